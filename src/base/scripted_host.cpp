@@ -1,0 +1,61 @@
+#include "base/scripted_host.h"
+
+namespace {
+Msg_Answer First_Button(Msg_Buttons buttons) {
+    switch (buttons) {
+        case Msg_Buttons::OK:
+        case Msg_Buttons::OK_Cancel: return Msg_Answer::OK;
+        case Msg_Buttons::Abort_Retry_Ignore: return Msg_Answer::Abort;
+        case Msg_Buttons::Yes_No_Cancel:
+        case Msg_Buttons::Yes_No: return Msg_Answer::Yes;
+        case Msg_Buttons::Retry_Cancel: return Msg_Answer::Retry;
+    }
+    return Msg_Answer::OK;
+}
+}  // namespace
+
+Msg_Answer Scripted_Host::Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
+                                  const std::string& title) {
+    Messages.push_back({text, buttons, icon, title});
+    if (buttons == Msg_Buttons::OK) return Msg_Answer::OK;
+    if (Answers.empty()) return First_Button(buttons);
+    Msg_Answer answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+void Scripted_Host::Do_Events() {
+    ++Events;
+    if (On_Events) On_Events();
+}
+
+bool Scripted_Host::Continue_Iterating(const Iteration_Query& query) {
+    Iteration_Queries.push_back(query);
+    if (Iteration_Answers.empty()) return false;
+    bool answer = Iteration_Answers.front();
+    Iteration_Answers.pop_front();
+    return answer;
+}
+
+File_Dialog_Result Scripted_Host::File_Dialog(const File_Dialog_Request& request) {
+    File_Requests.push_back(request);
+    if (File_Choices.empty()) return {};
+    File_Dialog_Result choice = File_Choices.front();
+    File_Choices.pop_front();
+    return choice;
+}
+
+std::vector<std::string> Scripted_Host::Texts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : Messages) texts.push_back(m.Text);
+    return texts;
+}
+
+void Scripted_Host::Clear() {
+    Messages.clear();
+    File_Requests.clear();
+    Iteration_Queries.clear();
+    Progress_Lines.clear();
+    Events = 0;
+    Ended = false;
+}

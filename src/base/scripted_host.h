@@ -1,0 +1,57 @@
+#pragma once
+// A host for tests: records every message and gives prepared answers, file
+// dialog choices included. An unprepared question takes its first button.
+
+#include <deque>
+
+#include "base/host.h"
+
+struct Shown_Message {
+    std::string Text;
+    Msg_Buttons Buttons = Msg_Buttons::OK;
+    Msg_Icon Icon = Msg_Icon::None;
+    std::string Title;
+};
+
+class Scripted_Host : public Host {
+public:
+    Msg_Answer Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
+                       const std::string& title) override;
+    void Do_Events() override;
+    void Progress(const std::string& line) override { Progress_Lines.push_back(line); }
+    bool Continue_Iterating(const Iteration_Query& query) override;
+    File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
+    void Ending(int code) override { Ended = true; End_Code = code; }
+
+    // Prepared answers, used in order.
+    std::deque<Msg_Answer> Answers;
+    std::deque<File_Dialog_Result> File_Choices;
+    std::deque<bool> Iteration_Answers;
+    /// Called on each Do_Events, for a test that acts while the engine runs.
+    std::function<void()> On_Events;
+
+    // What happened.
+    std::vector<Shown_Message> Messages;
+    std::vector<File_Dialog_Request> File_Requests;
+    std::vector<Iteration_Query> Iteration_Queries;
+    std::vector<std::string> Progress_Lines;
+    long Events = 0;
+    bool Ended = false;
+    int End_Code = 0;
+
+    /// The texts of the messages shown, in order.
+    std::vector<std::string> Texts() const;
+    void Clear();
+};
+
+/// Installs a host for the life of a scope.
+class Host_Scope {
+public:
+    explicit Host_Scope(Host& host) : previous_(Set_Host(&host)) {}
+    ~Host_Scope() { Set_Host(previous_); }
+    Host_Scope(const Host_Scope&) = delete;
+    Host_Scope& operator=(const Host_Scope&) = delete;
+
+private:
+    Host* previous_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// What the engine asks of the windows beyond the Host: each hook is set by the
+// windows layer when its form exists, and a call to an unset hook does nothing,
+// so the engine runs the same without windows.
+
+#include <functional>
+#include <string>
+
+template <class... Args>
+struct Hook {
+    std::function<void(Args...)> Action;
+    void operator()(Args... args) const {
+        if (Action) Action(args...);
+    }
+    void operator=(std::function<void(Args...)> f) { Action = std::move(f); }
+};
+
+struct Window_Hooks {
+    Hook<const std::string&> Set_Main_Caption;         // the main window's caption
+    Hook<bool, bool> Enable_Object_Modes;              // "Interfaces", "Reinforcement" modes
+    Hook<> Redraw_Design;                              // the design picture
+    Hook<> Redraw_Mesh;                                // the mesh generator's picture
+    Hook<> Set_Femlabels;                              // node and element counts of the mesh form
+    Hook<> Set_Mesh_Toolbar;                           // the mesh generator's toolbar
+    Hook<> Initialize_SSGraf;                          // the drawing-aid tabs
+    Hook<bool> Set_Element_Type_Option;                // the element-type options
+    Hook<> New_Project;                                // the Project menu's New
+    Hook<bool> Enable_Main_Toolbar;                    // during a run
+    Hook<> Show_Results_Button;                        // at the end of a run
+    Hook<> Units_Changed;                              // the unit labels of open forms
+};
+
+Window_Hooks& Windows();

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "base/list.h"
+#include "base/rounding.h"
+#include "base/text_file.h"
+#include "support/test_folder.h"
+
+TEST(List, NumbersFromOneAndChecksBounds) {
+    List<int> list;
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(list.Add(7), 1);
+    EXPECT_EQ(list.Add(8), 2);
+    EXPECT_EQ(list[2], 8);
+    EXPECT_THROW(list[3], std::out_of_range);
+    EXPECT_THROW(list[-1], std::out_of_range);
+    int sum = 0;
+    for (int v : list) sum += v;
+    EXPECT_EQ(sum, 15);
+    list.Remove(1);
+    EXPECT_EQ(list[1], 8);
+    EXPECT_THROW(List<int>(-1), std::length_error);
+}
+
+TEST(Rounding, HalvesGoToEvenAndOverflowIsAnError) {
+    struct Case { double x; int expected; } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.4999, 2}, {-0.5, 0}};
+    for (auto c : cases) EXPECT_EQ(Round_To_Int(c.x), c.expected) << c.x;
+    EXPECT_THROW(Round_To_Short(32767.6), Overflow_Error);
+    EXPECT_THROW(Round_To_Int(std::nan("")), Overflow_Error);
+    EXPECT_EQ(Round_To_Short(-32768.4), -32768);
+}
+
+TEST(Text_File, ReadsEitherLineEndAndWindows1252) {
+    Test_Folder folder;
+    auto p = folder.Write("a.txt", "one\r\ntwo\nthree\rfour");
+    EXPECT_EQ(Read_Text_Lines(p), (std::vector<std::string>{"one", "two", "three", "four"}));
+    auto q = folder.Write("b.txt", "caf\xE9\r\n");
+    EXPECT_EQ(Read_Text_Lines(q)[0], "caf\xC3\xA9");
+    EXPECT_FALSE(Is_Valid_Utf8("\xC3"));
+    EXPECT_TRUE(Is_Valid_Utf8("\xC3\xA9"));
+}
+
+TEST(Text_File, AtomicWriteReplacesOnlyWhenComplete) {
+    Test_Folder folder;
+    auto p = folder.Write("p.QIM", "old");
+    Write_File_Atomically(p, "new");
+    EXPECT_EQ(Read_File_Bytes(p), "new");
+    EXPECT_THROW(Write_File_Atomically(folder / "missing/dir/x", "y"), File_Error);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Text_File, PatternsMatchInAnyCase) {
+    EXPECT_TRUE(Matches_Pattern("QIMdata.TXT", "QIM*.txt"));
+    EXPECT_TRUE(Matches_Pattern("a.qim", "*.QIM"));
+    EXPECT_FALSE(Matches_Pattern("a.qim.bak", "*.QIM"));
+    EXPECT_EQ(File_Name_Part("C:\\work\\db.txt"), "db.txt");
+    EXPECT_EQ(File_Name_Part("/work/db.txt"), "db.txt");
+}

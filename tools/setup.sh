@@ -1,0 +1,29 @@
+# Shared by ./run and ./check.
+PACKAGES="cmake ninja-build g++ ccache qt6-base-dev libgl-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core"
+
+install_packages() {
+    local missing=()
+    for p in $PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    fi
+}
+
+jobs_count() {
+    local n
+    n=$(nproc 2>/dev/null || echo 4)
+    echo "${BUILD_JOBS:-$n}"
+}
+
+configure_and_build() {
+    local dir="${BUILD_DIR:-build}"
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+    fi
+    cmake --build "$dir" -j "$(jobs_count)"
+}
