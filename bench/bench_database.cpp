@@ -51,7 +51,7 @@ int main() {
 
     Console_Host host;
     Set_Host(&host);
-    database_settings.Material_File = file;
+    database_settings.Material_File = file.string();
     constexpr int rounds = 5;
     double best = 1e9;
     for (int r = 0; r < rounds; ++r) {

@@ -8,16 +8,8 @@
 #include "model/thermal_laws.h"
 
 namespace {
-using Vector = std::array<double, 5>;
-using Packed = std::array<double, 11>;
-
-// The packed symmetric product, out = M · v.
-void Packed_Times(Vector& out, const Packed& m, const Vector& v) {
-    out[1] = m[1] * v[1] + m[2] * v[2] + m[3] * v[3] + m[4] * v[4];
-    out[2] = m[2] * v[1] + m[5] * v[2] + m[6] * v[3] + m[7] * v[4];
-    out[3] = m[3] * v[1] + m[6] * v[2] + m[8] * v[3] + m[9] * v[4];
-    out[4] = m[4] * v[1] + m[7] * v[2] + m[9] * v[3] + m[10] * v[4];
-}
+using Vector = Vector4;
+using Packed = Packed_Matrix;
 
 struct Shape {
     Packed D{};  // stiffness per unit modulus
@@ -88,17 +80,14 @@ Row_Position Locate_Row(const Property_Function& e, double tm, double mm) {
     }
     return p;
 }
-
-Vector Copy(std::span<const double, 5> v) { return {v[0], v[1], v[2], v[3], v[4]}; }
 }  // namespace
 
 void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, double t1, double t2, double h1,
-                 double h2, double m1, double m2, std::span<const double, 5> stress_old,
-                 std::span<double, 5> stress_new, std::span<const double, 5> strain_increment,
-                 double free_strain_increment, std::span<double, 11> stiffness,
-                 std::span<const std::array<double, 5>> unit_stress_old,
-                 std::span<std::array<double, 5>> unit_stress_new, double eb_old, double& eb_new, double tau_b_old,
-                 double& tau_b_new, std::span<const double, 5> kelvin_old, std::span<double, 5> kelvin_new) {
+                 double h2, double m1, double m2, const Vector4& stress_old, Vector4& stress_new,
+                 const Vector4& strain_increment, double free_strain_increment, Packed_Matrix& stiffness,
+                 std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new, double eb_old,
+                 double& eb_new, double tau_b_old, double& tau_b_new, const Vector4& kelvin_old,
+                 Vector4& kelvin_new) {
     std::fill(stiffness.begin(), stiffness.end(), 0.0);
     Vector e{};
     for (int k : {1, 2, 4}) e[k] = strain_increment[k] - free_strain_increment;
@@ -106,8 +95,9 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
     double nu = Function_Value(material.Poisson_Ratio, t2, m2);
     Shape shape = Shape_Matrices(nu, plane_stress);
     Vector s;
-    Packed_Times(s, shape.D, e);
-    Vector old = Copy(stress_old);
+    Matrix_Times_Vector4(s, shape.D, e);
+    // The caller may pass one array for both old and new stress.
+    const Vector old = stress_old;
 
     const std::string& model = material.Mechanical_Model;
     double tm = (t1 + t2) / 2, mm = (m1 + m2) / 2, hm = (h1 + h2) / 2;
@@ -140,7 +130,7 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
             strain[k] = e[k] - (1 - a) * tau_b * q[k];
         }
         Vector elastic;
-        Packed_Times(elastic, k_matrix, strain);
+        Matrix_Times_Vector4(elastic, k_matrix, strain);
         Vector change{};
         for (int k = 1; k <= 4; ++k) {
             stress_new[k] = elastic[k] + ((ca - cm + ck) / c) * old[k];
@@ -149,7 +139,7 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
         double w = step > 0 ? (1 - a) / (step * eb) : 1 / (tau_b * eb);
         for (double& x : change) x *= w;
         Vector creep;
-        Packed_Times(creep, shape.C, change);
+        Matrix_Times_Vector4(creep, shape.C, change);
         for (int k = 1; k <= 4; ++k) kelvin_new[k] = a * q[k] + creep[k];
     } else if (model == "Maxwell Chain") {
         const Maxwell_Record& x = material.Maxwell;

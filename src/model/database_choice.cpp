@@ -11,6 +11,7 @@
 #include "base/text_file.h"
 #include "model/database.h"
 #include "model/database_reader.h"
+#include "model/settings.h"
 
 namespace fs = std::filesystem;
 
@@ -38,18 +39,18 @@ std::vector<std::string> Default_Files(const fs::path& folder) {
 
 void Open_Material_Database() {
     Database_Settings& s = database_settings;
-    std::vector<std::string> names = Default_Files(s.Program_Dir);
+    std::vector<std::string> names = Default_Files(settings.Program_Dir);
     if (!names.empty()) {
-        s.Material_File = s.Program_Dir / names.back();
-        Msg_Answer answer = Msg_Box("Default Database = " + s.Material_File.string() + ". Is this correct ?",
+        s.Material_File = settings.Program_Dir + names.back();
+        Msg_Answer answer = Msg_Box("Default Database = " + s.Material_File + ". Is this correct ?",
                                     Msg_Buttons::Yes_No, Msg_Icon::Question);
         if (answer == Msg_Answer::No) {
             File_Dialog_Result choice = The_Host().File_Dialog(Database_File_Request("All Files (*.*)|*.*|Projekten"));
             if (!choice.Chosen) return;
-            s.Material_File = choice.Path;
+            s.Material_File = choice.Path.string();
         } else {
             std::error_code ignored;
-            fs::current_path(s.Program_Dir, ignored);
+            fs::current_path(settings.Program_Dir, ignored);
         }
         s.Material_Source_Path = s.Material_File;
     } else {
@@ -57,8 +58,7 @@ void Open_Material_Database() {
                 Msg_Icon::Exclamation);
         File_Dialog_Result choice = The_Host().File_Dialog(Database_File_Request("Alle Files (*.*)|*.*|Projekten"));
         if (!choice.Chosen) return;
-        s.Material_File = choice.Path;
-        s.Material_Source_Path = choice.Path;
+        s.Material_File = s.Material_Source_Path = choice.Path.string();
     }
     Read_Material_Database();
 }

@@ -10,6 +10,8 @@
 #include "model/database.h"
 #include "model/database_lines.h"
 #include "model/material_blocks.h"
+#include "model/project.h"
+#include "model/settings.h"
 
 namespace {
 [[noreturn]] void Fail(const std::string& text, Msg_Icon icon = Msg_Icon::Critical) {
@@ -435,7 +437,7 @@ private:
     void Chain(Maxwell_Record& x) {
         Line(Line_Check::Own);
         int m = To_Count(N(1));
-        if (m < 1 || m > Max_Chain_Units) Fail("Error max1");
+        if (m < 1 || m > project.Max_Chain_Units) Fail("Error max1");
         x.Num_Units = m;
         Line(Line_Check::Own);
         if (Count() != m) Fail("Error max1");
@@ -443,7 +445,7 @@ private:
         for (int j = 1; j <= m; ++j) x.Retardation_Times[j] = N(j);
         // One row per point of the E-modulus table.
         int rows = m_.E_Modulus.Is_Constant ? 1 : m_.E_Modulus.Num_Points;
-        x.Coefficients.Reset(Max_Chain_Units, rows);
+        x.Coefficients.Reset(project.Max_Chain_Units, rows);
         for (int r = 1; r <= rows; ++r) {
             Line(Line_Check::Own);
             if (Count() != m) Fail("Error max3");
@@ -482,7 +484,8 @@ private:
     double version_;
 };
 
-bool Read_Lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+bool Read_Lines(const std::string& name, std::vector<std::string>& lines) {
+    std::filesystem::path path = name;
     std::error_code ec;
     // Only a regular file: a pipe or a device would block or never end.
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
@@ -501,14 +504,13 @@ constexpr int Most_Browse_Rounds = 100;
 bool Browse_After_Open_Failure() {
     Database_Settings& s = database_settings;
     for (int round = 0; round < Most_Browse_Rounds; ++round) {
-        Msg_Answer answer = Msg_Box("Material Database (" + s.Material_File.string() +
+        Msg_Answer answer = Msg_Box("Material Database (" + s.Material_File +
                                         ") could not be opened. Do you want to browse for this file ?",
                                     Msg_Buttons::Yes_No, Msg_Icon::Critical);
         if (answer != Msg_Answer::Yes) return false;
         File_Dialog_Result choice = The_Host().File_Dialog(Database_File_Request("All Files (*.*)|*.*|Projekten"));
         if (choice.Chosen) {
-            s.Material_File = choice.Path;
-            s.Material_Source_Path = choice.Path;
+            s.Material_File = s.Material_Source_Path = choice.Path.string();
             return true;
         }
     }
@@ -529,7 +531,7 @@ void Install(Database_Contents contents) {
         for (int i = 1; i <= saved; ++i) d.Material_Colors[i] = d.Saved_Material_Colors[i];
     }
     database_settings.Current_Material = d.Materials[1].Name;
-    Windows().Set_Main_Caption(database_settings.Program_Title + " - " + database_settings.Material_File.string());
+    Windows().Set_Main_Caption(settings.Program_Title + " - " + database_settings.Material_File);
     auto any = [&](bool Material_Record::*flag) {
         return std::any_of(d.Materials.begin(), d.Materials.end(), [&](const Material_Record& m) { return m.*flag; });
     };
@@ -542,7 +544,7 @@ void Install_Empty() {
     d.Materials.Clear();
     d.Material_Colors.Clear();
     database_settings.Current_Material.clear();
-    Windows().Set_Main_Caption(database_settings.Program_Title + No_Database_Caption);
+    Windows().Set_Main_Caption(settings.Program_Title + No_Database_Caption);
     Windows().Enable_Object_Modes(false, false);
 }
 }  // namespace
@@ -568,7 +570,7 @@ File_Dialog_Request Database_File_Request(const std::string& all_files_text) {
     request.Title = "Select Database";
     request.Filter = all_files_text + "(*.txt)|*.txt|";
     request.Filter_Index = 2;
-    request.Initial_Dir = database_settings.Work_Dir;
+    request.Initial_Dir = settings.Work_Dir;
     return request;
 }
 
@@ -577,7 +579,7 @@ void Read_Material_Database() {
         std::vector<std::string> lines;
         if (!Read_Lines(database_settings.Material_File, lines)) {
             if (Browse_After_Open_Failure()) continue;
-            Windows().Set_Main_Caption(database_settings.Program_Title + No_Database_Caption);
+            Windows().Set_Main_Caption(settings.Program_Title + No_Database_Caption);
             Windows().New_Project();
             return;
         }

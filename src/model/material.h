@@ -306,6 +306,3 @@ inline float Single_Of(double x) {
     if (x < -largest) return -std::numeric_limits<float>::infinity();
     return static_cast<float>(x);
 }
-
-/// The largest number of Maxwell chain units a material may have.
-inline constexpr int Max_Chain_Units = 50;

@@ -4,38 +4,44 @@
 #include <cmath>
 
 namespace {
-// Hours to radians of a one-per-day cycle, as the literal the files were made with.
-constexpr double Hour_Angle = 0.2617994;
 
-double Table_Value(const Time_Function& f, double time) {
+double Periodic_Value(const Time_Function& f, double t) {
+    // The literal factor, not 2 pi / 24: one cycle per day takes 24 h of t.
+    double v = f.Average;
+    auto amplitude = f.Amplitude.All();
+    auto frequency = f.Frequency.All();
+    auto phase = f.Phase.All();
+    int n = std::min<int>({f.Num_Sines, f.Amplitude.Count(), f.Frequency.Count(), f.Phase.Count()});
+    for (int i = 1; i <= n; ++i) v += amplitude[i] * std::sin(frequency[i] * 0.2617994 * (t - phase[i]));
+    return v;
+}
+
+double Table_Value(const Time_Function& f, double t) {
     int n = std::min({f.Num_Points, f.Times.Count(), f.Values.Count()});
-    // A table without points has no value of its own.
-    if (n < 1) return 0;
-    auto t = f.Times.All();
-    auto v = f.Values.All();
-    if (time <= t[1]) return v[1];
+    if (n < 1) return 0;  // a table without points
+    auto times = f.Times.All();
+    auto values = f.Values.All();
+    if (t <= times[1]) return values[1];
     for (int i = 2; i <= n; ++i) {
-        if (time <= t[i]) {
-            double width = t[i] - t[i - 1];
-            if (width <= 0) return v[i - 1];
-            return v[i - 1] + (v[i] - v[i - 1]) * (time - t[i - 1]) / width;
+        if (t <= times[i]) {
+            double span = times[i] - times[i - 1];
+            if (span <= 0) return values[i - 1];
+            return values[i - 1] + (values[i] - values[i - 1]) * (t - times[i - 1]) / span;
         }
     }
-    return v[n];
+    return values[n];
 }
+
 }  // namespace
 
-double Time_Function_Value(const Time_Function& f, double time) {
-    double value = 0;
-    if (f.Is_Constant) {
-        value = f.Constant;
-    } else if (f.Is_Periodic) {
-        value = f.Average;
-        for (int i = 1; i <= f.Num_Sines; ++i)
-            value += f.Amplitude[i] * std::sin(f.Frequency[i] * Hour_Angle * (time - f.Phase[i]));
-    } else if (f.Is_Table) {
-        value = Table_Value(f, time);
-    }
-    if (f.Has_Cut_Off && value < f.Cut_Off) value = f.Cut_Off;
-    return value;
+double Time_Function_Value(const Time_Function& f, double t) {
+    double v = 0;
+    if (f.Is_Constant)
+        v = f.Constant;
+    else if (f.Is_Periodic)
+        v = Periodic_Value(f, t);
+    else if (f.Is_Table)
+        v = Table_Value(f, t);
+    if (f.Has_Cut_Off && v < f.Cut_Off) v = f.Cut_Off;
+    return v;
 }

@@ -16,9 +16,9 @@ protected:
 
     void SetUp() override {
         Database_Test::SetUp();
-        database_settings.Program_Dir = folder / "program";
-        database_settings.Work_Dir = folder / "work";
-        fs::create_directories(database_settings.Program_Dir);
+        settings.Program_Dir = (folder / "program").string() + "/";
+        settings.Work_Dir = (folder / "work").string() + "/";
+        fs::create_directories(settings.Program_Dir);
     }
     void TearDown() override {
         fs::current_path(start_dir);
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(Database_Choice, TheLastDefaultByNameIsOfferedAndAccepted) {
-    fs::path program = database_settings.Program_Dir;
+    fs::path program = folder / "program";
     folder.Write("program/QIMzeta.txt", case_text);
     folder.Write("program/qimAlpha.TXT", "-1\n");
     folder.Write("program/QIMbeta.txt", "-1\n");
@@ -38,12 +38,11 @@ TEST_F(Database_Choice, TheLastDefaultByNameIsOfferedAndAccepted) {
 
     host.Answers = {Msg_Answer::Yes};
     Open_Material_Database();
-    fs::path offered = program / "QIMzeta.txt";
     ASSERT_FALSE(host.Messages.empty());
-    EXPECT_EQ(host.Messages[0].Text, "Default Database = " + offered.string() + ". Is this correct ?");
+    EXPECT_EQ(host.Messages[0].Text, "Default Database = " + settings.Program_Dir + "QIMzeta.txt. Is this correct ?");
     EXPECT_EQ(host.Messages[0].Buttons, Msg_Buttons::Yes_No);
     EXPECT_EQ(host.Messages[0].Icon, Msg_Icon::Question);
-    EXPECT_EQ(database_settings.Material_Source_Path, offered);
+    EXPECT_EQ(database_settings.Material_Source_Path, settings.Program_Dir + "QIMzeta.txt");
     EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(program));
     EXPECT_EQ(database.Num_Materials, 2);
 }
@@ -53,11 +52,11 @@ TEST_F(Database_Choice, DecliningAndCancellingReadsNothing) {
     host.Answers = {Msg_Answer::No};
     Open_Material_Database();
     ASSERT_EQ(host.File_Requests.size(), 1u);
-    EXPECT_EQ(host.File_Requests[0].Initial_Dir, database_settings.Work_Dir);
+    EXPECT_EQ(host.File_Requests[0].Initial_Dir, fs::path(settings.Work_Dir));
     EXPECT_EQ(host.File_Requests[0].Filter, "All Files (*.*)|*.*|Projekten(*.txt)|*.txt|");
     EXPECT_EQ(database.Num_Materials, 0);
     EXPECT_TRUE(captions.empty());
-    EXPECT_EQ(database_settings.Material_File, database_settings.Program_Dir / "QIMdefault.txt");
+    EXPECT_EQ(database_settings.Material_File, settings.Program_Dir + "QIMdefault.txt");
 
     // No and a chosen file reads the choice.
     host.Clear();
@@ -66,7 +65,7 @@ TEST_F(Database_Choice, DecliningAndCancellingReadsNothing) {
     host.File_Choices = {{true, chosen, 2}};
     Open_Material_Database();
     EXPECT_EQ(database.Num_Materials, 2);
-    EXPECT_EQ(database_settings.Material_Source_Path, chosen);
+    EXPECT_EQ(database_settings.Material_Source_Path, chosen.string());
 }
 
 TEST_F(Database_Choice, WithoutADefaultTheUserIsAskedAtOnce) {
@@ -79,6 +78,6 @@ TEST_F(Database_Choice, WithoutADefaultTheUserIsAskedAtOnce) {
     ASSERT_EQ(host.File_Requests.size(), 1u);
     EXPECT_EQ(host.File_Requests[0].Filter, "Alle Files (*.*)|*.*|Projekten(*.txt)|*.txt|");
     EXPECT_EQ(host.File_Requests[0].Filter_Index, 2);
-    EXPECT_EQ(database_settings.Material_File, chosen);
+    EXPECT_EQ(database_settings.Material_File, chosen.string());
     EXPECT_EQ(database.Num_Materials, 2);
 }

@@ -11,6 +11,7 @@
 #include "base/window_hooks.h"
 #include "model/database.h"
 #include "model/database_reader.h"
+#include "model/settings.h"
 #include "support/test_folder.h"
 
 class Database_Test : public ::testing::Test {
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         database = Material_Database{};
         database_settings = Database_Settings{};
+        settings = Settings_State{};
         Windows().Set_Main_Caption = [this](const std::string& c) { captions.push_back(c); };
         Windows().Enable_Object_Modes = [this](bool i, bool r) { object_modes.emplace_back(i, r); };
         Windows().New_Project = [this] { ++new_projects; };
@@ -33,11 +35,12 @@ protected:
         Windows() = Window_Hooks{};
         database = Material_Database{};
         database_settings = Database_Settings{};
+        settings = Settings_State{};
     }
 
     /// Reads a database file; false when the read ended the program.
     bool Read_File(const std::filesystem::path& path) {
-        database_settings.Material_File = path;
+        database_settings.Material_File = path.string();
         try {
             Read_Material_Database();
             return true;

@@ -369,6 +369,6 @@ TEST_F(Database_Test, AFileThatCannotBeOpenedOffersToBrowse) {
     host.File_Choices = {{true, Test_Data("wall_on_slab.txt"), 2}};
     EXPECT_TRUE(Read_File(missing));
     EXPECT_EQ(database.Num_Materials, 2);
-    EXPECT_EQ(database_settings.Material_Source_Path, Test_Data("wall_on_slab.txt"));
+    EXPECT_EQ(database_settings.Material_Source_Path, Test_Data("wall_on_slab.txt").string());
     EXPECT_EQ(new_projects, 1);
 }
