@@ -71,7 +71,8 @@ TEST_F(Damaged_Database, DefaultDatabase) {
 }
 
 TEST_F(Damaged_Database, HugeCountsAreRefusedBeforeAnythingIsSized) {
-    const std::string hygral_head = "1\nWet\n2400\nNO T\nHYGR\n0.5 1\n350\n0\n1\n1\n20\n1\n0.8\n0.001\n0.05\n0.05\n0.1\n0\n0\n";
+    const std::string hygral_head =
+        "1\nWet\n2400\nNO T\nHYGR\n0.5 1\n350\n0\n1\n1\n20\n1\n0.8\n0.001\n0.05\n0.05\n0.1\n0\n0\n";
     struct Case {
         std::string name, text;
     };
