@@ -50,7 +50,9 @@ protected:
             std::vector<std::string> kept(lines.begin(), lines.begin() + static_cast<long>(cut));
             Outcome outcome = Read_Damaged(Join(kept));
             // Only the last separator may be missing from a good read.
-            if (outcome == Outcome::Good) EXPECT_TRUE(cut + 1 == lines.size() && Is_Separator(lines.back()));
+            if (outcome == Outcome::Good) {
+                EXPECT_TRUE(cut + 1 == lines.size() && Is_Separator(lines.back()));
+            }
         }
         const std::string junk[] = {"", "-1", "32767", "1E308", "nan", "\"", "\xff\xfe\x80 \xc3"};
         for (size_t line = 0; line < lines.size(); ++line) {
