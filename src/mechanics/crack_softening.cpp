@@ -12,9 +12,13 @@ struct Direction {
 };
 
 /// Of the in-plane principal axes of the stress, the one nearer to the committed
-/// direction, so that each direction keeps its own history.
-Direction Principal_Direction(const Components& s, Direction old) {
-    if (s[3] == 0 && s[1] == s[2]) return old;
+/// direction, so that each direction keeps its own history. A stress that is
+/// alike in every in-plane direction, rounding aside, keeps the committed axes:
+/// a closed crack's stress can be all noise.
+Direction Principal_Direction(const Components& s, Direction old, double strength) {
+    double radius = std::hypot((s[1] - s[2]) / 2, s[3]);
+    double scale = strength + std::abs(s[1]) + std::abs(s[2]) + std::abs(s[3]);
+    if (radius <= 1e-10 * scale) return old;
     double theta = 0.5 * std::atan2(2 * s[3], s[1] - s[2]);
     Direction major{std::cos(theta), std::sin(theta)};
     Direction minor{-major.Sin, major.Cos};
@@ -87,7 +91,7 @@ Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
                           const Components& closed_stress, const Packed4& tangent) {
     if (!(crack.Band_Width > 0)) throw std::invalid_argument("crack band width must be positive");
     const Components& s = closed_stress;
-    Direction n = Principal_Direction(s, {old.Cos, old.Sin});
+    Direction n = Principal_Direction(s, {old.Cos, old.Sin}, std::abs(crack.Tensile_Strength));
     double c = n.Cos;
     double sn = n.Sin;
     std::array<double, 4> stress{};
