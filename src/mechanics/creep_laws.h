@@ -25,10 +25,12 @@ struct Creep_Update {
 // Mapping from the records, for all three laws: the state is a Gauss point's
 // Stress_Old (units 0 to m) and, for the Burger body, Strain_Old(1) as Kelvin;
 // Out_Of_Plane gives the section (the material viewer passes plane stress or
-// plane strain); Poisson_Ratio is Function_Value(Poisson_Ratio, T2, M2), T the
-// point's Temperature_Start/End, M its maturity (C-maturity for a C-method
-// material). e comes from Mechanical_Strain_Increment(Δε, Free_Strain_Increment)
-// less the transient creep increment.
+// plane strain); Poisson_Ratio is Function_Value(Poisson_Ratio, T2, M2). T1, T2
+// are the point's Temperature_Start and Temperature_End, M1, M2 its
+// Maturity_Old and Maturity (C_Maturity_Old and C_Maturity for a C-method
+// material), Tm and Mm their means. e comes from
+// Mechanical_Strain_Increment(Δε, Free_Strain_Increment) less the transient
+// creep increment.
 
 /// σ = σ_old + E·D·e.
 /// E_Modulus = Function_Value(E_Modulus, T2, M2).

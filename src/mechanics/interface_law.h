@@ -39,6 +39,7 @@ struct Interface_Point_State {
 };
 
 // Numbered as the records hold them; a new point is closed and sticking.
+// Closed has kn: in compression, or in tension before the first opening.
 enum class Normal_Branch { Closed = 0, Softening = 1, Unloading = 2, Open = 3 };
 enum class Shear_Branch { Sticking = 0, Sliding = 1 };
 
