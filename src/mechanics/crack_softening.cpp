@@ -88,7 +88,7 @@ Components Crack_Strain_Components(const Crack_State& state) {
 }
 
 Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
-                          const Components& closed_stress, const Packed4& tangent) {
+                          const Components& closed_stress, const Packed_Matrix& tangent) {
     if (!(crack.Band_Width > 0)) throw std::invalid_argument("crack band width must be positive");
     const Components& s = closed_stress;
     Direction n = Principal_Direction(s, {old.Cos, old.Sin}, std::abs(crack.Tensile_Strength));
@@ -100,7 +100,7 @@ Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
     stress[3] = s[4];
 
     // The law's stiffness is isotropic, so its normal block reads the same in the principal axes.
-    const Packed4& k = tangent;
+    const Packed_Matrix& k = tangent;
     const double coupling[4][4] = {
         {0, 0, 0, 0}, {0, k[1], k[2], k[4]}, {0, k[2], k[5], k[7]}, {0, k[4], k[7], k[10]}};
     int directions = crack.Out_Of_Plane == Section::Plane_Stress ? 2 : 3;

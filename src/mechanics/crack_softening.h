@@ -53,7 +53,7 @@ struct Crack_Result {
 /// the creep law's, isotropic. Takes the first width on each direction's curve
 /// where the stress it leaves matches, sweeping the directions until they settle.
 Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
-                          const Components& closed_stress, const Packed4& tangent);
+                          const Components& closed_stress, const Packed_Matrix& tangent);
 
 /// The crack strain of a state turned to xx, yy, xy (engineering), zz.
 Components Crack_Strain_Components(const Crack_State& state);

@@ -17,7 +17,7 @@ Creep_State Fresh_Creep_State(int units) {
 
 Creep_Update Elastic_Update(const Elastic_Law& law, const Creep_State& old, const Components& e) {
     double e_modulus = Floored(law.E_Modulus);
-    Packed4 d = Elastic_Shape(law.Out_Of_Plane, law.Poisson_Ratio);
+    Packed_Matrix d = Elastic_Shape(law.Out_Of_Plane, law.Poisson_Ratio);
     Components s = Packed_Times(d, e);
     Creep_Update next{old, Scaled(d, e_modulus)};
     for (int k = 1; k <= 4; ++k) next.State.Stress[0][k] = old.Stress[0][k] + e_modulus * s[k];
@@ -27,7 +27,7 @@ Creep_Update Elastic_Update(const Elastic_Law& law, const Creep_State& old, cons
 Creep_Update Maxwell_Update(const Maxwell_Chain& law, const Creep_State& old, const Components& e) {
     double e_modulus = Floored(law.E_Modulus);
     double t = law.Effective_Step;
-    Packed4 d = Elastic_Shape(law.Out_Of_Plane, law.Poisson_Ratio);
+    Packed_Matrix d = Elastic_Shape(law.Out_Of_Plane, law.Poisson_Ratio);
     Components s = Packed_Times(d, e);
     int units = law.Units.Count();
     Creep_Update next{Fresh_Creep_State(units), {}};
@@ -57,8 +57,8 @@ Creep_Update Burger_Update(const Burger_Model& law, const Creep_State& old, cons
     double eb = Floored(law.E_Modulus_B);
     double tau_a = law.Tau_A;
     double tau_b = law.Tau_B;
-    Packed4 d = Elastic_Shape(law.Out_Of_Plane, law.Poisson_Ratio);
-    Packed4 compliance = Compliance_Shape(law.Out_Of_Plane, law.Poisson_Ratio);
+    Packed_Matrix d = Elastic_Shape(law.Out_Of_Plane, law.Poisson_Ratio);
+    Packed_Matrix compliance = Compliance_Shape(law.Out_Of_Plane, law.Poisson_Ratio);
 
     double a = std::exp(-t / tau_b);
     double c_a = 1 / ea;
@@ -149,7 +149,7 @@ double Transient_B_For_Humidity(double h, double below_70, double from_70_to_80,
 }
 
 Components Transient_Creep_Increment(double a, double b, double temperature_change,
-                                     double moisture_change, const Packed4& compliance_shape,
+                                     double moisture_change, const Packed_Matrix& compliance_shape,
                                      const Components& stress_old) {
     double factor = a * std::abs(temperature_change) + b * std::abs(moisture_change);
     Components strain = Packed_Times(compliance_shape, stress_old);

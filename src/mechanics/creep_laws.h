@@ -19,7 +19,7 @@ Creep_State Fresh_Creep_State(int units);
 
 struct Creep_Update {
     Creep_State State;
-    Packed4 Tangent{};
+    Packed_Matrix Tangent{};
 };
 
 // Mapping from the records, for all three laws: the state is a Gauss point's
@@ -112,5 +112,5 @@ double Transient_B_For_Humidity(double h, double below_70, double from_70_to_80,
                                 double from_80_to_90, double above_90);
 /// (a·|ΔT| + b·|Δh|) · C · σ_old, C the compliance shape of the section.
 Components Transient_Creep_Increment(double a, double b, double temperature_change,
-                                     double moisture_change, const Packed4& compliance_shape,
+                                     double moisture_change, const Packed_Matrix& compliance_shape,
                                      const Components& stress_old);

@@ -1,7 +1,7 @@
 #include "mechanics/law_types.h"
 
-Packed4 Elastic_Shape(Section section, double nu) {
-    Packed4 d{};
+Packed_Matrix Elastic_Shape(Section section, double nu) {
+    Packed_Matrix d{};
     if (section == Section::Plane_Stress) {
         d[1] = d[5] = 1 / (1 - nu * nu);
         d[2] = nu * d[1];
@@ -13,8 +13,8 @@ Packed4 Elastic_Shape(Section section, double nu) {
     return d;
 }
 
-Packed4 Compliance_Shape(Section section, double nu) {
-    Packed4 c{};
+Packed_Matrix Compliance_Shape(Section section, double nu) {
+    Packed_Matrix c{};
     c[1] = c[5] = 1;
     c[2] = -nu;
     if (section != Section::Plane_Stress) {
@@ -25,22 +25,20 @@ Packed4 Compliance_Shape(Section section, double nu) {
     return c;
 }
 
-Packed4 Elastic_D(Section section, double e_modulus, double nu) {
+Packed_Matrix Elastic_D(Section section, double e_modulus, double nu) {
     return Scaled(Elastic_Shape(section, nu), e_modulus);
 }
 
-Components Packed_Times(const Packed4& m, const Components& v) {
-    // Entry of (i, j) for each row, read from the upper triangle.
-    static constexpr int at[5][5] = {
-        {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, {0, 2, 5, 6, 7}, {0, 3, 6, 8, 9}, {0, 4, 7, 9, 10}};
+Components Packed_Times(const Packed_Matrix& m, const Components& v) {
+    auto at = [&](int i, int j) { return m[Packed_Index(i, j)]; };
     Components out{};
     for (int i = 1; i <= 4; ++i)
-        out[i] = m[at[i][1]] * v[1] + m[at[i][2]] * v[2] + m[at[i][3]] * v[3] + m[at[i][4]] * v[4];
+        out[i] = at(i, 1) * v[1] + at(i, 2) * v[2] + at(i, 3) * v[3] + at(i, 4) * v[4];
     return out;
 }
 
-Packed4 Scaled(const Packed4& m, double factor) {
-    Packed4 out{};
+Packed_Matrix Scaled(const Packed_Matrix& m, double factor) {
+    Packed_Matrix out{};
     for (int i = 1; i <= 10; ++i) out[i] = factor * m[i];
     return out;
 }

@@ -144,7 +144,7 @@ TEST(Crack_Softening, Isom_Table_Beyond_Its_Ends_And_Peak) {
         // Held at the widest opening: the stress there is ft·s(w), constant beyond the last point.
         double stress = Ft * Table_Value(curve, c.width);
         Components closed{0, stress + E * c.width / Band, 0, 0, 0, 0};
-        Packed4 k = Elastic_D(Section::Plane_Stress, E, 0);
+        Packed_Matrix k = Elastic_D(Section::Plane_Stress, E, 0);
         Crack_Result r = Crack_Update(crack, old, closed, k);
         EXPECT_NEAR(r.State.Strain[1] * Band, c.width, 1e-10) << c.width;
         EXPECT_NEAR(r.Softening_Factor[1], c.factor, 1e-12) << c.width;
