@@ -16,6 +16,7 @@ struct Direction {
 /// alike in every in-plane direction, rounding aside, keeps the committed axes:
 /// a closed crack's stress can be all noise.
 Direction Principal_Direction(const Components& s, Direction old, double strength) {
+    if (old.Cos == 0 && old.Sin == 0) old = {1, 0};
     double radius = std::hypot((s[1] - s[2]) / 2, s[3]);
     double scale = strength + std::abs(s[1]) + std::abs(s[2]) + std::abs(s[3]);
     if (radius <= 1e-10 * scale) return old;
