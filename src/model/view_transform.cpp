@@ -41,11 +41,11 @@ void Fit_View(const World_Rectangle& region, int width, int height) {
     view.View_Height_Pixels = height;
 }
 
-double Picture_X(double x) { return Hold((x - view.View_X0) * view.View_Scale_X); }
+double Picture_X(double x) { return (x - view.View_X0) * view.View_Scale_X; }
 
-double Picture_Y(double y) { return view.View_Height_Pixels - Hold((y - view.View_Y0) * view.View_Scale_Y); }
+double Picture_Y(double y) { return view.View_Height_Pixels - (y - view.View_Y0) * view.View_Scale_Y; }
 
-int To_Pixel_X(double x) { return Round_To_Int(Picture_X(x)); }
+int To_Pixel_X(double x) { return Round_To_Int(Hold(Picture_X(x))); }
 
 int To_Pixel_Y(double y) {
     return view.View_Height_Pixels - Round_To_Int(Hold((y - view.View_Y0) * view.View_Scale_Y));
@@ -54,3 +54,13 @@ int To_Pixel_Y(double y) {
 double World_X(double picture_x) { return picture_x / view.View_Scale_X + view.View_X0; }
 
 double World_Y(double picture_y) { return (view.View_Height_Pixels - picture_y) / view.View_Scale_Y + view.View_Y0; }
+
+bool Zoom_To_Rectangle(double x1, double y1, double x2, double y2) {
+    view.Zoom_Pending = false;
+    double wx1 = World_X(x1), wx2 = World_X(x2), wy1 = World_Y(y1), wy2 = World_Y(y2);
+    if (wx1 == wx2 || wy1 == wy2) return false;
+    view.Zoom_X1 = std::min(wx1, wx2), view.Zoom_X2 = std::max(wx1, wx2);
+    view.Zoom_Y1 = std::min(wy1, wy2), view.Zoom_Y2 = std::max(wy1, wy2);
+    view.Zoom_Active = true;
+    return true;
+}

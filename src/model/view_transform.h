@@ -16,15 +16,21 @@ World_Rectangle Fit_Region();
 /// units, centred, with the smaller of the two axis scales on both axes.
 void Fit_View(const World_Rectangle& region, int width, int height);
 
-/// The picture coordinates, unrounded and held within ±1e8 so that a far point
-/// of a deep zoom stays a number that every later step can take.
+/// The picture coordinates, exact. Lines and polygons take these and are
+/// clipped in doubles, so that a far point of a deep zoom keeps their direction.
 double Picture_X(double x);
 double Picture_Y(double y);
 
-/// The whole picture coordinates, halves to even.
+/// The whole picture coordinates, halves to even; the unrounded value is held
+/// within ±1e8 first, so that a far point still gives a number.
 int To_Pixel_X(double x);
 int To_Pixel_Y(double y);
 
 /// The world point under a picture point.
 double World_X(double picture_x);
 double World_Y(double picture_y);
+
+/// Ends a zoom drag: the corners [picture units] become the zoom rectangle in
+/// mm, ordered, and the view shows it. A rectangle without width or height
+/// changes nothing but ends the wait: false.
+bool Zoom_To_Rectangle(double x1, double y1, double x2, double y2);

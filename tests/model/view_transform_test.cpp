@@ -80,8 +80,7 @@ TEST_F(View_Transform, RoundsHalvesToEvenAndHoldsFarPoints) {
     EXPECT_EQ(To_Pixel_X(1e7), 100000000);
     EXPECT_EQ(To_Pixel_X(-1e7), -100000000);
     EXPECT_EQ(To_Pixel_Y(-1e7), 11 + 100000000);
-    EXPECT_DOUBLE_EQ(Picture_X(1e7), 1e8);
-    EXPECT_DOUBLE_EQ(Picture_X(1e-6), 1);
+    EXPECT_DOUBLE_EQ(Picture_X(1e7), 1e13);  // drawing takes the exact value
 }
 
 TEST_F(View_Transform, WorldPointIsTheInverse) {
@@ -89,6 +88,23 @@ TEST_F(View_Transform, WorldPointIsTheInverse) {
     Fit_View(Fit_Region(), 700, 500);
     for (double x : {-1700.0, 0.0, 123.25, 1700.0}) EXPECT_NEAR(World_X(Picture_X(x)), x, 1e-9);
     for (double y : {-200.0, 0.0, 3200.0}) EXPECT_NEAR(World_Y(Picture_Y(y)), y, 1e-9);
+}
+
+TEST_F(View_Transform, ZoomRectangleInEitherOrderAndNoneWithoutExtent) {
+    Fit_View(Fit_Region(), 400, 300);
+    view.Zoom_Pending = true;
+    EXPECT_FALSE(Zoom_To_Rectangle(100, 50, 100, 80));
+    EXPECT_FALSE(view.Zoom_Pending);
+    EXPECT_FALSE(view.Zoom_Active);
+    EXPECT_EQ(Fit_Region(), (World_Rectangle{0, 0, 2000, 1500}));
+
+    ASSERT_TRUE(Zoom_To_Rectangle(300, 250, 100, 50));  // from lower right to upper left
+    EXPECT_TRUE(view.Zoom_Active);
+    World_Rectangle zoomed = Fit_Region();
+    EXPECT_EQ(zoomed, (World_Rectangle{500, 250, 1500, 1250}));
+    Fit_View(Fit_Region(), 400, 300);
+    EXPECT_EQ(To_Pixel_X(1000), 200);
+    EXPECT_EQ(To_Pixel_Y(750), 150);
 }
 
 TEST(Angle, Atan2OfTheDesignPanel) {
