@@ -22,7 +22,7 @@ struct Editor_State {
     int Circuit_Flag = 0;
     int Created_Node_Count = 0;
     int Num_Polygon_Nodes = 0;
-    List<int> Polygon_Nodes;            // design nodes clicked so far, 1 to Num_Polygon_Nodes
+    List<int> Polygon_Nodes;            // design nodes clicked so far, in click order
 
     // mouse on the picture [mm], unsnapped and snapped
     double Mouse_X = 0;
