@@ -16,7 +16,8 @@ using Corner_Equations = std::array<int, 5>;
 /// every pair of neighbours: heights[q] for equations q = 1 to Num_Nodes.
 List<int> Column_Heights(const Node_Adjacency& adjacency, const List<int>& node_equation);
 
-/// Raises heights so that every pair of the given equations lies in the profile.
+/// Raises heights, which start at 1 (the diagonal), so that every pair of the
+/// given equations lies in the profile.
 void Cover_Equations(List<int>& heights, std::span<const int> equations);
 
 /// Diagonal addresses 0 to N from column heights 1 to N; entry 0 is 0.
