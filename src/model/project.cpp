@@ -1,0 +1,112 @@
+#include "model/project.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+/// The one function of each kind that a new project holds.
+struct Default_Function {
+    bool Is_Constant;
+    double Constant;
+    bool Is_Periodic;
+    double Average;
+    double Amplitude;
+    double Frequency;
+    bool Is_Table;
+    double Time_1, Time_2;
+    double Value_1, Value_2;
+    bool Has_Cut_Off;
+    double Cut_Off;
+};
+
+// In Function_Kind order.
+constexpr Default_Function Default_Functions[Num_Function_Kinds] = {
+    {true, 20, false, 15, 3, 1, false, 0, 72, 15, 15, false, -100},     // temperature
+    {false, 300, true, 250, 400, 1, false, 0, 72, 250, 250, true, 0},   // radiation
+    {true, 1, false, 0.75, 0.25, 1, false, 0, 36, 1, 1, true, 0},       // flow
+    {true, 1, false, 1, 0.2, 1, false, 0, 72, 0, 1, false, -100},       // displacement
+    {false, 1, false, 1, 0.2, 1, true, -1, 0, -1, 0, false, -1000},     // spring
+    {true, 0.7, false, 0.7, 0.15, 1, false, 0, 72, 0.6, 0.6, false, 0}, // moisture
+    {true, 30, false, 10, 4, 1, false, 0, 72, 5, 5, false, 0},          // water pressure
+    {true, 1, false, 0.5, 0.5, 1, false, 0, 72, 1, 1, true, 0},         // load
+};
+
+Time_Function Make(const Default_Function& d) {
+    Time_Function f;
+    f.Is_Constant = d.Is_Constant;
+    f.Constant = d.Constant;
+    f.Is_Periodic = d.Is_Periodic;
+    f.Average = d.Average;
+    f.Num_Sines = 1;
+    f.Amplitude = Numbered({d.Amplitude});
+    f.Frequency = Numbered({d.Frequency});
+    f.Phase = Numbered({0.0});
+    f.Is_Table = d.Is_Table;
+    f.Num_Points = 2;
+    f.Times = Numbered({d.Time_1, d.Time_2});
+    f.Values = Numbered({d.Value_1, d.Value_2});
+    f.Has_Cut_Off = d.Has_Cut_Off;
+    f.Cut_Off = d.Cut_Off;
+    return f;
+}
+
+}  // namespace
+
+Time_Function Default_Time_Function(Function_Kind kind) {
+    return Make(Default_Functions[static_cast<int>(kind)]);
+}
+
+Rebar_Record Default_New_Rebar() {
+    Rebar_Record bar;
+    bar.Diameter = 16;
+    bar.Lateral_Coefficient = 0;
+    bar.Present_From = 0;
+    bar.Present_Until = 1000;
+    return bar;
+}
+
+Project_State::Project_State() {
+    for (int k = 0; k < Num_Function_Kinds; ++k) {
+        auto kind = static_cast<Function_Kind>(k);
+        Functions(kind) = Numbered({Default_Time_Function(kind)});
+        Num_Functions(kind) = 1;
+    }
+    Design_Rebars[0] = Default_New_Rebar();
+}
+
+List<Time_Function>& Project_State::Functions(Function_Kind kind) {
+    return const_cast<List<Time_Function>&>(std::as_const(*this).Functions(kind));
+}
+
+const List<Time_Function>& Project_State::Functions(Function_Kind kind) const {
+    switch (kind) {
+        case Function_Kind::Temperature: return Temperature_Functions;
+        case Function_Kind::Radiation: return Radiation_Functions;
+        case Function_Kind::Flow: return Flow_Functions;
+        case Function_Kind::Displacement: return Displacement_Functions;
+        case Function_Kind::Spring: return Spring_Functions;
+        case Function_Kind::Moisture: return Moisture_Functions;
+        case Function_Kind::Water_Pressure: return Water_Pressure_Functions;
+        case Function_Kind::Load: return Load_Functions;
+    }
+    throw std::invalid_argument("Functions: no such kind");
+}
+
+int& Project_State::Num_Functions(Function_Kind kind) {
+    switch (kind) {
+        case Function_Kind::Temperature: return Num_Temperature_Functions;
+        case Function_Kind::Radiation: return Num_Radiation_Functions;
+        case Function_Kind::Flow: return Num_Flow_Functions;
+        case Function_Kind::Displacement: return Num_Displacement_Functions;
+        case Function_Kind::Spring: return Num_Spring_Functions;
+        case Function_Kind::Moisture: return Num_Moisture_Functions;
+        case Function_Kind::Water_Pressure: return Num_Water_Pressure_Functions;
+        case Function_Kind::Load: return Num_Load_Functions;
+    }
+    throw std::invalid_argument("Num_Functions: no such kind");
+}
+
+int Project_State::Num_Functions(Function_Kind kind) const {
+    return const_cast<Project_State&>(*this).Num_Functions(kind);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Result bookkeeping: the open result files, the extremes and scales of every
+// result quantity and the arrays the plots read. One instance, `results`.
+
+#include <array>
+#include <string>
+
+#include "base/list.h"
+#include "model/numbered.h"
+
+/// Result quantity slots 0 to 40; codes 30 to 34 are kept at slots 23 to 27.
+constexpr int Num_Quantity_Slots = 41;
+constexpr int Num_Channels = 16;
+
+constexpr int Quantity_Slot(int code) { return code >= 30 && code <= 34 ? code - 7 : code; }
+
+/// One channel file of one result set.
+struct Result_File_Record {
+    int Records_Written = 0;
+    int Values_Per_Record = 0;
+    int File_No = 0;
+    std::string File_Name;
+
+    bool operator==(const Result_File_Record&) const = default;
+};
+
+/// Values of one element at its corners: (component 0 to 5, corner 0 to 4),
+/// component 1 a scalar or Sxx, 2 Syy, 3 Sxy, 4 Szz.
+struct Corner_Block {
+    std::array<std::array<float, 5>, 6> Value{};
+    float& operator()(int component, int corner) { return Value.at(component).at(corner); }
+    float operator()(int component, int corner) const { return Value.at(component).at(corner); }
+
+    bool operator==(const Corner_Block&) const = default;
+};
+
+/// The axis ranges of one quantity's evolution plot.
+struct His_Scale {
+    bool Automatic = true;
+    double T_Min = 0;
+    double T_Max = 0;
+    double V_Min = 0;
+    double V_Max = 0;
+
+    bool operator==(const His_Scale&) const = default;
+};
+
+struct Results_State {
+    // result files: set 1 to Num_Variants, channel 1 to 16
+    List<std::string> Result_File_Names;
+    List<std::array<Result_File_Record, Num_Channels + 1>> Result_Files;
+    int Actual_Variant = 0;
+
+    // storages
+    int Num_Storages = 0;
+    List<double> Storage_Times;         // storage 1 is the state at time 0
+    int Actual_Storage = 0;
+    int Result_Quantity = 0;
+
+    // extremes over the run and the contour scales, by slot
+    std::array<double, Num_Quantity_Slots> Extreme_Min{};
+    std::array<double, Num_Quantity_Slots> Extreme_Max{};
+    std::array<int, Num_Quantity_Slots> Extreme_Min_Storage{};
+    std::array<int, Num_Quantity_Slots> Extreme_Max_Storage{};
+    std::array<double, Num_Quantity_Slots> Scale_Min{};
+    std::array<double, Num_Quantity_Slots> Scale_Max{};
+
+    // per-step minimum and maximum over the mesh for the run window: (slot)(diagnostic index)
+    std::array<List<double>, Num_Quantity_Slots> Diag_Min;
+    std::array<List<double>, Num_Quantity_Slots> Diag_Max;
+    List<double> Diag_Times;
+
+    // what the step reader leaves for the plots
+    List<float> Nodal_Values;
+    List<Corner_Block> Corner_Values;
+    List<Corner_Block> Corner_Ft;
+    double Shown_Min = 0;
+    double Shown_Max = 0;
+    bool Circuit_Results_Read = false;
+
+    // result panels
+    int Num_Linecut_Pieces = 0;
+    int Num_History_Points = 0;
+    int Num_History_Areas = 0;
+    int Num_History_Supports = 0;
+    bool History_Point_Mode = false;
+    bool History_Area_Mode = false;
+    bool History_Support_Mode = false;
+    bool Line_Cut_Shown = false;
+    std::array<His_Scale, Num_Quantity_Slots> His_Scales{};  // by quantity code 1 to 40
+    double Ft_Factor = 0.5;             // the "factor * ft" lines
+    std::string Record_Name;
+    int Record_Counter = 0;
+    std::string Picture_File;
+    int Mix_Option = 1;                 // selection criterion: 1 by value
+    double Mix_Position = 0;
+    int Cool_Circuit = 0;
+};
+
+extern Results_State results;
