@@ -1,5 +1,6 @@
 #include "model/project.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -109,4 +110,44 @@ int& Project_State::Num_Functions(Function_Kind kind) {
 
 int Project_State::Num_Functions(Function_Kind kind) const {
     return const_cast<Project_State&>(*this).Num_Functions(kind);
+}
+
+namespace {
+
+/// Whether (x, y) lies on the segment from a to b, within the node tolerance.
+bool On_Segment(double x, double y, double ax, double ay, double bx, double by) {
+    double dx = bx - ax, dy = by - ay;
+    double length = std::hypot(dx, dy);
+    if (!(length >= Node_Tolerance)) return Same_Point(x, y, ax, ay);
+    double along = ((x - ax) * dx + (y - ay) * dy) / length;
+    double across = ((x - ax) * dy - (y - ay) * dx) / length;
+    return std::abs(across) < Node_Tolerance && along > -Node_Tolerance && along < length + Node_Tolerance;
+}
+
+bool Valid_Design_Node(const Project_State& p, int n) {
+    return n >= 1 && n <= p.Num_Design_Nodes && n <= p.Design_Node_X.Count() && n <= p.Design_Node_Y.Count();
+}
+
+bool Valid_Node(const Project_State& p, int n) { return n >= 1 && n <= p.Num_Nodes && n <= p.Nodes.Count(); }
+
+}  // namespace
+
+void Restore_Mesh_Border_Hygral_Periods(Project_State& p) {
+    for (int m = 1; m <= p.Num_Mesh_Borders; ++m) {
+        Border_Record& mesh_border = p.Mesh_Borders[m];
+        if (!Valid_Node(p, mesh_border.Node_1) || !Valid_Node(p, mesh_border.Node_2)) continue;
+        const Node_Record& n1 = p.Nodes[mesh_border.Node_1];
+        const Node_Record& n2 = p.Nodes[mesh_border.Node_2];
+        for (int b = 1; b <= p.Num_Borders; ++b) {
+            const Border_Record& border = p.Borders[b];
+            if (!Valid_Design_Node(p, border.Node_1) || !Valid_Design_Node(p, border.Node_2)) continue;
+            double ax = p.Design_Node_X[border.Node_1], ay = p.Design_Node_Y[border.Node_1];
+            double bx = p.Design_Node_X[border.Node_2], by = p.Design_Node_Y[border.Node_2];
+            if (On_Segment(n1.X, n1.Y, ax, ay, bx, by) && On_Segment(n2.X, n2.Y, ax, ay, bx, by)) {
+                mesh_border.Num_Hygral_Periods = border.Num_Hygral_Periods;
+                mesh_border.Hygral_Periods = border.Hygral_Periods;
+                break;
+            }
+        }
+    }
 }

@@ -130,6 +130,10 @@ struct Project_State {
 
 extern Project_State project;
 
+/// Mesh borders are stored without their hygral periods: each takes them
+/// from the first design border whose line holds both its end nodes.
+void Restore_Mesh_Border_Hygral_Periods(Project_State& p);
+
 /// The one function of a kind that a new project holds.
 Time_Function Default_Time_Function(Function_Kind kind);
 

@@ -15,6 +15,13 @@ constexpr int Max_Interfaces = 1001;
 constexpr int Max_Rebars = 25000;
 constexpr int Max_Short = 32767;        // every count that a file keeps as a 2-byte integer
 
+/// Two points are one FE node when they differ by less than 0.01 mm in x and in y.
+constexpr double Node_Tolerance = 0.01;
+inline bool Same_Point(double x1, double y1, double x2, double y2) {
+    double dx = x1 - x2, dy = y1 - y2;
+    return dx < Node_Tolerance && dx > -Node_Tolerance && dy < Node_Tolerance && dy > -Node_Tolerance;
+}
+
 // ---------------------------------------------------------------- design
 
 /// A quadrilateral design area with its material and the values its element takes.

@@ -1,0 +1,180 @@
+#include "compute/mesh_from_macros.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/host.h"
+#include "base/window_hooks.h"
+#include "model/project.h"
+
+namespace {
+
+/// Nodes by small cells, so that finding the first
+/// coinciding node looks at nine cells instead of every node.
+class Node_Finder {
+public:
+    explicit Node_Finder(List<Node_Record>& nodes) : nodes_(nodes) {}
+
+    int Find_Or_Add(double x, double y) {
+        if (int found = Find(x, y)) return found;
+        Node_Record node;
+        node.X = x;
+        node.Y = y;
+        int number = nodes_.Add(node);
+        Cell cell;
+        if (Cell_Of(x, y, cell))
+            cells_[Key(cell.i, cell.j)].push_back(number);
+        else
+            outside_.push_back(number);
+        return number;
+    }
+
+    int Count() const { return nodes_.Count(); }
+
+    /// The first node at (x, y), or 0.
+    int Find(double x, double y) const {
+        int best = 0;
+        auto consider = [&](int n) {
+            if ((best == 0 || n < best) && Same_Point(nodes_[n].X, nodes_[n].Y, x, y)) best = n;
+        };
+        Cell cell;
+        if (Cell_Of(x, y, cell)) {
+            for (std::int64_t di = -1; di <= 1; ++di)
+                for (std::int64_t dj = -1; dj <= 1; ++dj) {
+                    auto it = cells_.find(Key(cell.i + di, cell.j + dj));
+                    if (it != cells_.end())
+                        for (int n : it->second) consider(n);
+                }
+        }
+        for (int n : outside_) consider(n);
+        return best;
+    }
+
+    /// The node at a design node's place, or 0.
+    int At_Design_Node(int design_node) const {
+        if (design_node < 1 || design_node > project.Num_Design_Nodes) return 0;
+        return Find(project.Design_Node_X[design_node], project.Design_Node_Y[design_node]);
+    }
+
+private:
+    struct Cell {
+        std::int64_t i, j;
+    };
+    // Twice the tolerance, so that coinciding points always lie in neighbouring cells.
+    static constexpr double Cell_Size = 2 * Node_Tolerance;
+    static constexpr double Largest_Cell = 1e15;
+
+    static bool Cell_Of(double x, double y, Cell& cell) {
+        double i = std::floor(x / Cell_Size), j = std::floor(y / Cell_Size);
+        if (!(std::abs(i) < Largest_Cell && std::abs(j) < Largest_Cell)) return false;  // NaN too
+        cell = {static_cast<std::int64_t>(i), static_cast<std::int64_t>(j)};
+        return true;
+    }
+    static std::uint64_t Key(std::int64_t i, std::int64_t j) {
+        return static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(j);
+    }
+
+    List<Node_Record>& nodes_;
+    std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+    std::vector<int> outside_;
+};
+
+bool Within_Limits() {
+    if (project.Num_Macros > Max_Elements) {
+        Msg_Box("A mesh holds at most " + std::to_string(Max_Elements) +
+                    " elements, one per macro. The previous mesh is kept.",
+                Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return false;
+    }
+    if (project.Num_Design_Interfaces > Max_Interfaces) {
+        Msg_Box("A mesh holds at most " + std::to_string(Max_Interfaces) +
+                    " interfaces. The previous mesh is kept.",
+                Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int Find_Node(const List<Node_Record>& nodes, int count, double x, double y) {
+    for (int n = 1; n <= count; ++n)
+        if (Same_Point(nodes[n].X, nodes[n].Y, x, y)) return n;
+    return 0;
+}
+
+int Find_Or_Add_Node(double x, double y) {
+    if (int found = Find_Node(project.Nodes, project.Num_Nodes, x, y)) return found;
+    project.Nodes.Resize(project.Num_Nodes);
+    Node_Record node;
+    node.X = x;
+    node.Y = y;
+    project.Num_Nodes = project.Nodes.Add(node);
+    return project.Num_Nodes;
+}
+
+bool Macros_To_Elements() {
+    if (!Within_Limits()) return false;
+
+    // Nodes and corners first, so that a mesh past the node limit leaves the old one whole.
+    List<Node_Record> nodes;
+    Node_Finder finder(nodes);
+    std::vector<std::array<int, 5>> corners(static_cast<std::size_t>(project.Num_Macros) + 1);
+    for (int m = 1; m <= project.Num_Macros; ++m) {
+        const Macro_Record& macro = project.Macros[m];
+        for (int k = 1; k <= 4; ++k) {
+            int d = macro.Corner[k];
+            corners[m][k] = finder.Find_Or_Add(project.Design_Node_X[d], project.Design_Node_Y[d]);
+        }
+        if (finder.Count() > Max_Nodes) {
+            Msg_Box("A mesh holds at most " + std::to_string(Max_Nodes) + " nodes. The previous mesh is kept.",
+                    Msg_Buttons::OK, Msg_Icon::Exclamation);
+            return false;
+        }
+    }
+
+    // Borders and interfaces whose ends have no FE node (their macro is gone) are left out.
+    List<Border_Record> borders;
+    for (int b = 1; b <= project.Num_Borders; ++b) {
+        Border_Record border = project.Borders[b];
+        border.Node_1 = finder.At_Design_Node(border.Node_1);
+        border.Node_2 = finder.At_Design_Node(border.Node_2);
+        if (border.Node_1 > 0 && border.Node_2 > 0) borders.Add(border);
+    }
+    List<Interface_Record> interfaces;
+    for (int j = 1; j <= project.Num_Design_Interfaces; ++j) {
+        Interface_Record mesh_interface = project.Design_Interfaces[j];
+        mesh_interface.Design_Interface = j;
+        mesh_interface.Node_1 = finder.At_Design_Node(mesh_interface.Node_1);
+        mesh_interface.Node_2 = finder.At_Design_Node(mesh_interface.Node_2);
+        if (mesh_interface.Node_1 > 0 && mesh_interface.Node_2 > 0) interfaces.Add(mesh_interface);
+    }
+
+    project.Num_Nodes = nodes.Count();
+    project.Nodes = std::move(nodes);
+    for (int m = 1; m <= project.Num_Macros; ++m) {
+        const Macro_Record& macro = project.Macros[m];
+        Element_Record element;
+        element.Macro_No = m;
+        element.Material = macro.Material;
+        Copy_Macro_Values(macro, element);
+        element.Corner = corners[m];
+        project.Elements[m] = element;
+    }
+    project.Num_Elements = project.Num_Macros;
+    project.Num_Mesh_Borders = borders.Count();
+    project.Mesh_Borders = std::move(borders);
+    project.Num_Interfaces = interfaces.Count();
+    for (int j = 1; j <= interfaces.Count(); ++j) project.Interfaces[j] = interfaces[j];
+
+    project.Num_Node_T = 0;  // a node list made for an earlier mesh is void
+    project.Circuits_Integrated = false;
+
+    Windows().Set_Femlabels();
+    Windows().Redraw_Mesh();
+    Windows().Set_Mesh_Toolbar();
+    return true;
+}
