@@ -7,7 +7,7 @@
 
 #include "base/rounding.h"
 
-std::string Number_Text(double value, int digits) {
+std::string File_Number_Text(double value, int digits) {
     if (value == 0) return "0";  // also for -0
     char buffer[40];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
@@ -17,7 +17,7 @@ std::string Number_Text(double value, int digits) {
     return text;
 }
 
-bool Parse_Number(std::string_view text, double& value) {
+bool Parse_File_Number(std::string_view text, double& value) {
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
@@ -70,13 +70,13 @@ void Sequential_Writer::Long(std::int64_t value) {
 void Sequential_Writer::Single(float value) {
     if (!std::isfinite(value)) throw Data_Error("a single that is not a number");
     Begin_Value();
-    text_ += Number_Text(value, 7);
+    text_ += File_Number_Text(value, 7);
 }
 
 void Sequential_Writer::Double(double value) {
     if (!std::isfinite(value)) throw Data_Error("a double that is not a number");
     Begin_Value();
-    text_ += Number_Text(value, 15);
+    text_ += File_Number_Text(value, 15);
 }
 
 // ------------------------------------------------------------------ reader
@@ -169,7 +169,7 @@ bool Sequential_Reader::Flag() {
 
 double Sequential_Reader::Number() {
     double value;
-    if (!Parse_Number(Token(), value)) Fail("not a number");
+    if (!Parse_File_Number(Token(), value)) Fail("not a number");
     return value;
 }
 

@@ -71,6 +71,6 @@ private:
 };
 
 /// A number in the file's notation: 15 or 7 significant digits, exponent as in 1E-08.
-std::string Number_Text(double value, int digits);
+std::string File_Number_Text(double value, int digits);
 /// A number of the file's notation, the whole text; false when it is none or not finite.
-bool Parse_Number(std::string_view text, double& value);
+bool Parse_File_Number(std::string_view text, double& value);
