@@ -80,6 +80,7 @@ void Reset_Editor() {
     e.Circuit_Active = false;
     e.Circuit_Flag = 0;
     e.Created_Node_Count = 0;
+    e.Num_Polygon_Nodes = 0;
 
     // No current item may point past the emptied lists.
     e.Actual_Node = e.Actual_Macro = e.Actual_Border = e.Actual_Circuit = 0;

@@ -2,8 +2,9 @@
 // The one place where the defaults of the model and the program are set.
 
 /// Program settings for the whole run of the program, then a fresh project,
-/// the text tables and the view defaults. The windows create their forms
-/// around it; it shows nothing and touches no file.
+/// the text tables and the view defaults. It shows nothing and touches no
+/// file: the caller sets Program_Title and the main window's place in
+/// `settings` first, and creates the run settings form around it.
 void Init_Program();
 
 /// A new project: the design, mesh, run settings and result bookkeeping

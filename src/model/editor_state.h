@@ -21,6 +21,8 @@ struct Editor_State {
     bool Circuit_Active = false;        // a circuit figure
     int Circuit_Flag = 0;
     int Created_Node_Count = 0;
+    int Num_Polygon_Nodes = 0;
+    List<int> Polygon_Nodes;            // design nodes clicked so far, in click order
 
     // mouse on the picture [mm], unsnapped and snapped
     double Mouse_X = 0;
