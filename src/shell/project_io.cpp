@@ -56,23 +56,23 @@ bool Copy_File(const fs::path& from, const fs::path& to) {
 /// project's folder is first copied beside the project, under its name.
 std::string Database_Name_To_Store(const fs::path& project_file) {
     Database_Settings& d = database_settings;
-    if (d.Material_Source_Path.empty()) return File_Name_Part(d.Material_File.string());
+    if (d.Material_Source_Path.empty()) return File_Name_Part(d.Material_File);
     fs::path folder = Folder_Of(project_file);
     if (Folder_Of(d.Material_Source_Path) == folder) {
-        std::string name = File_Name_Part(d.Material_Source_Path.string());
-        d.Material_Source_Path = d.Material_File = folder / name;
+        std::string name = File_Name_Part(d.Material_Source_Path);
+        d.Material_Source_Path = d.Material_File = (folder / name).string();
         return name;
     }
     fs::path copy = folder / (Normal(project_file).stem().string() + ".txt");
     if (!Copy_File(d.Material_Source_Path, copy)) {
-        Msg_Box("With making a copy of file (" + d.Material_Source_Path.string() + ") to file (" + copy.string() +
+        Msg_Box("With making a copy of file (" + d.Material_Source_Path + ") to file (" + copy.string() +
                     ") an error occured ! The complete path is stored of the original database in the .qim file ! ",
                 Msg_Buttons::OK, Msg_Icon::Exclamation);
-        return d.Material_Source_Path.string();
+        return d.Material_Source_Path;
     }
     Msg_Box("Material Database File is saved as:  " + copy.string(), Msg_Buttons::OK);
     std::string name = copy.filename().string();
-    d.Material_Source_Path = d.Material_File = copy;
+    d.Material_Source_Path = d.Material_File = copy.string();
     Windows().Set_Main_Caption(settings.Program_Title + " - " + project.Project_File + " - " + name);
     return name;
 }
@@ -140,7 +140,7 @@ void Take(Opened_Project& opened, const fs::path& file) {
     database.Saved_Material_Colors = std::move(opened.Colors);
     // The database is looked for beside the project, by its name.
     std::string name = Bare_File_Name(opened.Material_File, 1);
-    fs::path beside = name.empty() ? fs::path() : Folder_Of(file) / name;
+    std::string beside = name.empty() ? std::string() : (Folder_Of(file) / name).string();
     database_settings.Material_File = database_settings.Material_Source_Path = beside;
 
     results.Result_File_Names.Clear();
