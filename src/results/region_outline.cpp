@@ -66,7 +66,8 @@ std::vector<Outline_Segment> Material_Outline(double t) {
         if (!Present_At(e, t)) continue;
         const Element_Record& element = project.Elements[e];
         for (int k = 1; k <= 4; ++k) {
-            int a = element.Corner[static_cast<std::size_t>(k)], b = element.Corner[static_cast<std::size_t>(k % 4 + 1)];
+            int a = element.Corner[static_cast<std::size_t>(k)],
+                b = element.Corner[static_cast<std::size_t>(k % 4 + 1)];
             if (a == b) continue;
             by_nodes[{std::min(a, b), std::max(a, b)}].push_back({e, a, b});
         }

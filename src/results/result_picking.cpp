@@ -47,9 +47,12 @@ bool Local_Point(const Element_Record& e, double mx, double my, Element_Point& f
         double eta = candidates[i];
         if (!(eta >= 0 && eta <= 1)) continue;
         double xi;
-        if (bx + eta * dx != 0) xi = (ax - eta * cx) / (bx + eta * dx);
-        else if (by + eta * dy != 0) xi = (ay - eta * cy) / (by + eta * dy);
-        else continue;
+        if (bx + eta * dx != 0)
+            xi = (ax - eta * cx) / (bx + eta * dx);
+        else if (by + eta * dy != 0)
+            xi = (ay - eta * cy) / (by + eta * dy);
+        else
+            continue;
         if (xi >= 0 && xi <= 1) {
             found.Xi = xi;
             found.Eta = eta;

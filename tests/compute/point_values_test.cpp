@@ -1,6 +1,7 @@
+#include "compute/point_values.h"
+
 #include <gtest/gtest.h>
 
-#include "compute/point_values.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/settings.h"

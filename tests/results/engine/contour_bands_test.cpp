@@ -1,11 +1,11 @@
+#include "results/contour_bands.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
-
-#include "results/contour_bands.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(Contour_Bands, ALinearFieldOverASquareGivesTenBandsOfEqualArea) {
 
 TEST(Contour_Bands, ValuesBeyondTheScaleTakeTheEndBandsAndAFlatScaleOneColour) {
     std::map<int, double> areas = Band_Areas(Element_Bands(Square, {0, 10, 10, 0}, 4, 6));
-    EXPECT_NEAR(areas[1], 40.0 + 2.0, 1e-9);   // below 4, and the first tenth of 4 to 6
+    EXPECT_NEAR(areas[1], 40.0 + 2.0, 1e-9);  // below 4, and the first tenth of 4 to 6
     EXPECT_NEAR(areas[10], 40.0 + 2.0, 1e-9);
     for (int b = 2; b <= 9; ++b) EXPECT_NEAR(areas[b], 2.0, 1e-9) << b;
 

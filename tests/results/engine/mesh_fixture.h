@@ -13,7 +13,8 @@ struct Fixture_Element {
     std::string Material = "Concrete";
 };
 
-inline void Make_Mesh(const std::vector<std::pair<double, double>>& nodes, const std::vector<Fixture_Element>& elements) {
+inline void Make_Mesh(const std::vector<std::pair<double, double>>& nodes,
+                      const std::vector<Fixture_Element>& elements) {
     project = Project_State{};
     project.Num_Nodes = static_cast<int>(nodes.size());
     project.Nodes.Reset(project.Num_Nodes);

@@ -1,3 +1,5 @@
+#include "results/result_picking.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "model/settings.h"
 #include "results/engine/mesh_fixture.h"
 #include "results/region_outline.h"
-#include "results/result_picking.h"
 
 namespace {
 
@@ -22,7 +23,11 @@ TEST(Result_Picking, TheMouseSnapsToTheStepHalvesToEven) {
     struct Case {
         double X, Step, Snapped;
     };
-    for (Case c : {Case{1234.4, 10, 1230}, {1235, 10, 1240}, {1225, 10, 1220}, {-1235, 10, -1240}, {12.34, 0, 12.3},
+    for (Case c : {Case{1234.4, 10, 1230},
+                   {1235, 10, 1240},
+                   {1225, 10, 1220},
+                   {-1235, 10, -1240},
+                   {12.34, 0, 12.3},
                    {1e9, 10, 1e9}})
         EXPECT_DOUBLE_EQ(Snap_Coordinate(c.X, c.Step), c.Snapped) << c.X << " by " << c.Step;
 }
@@ -74,7 +79,15 @@ TEST(Result_Picking, TheOutlineFollowsTheMaterialRegionsOfThePresentElements) {
     // Two squares of one material below, a wall of two finer squares on the right one,
     // which meet the slab's top side at a node of their own.
     auto mesh = [](const std::string& wall) {
-        Make_Mesh({{0, 0}, {100, 0}, {200, 0}, {200, 100}, {100, 100}, {0, 100}, {150, 100}, {200, 150}, {150, 150},
+        Make_Mesh({{0, 0},
+                   {100, 0},
+                   {200, 0},
+                   {200, 100},
+                   {100, 100},
+                   {0, 100},
+                   {150, 100},
+                   {200, 150},
+                   {150, 150},
                    {100, 150}},
                   {{1, 2, 5, 6}, {2, 3, 4, 5}, {5, 7, 9, 10, wall}, {7, 4, 8, 9, wall}});
     };
