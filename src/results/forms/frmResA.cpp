@@ -105,7 +105,8 @@ QPixmap Red_Spot() {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::red, 1));
+    // A dark ring keeps the spot in sight on a red band.
+    painter.setPen(QPen(Qt::black, 0.8));
     painter.setBrush(Qt::red);
     painter.drawEllipse(QRectF(0.5, 0.5, Spot_Size - 1, Spot_Size - 1));
     return pixmap;
@@ -201,6 +202,8 @@ Result_Marks frmResA::Marks() const {
 }
 
 void frmResA::Plot_Shown() {
+    // A read-out belongs to the picture it was made on.
+    Hide_Read_Out();
     int quantity = results.Result_Quantity;
     if (quantity == 20 && Mend_Deformed_Scale())
         if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->Show_Deformed_Scale();
@@ -391,7 +394,7 @@ void frmResA::Hide_Read_Out() {
 }
 
 void frmResA::Place_Read_Out(int left, int bottom, const std::string& text) {
-    lblScal->setText(QString::fromStdString(text));
+    lblScal->setText(QString::fromStdString(text).trimmed());
     lblScal->adjustSize();
     lblScal->move(left, bottom - lblScal->height());
     lblScal->show();
