@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "base/window_hooks.h"
-#include "model/display_settings.h"
+#include "model/settings.h"
 
-frmUnits::frmUnits() : Form("frmUnits"), SI_At_Open(display.SI_Units) {
+frmUnits::frmUnits() : Form("frmUnits"), SI_At_Open(settings.SI_Units) {
     setWindowTitle("Units");
 
     auto* frame = new QGroupBox("Unit system", this);
@@ -41,19 +41,19 @@ frmUnits::frmUnits() : Form("frmUnits"), SI_At_Open(display.SI_Units) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Chosen before the handlers listen: opening switches nothing.
-    Eenheidk->Set_Value(display.SI_Units ? 0 : 1);
+    Eenheidk->Set_Value(settings.SI_Units ? 0 : 1);
     connect(Eenheidk, &Option_Group::Click, this, &frmUnits::Eenheidk_Click);
     connect(OKknop, &QPushButton::clicked, this, &frmUnits::OKknop_Click);
     connect(Annulknop, &QPushButton::clicked, this, &frmUnits::Annulknop_Click);
 }
 
 void frmUnits::Eenheidk_Click(int index) {
-    display.SI_Units = index == 0;
+    settings.SI_Units = index == 0;
     Windows().Reread_Results_Header();
 }
 
 void frmUnits::OKknop_Click() {
-    bool si = display.SI_Units;
+    bool si = settings.SI_Units;
     Windows().Set_Units_Text(si ? "Units: length in mm, angle in degrees" : "Units: length in inches, angle in degrees");
     Windows().Set_Units_Icon(si ? 3 : 4);
     if (si)
@@ -66,8 +66,8 @@ void frmUnits::OKknop_Click() {
 }
 
 void frmUnits::Annulknop_Click() {
-    if (display.SI_Units != SI_At_Open) {
-        display.SI_Units = SI_At_Open;
+    if (settings.SI_Units != SI_At_Open) {
+        settings.SI_Units = SI_At_Open;
         Windows().Reread_Results_Header();
     }
     Unload();
