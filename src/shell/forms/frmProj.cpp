@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "model/display_settings.h"
+#include "model/settings.h"
 #include "model/project.h"
 #include "shell/forms/mdiQIM.h"
 
@@ -60,7 +60,7 @@ void frmProj::Refill() {
     for (int i = 0; i < 4; ++i) {
         QSignalBlocker quiet(Text1[i]);
         Text1[i]->setText(QString::fromStdString(project.Project_Description[i + 1]));
-        Set_Text_Color(Text1[i], display.Color_Accepted);
+        Set_Text_Color(Text1[i], settings.Color_Accepted);
     }
 }
 
@@ -82,7 +82,7 @@ void frmProj::Command1_Click(int index) {
     }
 }
 
-void frmProj::Text1_Change(int index) { Set_Text_Color(Text1[index], display.Color_Pending); }
+void frmProj::Text1_Change(int index) { Set_Text_Color(Text1[index], settings.Color_Pending); }
 
 void frmProj::Text1_GotFocus(int index) {
     // After the press that gave the focus, which would place the cursor.
@@ -90,7 +90,7 @@ void frmProj::Text1_GotFocus(int index) {
 }
 
 void frmProj::Text1_KeyPress(int index) {
-    Set_Text_Color(Text1[index], display.Color_Accepted);
+    Set_Text_Color(Text1[index], settings.Color_Accepted);
     if (index < 3) Text1[index + 1]->setFocus();
     else Command1[0]->setFocus();
 }
