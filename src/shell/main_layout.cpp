@@ -17,7 +17,7 @@ Main_Layout Child_Window_Layout(int width, int height, int elem_width) {
 
 Twips_Size Start_Size(int screen_width, int screen_height) { return {screen_width - 4000, screen_height - 2000}; }
 
-bool Splash_Hold_Over(int t0, int t1) {
+bool Splash_Hold_Over(int t0, int t1, int seconds) {
     if (t1 < t0) t1 += 60;
-    return t1 - t0 >= 3;
+    return t1 - t0 >= seconds;
 }

@@ -26,6 +26,6 @@ struct Twips_Size {
 };
 Twips_Size Start_Size(int screen_width, int screen_height);
 
-/// The splash window stays until three seconds of the clock have passed:
+/// The splash window stays until that many seconds of the clock have passed:
 /// t0 and t1 are the seconds of the minute at the start and now.
-bool Splash_Hold_Over(int t0, int t1);
+bool Splash_Hold_Over(int t0, int t1, int seconds = 3);

@@ -10,6 +10,7 @@
 #include "model/settings.h"
 #include "model/project.h"
 #include "shell/forms/mdiQIM.h"
+#include "ui/toolbar.h"
 
 namespace {
 constexpr int Description_Form = 20;

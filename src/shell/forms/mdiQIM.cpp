@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QThread>
 #include <QTime>
@@ -20,6 +21,7 @@
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "model/ui_texts.h"
+#include "shell/application.h"
 #include "shell/forms/HTMLHelp.h"
 #include "shell/forms/frmProj.h"
 #include "shell/forms/frmSplash.h"
@@ -27,7 +29,11 @@
 #include "shell/forms/work_windows.h"
 #include "shell/help.h"
 #include "shell/main_layout.h"
-#include "shell/project_commands.h"
+#include "model/database.h"
+#include "model/database_choice.h"
+#include "model/forms/frmUnits.h"
+#include "model/work_dir.h"
+#include "shell/project_io.h"
 #include "shell/recent_files.h"
 #include "ui/app_settings.h"
 #include "ui/form.h"
@@ -73,12 +79,49 @@ void Hide(const std::function<QWidget*()>& window) {
         if (QWidget* w = window()) w->hide();
 }
 
+/// The workspace behind the child windows; its colour is its own, not theirs.
+class Client_Area : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(128, 128, 128)); }
+};
+
 QWidget* Window_Of(const std::function<QWidget*()>& window) { return window ? window() : nullptr; }
 
 /// The folder of the program followed by a separator.
-std::string Program_Folder() {
-    return Folder_With_Separator(QCoreApplication::applicationDirPath().toStdString());
+std::string Program_Folder() { return Folder_Text(QCoreApplication::applicationDirPath().toStdString()); }
+
+/// Makes the folder of a project file the current folder and the work
+/// directory; false when it has no folder or the folder cannot be entered.
+bool Enter_Project_Folder(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (folder.empty()) return false;
+    std::filesystem::current_path(folder, error);
+    if (error) return false;
+    settings.Work_Dir = Folder_Text(std::filesystem::current_path(error));
+    return true;
 }
+
+void Return_To_Work_Dir(const std::string& work_dir) {
+    settings.Work_Dir = work_dir;
+    std::error_code ignored;
+    std::filesystem::current_path(work_dir, ignored);
+}
+
+/// The result file's name is stored only while the results are on hand.
+class Results_Name_For_Saving {
+public:
+    explicit Results_Name_For_Saving(bool results_on_hand) : kept_(project.Output_File) {
+        if (!results_on_hand) project.Output_File.clear();
+    }
+    ~Results_Name_For_Saving() { project.Output_File = kept_; }
+
+private:
+    std::string kept_;
+};
 }  // namespace
 
 mdiQIM* Loaded_Main() { return main_window; }
@@ -89,7 +132,7 @@ mdiQIM& Main_Form() {
 }
 
 std::string Project_Caption() {
-    return settings.Program_Title + " - " + project.Project_File + " - " + Material_File_Name();
+    return settings.Program_Title + " - " + project.Project_File + " - " + database_settings.Material_File;
 }
 
 Work_Windows& Work() {
@@ -104,13 +147,10 @@ mdiQIM::mdiQIM() {
     main_window = this;
     Set_Main_Window(this);
 
-    Client = new QWidget(this);
+    Client = new Client_Area(this);
     Client->setObjectName("Client");
-    Client->setAutoFillBackground(true);
-    QPalette palette = Client->palette();
-    palette.setColor(QPalette::Window, QColor(128, 128, 128));  // the application workspace
-    Client->setPalette(palette);
     setCentralWidget(Client);
+    Program_Dir = Program_Folder();
 
     Build_Menus();
     Build_Toolbars();
@@ -119,7 +159,16 @@ mdiQIM::mdiQIM() {
 }
 
 mdiQIM::~mdiQIM() {
-    Windows() = Window_Hooks{};
+    // The hooks that reach this window go with it.
+    Window_Hooks& w = Windows();
+    w.Set_Main_Caption = nullptr;
+    w.Enable_Object_Modes = nullptr;
+    w.Redraw_Design = nullptr;
+    w.New_Project = nullptr;
+    w.Enable_Main_Toolbar = nullptr;
+    w.Show_Results_Button = nullptr;
+    w.Set_Units_Text = nullptr;
+    w.Set_Units_Icon = nullptr;
     delete splash_;
     if (main_window == this) main_window = nullptr;
     if (Main_Window() == this) Set_Main_Window(nullptr);
@@ -255,7 +304,7 @@ void mdiQIM::Hold_Splash() {
 
 void mdiQIM::MDIForm_Load() {
     The_Host().Busy(true);
-    settings.Program_Title = QCoreApplication::applicationName().toStdString();
+    settings.Program_Title = Application_Title;
     setWindowTitle(Q(settings.Program_Title));
     Show_Splash();
 
@@ -298,7 +347,7 @@ void mdiQIM::MDIForm_Load() {
     show();
     The_Host().Busy(false);
 
-    settings.Program_Dir = Program_Folder();
+    settings.Program_Dir = Program_Dir;
     Read_Work_Dir();
     settings.Dialog_Dir = settings.Work_Dir;
 
@@ -389,7 +438,7 @@ void mdiQIM::mnutop_Click(int Index) {
 void mdiQIM::mnuProject_Click(int Index) {
     switch (Index) {
         case 0: New_Project(); break;
-        case 1: ChangeWorkDir(); break;
+        case 1: Change_Work_Dir(); break;
         case 2: Open_Project(); break;
         case 3: Save_Project_Command(false); break;
         case 4: Save_Project_Command(true); break;
@@ -451,13 +500,13 @@ void mdiQIM::Open_Project() {
     Open_Project_File(choice.Path.string(), false);
 }
 
-void mdiQIM::Open_Project_File(const std::string& path, bool from_recent_list) {
+bool mdiQIM::Open_Project_File(const std::string& path, bool from_recent_list) {
     Results_State& r = results;
     r.Line_Cut_Shown = r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
     r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
 
     // The model, the caption and the panels stay as they were unless the whole file was read.
-    if (!Read_Project(path)) return;
+    if (!Read_Project(path)) return false;
     if (project.Project_Version < 108) project.Output_File.clear();
     setWindowTitle(Q(Project_Caption()));
     project.Project_Saved = false;
@@ -474,6 +523,7 @@ void mdiQIM::Open_Project_File(const std::string& path, bool from_recent_list) {
     if (frmProj* description = Loaded_Form<frmProj>()) description->Refill();
     Show_Results_Or_Design();
     if (from_recent_list) Load_Form<frmDesign>().Redraw();
+    return true;
 }
 
 void mdiQIM::Show_Results_Or_Design() {
@@ -494,11 +544,22 @@ void mdiQIM::Save_Project_Command(bool always_ask) {
         File_Dialog_Result choice = The_Host().File_Dialog(Project_Dialog(true));
         if (!choice.Chosen) return;
         project.Project_File = choice.Path.string();
-        Save_Project(Results_On_Hand());
+        Write_Project();
         Update_Recent_Files(project.Project_File);
     } else {
-        Save_Project(Results_On_Hand());
+        Write_Project();
     }
+}
+
+void mdiQIM::Write_Project() {
+    Results_Name_For_Saving name(Toolbar1->Button_Visible(Results_Button));
+    Save_Project();
+}
+
+void mdiQIM::Change_Work_Dir() {
+    std::error_code ignored;
+    std::filesystem::current_path(settings.Work_Dir, ignored);
+    if (Work().Show_Work_Dir_Window) Work().Show_Work_Dir_Window();
 }
 
 // ------------------------------------------------------------------ recent files
@@ -524,13 +585,12 @@ void mdiQIM::filelist_Click(int Index) {
     std::string path = filelist[Index]->data().toString().toStdString();
     if (!Ask_Save_Before_Replacing()) return;
     std::string previous_work_dir = settings.Work_Dir;
-    if (!Make_Project_Folder_Current(path)) {
+    if (!Enter_Project_Folder(path)) {
         Msg_Box("File cannot be opened !", Msg_Buttons::OK, Msg_Icon::Critical);
         return;
     }
-    std::string previous_file = project.Project_File;
-    Open_Project_File(path, true);
-    if (project.Project_File != path) Restore_Work_Dir(previous_work_dir);
+    // A project that could not be read leaves the work directory as it was, too.
+    if (!Open_Project_File(path, true)) Return_To_Work_Dir(previous_work_dir);
 }
 
 // ------------------------------------------------------------------ main toolbar

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/host.h"
+#include "shell/forms/work_windows.h"
 
 class QAction;
 class QLineEdit;
@@ -34,6 +35,8 @@ public:
     std::array<QAction*, 10> filelist;  // 0 is the separator, 1 to 9 the recent files
     QWidget* Client;                    // the client area of the child windows
 
+    /// The program's own folder, with its database and manual.
+    std::string Program_Dir;
     /// The seconds the splash window holds; the clock's whole seconds count.
     int Splash_Seconds = 3;
     bool Resize_Suppressed = false;
@@ -88,7 +91,10 @@ private:
     void Open_Project();
     void Save_Project_Command(bool always_ask);
     bool Ask_Save_Before_Replacing();
-    void Open_Project_File(const std::string& path, bool from_recent_list);
+    /// True when the project was read and taken.
+    bool Open_Project_File(const std::string& path, bool from_recent_list);
+    void Write_Project();
+    void Change_Work_Dir();
     void Show_Results_Or_Design();
     void Results_Failed(Results_Outcome outcome);
     File_Dialog_Request Project_Dialog(bool save) const;
