@@ -5,6 +5,7 @@
 #include "base/host.h"
 #include "base/text_file.h"
 #include "base/window_hooks.h"
+#include "compute/result_files.h"
 #include "model/database.h"
 #include "model/database_reader.h"
 #include "model/defaults.h"
@@ -106,6 +107,21 @@ std::string Bare_File_Name(const std::string& stored, std::size_t shortest) {
     return name;
 }
 
+/// The result sets of the opened project, in the work directory, by the
+/// names a run gives them; none without a result name. The variant list
+/// stays as the file has it.
+void Name_Result_Sets() {
+    results.Result_File_Names.Clear();
+    results.Result_Files.Clear();
+    results.Result_Folder.clear();
+    if (project.Output_File.empty()) return;
+    int variants = project.Num_Variants;
+    List<int> materials = project.Variant_Materials;
+    Set_Result_File_Names();  // one set when there are no variants
+    project.Num_Variants = variants;
+    project.Variant_Materials = std::move(materials);
+}
+
 /// The opened project replaces the model: what the file does not hold
 /// starts from the defaults of a new project, the program settings, the
 /// other view settings and the database stay.
@@ -143,8 +159,7 @@ void Take(Opened_Project& opened, const fs::path& file) {
     std::string beside = name.empty() ? std::string() : (Folder_Of(file) / name).string();
     database_settings.Material_File = database_settings.Material_Source_Path = beside;
 
-    results.Result_File_Names.Clear();
-    results.Result_Files.Clear();
+    Name_Result_Sets();
 }
 
 }  // namespace
