@@ -1,53 +1,57 @@
 #pragma once
-// A painter on a picture, in picture units, with the shared view transform.
-// Everything is clipped in doubles first; text is kept inside the picture.
+// Drawing onto a picture in picture units (pixels) with the shared view
+// transform. The picture clips in doubles; the canvas keeps text inside it and
+// gives the picture back its pen, colours and widths as it found them.
 
-#include <QColor>
-#include <QPen>
 #include <QString>
 #include <vector>
 
-#include "plot/clipping.h"
+class Picture;
 
-class QPainter;
+struct Picture_Point {
+    double X = 0, Y = 0;
+};
 
 class Canvas {
 public:
-    /// A canvas over a picture of width × height picture units.
-    Canvas(QPainter& painter, double width, double height);
+    explicit Canvas(Picture& picture);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     double Width() const { return width_; }
     double Height() const { return height_; }
-    QPainter& Painter() { return painter_; }
+
+    /// Clears the picture to white paper.
+    void Clear();
 
     /// The picture point of a world point [mm].
     Picture_Point At(double x, double y) const;
 
-    void Line(Picture_Point a, Picture_Point b, const QPen& pen);
-    void Polyline(const std::vector<Picture_Point>& points, const QPen& pen);
-    /// A filled polygon; an empty pen leaves the outline out.
-    void Polygon(const std::vector<Picture_Point>& points, const QBrush& brush, const QPen& pen);
-    /// A circle of a radius in picture units, filled with the brush.
-    void Circle(Picture_Point centre, double radius, const QBrush& brush, const QPen& pen);
-    /// Text whose anchor corner sits at the point moved by (dx, dy): dx ≥ 0 puts the
-    /// text to the right of it, dy ≤ 0 above it. It is moved inside the picture.
-    void Text(Picture_Point point, double dx, double dy, const QString& text, const QColor& colour);
-
-    /// Text centred on the point, moved inside the picture.
-    void Centred_Text(Picture_Point point, const QString& text, const QColor& colour);
+    void Line(Picture_Point a, Picture_Point b, int colour, int width = 1);
+    void Polyline(const std::vector<Picture_Point>& points, int colour, int width = 1);
+    /// A filled polygon, outlined when outline is not negative.
+    void Polygon(const std::vector<Picture_Point>& points, int fill, int outline = -1, int width = 1);
+    /// A polygon's inside hatched with diagonal lines, and its outline.
+    void Hatched_Polygon(const std::vector<Picture_Point>& points, int colour, int width = 1);
+    /// A circle of a radius in picture units, filled unless fill is negative.
+    void Circle(Picture_Point centre, double radius, int outline, int fill = -1, int width = 1);
+    /// Text beside the point moved by (dx, dy): to its right when dx ≥ 0, above it
+    /// when dy ≤ 0. Text near the picture is moved inside it.
+    void Text(Picture_Point point, double dx, double dy, const QString& text, int colour);
+    /// Text centred on the point.
+    void Centred_Text(Picture_Point point, const QString& text, int colour);
 
     bool Near_Picture(Picture_Point p, double margin) const;
 
 private:
-    void Text_In_Box(double left, double top, const QString& text, const QColor& colour);
+    struct Saved_State;
+    void Text_At(double left, double top, const QString& text, int colour);
+    double X(double picture_x) const { return picture_x * units_; }  // to the picture's scale units
+    double Y(double picture_y) const { return picture_y * units_; }
 
-    QPainter& painter_;
+    Picture& picture_;
+    double units_;
     double width_, height_;
-    Clip_Box box_;
+    Saved_State* saved_;
 };
-
-/// A pen of the given colour and width in picture units, round ends.
-QPen Pen(const QColor& colour, double width = 1);
-
-/// The colour of a model colour value (red + 256 green + 65536 blue).
-QColor To_QColor(int rgb);

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
-#include <QWidget>
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -73,16 +72,6 @@ std::string Encode_Picture(const QImage& image, Picture_Format format) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QImage Shown_Image(QWidget& widget) {
-    // Through its window, so that labels standing over the picture come along.
-    QWidget* window = widget.window();
-    if (window && window != &widget && widget.isVisible()) {
-        QRect area(widget.mapTo(window, QPoint(0, 0)), widget.size());
-        return window->grab(area).toImage();
-    }
-    return widget.grab().toImage();
-}
-
 void Store_Picture(const QImage& image) {
     File_Dialog_Request request;
     request.Title = "Store Picture";
@@ -102,5 +91,3 @@ void Store_Picture(const QImage& image) {
         Msg_Box(Not_Stored, Msg_Buttons::OK, Msg_Icon::Exclamation);
     }
 }
-
-void Store_Picture(QWidget& picture) { Store_Picture(Shown_Image(picture)); }

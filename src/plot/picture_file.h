@@ -6,7 +6,7 @@
 #include <string>
 
 class QImage;
-class QWidget;
+class Picture;
 
 enum class Picture_Format { Jpeg = 1, Bmp = 2, Gif = 3 };  // the save dialog's filters, in order
 
@@ -22,11 +22,8 @@ Picture_Target Target_For(const std::filesystem::path& chosen, int filter_index)
 /// The image as the bytes of a file of the format; throws std::runtime_error.
 std::string Encode_Picture(const QImage& image, Picture_Format format);
 
-/// What the widget shows, with whatever stands over it in its window (labels).
-QImage Shown_Image(QWidget& widget);
-
-/// Asks for a name with the save dialog "Store Picture" and stores the image
-/// there, its name in Picture_File; on Cancel or any failure a warning, no
-/// file and an empty Picture_File.
+/// Asks for a name with the save dialog "Store Picture" and stores there what
+/// the picture shows, its labels included, the name in Picture_File; on Cancel
+/// or any failure a warning, no file and an empty Picture_File.
+void Store_Picture(Picture& picture);
 void Store_Picture(const QImage& image);
-void Store_Picture(QWidget& picture);

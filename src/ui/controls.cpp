@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <stdexcept>
 
 QString Control_Name(const QString& name, int index) { return name + "_" + QString::number(index); }
 
@@ -57,7 +58,9 @@ int Option_Group::Value() const { return group_.checkedId(); }
 
 void Option_Group::Set_Value(int index) {
     if (index == Value()) return;
-    if (QAbstractButton* option = group_.button(index)) {
+    if (index != -1) {
+        QAbstractButton* option = group_.button(index);
+        if (!option) throw std::out_of_range(name_.toStdString() + ": no option " + std::to_string(index));
         option->setChecked(true);
         return;
     }

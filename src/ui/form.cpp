@@ -27,9 +27,14 @@ QWidget* Main_Window() { return main_window; }
 void Set_Main_Window(QWidget* window) { main_window = window; }
 
 QPoint Default_Form_Place() {
-    if (!main_window) return {settings.Main_Left + settings.Main_Width / 2 - 1000, settings.Main_Top + 500};
-    QRect frame = main_window->frameGeometry();
-    return {Twips(frame.left()) + Twips(frame.width()) / 2 - 1000, Twips(frame.top()) + 500};
+    double left = settings.Main_Left, top = settings.Main_Top, width = settings.Main_Width;
+    if (main_window) {
+        QRect frame = main_window->frameGeometry();
+        left = Twips(frame.left());
+        top = Twips(frame.top());
+        width = Twips(frame.width());
+    }
+    return {Round_To_Int(left + width / 2 - 1000), Round_To_Int(top + 500)};
 }
 
 Form::Form(const QString& name, int form_number, QWidget* parent) : QDialog(parent), form_number_(form_number) {

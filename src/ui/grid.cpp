@@ -85,7 +85,8 @@ void Grid::Set_Col_Alignment(int col, Qt::Alignment alignment) {
     if (col < fixed_cols_) return;
     int c = col - fixed_cols_;
     // Cells made later take the column's alignment from its header.
-    if (QTableWidgetItem* header = horizontalHeaderItem(c)) header->setData(Qt::UserRole, int(alignment | Qt::AlignVCenter));
+    if (QTableWidgetItem* header = horizontalHeaderItem(c))
+        header->setData(Qt::UserRole, int(alignment | Qt::AlignVCenter));
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* cell = item(r, c)) cell->setTextAlignment(alignment | Qt::AlignVCenter);
 }

@@ -365,11 +365,17 @@ void Picture::Emit_Mouse(void (Picture::*signal)(int, int, double, double), QMou
     emit(this->*signal)(button, Shift_Code(event->modifiers()), event->position().x() * k, event->position().y() * k);
 }
 
-void Picture::mousePressEvent(QMouseEvent* event) { Emit_Mouse(&Picture::Mouse_Down, event, Button_Code(event->button())); }
+void Picture::mousePressEvent(QMouseEvent* event) {
+    Emit_Mouse(&Picture::Mouse_Down, event, Button_Code(event->button()));
+}
 
-void Picture::mouseMoveEvent(QMouseEvent* event) { Emit_Mouse(&Picture::Mouse_Move, event, Button_Code(event->buttons())); }
+void Picture::mouseMoveEvent(QMouseEvent* event) {
+    Emit_Mouse(&Picture::Mouse_Move, event, Button_Code(event->buttons()));
+}
 
-void Picture::mouseReleaseEvent(QMouseEvent* event) { Emit_Mouse(&Picture::Mouse_Up, event, Button_Code(event->button())); }
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    Emit_Mouse(&Picture::Mouse_Up, event, Button_Code(event->button()));
+}
 
 void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
     Emit_Mouse(&Picture::Mouse_Down, event, Button_Code(event->button()));
