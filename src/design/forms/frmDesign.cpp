@@ -303,7 +303,7 @@ bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
 void frmDesign::Toolbar3_ButtonClick(const QString& key) {
     int index = Toolbar3->Index(key);
     if (index == StorePic) {
-        Store_Picture(static_cast<QWidget&>(*Picture1));
+        Store_Picture(*Picture1);
         Toolbar3->Set_Pressed(StorePic, false);
     } else if (index == Zoomin) {
         view.Zoom_Pending = true;

@@ -164,6 +164,7 @@ mdiQIM::~mdiQIM() {
     w.Set_Main_Caption = nullptr;
     w.Enable_Object_Modes = nullptr;
     w.Redraw_Design = nullptr;
+    w.Fit_Design_View = nullptr;
     w.New_Project = nullptr;
     w.Enable_Main_Toolbar = nullptr;
     w.Show_Results_Button = nullptr;
@@ -277,6 +278,7 @@ void mdiQIM::Connect_Hooks() {
         Load_Form<frmDesign>().Enable_Object_Modes(interfaces, reinforcement);
     };
     w.Redraw_Design = [] { Load_Form<frmDesign>().Redraw(); };
+    w.Fit_Design_View = [] { Load_Form<frmDesign>().Fit(); };
     w.New_Project = [this] { mnuProject_Click(0); };
     w.Enable_Main_Toolbar = [this](bool on) { Toolbar1->setEnabled(on); };
     w.Show_Results_Button = [this] { Toolbar1->Set_Button_Visible(Results_Button, true); };
