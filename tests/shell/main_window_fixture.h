@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -21,14 +22,15 @@
 class Main_Window_Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        Delete_Setting("QIM", "Recent File List");
+        // A settings store of this test's own: tests run side by side.
+        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(store.Path().string()));
         program.Write("QIMdefault.txt", Read_File_Bytes(std::filesystem::path(SOURCE_DIR) / "data/program/QIMdefault.txt"));
     }
 
     void TearDown() override {
         main.reset();
         QApplication::processEvents();
-        Delete_Setting("QIM", "Recent File List");
         std::filesystem::current_path(previous_);
     }
 
@@ -59,6 +61,7 @@ protected:
 
     Scripted_Host host;
     Host_Scope scope{host};
+    Test_Folder store;
     Test_Folder program;
     Test_Folder work;
     std::unique_ptr<mdiQIM> main;
