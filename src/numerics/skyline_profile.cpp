@@ -1,0 +1,83 @@
+#include "numerics/skyline_profile.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+List<int> Column_Heights(const Node_Adjacency& adjacency, const List<int>& node_equation) {
+    int n = adjacency.Num_Nodes();
+    List<int> heights(n);
+    for (int i = 1; i <= n; ++i) {
+        int q = node_equation[i];
+        int band = 0;
+        for (int m : adjacency.Of(i)) band = std::max(band, q - node_equation[m]);
+        heights[q] = band + 1;
+    }
+    return heights;
+}
+
+void Cover_Equations(List<int>& heights, std::span<const int> equations) {
+    if (equations.empty()) return;
+    auto [lo, hi] = std::minmax_element(equations.begin(), equations.end());
+    if (*lo < 1 || *hi > heights.Count())
+        throw std::out_of_range("Cover_Equations: equation outside 1.." + std::to_string(heights.Count()));
+    for (int q : equations) heights[q] = std::max(heights[q], q - *lo + 1);
+}
+
+List<int> Diagonal_Addresses(const List<int>& heights) {
+    int n = heights.Count();
+    List<int> diagonals(n);
+    for (int q = 1; q <= n; ++q) {
+        if (heights[q] < 1 || heights[q] > q)
+            throw std::out_of_range("Diagonal_Addresses: height " + std::to_string(heights[q]) +
+                                    " of column " + std::to_string(q));
+        diagonals[q] = diagonals[q - 1] + heights[q];
+    }
+    return diagonals;
+}
+
+Equation_Structure Number_Equations(int num_nodes, const Node_Groups& groups) {
+    Node_Adjacency adjacency = Build_Adjacency(num_nodes, groups);
+    Equation_Structure s;
+    s.Node_Equation = Reverse_Cuthill_McKee(adjacency);
+    s.Diagonal_Address = Diagonal_Addresses(Column_Heights(adjacency, s.Node_Equation));
+    s.Skyline_Length = s.Diagonal_Address[num_nodes];
+    return s;
+}
+
+namespace {
+
+int Address_In_Profile(std::span<const int> d, int r, int c) {
+    int lo = std::min(r, c), hi = std::max(r, c);
+    if (lo < 1 || static_cast<std::size_t>(hi) >= d.size() || lo <= hi - (d[hi] - d[hi - 1]))
+        throw std::out_of_range("entry (" + std::to_string(lo) + ", " + std::to_string(hi) +
+                                ") outside the profile");
+    return d[hi] - hi + lo;
+}
+
+}  // namespace
+
+void Scatter_Symmetric(std::span<double> system, std::span<const int> diagonals, std::span<const int> equations,
+                       std::span<const double> upper) {
+    std::size_t n = equations.size();
+    if (upper.size() != n * (n + 1) / 2) throw std::invalid_argument("Scatter_Symmetric: matrix size");
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i; j < n; ++j) {
+            auto a = static_cast<std::size_t>(Address_In_Profile(diagonals, equations[i], equations[j]));
+            if (a >= system.size()) throw std::out_of_range("Scatter_Symmetric: matrix shorter than its profile");
+            system[a] += upper[k++];
+        }
+}
+
+void Scatter_Packed(std::span<double> system, std::span<const int> diagonals, const Corner_Equations& equations,
+                    const Packed_Matrix& m) {
+    Scatter_Symmetric(system, diagonals, std::span(equations).subspan(1), std::span(m).subspan(1));
+}
+
+void Scatter_Packed(std::span<double> system, std::span<const int> diagonals, const Corner_Equations& equations,
+                    const Packed_Matrix& a, double w, const Packed_Matrix& b) {
+    Packed_Matrix sum{};
+    for (int k = 1; k <= 10; ++k) sum[k] = a[k] + w * b[k];
+    Scatter_Packed(system, diagonals, equations, sum);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The profile of a system matrix and the one scatter of element matrices into
+// it (storage as in skyline_solver.h).
+
+#include <array>
+#include <span>
+
+#include "base/list.h"
+#include "numerics/node_numbering.h"
+#include "numerics/packed_matrix.h"
+
+/// Equation numbers of corners 1 to 4 in entries 1 to 4.
+using Corner_Equations = std::array<int, 5>;
+
+/// Column heights, diagonal included, of the profile that holds the entries of
+/// every pair of neighbours: heights[q] for equations q = 1 to Num_Nodes.
+List<int> Column_Heights(const Node_Adjacency& adjacency, const List<int>& node_equation);
+
+/// Raises heights, which start at 1 (the diagonal), so that every pair of the
+/// given equations lies in the profile.
+void Cover_Equations(List<int>& heights, std::span<const int> equations);
+
+/// Diagonal addresses 0 to N from column heights 1 to N; entry 0 is 0.
+List<int> Diagonal_Addresses(const List<int>& heights);
+
+/// The numbering and profile of a system with one equation per node.
+struct Equation_Structure {
+    List<int> Node_Equation;     // per node, 1 to N
+    List<int> Diagonal_Address;  // per equation, 0 to N
+    int Skyline_Length = 0;      // Diagonal_Address[N]
+};
+
+/// Numbers the nodes in reverse Cuthill–McKee order over the given groups and
+/// builds the profile that holds every pair of nodes of a group.
+Equation_Structure Number_Equations(int num_nodes, const Node_Groups& groups);
+
+/// The address of the entry (lo, hi), lo ≤ hi.
+inline int Skyline_Address(std::span<const int> diagonals, int lo, int hi) { return diagonals[hi] - hi + lo; }
+
+/// Adds a symmetric matrix over the given equations into a profile matrix; the
+/// matrix is its upper triangle by rows, n (n + 1) / 2 entries for n equations.
+/// An entry outside the profile throws std::out_of_range.
+void Scatter_Symmetric(std::span<double> system, std::span<const int> diagonals, std::span<const int> equations,
+                       std::span<const double> upper);
+
+/// Adds a packed element matrix m over its corners' equations.
+void Scatter_Packed(std::span<double> system, std::span<const int> diagonals, const Corner_Equations& equations,
+                    const Packed_Matrix& m);
+
+/// Adds a(k) + w · b(k), as a capacity and a weighted conductivity in one pass.
+void Scatter_Packed(std::span<double> system, std::span<const int> diagonals, const Corner_Equations& equations,
+                    const Packed_Matrix& a, double w, const Packed_Matrix& b);
