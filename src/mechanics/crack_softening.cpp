@@ -1,0 +1,146 @@
+#include "mechanics/crack_softening.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+struct Direction {
+    double Cos = 1;
+    double Sin = 0;
+};
+
+/// Of the in-plane principal axes of the stress, the one nearer to the committed
+/// direction, so that each direction keeps its own history. A stress that is
+/// alike in every in-plane direction, rounding aside, keeps the committed axes:
+/// a closed crack's stress can be all noise.
+Direction Principal_Direction(const Components& s, Direction old, double strength) {
+    if (old.Cos == 0 && old.Sin == 0) old = {1, 0};
+    double radius = std::hypot((s[1] - s[2]) / 2, s[3]);
+    double scale = strength + std::abs(s[1]) + std::abs(s[2]) + std::abs(s[3]);
+    if (radius <= 1e-10 * scale) return old;
+    double theta = 0.5 * std::atan2(2 * s[3], s[1] - s[2]);
+    Direction major{std::cos(theta), std::sin(theta)};
+    Direction minor{-major.Sin, major.Cos};
+    double along_major = major.Cos * old.Cos + major.Sin * old.Sin;
+    double along_minor = minor.Cos * old.Cos + minor.Sin * old.Sin;
+    Direction nearer = std::abs(along_minor) > std::abs(along_major) ? minor : major;
+    double along = std::abs(along_minor) > std::abs(along_major) ? along_minor : along_major;
+    if (along < 0) nearer = {-nearer.Cos, -nearer.Sin};
+    return nearer;
+}
+
+/// The crack stress over the width, given the widest opening reached: the path
+/// from the closed width on, which the caller follows to its first crossing.
+Table Crack_Path(const Crack_Softening& crack, double max_width) {
+    double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
+    double ft = std::max(crack.Tensile_Strength, 0.0);
+    double closed = alfa * max_width;
+    Table path;
+    if (closed < max_width) path.push_back({closed, 0});
+    path.push_back({max_width, ft * Table_Value(crack.Softening, max_width)});
+    for (const Table_Point& p : crack.Softening)
+        if (p.X > max_width) path.push_back({p.X, ft * p.Y});
+    return path;
+}
+
+/// The width at which the stress a − b·w that the creep law leaves meets the crack's curve.
+double Solve_Width(const Crack_Softening& crack, double max_width, double a, double b) {
+    Table path = Crack_Path(crack, max_width);
+    // At the closed width the crack carries any compression.
+    return First_Crossing(path, a, b).X;
+}
+
+double Peak_Factor(const Table& softening, double* peak_width) {
+    double peak = softening.empty() ? 0 : softening.front().Y;
+    *peak_width = softening.empty() ? 0 : softening.front().X;
+    for (const Table_Point& p : softening)
+        if (p.Y > peak) {
+            peak = p.Y;
+            *peak_width = p.X;
+        }
+    return peak;
+}
+
+}  // namespace
+
+Table Isot_Softening(double s1_factor, double w1, double w2) {
+    return {{0, 1}, {w1, s1_factor}, {w2, 0}};
+}
+
+Table Isom_Softening(std::span<const double> widths, std::span<const double> factors) {
+    Table table;
+    for (std::size_t j = 0; j < widths.size() && j < factors.size(); ++j)
+        table.push_back({widths[j], factors[j]});
+    return table;
+}
+
+Components Crack_Strain_Components(const Crack_State& state) {
+    double c = state.Cos;
+    double s = state.Sin;
+    const auto& e = state.Strain;
+    Components out{};
+    out[1] = e[1] * c * c + e[2] * s * s;
+    out[2] = e[1] * s * s + e[2] * c * c;
+    out[3] = 2 * c * s * (e[1] - e[2]);
+    out[4] = e[3];
+    return out;
+}
+
+Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
+                          const Components& closed_stress, const Packed_Matrix& tangent) {
+    if (!(crack.Band_Width > 0)) throw std::invalid_argument("crack band width must be positive");
+    const Components& s = closed_stress;
+    Direction n = Principal_Direction(s, {old.Cos, old.Sin}, std::abs(crack.Tensile_Strength));
+    double c = n.Cos;
+    double sn = n.Sin;
+    std::array<double, 4> stress{};
+    stress[1] = c * c * s[1] + sn * sn * s[2] + 2 * c * sn * s[3];
+    stress[2] = sn * sn * s[1] + c * c * s[2] - 2 * c * sn * s[3];
+    stress[3] = s[4];
+
+    // The law's stiffness is isotropic, so its normal block reads the same in the principal axes.
+    const Packed_Matrix& k = tangent;
+    const double coupling[4][4] = {
+        {0, 0, 0, 0}, {0, k[1], k[2], k[4]}, {0, k[2], k[5], k[7]}, {0, k[4], k[7], k[10]}};
+    int directions = crack.Out_Of_Plane == Section::Plane_Stress ? 2 : 3;
+    double band = crack.Band_Width;
+    double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
+
+    Crack_Result result;
+    result.State.Cos = c;
+    result.State.Sin = sn;
+    auto& strain = result.State.Strain;
+    for (int i = 1; i <= directions; ++i) strain[i] = alfa * old.Max_Width[i] / band;
+
+    // Each direction's equation is piecewise linear in its own width; Poisson's
+    // coupling is weaker than the diagonal, so sweeping them settles.
+    for (int sweep = 0; sweep < 200; ++sweep) {
+        double change = 0;
+        double size = 0;
+        for (int i = 1; i <= directions; ++i) {
+            double a = stress[i];
+            for (int j = 1; j <= directions; ++j)
+                if (j != i) a -= coupling[i][j] * strain[j];
+            double width = Solve_Width(crack, old.Max_Width[i], a, coupling[i][i] / band);
+            change = std::max(change, std::abs(width / band - strain[i]));
+            strain[i] = width / band;
+            size = std::max(size, strain[i]);
+        }
+        if (change <= 1e-13 * size + 1e-20) break;
+    }
+
+    double peak_width = 0;
+    double peak = Peak_Factor(crack.Softening, &peak_width);
+    for (int i = 1; i <= directions; ++i) {
+        double width = strain[i] * band;
+        double widest = std::max(old.Max_Width[i], width);
+        result.State.Max_Width[i] = widest;
+        result.Opening = std::max(result.Opening, width);
+        if (widest > peak_width && peak > 0)
+            result.Softening_Factor[i] = Table_Value(crack.Softening, widest) / peak;
+    }
+    result.Strain = Crack_Strain_Components(result.State);
+    return result;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A smeared, rotating crack in the principal directions of the stress: the two
+// in-plane ones and, but under plane stress, zz. The crack's width is its
+// strain times the band width; its stress follows a softening curve, and below
+// the widest opening reached a straight line to zero at Alfa times it.
+
+#include <span>
+
+#include "mechanics/law_types.h"
+#include "mechanics/piecewise_linear.h"
+
+// Mapping from the records: Softening from the creep model's Crack_Model (Crack,
+// Maxwell.Crack or Burger.Crack) where it has Softening: "ISOT" by
+// Isot_Softening(S1_Factor, W1, W2), "ISOM" by Isom_Softening(Crack_Widths,
+// Stress_Factors) over points 1 to Num_Points; Alfa its Alfa. Band_Width is the
+// point's Crack_Band_Width when positive, else √(element area).
+// Tensile_Strength is the point's Tensile_Strength_Saved. Out_Of_Plane as for
+// the creep law. The state: Strain(i) = Crack_Strain_Old(i), Max_Width(i) =
+// Crack_Aux_Old(i), Cos and Sin = Crack_Cos_Old, Crack_Sin_Old; the result goes
+// to Crack_Strain, Crack_Aux (entry 4 and Crack_Aux2 stay 0), Crack_Cos,
+// Crack_Sin, Softening_Factor and Crack_Opening.
+struct Crack_Softening {
+    Table Softening;              // strength factor s over crack width [mm]
+    double Alfa = 0;              // where unloading reaches zero stress, over the widest opening
+    double Band_Width = 0;        // [mm]
+    double Tensile_Strength = 0;  // ft [MPa]
+    Section Out_Of_Plane = Section::Plane_Strain;
+};
+
+/// Through (0, 1), (w1, s1), (w2, 0).
+Table Isot_Softening(double s1_factor, double w1, double w2);
+/// Through (width j, factor j).
+Table Isom_Softening(std::span<const double> widths, std::span<const double> factors);
+
+/// Directions 1 and 2 in plane, 3 zz; entry 0 spare.
+struct Crack_State {
+    std::array<double, 4> Strain{};     // crack strain, width over band
+    std::array<double, 4> Max_Width{};  // widest opening reached [mm]
+    double Cos = 1;                     // direction 1
+    double Sin = 0;
+
+    bool operator==(const Crack_State&) const = default;
+};
+
+struct Crack_Result {
+    Crack_State State;
+    Components Strain{};                        // the crack strain in xx, yy, xy, zz
+    std::array<double, 4> Softening_Factor{0, 1, 1, 1};  // s(wmax) over the peak of s, 1 up to it
+    double Opening = 0;                         // the widest present width [mm]
+};
+
+/// closed_stress: the creep law's stress with all crack strain closed; tangent:
+/// the creep law's, isotropic. Takes the first width on each direction's curve
+/// where the stress it leaves matches, sweeping the directions until they settle.
+Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
+                          const Components& closed_stress, const Packed_Matrix& tangent);
+
+/// The crack strain of a state turned to xx, yy, xy (engineering), zz.
+Components Crack_Strain_Components(const Crack_State& state);

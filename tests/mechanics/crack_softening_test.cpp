@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "mechanics/concrete_point.h"
+
+namespace {
+
+constexpr double E = 30000;
+constexpr double Ft = 3;
+constexpr double Band = 100;
+constexpr double Alfa = 0.2;
+
+struct Isot {
+    double s1, w1, w2;
+};
+
+// The band's stress and width for a strain ε along the crack, from the line
+// segments of the "ISOT" curve and ε = σ / M + w / band, M the modulus that
+// carries the strain across the crack.
+struct Band_Answer {
+    double stress, width;
+};
+
+double Envelope(const Isot& c, double w) {
+    if (w <= c.w1) return Ft * (1 + (c.s1 - 1) * w / c.w1);
+    if (w <= c.w2) return Ft * c.s1 * (c.w2 - w) / (c.w2 - c.w1);
+    return 0;
+}
+
+Band_Answer On_Envelope(const Isot& c, double m, double strain) {
+    // First segment, then the second; the first width that lies on its segment.
+    double w = (strain - Ft / m) / ((c.s1 - 1) * Ft / (c.w1 * m) + 1 / Band);
+    if (w >= 0 && w <= c.w1) return {Ft + (c.s1 - 1) * Ft * w / c.w1, w};
+    double slope = c.s1 * Ft / (c.w2 - c.w1);
+    w = (strain - slope * c.w2 / m) / (1 / Band - slope / m);
+    if (w >= c.w1 && w <= c.w2) return {slope * (c.w2 - w), w};
+    return {0, strain * Band};
+}
+
+Band_Answer Expected(const Isot& c, double m, double strain, double widest) {
+    if (widest == 0) return m * strain <= Ft ? Band_Answer{m * strain, 0} : On_Envelope(c, m, strain);
+    double closed = Alfa * widest;
+    if (strain - closed / Band <= 0) return {m * (strain - closed / Band), closed};
+    double reached = Envelope(c, widest);
+    double k = reached / ((widest - closed) * m);  // the unloading line, over M
+    double w = (strain + k * closed) / (k + 1 / Band);
+    if (w <= widest) return {m * (strain - w / Band), w};
+    return On_Envelope(c, m, strain);
+}
+
+Components Vector(double xx, double yy, double xy, double zz) { return {0, xx, yy, xy, zz, 0}; }
+
+struct Case {
+    const char* name;
+    Section section;
+    double nu;
+    double angle;        // of the pull, from x [degrees]
+    bool biaxial;        // equal pull in both in-plane directions
+    Isot curve;
+};
+
+double Carrying_Modulus(const Case& c) {
+    if (c.biaxial) return E / (1 - c.nu);
+    if (c.section == Section::Plane_Stress) return E / (1 - c.nu * c.nu);
+    return E * (1 - c.nu) / ((1 - 2 * c.nu) * (1 + c.nu));
+}
+
+// Pulled past its strength, a point follows the softening line; it unloads on
+// the line to Alfa·wmax, holds compression there, reloads onto the curve, and
+// fully open carries nothing. The crack opening is crack strain times band.
+TEST(Crack_Softening, Follows_The_Isot_Line_Unloads_To_Alfa_And_Opens_Fully) {
+    const Isot regular{0.3, 0.03, 0.2};
+    const Isot snapping{0.2, 0.001, 0.2};  // steeper than the band unloads: the answer jumps ahead
+    const Case cases[] = {
+        {"plane stress along x", Section::Plane_Stress, 0, 0, false, regular},
+        {"plane stress at 30 degrees", Section::Plane_Stress, 0, 30, false, regular},
+        {"plane strain at 115 degrees", Section::Plane_Strain, 0.2, 115, false, regular},
+        {"plane stress pulled both ways", Section::Plane_Stress, 0.2, 0, true, regular},
+        {"snap-back", Section::Plane_Stress, 0, 0, false, snapping},
+    };
+    const double path[] = {0.5e-4, 2e-4, 4e-4, 1e-4, -1e-4, 4.5e-4, 1.1e-4, 3e-3, 1e-3, 0};
+    for (const Case& c : cases) {
+        double m = Carrying_Modulus(c);
+        // Uniaxial strain along the pull: its lateral strains are zero.
+        double cs = std::cos(c.angle * M_PI / 180), sn = std::sin(c.angle * M_PI / 180);
+        Creep_Law law = Elastic_Law{E, c.nu, c.section};
+        Crack_Softening crack{Isot_Softening(c.curve.s1, c.curve.w1, c.curve.w2), Alfa, Band, Ft, c.section};
+        Point_State state{Fresh_Creep_State(0), {}, {}, {}, 0};
+        double strain = 0;
+        double widest = 0;
+        double peak = 0;
+        for (double next : path) {
+            double d = next - strain;
+            Point_Step step;
+            if (c.biaxial)
+                step.Strain_Increment = Vector(d, d, 0, 0);
+            else
+                step.Strain_Increment = Vector(d * cs * cs, d * sn * sn, 2 * d * cs * sn, 0);
+            Point_Update r = Concrete_Point_Update(law, &crack, state, step);
+            state = r.State;
+            strain = next;
+
+            Band_Answer want = Expected(c.curve, m, strain, widest);
+            widest = std::max(widest, want.width);
+            peak = std::max(peak, want.stress);
+            const Components& s = state.Creep.Stress[0];
+            double along = cs * cs * s[1] + sn * sn * s[2] + 2 * cs * sn * s[3];
+            std::string at = std::string(c.name) + " at strain " + std::to_string(strain);
+            EXPECT_NEAR(along, want.stress, 1e-9) << at;
+            EXPECT_NEAR(r.Crack_Opening, want.width, 1e-10) << at;
+            double crack_width = *std::max_element(state.Crack.Strain.begin() + 1, state.Crack.Strain.end()) * Band;
+            EXPECT_NEAR(crack_width, want.width, 1e-10) << at;
+            double softest = *std::min_element(r.Softening_Factor.begin() + 1, r.Softening_Factor.end());
+            EXPECT_NEAR(softest, Envelope(c.curve, widest) / Ft, 1e-9) << at;
+            if (c.biaxial) {
+                EXPECT_NEAR(s[2], s[1], 1e-9) << at;
+                EXPECT_NEAR(state.Crack.Strain[2], state.Crack.Strain[1], 1e-13) << at;
+            } else {
+                // The crack strain stands across the pull, so the stress stays uniaxial in plane.
+                double across = sn * sn * s[1] + cs * cs * s[2] - 2 * cs * sn * s[3];
+                EXPECT_NEAR(across, want.stress * c.nu / (1 - c.nu) * (c.section == Section::Plane_Stress ? 0 : 1),
+                            1e-9) << at;
+                EXPECT_NEAR(state.Inelastic_Strain[1], want.width / Band * cs * cs, 1e-13) << at;
+                EXPECT_NEAR(state.Inelastic_Strain[3], 2 * want.width / Band * cs * sn, 1e-13) << at;
+            }
+        }
+        EXPECT_NEAR(state.Max_Principal_Stress, peak, 1e-6 * peak) << c.name;
+    }
+}
+
+TEST(Crack_Softening, Isom_Table_Beyond_Its_Ends_And_Peak) {
+    // A table that first rises: the softening factor stays 1 up to its peak.
+    Table curve = Isom_Softening(std::vector<double>{0.01, 0.05, 0.5}, std::vector<double>{0.8, 1.0, 0.1});
+    Crack_Softening crack{curve, 0, Band, Ft, Section::Plane_Stress};
+    Crack_State old;
+    struct Case {
+        double width, factor;
+    } cases[] = {{0.03, 1}, {0.2, (1 - 0.9 * 0.15 / 0.45) / 1.0}, {0.9, 0.1}};
+    for (const Case& c : cases) {
+        old.Max_Width[1] = c.width;
+        // Held at the widest opening: the stress there is ft·s(w), constant beyond the last point.
+        double stress = Ft * Table_Value(curve, c.width);
+        Components closed{0, stress + E * c.width / Band, 0, 0, 0, 0};
+        Packed_Matrix k = Elastic_D(Section::Plane_Stress, E, 0);
+        Crack_Result r = Crack_Update(crack, old, closed, k);
+        EXPECT_NEAR(r.State.Strain[1] * Band, c.width, 1e-10) << c.width;
+        EXPECT_NEAR(r.Softening_Factor[1], c.factor, 1e-12) << c.width;
+    }
+    // An uncracked point starts at the first factor, constant before the first width.
+    Crack_Result fresh = Crack_Update(crack, Crack_State{}, Components{0, 0.8 * Ft, 0, 0, 0, 0},
+                                      Elastic_D(Section::Plane_Stress, E, 0));
+    EXPECT_EQ(fresh.Opening, 0);
+}
+
+}  // namespace
