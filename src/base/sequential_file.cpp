@@ -17,7 +17,24 @@ std::string File_Number_Text(double value, int digits) {
     return text;
 }
 
+namespace {
+/// A whole number of up to 15 digits, the common case, which a double holds exactly.
+bool Parse_Whole_Number(std::string_view text, double& value) {
+    std::size_t i = text.front() == '-' ? 1 : 0;
+    if (i == text.size() || text.size() - i > 15) return false;
+    long long n = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    value = text.front() == '-' ? -static_cast<double>(n) : static_cast<double>(n);
+    return true;
+}
+}  // namespace
+
 bool Parse_File_Number(std::string_view text, double& value) {
+    if (!text.empty() && Parse_Whole_Number(text, value)) return true;
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;

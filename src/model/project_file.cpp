@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/text_file.h"
+
 namespace {
 
 // ------------------------------------------------------------- the archives
@@ -601,8 +603,10 @@ std::string Project_Head_Text(std::string_view material_file) {
     return file.out.Take();
 }
 
-int Read_Project_Text(std::string_view text, const Project_Parts& parts) {
-    Reader file(text);
+int Read_Project_Text(std::string_view bytes, const Project_Parts& parts) {
+    bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    std::string decoded = ascii ? std::string() : To_Utf8(bytes);
+    Reader file(ascii ? bytes : std::string_view(decoded));
     int version = file.in.Int();
     // Older numbers read like 100, newer like 109.
     file.Version = std::clamp(version, 100, Project_File_Version);

@@ -40,6 +40,7 @@ std::string Project_Body_Text(const Project_Parts& parts);
 std::string Project_Head_Text(std::string_view material_file);
 
 /// Reads a whole project file into parts that start from the defaults, by
-/// the rules of the version the file gives, and checks what it read.
-/// Returns that version. Throws Data_Error.
-int Read_Project_Text(std::string_view text, const Project_Parts& parts);
+/// the rules of the version the file gives, and checks what it read. Text
+/// that is not valid UTF-8 is read as Windows-1252. Returns the version.
+/// Throws Data_Error.
+int Read_Project_Text(std::string_view bytes, const Project_Parts& parts);
