@@ -5,7 +5,7 @@
 
 #include "base/number_text.h"
 #include "mechanics/mechanics.h"
-#include "model/display_settings.h"
+#include "model/settings.h"
 #include "model/project.h"
 #include "model/results_state.h"
 
@@ -29,7 +29,7 @@ double Interpolate_Coordinate(int element, double xi, double eta, bool x) {
 
 /// The unit label of a code, with its leading blank.
 const char* Unit_Label(int code) {
-    bool si = display.SI_Units;
+    bool si = settings.SI_Units;
     switch (code) {
         case 1: return si ? " oC" : " oF";
         case 2: return " hours";
@@ -100,7 +100,7 @@ std::string Value_At_Point(int element, double xi, double eta, float& value, flo
                 return Format_Number(value, 10, 2);
             }
             return Format_Number(value, 10, 2) + "  (ft= " + Format_Number(tensile_strength, 6, 2) +
-                   (display.SI_Units ? "] Mpa" : "] ksi");
+                   (settings.SI_Units ? "] Mpa" : "] ksi");
         }
         bool three_decimals = code == 11 || code == 12 || code == 20 || code == 21;
         return Format_Number(value, 10, three_decimals ? 3 : 2) + Unit_Label(code);
