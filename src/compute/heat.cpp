@@ -273,7 +273,7 @@ bool Take_Temperatures(int step) {
     for (int i = 1; i <= n; ++i)
         if (!std::isfinite(solution[static_cast<std::size_t>(i)]))
             End_Variant("The temperatures of step " + std::to_string(step) +
-                        " are not finite numbers. The computation of this variant has been stopped.");
+                        " are no finite numbers. The computations of this variant have been stopped.");
     bool converged = true;
     for (int i = 1; i <= n; ++i) {
         auto q = static_cast<std::size_t>(i);
@@ -352,9 +352,9 @@ void Solve_Heat(int step, double dt, double t) {
         Cooling_Water_Temperature(t);
         if (run.Converged) return;
         if (iteration >= Max_Heat_Iterations)
-            End_Variant("The heat iteration of step " + std::to_string(step) + " has not converged in " +
+            End_Variant("The temperatures of step " + std::to_string(step) + " have not converged in " +
                         std::to_string(Max_Heat_Iterations) +
-                        " iterations. The computation of this variant has been stopped.");
+                        " iterations. The computations of this variant have been stopped.");
     }
 }
 

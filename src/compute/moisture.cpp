@@ -207,7 +207,7 @@ void Check_Finite_Potentials(int step) {
     for (int i = 1; i <= run.Num_Equations; ++i)
         if (!std::isfinite(solution[static_cast<std::size_t>(i)]))
             End_Variant("The moisture potentials of step " + std::to_string(step) +
-                        " are not finite numbers. The computation of this variant has been stopped.");
+                        " are no finite numbers. The computations of this variant have been stopped.");
 }
 
 bool Potentials_Settled() {
