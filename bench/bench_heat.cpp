@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "base/scripted_host.h"
+#include "compute/commit.h"
+#include "compute/equation_structure.h"
 #include "compute/heat.h"
+#include "compute/run_initialisation.h"
 #include "model/database.h"
 #include "model/project.h"
 #include "model/run_state.h"
-#include "numerics/skyline_profile.h"
 #include "numerics/skyline_solver.h"
 
 namespace {
@@ -59,10 +61,15 @@ void Block(int n) {
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) project.Nodes[node(i, j)] = {i * 100.0, j * 100.0};
     project.Num_Elements = n * n;
+    project.Macros.Add(Macro_Record{});
+    project.Num_Macros = 1;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             Element_Record& e = project.Elements[j * n + i + 1];
-            e.Material_No = 1;
+            e.Material = "Young concrete";
+            e.Macro_No = 1;
+            e.Init_Temperature = 20;
+            e.Init_Moisture_Potential = 1;
             e.Corner = {0, node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1)};
             e.Present_Until = 1000;
         }
@@ -91,39 +98,13 @@ void Block(int n) {
     }
 }
 
+/// The run's own preparation: numbering, run arrays, the state at time 0.
 void Prepare() {
-    Node_Groups groups;
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        const auto& c = project.Elements[e].Corner;
-        groups.Add({c[1], c[2], c[3], c[4]});
-    }
-    Equation_Structure s = Number_Equations(project.Num_Nodes, groups);
-    int n = run.Num_Equations = project.Num_Nodes;
-    run.Node_Equation = s.Node_Equation;
-    run.Diagonal_Address = s.Diagonal_Address;
-    run.Heat_Skyline_Length = s.Skyline_Length;
-    run.System_Matrix.Reset(s.Skyline_Length);
-    for (auto* v : {&run.Heat_Rhs, &run.Temperatures_Old, &run.Temperatures, &run.Moisture_Old, &run.Moisture,
-                    &run.Prescribed_Heat_Load})
-        v->Reset(n);
-    run.Equation_Active.Reset(n);
-    run.Element_Matrices.Reset(project.Num_Elements);
-    run.Gauss_States.Reset(project.Num_Elements);
-    for (int i = 1; i <= n; ++i) {
-        run.Temperatures_Old[i] = run.Temperatures[i] = 20;
-        run.Moisture_Old[i] = run.Moisture[i] = 1;
-    }
+    run.Num_Equations = project.Num_Nodes;
+    Set_Matrix_Structure();
+    Dimension_Run_Arrays();
+    Initialise_Computation(1);
     Set_Gauss_Points();
-}
-
-void Commit() {
-    run.Temperatures_Old = run.Temperatures;
-    for (auto& state : run.Gauss_States)
-        for (auto& p : state.Point) {
-            p.Maturity_Old = p.Maturity;
-            p.C_Maturity_Old = p.C_Maturity;
-            p.Hydration_Degree_Old = p.Hydration_Degree;
-        }
 }
 
 double Factor_Flops(std::span<const int> d, int N) {
@@ -189,7 +170,7 @@ int main() {
             run.Mid_Time = t - dt / 2;
             long a = allocations.load();
             Solve_Heat(s, dt, t);
-            Commit();
+            Commit_Time_Step(t);
             allocated += allocations.load() - a;
         }
         double per_step = Seconds_Since(start) / steps;
