@@ -1,7 +1,9 @@
 // Runs a saved project without windows, through the same engine.
+#include <filesystem>
 #include <iostream>
 
 #include "base/console_host.h"
+#include "compute/project_run.h"
 #include "model/database.h"
 #include "model/defaults.h"
 #include "model/project.h"
@@ -29,14 +31,16 @@ int main(int argc, char** argv) {
     Set_Host(&host);
     try {
         Init_Program();
-        if (!Load_Project(argv[1])) return 1;
+        std::filesystem::path file = std::filesystem::absolute(argv[1]);
+        if (!Load_Project(file)) return 1;
+        std::cout << "materials " << database.Num_Materials << ", macros " << project.Num_Macros << ", FE nodes "
+                  << project.Num_Nodes << ", elements " << project.Num_Elements << "\n";
+        // The result files go beside the project.
+        return Run_Project_Computation(file.parent_path());
     } catch (const Program_End& end) {
         return end.Code == 0 ? 1 : end.Code;
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         return 1;
     }
-    std::cout << "materials " << database.Num_Materials << ", macros " << project.Num_Macros << ", FE nodes "
-              << project.Num_Nodes << ", elements " << project.Num_Elements << "\n";
-    return 0;
 }

@@ -17,7 +17,7 @@
 #include "support/test_folder.h"
 
 /// Shown values in imperial units, or back in S.I.
-void Show_Imperial(bool imperial);
+inline void Show_Imperial(bool imperial) { settings.SI_Units = !imperial; }
 
 class Compute_Test : public ::testing::Test {
 protected:

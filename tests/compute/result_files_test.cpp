@@ -74,6 +74,27 @@ TEST_F(Compute_Test, ResultNamesSetsChannelsAndFileNumbers) {
     EXPECT_EQ(results.Result_Files[3][16].File_No, 58);
 }
 
+TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolder) {
+    settings.Work_Dir = folder.Path().string();
+    project.Output_File.clear();
+    host.File_Choices = {File_Dialog_Result{true, fs::path("elsewhere") / "Wall.res", 2}};
+    results.Result_Folder = "stale";
+    EXPECT_TRUE(Select_Result_File());
+    EXPECT_EQ(project.Output_File, "Wall.res");
+    EXPECT_EQ(results.Result_File_Names[1], "WALL.RES");
+    EXPECT_EQ(Result_Path("WALL.RES"), folder / "WALL.RES");
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"A path and a filename must be given for your output !"});
+    EXPECT_EQ(host.File_Requests[0].Title, "Store data");
+
+    host.Clear();
+    host.File_Choices = {File_Dialog_Result{true, "abc", 1}};
+    EXPECT_FALSE(Select_Result_File());
+    EXPECT_EQ(host.File_Requests[0].Title, "TAVO I/O");
+    EXPECT_EQ(host.File_Requests[0].File_Name, "Wall.res");
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in filename, try an other name"});
+    EXPECT_EQ(project.Output_File, "");
+}
+
 TEST_F(Result_Files_Test, DefaultRunWritesTheThermalSetByteForByte) {
     ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
     for (const char* name : {"RUN.RES", "RUN.REA", "RUN.REB", "RUN.REC", "RUN.RED", "RUN.REE", "RUN.REF", "RUN.REH",

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/text_file.h"
+#include "compute/cooling.h"
 #include "compute/run_driver.h"
 #include "compute_fixture.h"
 
@@ -109,6 +110,26 @@ TEST_F(Run_Test, LabelsDiagnosticsAndProgressFollowTheSteps) {
     EXPECT_EQ(diagnostics, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(host.Progress_Lines.size(), 5u);
     EXPECT_EQ(host.Progress_Lines.back(), "Storage 5 at 8 h (step 8 of 8)");
+}
+
+TEST_F(Run_Test, ACircuitLeavesItsRecordsBesideTheSet) {
+    Make_Grid(2, 2, 500, "Concrete");
+    Circuit_Record c;
+    c.Num_Pipes = 1;
+    c.Distances = Numbered({5.0, 5.0});
+    c.Active_Until = 1000;
+    c.Section_Nodes[1] = {0, 1, 2, 3, 6, 9, 8, 7, 4, 0};  // the eight outer nodes, in turn
+    project.Circuits = Numbered({c});
+    project.Num_Circuits = 1;
+    ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+    // Per circuit its count, then per record time, flow, capacity and three water temperatures.
+    EXPECT_EQ(Read_Text_Lines(Result("RUN.COO")).size(), 1u + 9 * 6);
+    project.Circuits[1].Outputs.Clear();
+    results.Actual_Variant = 1;
+    Read_Circuit_Results();
+    EXPECT_TRUE(results.Circuit_Results_Read);
+    EXPECT_EQ(project.Circuits[1].Num_Outputs, 9);
+    EXPECT_EQ(project.Circuits[1].Outputs[9].Time, 8.0);
 }
 
 struct Refusal_Case {
