@@ -148,6 +148,8 @@ TEST_F(Project_Io, AFailedSaveLeavesTheOldFileAsItWas) {
 TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
     Open_Case();
     editor.Actual_Macro = 7;
+    Save_As(folder / "wall_on_slab.QIM");
+    ASSERT_TRUE(project.Project_Saved);
     const Project_State before = project;
     const View_State view_before = view;
     const std::string bytes = Bytes(folder / "wall_on_slab.QIM");
