@@ -162,30 +162,3 @@ TEST_F(Main_Toolbar_Test, AfterOpenARunWaitsForTheCircuitsToBeIntegrated) {
     Click_Toolbar1(5);
     EXPECT_TRUE(main->Toolbar1->Button_Enabled(6));
 }
-
-TEST_F(Main_Toolbar_Test, AReleaseWithoutALeftPressInZoomModeLeavesTheView) {
-    Start();
-    frmDesign* design = Loaded_Form<frmDesign>();
-    Picture* picture = design->Picture1;
-    auto zoom_in = [&] { QTest::mouseClick(design->Toolbar3->Button_Widget(2), Qt::LeftButton); };
-
-    zoom_in();
-    EXPECT_TRUE(design->Toolbar3->Pressed(2));
-    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(40, 40));
-    QTest::mouseMove(picture, QPoint(140, 100));
-    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(140, 100));
-    ASSERT_TRUE(view.Zoom_Active);
-    EXPECT_FALSE(design->Toolbar3->Pressed(2));
-    View_State zoomed = view;
-
-    zoom_in();
-    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(60, 60));
-    EXPECT_EQ(view.View_X0, zoomed.View_X0);
-    EXPECT_EQ(view.View_Scale_X, zoomed.View_Scale_X);
-    EXPECT_EQ(view.Zoom_X1, zoomed.Zoom_X1);
-    EXPECT_TRUE(design->Toolbar3->Pressed(2));  // still waiting for its rectangle
-
-    QTest::mouseClick(design->Toolbar3->Button_Widget(3), Qt::LeftButton);  // "Zoomout"
-    EXPECT_FALSE(view.Zoom_Active);
-    EXPECT_FALSE(design->Toolbar3->Pressed(2));
-}

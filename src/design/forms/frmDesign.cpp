@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -60,6 +61,13 @@ const Object_Mode_Button* Mode_Button(int index) {
     for (const Object_Mode_Button& b : Mode_Buttons)
         if (b.Index == index) return &b;
     return nullptr;
+}
+
+/// The button of an object mode, -1 for none ("Free").
+int Mode_Index(const std::string& mode) {
+    for (const Object_Mode_Button& b : Mode_Buttons)
+        if (b.Mode && mode == b.Mode) return b.Index;
+    return -1;
 }
 
 QGroupBox* Yes_No_Frame(QWidget* parent, const QString& name, Option_Group*& group, const QString& group_name) {
@@ -239,6 +247,9 @@ void frmDesign::Option1_Click(int Index) {
         editor.Circuit_Active = true;
     } else if (Index == 12) {
         if (Work().Show_Out_Of_Plane) Work().Show_Out_Of_Plane();
+        // The mode stays, and so does its button, so that the dialog can be chosen again.
+        QSignalBlocker quiet(Option1);
+        Option1->Set_Value(Mode_Index(editor.Object_Mode));
     }
     Redraw();
 }

@@ -510,12 +510,11 @@ void mdiQIM::Open_Project() {
 }
 
 bool mdiQIM::Open_Project_File(const std::string& path, bool from_recent_list) {
+    // The model, the caption and the panels stay as they were unless the whole file was read.
+    if (!Read_Project(path)) return false;
     Results_State& r = results;
     r.Line_Cut_Shown = r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
     r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
-
-    // The model, the caption and the panels stay as they were unless the whole file was read.
-    if (!Read_Project(path)) return false;
     if (project.Project_Version < 108) project.Output_File.clear();
     setWindowTitle(Q(Project_Caption()));
     project.Project_Saved = false;
