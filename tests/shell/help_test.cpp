@@ -29,7 +29,7 @@ TEST_F(Main_Window_Test, HelpWithoutTheManualWarnsWithItsFullPath) {
 }
 
 TEST_F(Main_Window_Test, HelpShowsTheManualAndASecondHelpRaisesTheSameWindow) {
-    program.Write("manual.html", "<html><head><title>Manual</title></head><body><h1>Getting started</h1></body></html>");
+    program.Write("manual.html", "<html><head><title>Manual</title></head><body><h1>Getting started</h1></body>");
     Start();
     Close_Viewer();
     host.Clear();

@@ -75,8 +75,8 @@ TEST_F(Main_Toolbar_Test, ResultsThatCannotBeReadReturnToTheDesignPanel) {
     Results_On_Hand();
     host.Clear();
     Click_Toolbar1(8);
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{
-                                "Results (RUN.RES) not available or corrupted! The program returns to the design mode."});
+    std::string message = "Results (RUN.RES) not available or corrupted! The program returns to the design mode.";
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{message});
     EXPECT_FALSE(main->Toolbar1->Button_Visible(8));
     EXPECT_TRUE(main->Toolbar1->Pressed(4));
     EXPECT_TRUE(Loaded_Form<frmDesign>()->isVisible());

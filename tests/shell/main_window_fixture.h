@@ -25,7 +25,8 @@ protected:
         // A settings store of this test's own: tests run side by side.
         for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(store.Path().string()));
-        program.Write("QIMdefault.txt", Read_File_Bytes(std::filesystem::path(SOURCE_DIR) / "data/program/QIMdefault.txt"));
+        std::filesystem::path database = std::filesystem::path(SOURCE_DIR) / "data/program/QIMdefault.txt";
+        program.Write("QIMdefault.txt", Read_File_Bytes(database));
     }
 
     void TearDown() override {

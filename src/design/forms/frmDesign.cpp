@@ -145,7 +145,8 @@ frmDesign::frmDesign() : Form("frmDesign", 0, Loaded_Main() ? Loaded_Main()->Cli
 
     // Form_Load
     if (QWidget* main = Main_Window())
-        resize(std::max(1, Pixels(Twips(main->width()) - 200)), std::max(Pixels(100), Pixels(Twips(main->height()) - 1600)));
+        resize(std::max(1, Pixels(Twips(main->width()) - 200)),
+               std::max(Pixels(100), Pixels(Twips(main->height()) - 1600)));
     move(0, 0);
     Fit();
     Hide_Read_Out();

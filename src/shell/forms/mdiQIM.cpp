@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,12 +14,17 @@
 
 #include "base/window_hooks.h"
 #include "design/forms/frmDesign.h"
+#include "model/database.h"
+#include "model/database_choice.h"
 #include "model/defaults.h"
 #include "model/editor_state.h"
+#include "model/forms/frmChangeWorkDir.h"
+#include "model/forms/frmUnits.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "model/ui_texts.h"
+#include "model/work_dir.h"
 #include "shell/application.h"
 #include "shell/forms/HTMLHelp.h"
 #include "shell/forms/frmProj.h"
@@ -29,11 +33,6 @@
 #include "shell/forms/work_windows.h"
 #include "shell/help.h"
 #include "shell/main_layout.h"
-#include "model/database.h"
-#include "model/database_choice.h"
-#include "model/forms/frmChangeWorkDir.h"
-#include "model/forms/frmUnits.h"
-#include "model/work_dir.h"
 #include "shell/project_io.h"
 #include "shell/recent_files.h"
 #include "ui/app_settings.h"
