@@ -27,12 +27,13 @@ QLabel* Splash_Label(QWidget* parent, const QString& name, const QString& text, 
 }
 }  // namespace
 
-frmSplash::frmSplash()
+frmSplash::frmSplash(const std::string& program_dir)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("frmSplash");
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(800, 600);
-    background_.load(QString::fromStdString(settings.Program_Dir) + "splash.png");
+    QString folder = QString::fromStdString(program_dir);
+    background_.load(folder + "splash.png");
 
     // Form_Load: the title and the maker.
     Label1 = Splash_Label(this, "Label1", QString::fromStdString(settings.Program_Title), 36, {360, 0, 3735, 855});
@@ -54,7 +55,7 @@ frmSplash::frmSplash()
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    QPixmap emblem(QString::fromStdString(settings.Program_Dir) + "splash_emblem.png");
+    QPixmap emblem(folder + "splash_emblem.png");
     if (!emblem.isNull()) {
         Image1->setPixmap(emblem);
         Image1->setGeometry(40, height() - emblem.height() - 40, emblem.width(), emblem.height());

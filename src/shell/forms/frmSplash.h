@@ -5,11 +5,13 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <string>
 
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
-    frmSplash();
+    /// program_dir: the folder with the window's pictures, ending in a separator.
+    explicit frmSplash(const std::string& program_dir);
 
     QLabel* Label1;  // the application title
     QLabel* Label3;  // the version

@@ -289,7 +289,7 @@ void mdiQIM::Connect_Hooks() {
 // ------------------------------------------------------------------ start-up
 
 void mdiQIM::Show_Splash() {
-    splash_ = new frmSplash;
+    splash_ = new frmSplash(Program_Dir);
     splash_->Show_Centred();
     QCoreApplication::processEvents();
 }
