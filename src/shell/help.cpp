@@ -21,7 +21,7 @@ std::string About_Text() {
            "ORLANDEX b.v.\n"
            "Postbus 4127, Dijkweg 31\n"
            "2980 GC  Ridderwaard\n"
-           "Tel. +31 (0)180 47 12 90\n"
-           "Fax +31 (0)180 47 12 91\n"
+           "Tel. +31 (0)10 000 00 00\n"
+           "Fax +31 (0)10 000 00 01\n"
            "E-mail: info@orlandex.example";
 }
