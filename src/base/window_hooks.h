@@ -28,6 +28,11 @@ struct Window_Hooks {
     Hook<bool> Enable_Main_Toolbar;                    // during a run
     Hook<> Show_Results_Button;                        // at the end of a run
     Hook<> Units_Changed;                              // the unit labels of open forms
+    Hook<const std::string&> Set_Units_Text;           // the main window's units text
+    Hook<int> Set_Units_Icon;                          // image of the "Units" button: 3 S.I., 4 imperial
+    // The circuit dialog's capacity, transfer and diameter labels; the dialog is made when it does not exist.
+    Hook<const std::string&, const std::string&, const std::string&> Set_Circuit_Unit_Labels;
+    Hook<> Reread_Results_Header;                      // only while the main toolbar shows "Results"
 };
 
 Window_Hooks& Windows();
