@@ -126,6 +126,7 @@ struct Project_State {
     int Max_Chain_Units = 50;
 
     Project_State();
+    bool operator==(const Project_State&) const = default;
 };
 
 extern Project_State project;

@@ -1,0 +1,35 @@
+#pragma once
+// The material database in use: the materials and their colours.
+
+#include <string>
+
+#include "base/list.h"
+#include "model/color.h"
+#include "model/material.h"
+#include "model/numbered.h"
+
+struct Material_Database {
+    int Num_Materials = 0;
+    List<Material_Record> Materials;  // 1 to Num_Materials; entry 0 stays empty
+    List<Color> Material_Colors;      // fill colour of each material
+
+    /// Given to the materials in turn.
+    List<Color> Default_Material_Colors = Numbered<Color>(
+        {Rgb(200, 200, 200), Rgb(0, 0, 225), Rgb(0, 128, 255), Rgb(0, 255, 255), Rgb(0, 255, 128), Rgb(0, 255, 0),
+         Rgb(128, 255, 0), Rgb(255, 255, 0), Rgb(255, 128, 0), Rgb(255, 0, 0)});
+    /// Colours of an opened project, applied when a database is read.
+    int Saved_Color_Count = 0;
+    List<Color> Saved_Material_Colors;
+};
+
+extern Material_Database database;
+
+// Stand-in: these belong with the project and the editor; they stay here
+// until those records hold them, then move there under the same names.
+struct Database_Settings {
+    std::string Material_File;         // the database to read
+    std::string Material_Source_Path;  // the file that saving a project copies beside it
+    std::string Current_Material;      // given to new macros
+};
+
+extern Database_Settings database_settings;
