@@ -86,8 +86,7 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
                  double h2, double m1, double m2, const Vector4& stress_old, Vector4& stress_new,
                  const Vector4& strain_increment, double free_strain_increment, Packed_Matrix& stiffness,
                  std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new, double eb_old,
-                 double& eb_new, double tau_b_old, double& tau_b_new, const Vector4& kelvin_old,
-                 Vector4& kelvin_new) {
+                 double& eb_new, double tau_b_old, double& tau_b_new, const Vector4& kelvin_old, Vector4& kelvin_new) {
     std::fill(stiffness.begin(), stiffness.end(), 0.0);
     Vector e{};
     for (int k : {1, 2, 4}) e[k] = strain_increment[k] - free_strain_increment;
@@ -153,8 +152,7 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
         double stiffness_sum = 0;
         for (int j = 1; j <= units; ++j) {
             double tau = x.Retardation_Times[j];
-            double coefficient =
-                (1 - row.Weight) * x.Coefficients(j, row.Lo) + row.Weight * x.Coefficients(j, row.Hi);
+            double coefficient = (1 - row.Weight) * x.Coefficients(j, row.Lo) + row.Weight * x.Coefficients(j, row.Hi);
             double unit_modulus = modulus * coefficient;
             double lambda = std::exp(-step / tau);
             // A step of no length relaxes nothing: the unit answers with its modulus.

@@ -24,5 +24,4 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
                  double h2, double m1, double m2, const Vector4& stress_old, Vector4& stress_new,
                  const Vector4& strain_increment, double free_strain_increment, Packed_Matrix& stiffness,
                  std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new, double eb_old,
-                 double& eb_new, double tau_b_old, double& tau_b_new, const Vector4& kelvin_old,
-                 Vector4& kelvin_new);
+                 double& eb_new, double tau_b_old, double& tau_b_new, const Vector4& kelvin_old, Vector4& kelvin_new);

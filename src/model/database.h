@@ -14,9 +14,9 @@ struct Material_Database {
     List<Color> Material_Colors;      // fill colour of each material
 
     /// Given to the materials in turn.
-    List<Color> Default_Material_Colors = Numbered<Color>(
-        {Rgb(200, 200, 200), Rgb(0, 0, 225), Rgb(0, 128, 255), Rgb(0, 255, 255), Rgb(0, 255, 128), Rgb(0, 255, 0),
-         Rgb(128, 255, 0), Rgb(255, 255, 0), Rgb(255, 128, 0), Rgb(255, 0, 0)});
+    List<Color> Default_Material_Colors =
+        Numbered<Color>({Rgb(200, 200, 200), Rgb(0, 0, 225), Rgb(0, 128, 255), Rgb(0, 255, 255), Rgb(0, 255, 128),
+                         Rgb(0, 255, 0), Rgb(128, 255, 0), Rgb(255, 255, 0), Rgb(255, 128, 0), Rgb(255, 0, 0)});
     /// Colours of an opened project, applied when a database is read.
     int Saved_Color_Count = 0;
     List<Color> Saved_Material_Colors;

@@ -1,7 +1,7 @@
 #include "model/database_lines.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 

@@ -320,7 +320,8 @@ private:
         t.Num_Temperatures = Axis(t.Temperature_Axis);
         t.Num_Potentials = Axis(t.Potential_Axis);
         long long values = static_cast<long long>(t.Num_Doh) * t.Num_Temperatures * t.Num_Potentials;
-        if (values > static_cast<long long>(file_.Lines_Left())) throw Database_Corrupted("a sorption table longer than the file");
+        if (values > static_cast<long long>(file_.Lines_Left()))
+            throw Database_Corrupted("a sorption table longer than the file");
         t.Water_Content.Reset(t.Num_Doh, t.Num_Temperatures, t.Num_Potentials);
         for (int i = 1; i <= t.Num_Doh; ++i)
             for (int j = 1; j <= t.Num_Temperatures; ++j)
@@ -504,9 +505,9 @@ constexpr int Most_Browse_Rounds = 100;
 bool Browse_After_Open_Failure() {
     Database_Settings& s = database_settings;
     for (int round = 0; round < Most_Browse_Rounds; ++round) {
-        Msg_Answer answer = Msg_Box("Material Database (" + s.Material_File +
-                                        ") could not be opened. Do you want to browse for this file ?",
-                                    Msg_Buttons::Yes_No, Msg_Icon::Critical);
+        Msg_Answer answer = Msg_Box(
+            "Material Database (" + s.Material_File + ") could not be opened. Do you want to browse for this file ?",
+            Msg_Buttons::Yes_No, Msg_Icon::Critical);
         if (answer != Msg_Answer::Yes) return false;
         File_Dialog_Result choice = The_Host().File_Dialog(Database_File_Request("All Files (*.*)|*.*|Projekten"));
         if (choice.Chosen) {
@@ -524,7 +525,8 @@ void Install(Database_Contents contents) {
     d.Materials = std::move(contents.Materials);
     d.Material_Colors.Reset(n);
     int defaults = d.Default_Material_Colors.Count();
-    for (int i = 1; i <= n && defaults > 0; ++i) d.Material_Colors[i] = d.Default_Material_Colors[(i - 1) % defaults + 1];
+    for (int i = 1; i <= n && defaults > 0; ++i)
+        d.Material_Colors[i] = d.Default_Material_Colors[(i - 1) % defaults + 1];
     if (d.Saved_Color_Count > 0) {
         d.Saved_Color_Count = std::min(d.Saved_Color_Count, n);
         int saved = std::min(d.Saved_Color_Count, d.Saved_Material_Colors.Count());

@@ -10,8 +10,8 @@ double Sorption_Isotherm(double wc, double cement, double doh, double temperatur
     double k1 = 0.173 - 0.431 * tau;
     double k2 = 0.06 + 0.392 * tau;
     double q = 0.17 + tau * (0.035 + 0.029 * (wc - 0.4) / 0.15);
-    double ws = wc - q * doh;            // at h = 1
-    double h1 = 0.95 - 0.111 * doh;      // upper knee
+    double ws = wc - q * doh;                             // at h = 1
+    double h1 = 0.95 - 0.111 * doh;                       // upper knee
     double wa = doh * (0.125 + 0.35 * (k1 + 0.35 * k2));  // at h = 0.35
     double wb = doh * (0.125 + h1 * (k1 + h1 * k2));      // at h = h1
     if (wb >= ws) wb = ws - 0.001;

@@ -16,7 +16,8 @@ double Function_Value(const Property_Function& f, double temperature, double mat
     if (xf > xs[n]) return ys[n];
     if (xf <= xs[1]) return ys[1];
     for (int i = 2; i <= n; ++i)
-        if (xf <= xs[i]) return ys[i - 1] + (static_cast<double>(ys[i]) - ys[i - 1]) * (x - xs[i - 1]) /
-                   (static_cast<double>(xs[i]) - xs[i - 1]);
+        if (xf <= xs[i])
+            return ys[i - 1] + (static_cast<double>(ys[i]) - ys[i - 1]) * (x - xs[i - 1]) /
+                                   (static_cast<double>(xs[i]) - xs[i - 1]);
     return ys[n];
 }

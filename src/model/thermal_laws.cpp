@@ -21,7 +21,8 @@ double Thermal_Capacity(const Material_Record& material, double w1, double w2, d
 
 double Thermal_Conductivity(const Material_Record& m, double w1, double w2) {
     if (!m.Conductivity_Water_Dependent) return m.Conductivity;
-    return m.Conductivity_Dry + (m.Conductivity - m.Conductivity_Dry) * ((w1 + w2) / 2) / m.Conductivity_Reference_Water;
+    return m.Conductivity_Dry +
+           (m.Conductivity - m.Conductivity_Dry) * ((w1 + w2) / 2) / m.Conductivity_Reference_Water;
 }
 
 double Arrhenius_Factor(const Material_Record& material, double temperature) {

@@ -27,8 +27,8 @@ struct Maturity_Advance {
 
 /// Advances a point's maturities over a step of dt hours with start and end
 /// temperatures [°C] and moisture potentials.
-Maturity_Advance Maturity_Rate(const Material_Record& material, double dt, double t_start, double t_end,
-                               double h_start, double h_end, double maturity_start, double c_maturity_start);
+Maturity_Advance Maturity_Rate(const Material_Record& material, double dt, double t_start, double t_end, double h_start,
+                               double h_end, double maturity_start, double c_maturity_start);
 
 struct Hydration_Step {
     double Heat = 0;    // released in the step [kJ/m3]

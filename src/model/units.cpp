@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/settings.h"
+
 namespace {
 // The literals of each formula; a quotient of two constants is formed first.
 constexpr double Inch = 25.4, Pound = 0.45359237, Square_Inch = 645.16, Square_Yard = 0.83612736,
@@ -54,15 +56,49 @@ double UnitConv(bool si_to_imperial, int category, double value) {
 }
 
 double To_Display(int category, double value) {
-    return display.SI_Units || category == 0 ? value : UnitConv(true, category, value);
+    return settings.SI_Units || category == 0 ? value : UnitConv(true, category, value);
 }
 
 double From_Display(int category, double shown) {
-    return display.SI_Units || category == 0 ? shown : UnitConv(false, category, shown);
+    return settings.SI_Units || category == 0 ? shown : UnitConv(false, category, shown);
 }
 
 const char* Unit_Text(int category) {
     if (category == 0) return "";
     const Unit_Category& c = Unit_Category_Of(category);
-    return display.SI_Units ? c.SI_Unit : c.Imperial_Unit;
+    return settings.SI_Units ? c.SI_Unit : c.Imperial_Unit;
+}
+
+Time_Function Function_To_Imperial(const Time_Function& source, std::string_view kind, bool point_spring,
+                                   bool line_spring) {
+    Time_Function f = source;
+    auto convert = [](int category, double& x) { x = UnitConv(true, category, x); };
+    auto convert_values = [&](int constant_category, int value_category) {
+        convert(constant_category, f.Constant);
+        convert(value_category, f.Average);
+        for (double& a : f.Amplitude) convert(value_category, a);
+        for (double& v : f.Values) convert(value_category, v);
+        convert(value_category, f.Cut_Off);
+    };
+    if (kind == "Temperature") {
+        convert_values(3, 3);
+        f.Amplitude = source.Amplitude;
+        for (double& a : f.Amplitude) a *= 1.8;  // a temperature difference
+    } else if (kind == "Radiation") {
+        convert_values(17, 17);
+    } else if (kind == "Flow") {
+        convert_values(6, 6);
+    } else if (kind == "Displacement") {
+        convert_values(1, 1);
+    } else if (kind == "Water Pressure") {
+        convert_values(7, 7);
+    } else if (kind == "Spring" && (point_spring || line_spring)) {
+        // The abscissa is the support displacement [mm], not time.
+        if (point_spring) convert_values(12, 11);
+        else convert_values(19, 12);
+        for (double& w : f.Frequency) w = UnitConv(false, 1, w);  // per mm to per inch
+        for (double& p : f.Phase) convert(1, p);
+        for (double& t : f.Times) convert(1, t);
+    }
+    return f;
 }

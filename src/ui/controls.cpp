@@ -2,16 +2,17 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <stdexcept>
 
 QString Control_Name(const QString& name, int index) { return name + "_" + QString::number(index); }
 
-QColor To_QColor(int rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
-int From_QColor(const QColor& color) { return color.red() + 256 * color.green() + 65536 * color.blue(); }
+QColor To_QColor(Color color) { return QColor(Red_Of(color), Green_Of(color), Blue_Of(color)); }
+Color From_QColor(const QColor& color) { return Rgb(color.red(), color.green(), color.blue()); }
 
-void Set_Text_Color(QWidget* control, int rgb) {
+void Set_Text_Color(QWidget* control, Color color) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Text, To_QColor(rgb));
-    palette.setColor(QPalette::WindowText, To_QColor(rgb));
+    palette.setColor(QPalette::Text, To_QColor(color));
+    palette.setColor(QPalette::WindowText, To_QColor(color));
     control->setPalette(palette);
 }
 
@@ -57,7 +58,9 @@ int Option_Group::Value() const { return group_.checkedId(); }
 
 void Option_Group::Set_Value(int index) {
     if (index == Value()) return;
-    if (QAbstractButton* option = group_.button(index)) {
+    if (index != -1) {
+        QAbstractButton* option = group_.button(index);
+        if (!option) throw std::out_of_range(name_.toStdString() + ": no option " + std::to_string(index));
         option->setChecked(true);
         return;
     }

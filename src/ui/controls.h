@@ -13,17 +13,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <map>
+
+#include "model/color.h"
 
 /// The object name of control-array member index: "Option1_2".
 QString Control_Name(const QString& name, int index);
 
-/// A colour of the model (red + 256 green + 65536 blue).
-QColor To_QColor(int rgb);
-int From_QColor(const QColor& color);
+QColor To_QColor(Color color);
+Color From_QColor(const QColor& color);
 
 /// Sets the text colour of a control.
-void Set_Text_Color(QWidget* control, int rgb);
+void Set_Text_Color(QWidget* control, Color color);
 
 /// A command button: never a default button; Enter clicks it when it has the focus.
 class Button : public QPushButton {

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "base/rounding.h"
-#include "model/display_settings.h"
+#include "model/settings.h"
 
 int Pixels(double twips) { return Round_To_Int(twips / Twips_Per_Pixel); }
 int Twips(int pixels) { return pixels * Twips_Per_Pixel; }
@@ -15,7 +15,7 @@ int Twips(int pixels) { return pixels * Twips_Per_Pixel; }
 namespace {
 QPointer<QWidget> main_window;
 
-bool Valid_Form_Number(int number) { return number >= 1 && number <= display.Form_Positions.Count(); }
+bool Valid_Form_Number(int number) { return number >= 1 && number <= Num_Form_Positions; }
 
 bool On_Some_Screen(const QPoint& top_left) {
     // The title bar must be reachable, so the top left corner must lie on a screen.
@@ -27,10 +27,14 @@ QWidget* Main_Window() { return main_window; }
 void Set_Main_Window(QWidget* window) { main_window = window; }
 
 QPoint Default_Form_Place() {
-    QRect frame;
-    if (main_window) frame = main_window->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen()) frame = screen->availableGeometry();
-    return {Twips(frame.left()) + Twips(frame.width()) / 2 - 1000, Twips(frame.top()) + 500};
+    double left = settings.Main_Left, top = settings.Main_Top, width = settings.Main_Width;
+    if (main_window) {
+        QRect frame = main_window->frameGeometry();
+        left = Twips(frame.left());
+        top = Twips(frame.top());
+        width = Twips(frame.width());
+    }
+    return {Round_To_Int(left + width / 2 - 1000), Round_To_Int(top + 500)};
 }
 
 Form::Form(const QString& name, int form_number, QWidget* parent) : QDialog(parent), form_number_(form_number) {
@@ -53,7 +57,7 @@ void Form::Place() {
     if (placed_) return;
     placed_ = true;
     if (!Valid_Form_Number(form_number_)) return;  // the window system centres it over its parent
-    const Form_Position& stored = display.Form_Positions[form_number_];
+    const Form_Position& stored = settings.Form_Positions[form_number_];
     QPoint place(Pixels(stored.Left), Pixels(stored.Top));
     if (!On_Some_Screen(place)) {
         QPoint fallback = Default_Form_Place();
@@ -64,7 +68,7 @@ void Form::Place() {
 
 void Form::Store_Place() {
     if (!Valid_Form_Number(form_number_) || !placed_) return;
-    display.Form_Positions[form_number_] = {Twips(pos().x()), Twips(pos().y())};
+    settings.Form_Positions[form_number_] = {Twips(pos().x()), Twips(pos().y())};
 }
 
 void Form::Show() {

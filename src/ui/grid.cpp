@@ -16,11 +16,13 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent) {
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::Follow_Cell);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &Grid::Follow_Cell);
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (row < 0 || col < 0) return;
         row_ = row + fixed_rows_;
         col_ = col + fixed_cols_;
-        emit Click();
+        emit Row_Col_Change();
     });
+    connect(this, &QTableWidget::cellClicked, this, &Grid::Click);
 }
 
 void Grid::Set_Size(int rows, int cols, int fixed_rows, int fixed_cols) {
@@ -83,7 +85,8 @@ void Grid::Set_Col_Alignment(int col, Qt::Alignment alignment) {
     if (col < fixed_cols_) return;
     int c = col - fixed_cols_;
     // Cells made later take the column's alignment from its header.
-    if (QTableWidgetItem* header = horizontalHeaderItem(c)) header->setData(Qt::UserRole, int(alignment | Qt::AlignVCenter));
+    if (QTableWidgetItem* header = horizontalHeaderItem(c))
+        header->setData(Qt::UserRole, int(alignment | Qt::AlignVCenter));
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* cell = item(r, c)) cell->setTextAlignment(alignment | Qt::AlignVCenter);
 }
@@ -95,7 +98,6 @@ void Grid::Set_Row_Col(int row, int col) {
     row_ = row;
     col_ = col;
     setCurrentCell(row - fixed_rows_, col - fixed_cols_);
-    Follow_Cell();
 }
 
 QRect Grid::Cell_Rect(int row, int col) const {
@@ -112,6 +114,8 @@ void Grid::Set_Editor(QWidget* editor) {
 void Grid::Place_Editor() {
     if (!editor_) return;
     scrollTo(model()->index(row_ - fixed_rows_, col_ - fixed_cols_));
+    editor_row_ = row_;
+    editor_col_ = col_;
     editor_shown_ = true;
     Follow_Cell();
 }
@@ -123,7 +127,7 @@ void Grid::Hide_Editor() {
 
 void Grid::Follow_Cell() {
     if (!editor_ || !editor_shown_) return;
-    QRect cell = Cell_Rect(row_, col_);
+    QRect cell = Cell_Rect(editor_row_, editor_col_);
     bool in_view = cell.isValid() && viewport()->rect().intersects(cell);
     if (in_view) editor_->setGeometry(cell);
     editor_->setVisible(in_view);

@@ -2,7 +2,7 @@
 // A table of text cells addressed as the forms address it: rows and columns
 // from 0, the fixed first row and column (the headers) included. Cells are
 // edited through a floating editor, a box that the form places over the
-// current cell and that follows the cell when the table scrolls.
+// current cell and that stays with that cell when the table scrolls.
 
 #include <QTableWidget>
 
@@ -32,7 +32,8 @@ public:
     /// The floating editor, a child of the grid's viewport.
     void Set_Editor(QWidget* editor);
     QWidget* Editor() const { return editor_; }
-    /// Puts the editor over the current cell and shows it.
+    /// Puts the editor over the current cell and shows it; it stays with that
+    /// cell until it is placed again.
     void Place_Editor();
     void Hide_Editor();
     /// The current cell's place in the viewport.
@@ -41,6 +42,8 @@ public:
 signals:
     /// The user clicked a cell, which is now the current one.
     void Click();
+    /// The current cell changed, by the user or from code.
+    void Row_Col_Change();
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
@@ -54,6 +57,8 @@ private:
     int row_ = 1;
     int col_ = 1;
     QWidget* editor_ = nullptr;
+    int editor_row_ = 1;
+    int editor_col_ = 1;
     bool editor_shown_ = false;
     QString corner_;
 };

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "base/number_text.h"
-#include "model/display_settings.h"
+#include "model/settings.h"
 #include "model/units.h"
 #include "ui/controls.h"
 
@@ -16,7 +16,7 @@ NumberBox::NumberBox(QWidget* parent, const QString& name, int width, int decima
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (writing_) return;
         pending_ = true;
-        Set_Text_Color(this, display.Color_Pending);
+        Set_Text_Color(this, settings.Color_Pending);
     });
     Set_Value(0);
 }
@@ -54,12 +54,12 @@ void NumberBox::Set_Value(double value) {
 
 void NumberBox::Show_Accepted() {
     pending_ = false;
-    Set_Text_Color(this, display.Color_Accepted);
+    Set_Text_Color(this, settings.Color_Accepted);
 }
 
 void NumberBox::Commit() {
     if (text() == written_) {
-        // Unchanged since the program wrote it: the stored value, not its rounded display.
+        // Unchanged since the program wrote it: the stored value, not its rounded settings.
         Show_Accepted();
         emit Accepted(value_);
         return;

@@ -157,7 +157,7 @@ QRectF Picture::Clip_Rect() const {
     return {-margin, -margin, width() + 2 * margin, height() + 2 * margin};
 }
 
-QPen Picture::Pen(int color, int width) const {
+QPen Picture::Pen(Color color, int width) const {
     QPen pen(To_QColor(color), std::max(1, width), Pen_Style(Style), Qt::RoundCap, Qt::RoundJoin);
     return pen;
 }
@@ -171,7 +171,7 @@ void Picture::Draw_Polygon(QPainter& painter, std::vector<QPointF> points) {
     if (points.size() >= 3) painter.drawPolygon(points.data(), static_cast<int>(points.size()));
 }
 
-void Picture::Set_Back_Color(int color) {
+void Picture::Set_Back_Color(Color color) {
     back_color_ = color;
     Cls();
 }
@@ -184,7 +184,7 @@ void Picture::Cls() {
     update();
 }
 
-void Picture::Pset(double x, double y, int color) {
+void Picture::Pset(double x, double y, Color color) {
     Current_X = x;
     Current_Y = y;
     QPointF p = To_Device(x, y);
@@ -194,7 +194,7 @@ void Picture::Pset(double x, double y, int color) {
     update();
 }
 
-void Picture::Line(double x1, double y1, double x2, double y2, int color) {
+void Picture::Line(double x1, double y1, double x2, double y2, Color color) {
     Current_X = x2;
     Current_Y = y2;
     QPainter& painter = Painter();
@@ -203,9 +203,9 @@ void Picture::Line(double x1, double y1, double x2, double y2, int color) {
     update();
 }
 
-void Picture::Line_To(double x, double y, int color) { Line(Current_X, Current_Y, x, y, color); }
+void Picture::Line_To(double x, double y, Color color) { Line(Current_X, Current_Y, x, y, color); }
 
-void Picture::Box(double x1, double y1, double x2, double y2, int color, bool filled) {
+void Picture::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
     Current_X = x2;
     Current_Y = y2;
     QPainter& painter = Painter();
@@ -217,7 +217,7 @@ void Picture::Box(double x1, double y1, double x2, double y2, int color, bool fi
     update();
 }
 
-void Picture::Circle(double x, double y, double radius, int color) {
+void Picture::Circle(double x, double y, double radius, Color color) {
     Current_X = x;
     Current_Y = y;
     QPointF c = To_Device(x, y);
@@ -264,12 +264,12 @@ void Picture::Circle(double x, double y, double radius, int color) {
     update();
 }
 
-void Picture::Polygon(const std::vector<QPointF>& points, int fill_color, int outline) {
+void Picture::Polygon(const std::vector<QPointF>& points, Color fill, Color outline) {
     std::vector<QPointF> device;
     device.reserve(points.size());
     for (QPointF p : points) device.push_back(To_Device(p.x(), p.y()));
     QPainter& painter = Painter();
-    painter.setBrush(To_QColor(fill_color));
+    painter.setBrush(To_QColor(fill));
     if (outline >= 0) painter.setPen(Pen(outline, Draw_Width));
     else painter.setPen(Qt::NoPen);
     Draw_Polygon(painter, device);
@@ -326,11 +326,11 @@ void Picture::Set_Rubber_Bands(std::vector<Rubber_Band> bands) {
     update();
 }
 
-void Picture::Set_Rubber_Line(double x1, double y1, double x2, double y2, int color) {
+void Picture::Set_Rubber_Line(double x1, double y1, double x2, double y2, Color color) {
     Set_Rubber_Bands({{{QPointF(x1, y1), QPointF(x2, y2)}, false, color, 1}});
 }
 
-void Picture::Set_Rubber_Rect(double x1, double y1, double x2, double y2, int color) {
+void Picture::Set_Rubber_Rect(double x1, double y1, double x2, double y2, Color color) {
     Set_Rubber_Bands({{{QPointF(x1, y1), QPointF(x2, y1), QPointF(x2, y2), QPointF(x1, y2)}, true, color, 1}});
 }
 
@@ -345,7 +345,7 @@ void Picture::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), image_);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Rubber_Band& band : bands_) {
-        painter.setPen(QPen(To_QColor(band.Color), std::max(1, band.Width), Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(To_QColor(band.Pen_Color), std::max(1, band.Width), Qt::SolidLine, Qt::RoundCap));
         std::size_t n = band.Points.size();
         for (std::size_t i = 1; i < n + (band.Closed && n > 2 ? 1 : 0); ++i) {
             QPointF a = band.Points[i - 1], b = band.Points[i % n];
@@ -365,11 +365,17 @@ void Picture::Emit_Mouse(void (Picture::*signal)(int, int, double, double), QMou
     emit(this->*signal)(button, Shift_Code(event->modifiers()), event->position().x() * k, event->position().y() * k);
 }
 
-void Picture::mousePressEvent(QMouseEvent* event) { Emit_Mouse(&Picture::Mouse_Down, event, Button_Code(event->button())); }
+void Picture::mousePressEvent(QMouseEvent* event) {
+    Emit_Mouse(&Picture::Mouse_Down, event, Button_Code(event->button()));
+}
 
-void Picture::mouseMoveEvent(QMouseEvent* event) { Emit_Mouse(&Picture::Mouse_Move, event, Button_Code(event->buttons())); }
+void Picture::mouseMoveEvent(QMouseEvent* event) {
+    Emit_Mouse(&Picture::Mouse_Move, event, Button_Code(event->buttons()));
+}
 
-void Picture::mouseReleaseEvent(QMouseEvent* event) { Emit_Mouse(&Picture::Mouse_Up, event, Button_Code(event->button())); }
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    Emit_Mouse(&Picture::Mouse_Up, event, Button_Code(event->button()));
+}
 
 void Picture::mouseDoubleClickEvent(QMouseEvent* event) {
     Emit_Mouse(&Picture::Mouse_Down, event, Button_Code(event->button()));

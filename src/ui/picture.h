@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/display_settings.h"
+#include "model/color.h"
 
 class QLabel;
 
@@ -22,7 +22,7 @@ enum class Draw_Style { Solid, Dash, Dot, Dash_Dot, Dash_Dot_Dot };
 struct Rubber_Band {
     std::vector<QPointF> Points;  // in scale units
     bool Closed = false;
-    int Color = Rgb(0, 0, 0);
+    Color Pen_Color = Rgb(0, 0, 0);
     int Width = 1;               // [pixels]
 };
 
@@ -42,29 +42,29 @@ public:
     // The drawing state, read by every drawing call.
     double Current_X = 0;  // pen position [scale units]
     double Current_Y = 0;
-    int Fore_Color = Rgb(0, 0, 0);
-    int Fill_Color = Rgb(0, 0, 0);
+    Color Fore_Color = Rgb(0, 0, 0);
+    Color Fill_Color = Rgb(0, 0, 0);
     bool Fill_Solid = false;  // boxes and circles are filled with Fill_Color
     int Draw_Width = 1;       // [pixels]
     Draw_Style Style = Draw_Style::Solid;
     bool Smooth = true;       // antialiased edges
     QFont Text_Font;
 
-    int Back_Color() const { return back_color_; }
+    Color Back_Color() const { return back_color_; }
     /// Sets the background and clears the picture.
-    void Set_Back_Color(int color);
+    void Set_Back_Color(Color color);
 
     /// Clears to the background; the pen goes to the top left corner.
     void Cls();
-    void Pset(double x, double y, int color);
+    void Pset(double x, double y, Color color);
     /// Draws a line; the pen moves to its end.
-    void Line(double x1, double y1, double x2, double y2, int color);
-    void Line_To(double x, double y, int color);
+    void Line(double x1, double y1, double x2, double y2, Color color);
+    void Line_To(double x, double y, Color color);
     /// A rectangle outline (filled as Fill_Solid says), or filled with color.
-    void Box(double x1, double y1, double x2, double y2, int color, bool filled);
-    void Circle(double x, double y, double radius, int color);
+    void Box(double x1, double y1, double x2, double y2, Color color, bool filled);
+    void Circle(double x, double y, double radius, Color color);
     /// A filled polygon, outlined unless outline is negative.
-    void Polygon(const std::vector<QPointF>& points, int fill_color, int outline = -1);
+    void Polygon(const std::vector<QPointF>& points, Color fill, Color outline = -1);
     /// Prints text with its top left at the pen; the pen goes to the next line,
     /// or past the text when new_line is false.
     void Print(const QString& text, bool new_line = true);
@@ -80,8 +80,8 @@ public:
     QLabel* Add_Label(const QString& name);
 
     void Set_Rubber_Bands(std::vector<Rubber_Band> bands);
-    void Set_Rubber_Line(double x1, double y1, double x2, double y2, int color);
-    void Set_Rubber_Rect(double x1, double y1, double x2, double y2, int color);
+    void Set_Rubber_Line(double x1, double y1, double x2, double y2, Color color);
+    void Set_Rubber_Rect(double x1, double y1, double x2, double y2, Color color);
     void Clear_Rubber_Bands();
     const std::vector<Rubber_Band>& Rubber_Bands() const { return bands_; }
 
@@ -118,13 +118,13 @@ private:
     void Fit_Image();
     QPointF To_Device(double x, double y) const;
     QRectF Clip_Rect() const;
-    QPen Pen(int color, int width) const;
+    QPen Pen(Color color, int width) const;
     void Stroke_Segment(QPainter& painter, QPointF a, QPointF b);
     void Draw_Polygon(QPainter& painter, std::vector<QPointF> points);
     void Emit_Mouse(void (Picture::*signal)(int, int, double, double), QMouseEvent* event, int button);
 
     Scale_Units units_ = Scale_Units::Twips;
-    int back_color_ = Rgb(255, 255, 255);
+    Color back_color_ = Rgb(255, 255, 255);
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     std::vector<Rubber_Band> bands_;

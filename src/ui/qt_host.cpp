@@ -52,6 +52,21 @@ std::string Unforeseen_Failure_Text(const std::string& what) {
            "\n\nThe program goes on; save the project under a new name to be safe.";
 }
 
+namespace {
+bool reporting = false;
+
+void Report_Unforeseen(const std::string& what) {
+    // A failure in painting would fail again under the box: one box at a time.
+    if (reporting) return;
+    reporting = true;
+    try {
+        Msg_Box(Unforeseen_Failure_Text(what), Msg_Buttons::OK, Msg_Icon::Critical);
+    } catch (...) {
+    }
+    reporting = false;
+}
+}  // namespace
+
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
@@ -60,9 +75,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const Quiet_Failure&) {
         // already reported
     } catch (const std::exception& failure) {
-        Msg_Box(Unforeseen_Failure_Text(failure.what()), Msg_Buttons::OK, Msg_Icon::Critical);
+        Report_Unforeseen(failure.what());
     } catch (...) {
-        Msg_Box(Unforeseen_Failure_Text("unknown failure"), Msg_Buttons::OK, Msg_Icon::Critical);
+        Report_Unforeseen("unknown failure");
     }
     return true;
 }

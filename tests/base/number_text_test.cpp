@@ -29,7 +29,8 @@ TEST_P(Typed_Text, EitherDecimalSignWhateverTheLocale) {
 }
 
 TEST_P(Typed_Text, NoNumberGivesTheMessageAndNought) {
-    for (const char* text : {"1,234.5", "1.234,5", "abc", "2 5", "--5", "inf", "nan", "1e999", "  ", " , ", "0x10", "5e"}) {
+    for (const char* text :
+         {"1,234.5", "1.234,5", "abc", "2 5", "--5", "inf", "nan", "1e999", "  ", " , ", "0x10", "5e"}) {
         host.Clear();
         bool is_number = true;
         EXPECT_EQ(Check_Number(text, &is_number), 0) << text;

@@ -1,3 +1,5 @@
+#include "model/database_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -5,7 +7,6 @@
 
 #include "base/text_file.h"
 #include "database_fixture.h"
-#include "model/database_choice.h"
 
 namespace fs = std::filesystem;
 

@@ -50,7 +50,9 @@ protected:
             std::vector<std::string> kept(lines.begin(), lines.begin() + static_cast<long>(cut));
             Outcome outcome = Read_Damaged(Join(kept));
             // Only the last separator may be missing from a good read.
-            if (outcome == Outcome::Good) EXPECT_TRUE(cut + 1 == lines.size() && Is_Separator(lines.back()));
+            if (outcome == Outcome::Good) {
+                EXPECT_TRUE(cut + 1 == lines.size() && Is_Separator(lines.back()));
+            }
         }
         const std::string junk[] = {"", "-1", "32767", "1E308", "nan", "\"", "\xff\xfe\x80 \xc3"};
         for (size_t line = 0; line < lines.size(); ++line) {
@@ -71,7 +73,8 @@ TEST_F(Damaged_Database, DefaultDatabase) {
 }
 
 TEST_F(Damaged_Database, HugeCountsAreRefusedBeforeAnythingIsSized) {
-    const std::string hygral_head = "1\nWet\n2400\nNO T\nHYGR\n0.5 1\n350\n0\n1\n1\n20\n1\n0.8\n0.001\n0.05\n0.05\n0.1\n0\n0\n";
+    const std::string hygral_head =
+        "1\nWet\n2400\nNO T\nHYGR\n0.5 1\n350\n0\n1\n1\n20\n1\n0.8\n0.001\n0.05\n0.05\n0.1\n0\n0\n";
     struct Case {
         std::string name, text;
     };

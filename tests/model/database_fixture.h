@@ -62,8 +62,8 @@ protected:
                database.Materials[1].Name == "Previous";
     }
     bool Empty_Database() const {
-        return database.Num_Materials == 0 && database.Materials.Count() == 0 && database.Material_Colors.Count() == 0 &&
-               database_settings.Current_Material.empty();
+        return database.Num_Materials == 0 && database.Materials.Count() == 0 &&
+               database.Material_Colors.Count() == 0 && database_settings.Current_Material.empty();
     }
 };
 

@@ -30,9 +30,21 @@ std::string Continuum(const Sections& s, const std::string& name = "Concrete") {
 
 std::string One(const Sections& s) { return "1 100\n" + Continuum(s); }
 
-Sections With_Thermal(const std::string& t) { Sections s; s.Thermal = t; return s; }
-Sections With_Hygral(const std::string& h) { Sections s; s.Hygral = h; return s; }
-Sections With_Mech(const std::string& m) { Sections s; s.Mechanical = m; return s; }
+Sections With_Thermal(const std::string& t) {
+    Sections s;
+    s.Thermal = t;
+    return s;
+}
+Sections With_Hygral(const std::string& h) {
+    Sections s;
+    s.Hygral = h;
+    return s;
+}
+Sections With_Mech(const std::string& m) {
+    Sections s;
+    s.Mechanical = m;
+    return s;
+}
 }  // namespace
 
 TEST_F(Database_Test, CaseDatabaseReadsItsTwoMaterials) {
@@ -110,7 +122,12 @@ TEST_F(Database_Test, EachFormatErrorEndsTheProgramWithItsMessage) {
         Msg_Icon icon = Msg_Icon::Critical;
     };
     std::vector<Case> cases = {
-        {One([] { Sections s; s.Class = "2400 kg/m3"; return s; }()), "Problems with Dead Weight1", Msg_Icon::None},
+        {One([] {
+             Sections s;
+             s.Class = "2400 kg/m3";
+             return s;
+         }()),
+         "Problems with Dead Weight1", Msg_Icon::None},
         {"1\nSteel\nREIN\n1\n0 0\n", "Problems with reinforcement data"},
         {"1\nSteel\nREIN\n2\n0 0\n1 2 3\n", "Problems with reinforcement data"},
         {One(With_Thermal("HEAT\n2500\n2.1\nNO H")), "Error 9a"},
@@ -192,8 +209,9 @@ TEST_F(Database_Test, SectionsReadIntoTheirFields) {
                        Continuum([] {
                            Sections s;
                            s.Hygral = "HYGR\n0.5\n350\n0.02\n1.05\n1\n20\n1\n0.8\n0.001\n0.05\n\n0.1\n0\n0.0001";
-                           s.Mechanical = Mech("Linear Elastic\nMATU 2\n0 1000\n24 30000\nTEMP 2\n0 0.2\n40 0.3\n"
-                                               "CONS 3\nCONS 40\nEPFL 1 2 3 4 5");
+                           s.Mechanical = Mech(
+                               "Linear Elastic\nMATU 2\n0 1000\n24 30000\nTEMP 2\n0 0.2\n40 0.3\n"
+                               "CONS 3\nCONS 40\nEPFL 1 2 3 4 5");
                            return s;
                        }());
     ASSERT_TRUE(Read(text));
@@ -228,7 +246,8 @@ TEST_F(Database_Test, MaturityTablesOfTheCMethodHoldCMaturities) {
         return One([&] {
             Sections s;
             s.Thermal = std::string("THER\n2500\n2.1\nMATU\n4000\n293\nC_ME ") + c + "\nNO H";
-            s.Mechanical = Mech("Linear Elastic\nMATU 2\n0 1000\n24 30000\nTEMP 2\n0 0.2\n40 0.3\nCONS 3\nCONS 40\nNO S");
+            s.Mechanical =
+                Mech("Linear Elastic\nMATU 2\n0 1000\n24 30000\nTEMP 2\n0 0.2\n40 0.3\nCONS 3\nCONS 40\nNO S");
             return s;
         }());
     };
@@ -347,8 +366,8 @@ TEST_F(Database_Test, ColoursComeFromTheProjectThenTheDefaults) {
 TEST_F(Database_Test, AFileThatCannotBeOpenedOffersToBrowse) {
     Install_Previous();
     std::filesystem::path missing = folder / "missing.txt";
-    std::string question = "Material Database (" + missing.string() +
-                           ") could not be opened. Do you want to browse for this file ?";
+    std::string question =
+        "Material Database (" + missing.string() + ") could not be opened. Do you want to browse for this file ?";
 
     // A cancelled dialog asks again; No gives up and starts a new project.
     host.Answers = {Msg_Answer::Yes, Msg_Answer::No};

@@ -94,7 +94,8 @@ TEST(Maturity_Rate, FactorsOfTemperatureHumidityAndTheCMethod) {
 
     Material_Record wet;
     wet.Hydration.Humidity_Dependent = true;
-    for (auto [h, factor] : std::vector<std::pair<double, double>>{{0.5, 0}, {0.3, 0}, {0.75, 0.0625}, {1, 1}, {1.4, 1}})
+    for (auto [h, factor] :
+         std::vector<std::pair<double, double>>{{0.5, 0}, {0.3, 0}, {0.75, 0.0625}, {1, 1}, {1.4, 1}})
         EXPECT_DOUBLE_EQ(Maturity_Rate(wet, 2, 20, 20, h, h, 0, 0).Maturity, 2 * factor) << h;
 
     // Above saturation the moisture factor is that of h = 1, for any exponent.
@@ -182,7 +183,7 @@ TEST(Thermal_Capacity, LatentPeaksAndWaterDependence) {
     c.Latent_Temperature[1] = 20;
     c.Latent_Capacity[2] = 300;
     c.Latent_Temperature[2] = 20.8;
-    EXPECT_EQ(Thermal_Capacity(m, 0, 0, 19, 20), 2100);   // 0.5 away still counts
+    EXPECT_EQ(Thermal_Capacity(m, 0, 0, 19, 20), 2100);    // 0.5 away still counts
     EXPECT_EQ(Thermal_Capacity(m, 0, 0, 20, 20.8), 2300);  // the later peak wins
     EXPECT_EQ(Thermal_Capacity(m, 0, 0, 25, 25), 2000);
     c.Water_Dependent = true;
@@ -271,9 +272,9 @@ TEST(Creep_Curve, LinearElasticUnderPlaneStress) {
     Creep_Result r = call.Run(Elastic("Linear Elastic"));
     const double nu = 0.2f;  // as the single-precision table holds it
     double d = 30000 / (1 - nu * nu);
-    EXPECT_NEAR(r.Stress[1], 1 + d * 1e-4, 1e-9);        // the free strain takes its share
+    EXPECT_NEAR(r.Stress[1], 1 + d * 1e-4, 1e-9);  // the free strain takes its share
     EXPECT_NEAR(r.Stress[2], 2 + nu * d * 1e-4, 1e-9);
-    EXPECT_EQ(r.Stress[4], 0);                            // zz plays no part
+    EXPECT_EQ(r.Stress[4], 0);  // zz plays no part
     EXPECT_NEAR(r.K[1], d, 1e-6);
     EXPECT_NEAR(r.K[8], 30000 / (2 * (1 + nu)), 1e-6);
     EXPECT_EQ(r.K[10], 0);
@@ -358,13 +359,43 @@ TEST(Unusable_Material_Value, NamesWhatTheLawsCannotUse) {
     const Case cases[] = {
         {"as read", [](Material_Record&) {}, true},
         {"Tref 0", [](Material_Record& m) { m.Reference_Temperature = 0; }, false},
-        {"Tref 0 without Arrhenius", [](Material_Record& m) { m.Reference_Temperature = 0; m.Arrhenius_Active = false; }, true},
-        {"C of 1", [](Material_Record& m) { m.Has_C_Method = true; m.C_Value = 1; }, false},
-        {"no cement", [](Material_Record& m) { m.Has_Hygral = true; m.Hygral.Cement_Content = 0; }, false},
-        {"ht of 1", [](Material_Record& m) { m.Has_Hygral = m.Hygral.Bazant = true; m.Hygral.Cement_Content = 300; m.Hygral.Diffusion_P2 = 1; }, false},
-        {"Poisson 0.5 in a table", [](Material_Record& m) { m.Poisson_Ratio = Table(true, {{0, 0.2f}, {10, 0.5f}}); }, false},
+        {"Tref 0 without Arrhenius",
+         [](Material_Record& m) {
+             m.Reference_Temperature = 0;
+             m.Arrhenius_Active = false;
+         },
+         true},
+        {"C of 1",
+         [](Material_Record& m) {
+             m.Has_C_Method = true;
+             m.C_Value = 1;
+         },
+         false},
+        {"no cement",
+         [](Material_Record& m) {
+             m.Has_Hygral = true;
+             m.Hygral.Cement_Content = 0;
+         },
+         false},
+        {"ht of 1",
+         [](Material_Record& m) {
+             m.Has_Hygral = m.Hygral.Bazant = true;
+             m.Hygral.Cement_Content = 300;
+             m.Hygral.Diffusion_P2 = 1;
+         },
+         false},
+        {"Poisson 0.5 in a table",
+         [](Material_Record& m) {
+             m.Poisson_Ratio = Table(true, {{0, 0.2f}, {10, 0.5f}});
+         },
+         false},
         {"retardation 0", [](Material_Record& m) { m.Maxwell.Retardation_Times[2] = 0; }, false},
-        {"Poisson 0.7 of a soil", [](Material_Record& m) { m.Mechanical_Model = "Soil"; m.Poisson_Ratio = Constant(0.7f); }, true},
+        {"Poisson 0.7 of a soil",
+         [](Material_Record& m) {
+             m.Mechanical_Model = "Soil";
+             m.Poisson_Ratio = Constant(0.7f);
+         },
+         true},
     };
     for (const Case& c : cases) {
         Material_Record m = Elastic("Maxwell Chain");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/list.h"
+#include "model/settings.h"
 #include "model/units.h"
 
 TEST(UnitConv, KnownValuesOfTheCategories) {
@@ -37,33 +37,29 @@ TEST(UnitConv, EveryCategoryGoesBackAndForth) {
 }
 
 TEST(Display_Units, FollowTheSystemInForce) {
-    Display_Settings saved = display;
-    display.SI_Units = false;
+    Settings_State saved = settings;
+    settings.SI_Units = false;
     EXPECT_DOUBLE_EQ(To_Display(3, 20), 68);
     EXPECT_DOUBLE_EQ(From_Display(3, 68), 20);
     EXPECT_DOUBLE_EQ(To_Display(0, 20), 20);
     EXPECT_STREQ(Unit_Text(1), "in");
-    display.SI_Units = true;
+    settings.SI_Units = true;
     EXPECT_DOUBLE_EQ(To_Display(3, 20), 20);
     EXPECT_STREQ(Unit_Text(1), "mm");
-    display = saved;
+    settings = saved;
 }
 
 namespace {
-// The fields of a time function that the conversion touches.
-struct Function {
-    double Constant = 0, Average = 0, Cut_Off = 0;
-    List<double> Frequency, Amplitude, Phase, Times, Values;
-};
-
-Function Sample() {
-    Function f;
+Time_Function Sample() {
+    Time_Function f;
     f.Constant = 20;
     f.Average = 15;
     f.Cut_Off = 0;
+    f.Num_Sines = 1;
     f.Frequency.Add(1);
     f.Amplitude.Add(3);
     f.Phase.Add(2.54);
+    f.Num_Points = 1;
     f.Times.Add(25.4);
     f.Values.Add(10);
     return f;
@@ -71,7 +67,7 @@ Function Sample() {
 }  // namespace
 
 TEST(Function_To_Imperial, TemperatureAmplitudeIsADifference) {
-    Function f = Function_To_Imperial(Sample(), "Temperature", false, false);
+    Time_Function f = Function_To_Imperial(Sample(), "Temperature", false, false);
     EXPECT_DOUBLE_EQ(f.Average, 59);
     EXPECT_DOUBLE_EQ(f.Amplitude[1], 5.4);
     EXPECT_DOUBLE_EQ(f.Constant, 68);
@@ -81,27 +77,27 @@ TEST(Function_To_Imperial, TemperatureAmplitudeIsADifference) {
 }
 
 TEST(Function_To_Imperial, KindsAndSupportModes) {
-    Function radiation = Function_To_Imperial(Sample(), "Radiation", false, false);
+    Time_Function radiation = Function_To_Imperial(Sample(), "Radiation", false, false);
     EXPECT_DOUBLE_EQ(radiation.Cut_Off, 0);
     EXPECT_NEAR(radiation.Average, 15 * 0.316998, 1e-5);
 
     for (const char* kind : {"Moisture Potential", "Load"}) {
-        Function f = Function_To_Imperial(Sample(), kind, true, true);
+        Time_Function f = Function_To_Imperial(Sample(), kind, true, true);
         EXPECT_EQ(f.Average, 15) << kind;
         EXPECT_EQ(f.Times[1], 25.4) << kind;
     }
-    Function outside_support_modes = Function_To_Imperial(Sample(), "Spring", false, false);
+    Time_Function outside_support_modes = Function_To_Imperial(Sample(), "Spring", false, false);
     EXPECT_EQ(outside_support_modes.Constant, 20);
     EXPECT_EQ(outside_support_modes.Values[1], 10);
 
-    Function point = Function_To_Imperial(Sample(), "Spring", true, true);
+    Time_Function point = Function_To_Imperial(Sample(), "Spring", true, true);
     EXPECT_DOUBLE_EQ(point.Constant, UnitConv(true, 12, 20));
     EXPECT_DOUBLE_EQ(point.Values[1], UnitConv(true, 11, 10));
     EXPECT_DOUBLE_EQ(point.Frequency[1], 25.4);
     EXPECT_NEAR(point.Times[1], 1, 1e-5);
     EXPECT_NEAR(point.Phase[1], 0.1, 1e-6);
 
-    Function line = Function_To_Imperial(Sample(), "Spring", false, true);
+    Time_Function line = Function_To_Imperial(Sample(), "Spring", false, true);
     EXPECT_DOUBLE_EQ(line.Constant, UnitConv(true, 19, 20));
     EXPECT_DOUBLE_EQ(line.Average, UnitConv(true, 12, 15));
 }

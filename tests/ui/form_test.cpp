@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "model/display_settings.h"
+#include "model/settings.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -26,7 +26,7 @@ void Deliver_Deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Def
 }  // namespace
 
 TEST(Form, OneInstanceThatHideKeepsAndUnloadDrops) {
-    Display_Settings saved = display;
+    Settings_State saved = settings;
     frmSample& form = Load_Form<frmSample>();
     EXPECT_EQ(&Load_Form<frmSample>(), &form);
     form.Text1->setText("kept");
@@ -42,8 +42,8 @@ TEST(Form, OneInstanceThatHideKeepsAndUnloadDrops) {
     form.move(Pixels(3000), Pixels(1500));
     form.Unload();
     EXPECT_EQ(Loaded_Form<frmSample>(), nullptr);
-    EXPECT_EQ(display.Form_Positions[7].Left, 3000);
-    EXPECT_EQ(display.Form_Positions[7].Top, 1500);
+    EXPECT_EQ(settings.Form_Positions[7].Left, 3000);
+    EXPECT_EQ(settings.Form_Positions[7].Top, 1500);
     Deliver_Deletes();
 
     frmSample& again = Load_Form<frmSample>();
@@ -52,12 +52,12 @@ TEST(Form, OneInstanceThatHideKeepsAndUnloadDrops) {
     EXPECT_EQ(again.pos(), QPoint(Pixels(3000), Pixels(1500)));
     Unload_Form<frmSample>();
     Deliver_Deletes();
-    display = saved;
+    settings = saved;
 }
 
 TEST(Form, AStoredPlaceOnNoScreenGivesTheDefaultPlace) {
-    Display_Settings saved = display;
-    display.Form_Positions[7] = {Twips(-100000), Twips(-100000)};
+    Settings_State saved = settings;
+    settings.Form_Positions[7] = {Twips(-100000), Twips(-100000)};
     frmSample& form = Load_Form<frmSample>();
     form.Show();
     QPoint fallback = Default_Form_Place();
@@ -65,5 +65,5 @@ TEST(Form, AStoredPlaceOnNoScreenGivesTheDefaultPlace) {
     EXPECT_NE(QGuiApplication::screenAt(form.pos() + QPoint(20, 10)), nullptr);
     Unload_Form<frmSample>();
     Deliver_Deletes();
-    display = saved;
+    settings = saved;
 }

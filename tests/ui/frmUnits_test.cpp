@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 
 #include "base/window_hooks.h"
-#include "model/display_settings.h"
+#include "model/settings.h"
 #include "model/forms/frmUnits.h"
 
 namespace {
 // Records what the dialog writes into the other windows.
 struct Units_Dialog_Test : ::testing::Test {
-    Display_Settings saved = display;
+    Settings_State saved = settings;
     Window_Hooks saved_hooks = Windows();
     std::vector<std::string> units_texts, circuit_labels;
     std::vector<int> icons;
@@ -28,7 +29,7 @@ struct Units_Dialog_Test : ::testing::Test {
         Unload_Form<frmUnits>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Windows() = saved_hooks;
-        display = saved;
+        settings = saved;
     }
 
     frmUnits& Open() {
@@ -47,7 +48,7 @@ TEST_F(Units_Dialog_Test, OkOnImperialTellsTheOtherWindows) {
     EXPECT_EQ(rereads, 0);  // opening switches nothing
 
     Click(form.Eenheidk->Option(1));
-    EXPECT_FALSE(display.SI_Units);  // at once, for the result panels
+    EXPECT_FALSE(settings.SI_Units);  // at once, for the result panels
     EXPECT_EQ(rereads, 1);
     EXPECT_TRUE(units_texts.empty());
 
@@ -70,22 +71,34 @@ TEST_F(Units_Dialog_Test, CancelAndTheCloseBoxRestoreTheSystemInForce) {
     frmUnits& form = Open();
     Click(form.Eenheidk->Option(1));
     Click(form.Annulknop);
-    EXPECT_TRUE(display.SI_Units);
+    EXPECT_TRUE(settings.SI_Units);
     EXPECT_EQ(rereads, 2);  // read again in the restored units
     EXPECT_TRUE(units_texts.empty());
     EXPECT_TRUE(icons.empty());
     EXPECT_EQ(Loaded_Form<frmUnits>(), nullptr);
 
-    display.SI_Units = false;
+    settings.SI_Units = false;
     frmUnits& imperial = Open();
     EXPECT_EQ(imperial.Eenheidk->Value(), 1);
     Click(imperial.Eenheidk->Option(0));
-    EXPECT_TRUE(display.SI_Units);
+    EXPECT_TRUE(settings.SI_Units);
     imperial.close();
-    EXPECT_FALSE(display.SI_Units);
+    EXPECT_FALSE(settings.SI_Units);
     EXPECT_EQ(Loaded_Form<frmUnits>(), nullptr);
 
     frmUnits& untouched = Open();
     Click(untouched.Annulknop);
     EXPECT_EQ(rereads, 4);  // no read for a Cancel that restores nothing
+}
+
+TEST_F(Units_Dialog_Test, ShownModallyItReturnsWhenItUnloadsItself) {
+    frmUnits& form = Load_Form<frmUnits>();
+    QTimer::singleShot(0, [&] {
+        Click(form.Eenheidk->Option(1));
+        Click(form.OKknop);
+    });
+    form.Show_Modal();
+    EXPECT_EQ(Loaded_Form<frmUnits>(), nullptr);
+    EXPECT_FALSE(settings.SI_Units);
+    EXPECT_EQ(icons, std::vector<int>{4});
 }

@@ -6,7 +6,7 @@
 
 #include "base/number_text.h"
 #include "base/scripted_host.h"
-#include "model/display_settings.h"
+#include "model/settings.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/number_box.h"
@@ -17,7 +17,7 @@ QColor Text_Color(const QWidget& w) { return w.palette().color(QPalette::Text); 
 struct Number_Box_Test : ::testing::Test {
     Scripted_Host host;
     Host_Scope scope{host};
-    Display_Settings saved = display;
+    Settings_State saved = settings;
     QWidget window;
     NumberBox* box = new NumberBox(&window, "Text1", 8, 2);
     QSignalSpy accepted{box, &NumberBox::Accepted};
@@ -29,7 +29,7 @@ struct Number_Box_Test : ::testing::Test {
         window.show();
         box->setFocus();
     }
-    ~Number_Box_Test() override { display = saved; }
+    ~Number_Box_Test() override { settings = saved; }
 
     void Type(const char* text) {
         box->selectAll();
@@ -40,10 +40,10 @@ struct Number_Box_Test : ::testing::Test {
 
 TEST_F(Number_Box_Test, TypedTextIsPendingUntilEnterAcceptsIt) {
     box->Set_Value(1);
-    EXPECT_EQ(Text_Color(*box), To_QColor(display.Color_Accepted));
+    EXPECT_EQ(Text_Color(*box), To_QColor(settings.Color_Accepted));
     Type("2,5");
     EXPECT_TRUE(box->Pending());
-    EXPECT_EQ(Text_Color(*box), To_QColor(display.Color_Pending));
+    EXPECT_EQ(Text_Color(*box), To_QColor(settings.Color_Pending));
     EXPECT_EQ(accepted.count(), 0);
 
     QTest::keyClick(box, Qt::Key_Return);
@@ -52,7 +52,7 @@ TEST_F(Number_Box_Test, TypedTextIsPendingUntilEnterAcceptsIt) {
     EXPECT_DOUBLE_EQ(box->Value(), 2.5);
     EXPECT_EQ(box->text(), "2.50");
     EXPECT_FALSE(box->Pending());
-    EXPECT_EQ(Text_Color(*box), To_QColor(display.Color_Accepted));
+    EXPECT_EQ(Text_Color(*box), To_QColor(settings.Color_Accepted));
     EXPECT_TRUE(host.Messages.empty());
 }
 
@@ -63,7 +63,7 @@ TEST_F(Number_Box_Test, NoNumberKeepsTheStoredValue) {
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Fout gekonstateerd in opgegeven getal"});
     EXPECT_EQ(accepted.count(), 0);
     EXPECT_EQ(box->text(), "7.00");
-    EXPECT_EQ(Text_Color(*box), To_QColor(display.Color_Accepted));
+    EXPECT_EQ(Text_Color(*box), To_QColor(settings.Color_Accepted));
 
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Backspace);  // an empty box means 0, without a message
@@ -83,13 +83,13 @@ TEST_F(Number_Box_Test, EnterOnUnchangedTextHandsTheStoredValue) {
 
 TEST_F(Number_Box_Test, ShowsAndReadsTheUnitsInForceAndNeverAStar) {
     box->Set_Unit_Category(3);
-    display.SI_Units = false;
+    settings.SI_Units = false;
     box->Set_Value(20);
     EXPECT_EQ(box->text(), "68.00");
     Type("212");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(box->Value(), 100);
-    display.SI_Units = true;
+    settings.SI_Units = true;
     box->Refresh();
     EXPECT_EQ(box->text(), "100.00");
 

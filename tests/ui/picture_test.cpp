@@ -117,8 +117,9 @@ TEST_F(Picture_Test, MouseReachesThePictureThroughItsLabelsInScaleUnits) {
 
 TEST_F(Picture_Test, APopupIsNoLossOfFocus) {
     QSignalSpy lost(picture, &Picture::Lost_Focus);
-    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason), window_switch(QEvent::FocusOut, Qt::ActiveWindowFocusReason),
-        tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QFocusEvent window_switch(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(picture, &popup);
     QApplication::sendEvent(picture, &window_switch);
     EXPECT_EQ(lost.count(), 0);

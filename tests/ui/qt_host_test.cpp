@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,27 @@ TEST(Application, AFailureInAHandlerBecomesAMessageAndTheProgramGoesOn) {
     QObject::connect(button, &QPushButton::clicked, [] { throw Quiet_Failure(); });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(host.Messages.size(), 1u);
+}
+
+TEST(Qt_Host, MessageBoxesAnswerWithTheButtonClicked) {
+    QApplication::setApplicationDisplayName("TAVO_VUX_KELMORIN");
+    Qt_Host host;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::No)->click();
+    });
+    Msg_Answer answer = host.Message("Saving now ?", Msg_Buttons::Yes_No_Cancel, Msg_Icon::Exclamation, "");
+    EXPECT_EQ(answer, Msg_Answer::No);
+    EXPECT_EQ(title, "TAVO_VUX_KELMORIN");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 3);
 }
 
 TEST(Qt_Host, DoEventsIsThrottledByTheClock) {

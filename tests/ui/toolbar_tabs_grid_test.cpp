@@ -128,4 +128,9 @@ TEST(Grid, CellsWithHeadersAndAnEditorThatFollowsScrolling) {
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(editor->geometry(), grid.Cell_Rect(2, 3));  // until the form places it again
+    QTest::keyClick(grid.viewport(), Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 2);
+    grid.Place_Editor();
+    EXPECT_EQ(editor->geometry(), grid.Cell_Rect(2, 1));
 }
