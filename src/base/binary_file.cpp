@@ -1,6 +1,7 @@
 #include "base/binary_file.h"
 
 #include <bit>
+#include <vector>
 
 namespace {
 
@@ -58,7 +59,7 @@ std::int64_t Binary_File::Size() {
     return static_cast<std::int64_t>(size);
 }
 
-void Binary_File::Write_Bytes(const unsigned char* bytes, int count) {
+void Binary_File::Write_Bytes(const unsigned char* bytes, std::streamsize count) {
     if (!writing_) {
         // Reads and writes share one position; switching direction needs a seek.
         stream_.seekp(stream_.tellg());
@@ -68,7 +69,7 @@ void Binary_File::Write_Bytes(const unsigned char* bytes, int count) {
     if (stream_.fail()) Fail("cannot be written");
 }
 
-void Binary_File::Read_Bytes(unsigned char* bytes, int count) {
+void Binary_File::Read_Bytes(unsigned char* bytes, std::streamsize count) {
     if (writing_) {
         stream_.seekg(stream_.tellp());
         writing_ = false;
@@ -99,6 +100,20 @@ void Binary_File::Write_Integer(std::int16_t value) {
     unsigned char b[2];
     Put_Little_Endian(static_cast<std::uint16_t>(value), b);
     Write_Bytes(b, 2);
+}
+
+void Binary_File::Write_Singles(std::span<const float> values) {
+    std::vector<unsigned char> bytes(values.size() * 4);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        Put_Little_Endian(std::bit_cast<std::uint32_t>(values[i]), &bytes[4 * i]);
+    Write_Bytes(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void Binary_File::Read_Singles(std::span<float> values) {
+    std::vector<unsigned char> bytes(values.size() * 4);
+    Read_Bytes(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = std::bit_cast<float>(Get_Little_Endian<std::uint32_t>(&bytes[4 * i]));
 }
 
 float Binary_File::Read_Single() {

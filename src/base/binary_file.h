@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 
 #include "base/text_file.h"
@@ -38,14 +39,18 @@ public:
     void Write_Long(std::int32_t value);
     void Write_Integer(std::int16_t value);
 
+    /// Many Singles in one write or read.
+    void Write_Singles(std::span<const float> values);
+    void Read_Singles(std::span<float> values);
+
     float Read_Single();
     double Read_Double();
     std::int32_t Read_Long();
     std::int16_t Read_Integer();
 
 private:
-    void Write_Bytes(const unsigned char* bytes, int count);
-    void Read_Bytes(unsigned char* bytes, int count);
+    void Write_Bytes(const unsigned char* bytes, std::streamsize count);
+    void Read_Bytes(unsigned char* bytes, std::streamsize count);
     [[noreturn]] void Fail(const std::string& what) const;
 
     std::fstream stream_;

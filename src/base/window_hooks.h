@@ -27,6 +27,10 @@ struct Window_Hooks {
     Hook<> New_Project;                                // the Project menu's New
     Hook<bool> Enable_Main_Toolbar;                    // during a run
     Hook<> Show_Results_Button;                        // at the end of a run
+    Hook<const std::string&> Set_Run_Step_Label;       // the run window's "Step s of N"
+    Hook<const std::string&> Set_Run_Storage_Label;    // "Number of data storages: n"
+    Hook<const std::string&> Set_Run_Iteration_Label;  // "Number of iterations: n"
+    Hook<int> Update_Diagnostics;                      // the run window's curves up to a diagnostic index
     Hook<> Units_Changed;                              // the unit labels of open forms
     Hook<const std::string&> Set_Units_Text;           // the main window's units text
     Hook<int> Set_Units_Icon;                          // image of the "Units" button: 3 S.I., 4 imperial
