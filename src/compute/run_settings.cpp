@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "base/rounding.h"
 #include "model/database.h"
 #include "model/project.h"
+#include "model/settings.h"
 
 namespace {
 
@@ -136,4 +138,20 @@ void Set_Variants(Project_State& p, const std::vector<bool>& marks) {
     for (std::size_t i = 0; i < marks.size(); ++i)
         if (marks[i]) p.Variant_Materials[++k] = static_cast<int>(i) + 1;
     p.Num_Variants = k;
+}
+
+bool Set_Iteration_Limit(double typed) {
+    constexpr double most = std::numeric_limits<std::int32_t>::max();
+    if (!(typed >= 0.5) || !(Round_Half_Even(typed) <= most)) return false;
+    int limit = Round_To_Int(typed);
+    if (limit < 1) return false;  // 0.5 rounds to 0
+    settings.Iteration_Limit = limit;
+    return true;
+}
+
+bool Set_Convergence_Limit(int k, double typed) {
+    if (k < 1 || k > 3 || !(typed > 0) || !std::isfinite(typed)) return false;
+    if (settings.Convergence_Limits.Count() < 3) settings.Convergence_Limits.Resize(3);
+    settings.Convergence_Limits[k] = typed;
+    return true;
 }

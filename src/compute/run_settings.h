@@ -68,3 +68,11 @@ void Reset_Variants(Project_State& p, const Material_Database& db);
 /// The marked materials (marks[i - 1] for material i) become the variants, in
 /// ascending order; entries beyond them keep their values.
 void Set_Variants(Project_State& p, const std::vector<bool>& marks);
+
+/// A typed iteration limit: stored, rounded halves to even, only when it rounds
+/// to 1 or more and fits; false otherwise.
+bool Set_Iteration_Limit(double typed);
+
+/// A typed convergence limit k (1 improvement, 2 increment, 3 their ratio):
+/// stored only when above 0.
+bool Set_Convergence_Limit(int k, double typed);
