@@ -23,6 +23,7 @@ struct Window_Hooks {
     Hook<> Set_Femlabels;                              // node and element counts of the mesh form
     Hook<> Set_Mesh_Toolbar;                           // the mesh generator's toolbar
     Hook<> Initialize_SSGraf;                          // the drawing-aid tabs
+    Hook<> Fit_Design_View;                            // the design panel into the main window, its view to the drawing
     Hook<bool> Set_Element_Type_Option;                // the element-type options
     Hook<> New_Project;                                // the Project menu's New
     Hook<bool> Enable_Main_Toolbar;                    // during a run

@@ -73,7 +73,7 @@ enum class Variant_End { Done, Stopped, Failed };
 
 class Variant_Run {
 public:
-    explicit Variant_Run(int variant) : variant_(variant), mech_(project.Mech_Included) {}
+    Variant_Run(int variant, bool mech) : variant_(variant), mech_(mech) {}
 
     /// Computes the variant from time 0; its files are open. Returns after the
     /// end-of-variant work, which a file failure skips by throwing File_Error.
@@ -338,6 +338,7 @@ Run_End Run_Computation() {
     {
         Run_Scope scope;
         Windows().Enable_Main_Toolbar(false);
+        bool mech = project.Mech_Included;
         try {
             Prepare_Run();
             int variants = project.Num_Variants;
@@ -347,7 +348,7 @@ Run_End Run_Computation() {
                     break;
                 }
                 // A failed variant does not end the run; a stop request does.
-                if (Variant_Run(v).Run() == Variant_End::Failed) end = Run_End::Failed;
+                if (Variant_Run(v, mech).Run() == Variant_End::Failed) end = Run_End::Failed;
                 if (run.Stop_Run) {
                     if (end == Run_End::Completed) end = Run_End::Stopped;
                     break;

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <memory>
 #include <numeric>
-#include <thread>
 #include <new>
+#include <thread>
 
+#include "base/scripted_host.h"
 #include "base/text_file.h"
+#include "model/database.h"
+#include "model/database_reader.h"
 #include "model/project_file.h"
 #include "support/test_folder.h"
 
@@ -49,15 +52,22 @@ bool Reads(std::string_view bytes, Image& image) {
     }
 }
 
-}  // namespace
-
-TEST(Damaged_Project, EveryCutAndEveryJunkLineIsADataErrorOrAGoodRead) {
-    const std::string bytes = Read_File_Bytes(Test_Data("wall_on_slab.QIM"));
-    std::vector<std::size_t> starts{0};  // where each line begins, and the end
+/// Where each line begins, and the end.
+std::vector<std::size_t> Line_Starts(const std::string& bytes) {
+    std::vector<std::size_t> starts{0};
     for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
         starts.push_back(at + 2);
+    return starts;
+}
+
+const std::vector<std::string> junk = {"", "-1", "32767", "1E308", "nan", "\"", "#TRUE#", "\xC3\x28\xFF"};
+
+}  // namespace
+
+TEST(Damaged_Files, EveryCutAndEveryJunkLineOfTheCaseIsRefusedOrReadWell) {
+    const std::string bytes = Read_File_Bytes(Test_Data("wall_on_slab.QIM"));
+    const std::vector<std::size_t> starts = Line_Starts(bytes);
     ASSERT_EQ(starts.back(), bytes.size());
-    const std::vector<std::string> junk = {"", "-1", "32767", "1E308", "nan", "\"", "#TRUE#", "\xC3\x28\xFF"};
 
     // A file of version 109 sets every field it holds, so one image serves
     // every case that leaves the version line alone. The lines are shared
@@ -89,7 +99,39 @@ TEST(Damaged_Project, EveryCutAndEveryJunkLineIsADataErrorOrAGoodRead) {
     for (std::size_t t = 0; t < threads; ++t)
         workers.emplace_back(check_lines, t, threads, std::ref(good_reads[t]));
     for (auto& w : workers) w.join();
+    // A junk value that fits its field is a value.
+    EXPECT_GT(std::accumulate(good_reads.begin(), good_reads.end(), std::size_t{0}), 0u);
+
+    // The database, read after the project: a good read, an empty database
+    // after "Material DataBase is corrupted", or a format error that ends
+    // the program; never more than two messages.
+    const std::string database_bytes = Read_File_Bytes(Test_Data("wall_on_slab.txt"));
+    const std::vector<std::size_t> lines = Line_Starts(database_bytes);
+    Test_Folder folder;
+    Scripted_Host host;
+    Host_Scope scope(host);
+    auto read_database = [&](const std::string& text, const std::string& what) {
+        database = Material_Database{};
+        database_settings.Material_File = folder.Write("damaged.txt", text);
+        host.Clear();
+        try {
+            Read_Material_Database();
+        } catch (const Program_End&) {
+            EXPECT_TRUE(host.Ended) << what;
+        }
+        EXPECT_LE(host.Messages.size(), 2u) << what;
+        if (!host.Ended) EXPECT_TRUE(database.Num_Materials == 2 || database.Num_Materials == 0) << what;
+        if (database.Num_Materials == 0) EXPECT_EQ(database.Material_Colors.Count(), 0) << what;
+    };
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        std::string head = database_bytes.substr(0, lines[line]);
+        read_database(head, "cut before line " + std::to_string(line + 1));
+        for (const std::string& token : junk)
+            read_database(head + token + database_bytes.substr(lines[line + 1] - 2),
+                          "line " + std::to_string(line + 1) + " holding [" + token + "]");
+    }
     watching = false;
     EXPECT_LT(largest.load(), std::size_t{64} << 20);
-    EXPECT_GT(std::accumulate(good_reads.begin(), good_reads.end(), std::size_t{0}), 0u);  // a junk value that fits its field is a value
+    database = Material_Database{};
+    database_settings = Database_Settings{};
 }
