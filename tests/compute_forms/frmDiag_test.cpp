@@ -224,6 +224,10 @@ TEST_F(Run_Of_The_Case, StartRunsTheProjectAndTheCaptionToggles) {
     EXPECT_GT(Pixels_Like(f, 0, settings.Color_Accepted), 50);
     EXPECT_TRUE(std::filesystem::exists(folder / "RUN.RES"));
     EXPECT_TRUE(host.Texts().empty());
+    EXPECT_FALSE(run.Mech_Last_Run);
+
+    f.Prepare_Run_Window();  // a next run starts from clean lines
+    EXPECT_EQ(f.Label2->text(), "-");
 }
 
 TEST_F(Run_Of_The_Case, StopDuringAStepEndsTheRunAfterThatStep) {

@@ -15,17 +15,22 @@
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
+#include "shell/forms/work_windows.h"
 #include "ui/form.h"
+#include "ui/qt_host.h"
 
 struct Run_Forms_Test : ::testing::Test {
     Scripted_Host host;
     Host_Scope scope{host};
     Window_Hooks saved_hooks = Windows();
+    Work_Windows saved_work = Work();
 
     Run_Forms_Test() { Fresh_Model(); }
     ~Run_Forms_Test() override {
         Drop_Forms();
         Windows() = saved_hooks;
+        Work() = saved_work;
+        Qt_Host::Iteration_Dialog = nullptr;
         Fresh_Model();
     }
 

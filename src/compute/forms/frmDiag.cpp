@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "base/number_text.h"
@@ -59,7 +60,10 @@ QString Q(const std::string& text) { return QString::fromStdString(text).trimmed
 }  // namespace
 
 frmDiag::frmDiag() : Form("frmDiag", 0, Run_Window_Parent()) {
-    if (parentWidget()) setWindowFlags(Qt::Widget);  // a child window of the main window
+    if (parentWidget()) {
+        setWindowFlags(Qt::Widget);  // a child window of the main window, over its workspace
+        setAutoFillBackground(true);
+    }
     setWindowTitle("Run diagnostics");
 
     Frame1 = new QGroupBox(this);
@@ -110,18 +114,13 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Run_Window_Parent()) {
     QFontMetrics metrics(font());
     scale_ = std::max(0.1, (metrics.horizontalAdvance("-0000.00") + 6) / (Frame_Left - 20));
     QSize picture_size(qRound(Picture_Width * scale_), qRound(Picture_Height * scale_));
-    const int gap = 6;
     Pictures = new QWidget(this);
     Pictures->setObjectName("Pictures");
-    Pictures->setFixedSize(2 * picture_size.width() + gap, 4 * picture_size.height() + 3 * gap);
-    for (int k = 0; k < Num_Diag_Slots; ++k)
-        Slots[k] = QPoint((k % 2) * (picture_size.width() + gap), (k / 2) * (picture_size.height() + gap));
     for (int p = 0; p < Num_Diag_Pictures; ++p) {
         Picture* picture = new Picture(Pictures, Control_Name("Picture1", p));
         Picture1[p] = picture;
         picture->Set_Scale_Units(Scale_Units::Pixels);
         picture->setFixedSize(picture_size);
-        picture->move(Slots[p < Num_Diag_Slots ? p : p - First_Mechanical]);
         Label5[p] = picture->Add_Label(Control_Name("Label5", p));
         Label6[p] = picture->Add_Label(Control_Name("Label6", p));
         Label7[p] = picture->Add_Label(Control_Name("Label7", p));
@@ -137,8 +136,9 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Run_Window_Parent()) {
     }
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Frame1, 1);
+    left->addWidget(Frame1);
     left->addWidget(Frame2);
+    left->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(Pictures, 0, Qt::AlignTop);
@@ -154,7 +154,24 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Run_Window_Parent()) {
     connect(Check2, &Check_Box::Click, this, &frmDiag::Check2_Click);
     connect(Combo1, &Combo_Box::Click, this, &frmDiag::Combo1_Click);
     Set_Titles();
+    Arrange_Slots();
     move(0, 0);
+}
+
+void frmDiag::Arrange_Slots() {
+    // As many columns of slots as the room beside the actions allows, from two to four.
+    const int gap = 6;
+    QSize picture = Picture1[0]->size();
+    QWidget* room = parentWidget();
+    int width = room ? room->width() : screen()->availableGeometry().width();
+    QMargins margins = layout()->contentsMargins();
+    int beside = width - Frame1->sizeHint().width() - margins.left() - margins.right() - layout()->spacing();
+    int columns = std::clamp((beside + gap) / (picture.width() + gap), 2, 4);
+    int rows = (Num_Diag_Slots + columns - 1) / columns;
+    for (int k = 0; k < Num_Diag_Slots; ++k)
+        Slots[k] = QPoint((k % columns) * (picture.width() + gap), (k / columns) * (picture.height() + gap));
+    Pictures->setFixedSize(columns * picture.width() + (columns - 1) * gap, rows * picture.height() + (rows - 1) * gap);
+    for (int p = 0; p < Num_Diag_Pictures; ++p) Picture1[p]->move(Slots[p < Num_Diag_Slots ? p : p - First_Mechanical]);
 }
 
 void frmDiag::Place_Labels(int p) {
@@ -186,6 +203,8 @@ void frmDiag::Set_Titles() {
 }
 
 void frmDiag::Prepare_Run_Window() {
+    Arrange_Slots();
+    for (QLabel* line : {Label2, Label3, Label12}) line->setText("-");  // until this run writes them
     for (Picture* picture : Picture1) picture->hide();
     if (project.Num_Circuits > 0) {
         Check1[5]->show();
@@ -209,6 +228,9 @@ void frmDiag::Command2_Click() {
         Check2->setEnabled(false);  // the run keeps the analysis it started with
         QPointer<frmDiag> self(this);
         Run_Computation();
+        // The window has no close box inside the main window: the run's end
+        // records what its unloading would.
+        run.Mech_Last_Run = project.Mech_Included;
         if (!self) return;
         Command2->setText(Start_Caption);
         Command2->setEnabled(true);

@@ -55,7 +55,8 @@ public:
     std::array<QLabel*, Num_Diag_Pictures> Label9;  // time of the last step
     std::array<QLabel*, Num_Diag_Pictures> Label10; // "0"
 
-    /// The design places of pictures 0 to 7 [pixels in Pictures].
+    /// The design places of pictures 0 to 7 [pixels in Pictures]; pictures 8
+    /// to 12 are designed over slots 0 to 4.
     std::array<QPoint, Num_Diag_Slots> Slots;
 
     /// Pixels per unit of a picture's own frame.
@@ -70,6 +71,8 @@ private:
     void Check2_Click();
     void Combo1_Click();
     void Set_Titles();
+    /// The slots in the room the window has; every picture goes to its design place.
+    void Arrange_Slots();
     void Draw_Picture(int p, int index);
     void Plot_Diag_Raster(int p);
     void Plot_Diag_Curve(int p, int index, int code);

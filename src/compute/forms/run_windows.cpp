@@ -8,6 +8,7 @@
 #include "compute/forms/frmRun.h"
 #include "compute/prescribed_data.h"
 #include "compute/result_files.h"
+#include "shell/forms/work_windows.h"
 #include "ui/qt_host.h"
 
 namespace {
@@ -33,6 +34,12 @@ void Connect_Run_Windows() {
         if (frmDiag* window = Loaded_Form<frmDiag>()) window->Update_Diagnostics(index);
     };
     Qt_Host::Iteration_Dialog = Ask_Iterations;
+
+    Work_Windows& work = Work();
+    work.frmRun = [] { return static_cast<QWidget*>(&Load_Form<frmRun>()); };
+    work.frmDiag = [] { return static_cast<QWidget*>(&Load_Form<frmDiag>()); };
+    work.Show_Run_Settings = Show_Run_Settings;
+    work.Show_Run_Window = [] { Show_Run_Window(); };
 }
 
 void Show_Run_Settings() {

@@ -9,8 +9,8 @@ class QWidget;
 /// (a window of its own) when there is no main window.
 QWidget* Run_Window_Parent();
 
-/// Hands the run's hooks (progress lines, diagnostics) and the iteration
-/// question to the run windows.
+/// Hands the run's hooks (progress lines, diagnostics), the iteration
+/// question and the main window's slots of the run windows to these windows.
 void Connect_Run_Windows();
 
 /// "Runset": fills the run settings (Set_Run, Set_Mix) and shows them.
