@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int Cooling_Channel = 12;
 // 4·10⁶ / (3600 π): a flow in m³/h over the cross-section of a diameter in mm gives m/s.
 constexpr double Velocity_Factor = 353.67765;
 
@@ -59,7 +58,7 @@ void Circuit_Water_Temperature(Circuit_Record& circuit, double t) {
     }
 }
 
-std::filesystem::path Cooling_File(int set) { return Result_Path(results.Result_Files[set][Cooling_Channel].File_Name); }
+std::filesystem::path Cooling_File(int set) { return Result_Path(results.Result_Files[set][Circuit_Channel].File_Name); }
 
 }  // namespace
 
@@ -115,7 +114,7 @@ void Read_Circuit_Results() {
     int set = results.Actual_Variant >= 1 ? results.Actual_Variant : 1;
     std::string name;
     try {
-        name = results.Result_Files[set][Cooling_Channel].File_Name;
+        name = results.Result_Files[set][Circuit_Channel].File_Name;
         std::string text = Read_File_Bytes(Cooling_File(set));
         Sequential_Reader in(text);
         for (int c = 1; c <= project.Num_Circuits; ++c) {
@@ -124,7 +123,6 @@ void Read_Circuit_Results() {
             // A count beyond one record per step and the start is damage, not data to size by.
             if (count < 1 || count > run.Num_Time_Steps + 1) throw Data_Error("record count");
             circuit.Outputs.Resize(count);
-            circuit.Num_Outputs = count;
             for (int k = 1; k <= count; ++k) {
                 Circuit_Output& record = circuit.Outputs[k];
                 record.Time = in.Double();
@@ -132,6 +130,7 @@ void Read_Circuit_Results() {
                 record.Cooling_Capacity = in.Single();
                 record.Section_Temperature.Resize(circuit.Num_Pipes + 2);
                 for (int i = 1; i <= circuit.Num_Pipes + 2; ++i) record.Section_Temperature[i] = in.Single();
+                circuit.Num_Outputs = k;
             }
         }
     } catch (const std::exception&) {

@@ -10,20 +10,20 @@ bool Factor_Cache::Matches(std::span<const double> A, int N, std::span<const int
     return std::equal(matrix_.begin(), matrix_.end(), A.begin());
 }
 
-void Factor_Cache::Factorize(std::span<double> A, int N, std::span<int> diagonals) {
+std::span<const double> Factor_Cache::Factorize(std::span<const double> A, int N, std::span<int> diagonals) {
     diagonals[0] = 0;
     auto length = static_cast<std::size_t>(diagonals[static_cast<std::size_t>(N)]) + 1;
     if (Matches(A, N, diagonals)) {
-        std::copy(factors_.begin(), factors_.end(), A.begin());
         ++saved_;
-        return;
+        return {factors_.data(), length};
     }
     // assign() keeps the capacity, so after the first step nothing is allocated.
     valid_ = false;
     matrix_.assign(A.begin(), A.begin() + static_cast<std::ptrdiff_t>(length));
     diagonals_.assign(diagonals.begin(), diagonals.begin() + N + 1);
+    factors_.assign(matrix_.begin(), matrix_.end());
     ++made_;
-    Factorize_Or_Throw(A, N, diagonals);
-    factors_.assign(A.begin(), A.begin() + static_cast<std::ptrdiff_t>(length));
+    Factorize_Or_Throw(factors_, N, diagonals);
     valid_ = true;
+    return factors_;
 }

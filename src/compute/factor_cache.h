@@ -8,10 +8,10 @@
 
 class Factor_Cache {
 public:
-    /// Factorises A in place, or puts the kept factors there when A is the
-    /// matrix they came from. A failed factorisation has shown its message and
-    /// throws Solver_Failure.
-    void Factorize(std::span<double> A, int N, std::span<int> diagonals);
+    /// The factors of A to solve with: kept ones when A is the matrix they came
+    /// from, else new ones (A itself is left as assembled). A failed
+    /// factorisation has shown its message and throws Solver_Failure.
+    std::span<const double> Factorize(std::span<const double> A, int N, std::span<int> diagonals);
     /// How many factorisations were made and how many were saved.
     long Made() const { return made_; }
     long Saved() const { return saved_; }

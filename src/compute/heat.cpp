@@ -273,7 +273,7 @@ bool Take_Temperatures(int step) {
     for (int i = 1; i <= n; ++i)
         if (!std::isfinite(solution[static_cast<std::size_t>(i)]))
             End_Variant("The temperatures of step " + std::to_string(step) +
-                        " are not finite numbers. The computation of this variant has been stopped.");
+                        " are no finite numbers. The computations of this variant have been stopped.");
     bool converged = true;
     for (int i = 1; i <= n; ++i) {
         auto q = static_cast<std::size_t>(i);
@@ -344,43 +344,18 @@ void Point_Temperature_Penalty(int item, double tp) {
 
 void Solve_Heat(int step, double dt, double t) {
     Assemble_Heat_System(dt, t);
-    heat_factors.Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All());
+    auto factors = heat_factors.Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All());
     for (int iteration = 1;; ++iteration) {
         Assemble_Heat_Load(dt, t);
-        Skyline_Solve(run.System_Matrix.All(), run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
+        Skyline_Solve(factors, run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
         run.Converged = Take_Temperatures(step);
         Cooling_Water_Temperature(t);
         if (run.Converged) return;
         if (iteration >= Max_Heat_Iterations)
-            End_Variant("The heat iteration of step " + std::to_string(step) + " has not converged in " +
+            End_Variant("The temperatures of step " + std::to_string(step) + " have not converged in " +
                         std::to_string(Max_Heat_Iterations) +
-                        " iterations. The computation of this variant has been stopped.");
+                        " iterations. The computations of this variant have been stopped.");
     }
 }
 
-List<int> Distorted_Elements() {
-    List<int> found;
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        const Element_Record& element = project.Elements[e];
-        Quad quad;
-        for (int i = 1; i <= 4; ++i) {
-            quad.X[i] = project.Nodes[element.Corner[i]].X;
-            quad.Y[i] = project.Nodes[element.Corner[i]].Y;
-        }
-        if (!Jacobian_Positive(quad)) found.Add(e);
-    }
-    return found;
-}
-
-bool Check_Element_Shapes() {
-    List<int> found = Distorted_Elements();
-    if (found.Empty()) return true;
-    std::string text = found.Count() == 1 ? "Element " : "Elements ";
-    constexpr int Shown = 20;
-    for (int i = 1; i <= std::min(found.Count(), Shown); ++i) text += (i > 1 ? ", " : "") + std::to_string(found[i]);
-    if (found.Count() > Shown) text += " and " + std::to_string(found.Count() - Shown) + " more";
-    text += found.Count() == 1 ? " has" : " have";
-    text += " corners in clockwise order or too distorted a shape. The computation cannot start.";
-    Msg_Box(text, Msg_Buttons::OK, Msg_Icon::Critical);
-    return false;
-}
+Factor_Counts Heat_Factorisations() { return {heat_factors.Made(), heat_factors.Saved()}; }

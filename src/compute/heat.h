@@ -39,9 +39,9 @@ inline constexpr int Max_Heat_Iterations = 100;
 /// Solver_Failure: the variant ends as after a zero pivot.
 void Solve_Heat(int step, double dt, double t);
 
-/// The elements whose Jacobian is not positive at every Gauss point: corners
-/// clockwise or a shape too distorted to integrate.
-List<int> Distorted_Elements();
-/// Names the distorted elements in a message; false when there are any, and
-/// the run must not start.
-bool Check_Element_Shapes();
+struct Factor_Counts {
+    long Made = 0;   // factorisations computed
+    long Saved = 0;  // steps whose system equalled the last one factorised
+};
+/// How the heat systems of the run so far were factorised.
+Factor_Counts Heat_Factorisations();

@@ -207,7 +207,7 @@ void Check_Finite_Potentials(int step) {
     for (int i = 1; i <= run.Num_Equations; ++i)
         if (!std::isfinite(solution[static_cast<std::size_t>(i)]))
             End_Variant("The moisture potentials of step " + std::to_string(step) +
-                        " are not finite numbers. The computation of this variant has been stopped.");
+                        " are no finite numbers. The computations of this variant have been stopped.");
 }
 
 bool Potentials_Settled() {
@@ -273,9 +273,9 @@ void Solve_Moisture(int step, double dt, double t) {
     auto h = run.Moisture.All();
     for (int solves = 1;; ++solves) {
         Assemble_Hygral_Matrix(dt, t);
-        hygral_factors.Factorize(run.System_Matrix.All(), n, run.Diagonal_Address.All());
+        auto factors = hygral_factors.Factorize(run.System_Matrix.All(), n, run.Diagonal_Address.All());
         Assemble_Hygral_Load(dt, t);
-        Skyline_Solve(run.System_Matrix.All(), solution, n, run.Diagonal_Address.All());
+        Skyline_Solve(factors, solution, n, run.Diagonal_Address.All());
         Check_Finite_Potentials(step);
         if (solves >= Max_Moisture_Solves) break;
         run.Converged = Potentials_Settled();

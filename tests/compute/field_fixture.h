@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "base/scripted_host.h"
+#include "compute/commit.h"
 #include "compute/heat.h"
 #include "compute/moisture.h"
 #include "model/database.h"
@@ -162,20 +163,6 @@ protected:
         time = 0;
     }
 
-    /// The old values of the next step, as the commit makes them.
-    static void Commit() {
-        run.Temperatures_Old = run.Temperatures;
-        run.Moisture_Old = run.Moisture;
-        for (auto& state : run.Gauss_States)
-            for (auto& p : state.Point) {
-                p.Maturity_Old = p.Maturity;
-                p.C_Maturity_Old = p.C_Maturity;
-                p.Moisture_Content_Old = p.Moisture_Content;
-                p.Hydration_Degree_Old = p.Hydration_Degree;
-            }
-        for (auto& c : project.Circuits) c.Water_Temp_Old = c.Water_Temp;
-    }
-
     int step = 0;
     double time = 0;  // end of the last step [h]
     void Begin_Step(double dt) {
@@ -188,7 +175,7 @@ protected:
         Begin_Step(dt);
         Solve_Heat(step, dt, time);
         if (run.Moist_Included) Solve_Moisture(step, dt, time);
-        Commit();
+        Commit_Time_Step(time);
     }
 
     /// ∫ v dV of a nodal field [unit·m3 per metre]: exact for bilinear fields on rectangles.

@@ -148,7 +148,7 @@ TEST_F(Heat, DivergingOrNonFiniteIterationEndsTheVariantWithAMessage) {
         const char* message;
     };
     // Radiation on a body of almost no capacity overshoots further at every pass.
-    for (Case c : {Case{"diverging", 0.5, 20, "step 1"}, Case{"not a number", 2400, std::nan(""), "not finite"}}) {
+    for (Case c : {Case{"diverging", 0.5, 20, "step 1"}, Case{"not a number", 2400, std::nan(""), "no finite"}}) {
         Clean();
         host.Clear();
         Add_Material(c.capacity, 2);
