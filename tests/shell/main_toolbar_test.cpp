@@ -1,5 +1,6 @@
 #include "design/forms/frmDesign.h"
 #include "main_window_fixture.h"
+#include "model/forms/frmChangeWorkDir.h"
 #include "model/editor_state.h"
 #include "model/settings.h"
 #include "base/window_hooks.h"
@@ -106,6 +107,17 @@ TEST_F(Main_Toolbar_Test, TheWorkflowButtonsOpenTheirStagesAndDispatch) {
     EXPECT_TRUE(main->Toolbar1->Pressed(7));
     EXPECT_EQ(calls, (std::vector<std::string>{"mesh", "runset", "compute"}));
     EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(Main_Toolbar_Test, OpenShowsTheWorkDirectoryWindowAndNoPanel) {
+    Start();
+    Click_Toolbar1(1);
+    auto* dialog = Loaded_Form<frmChangeWorkDir>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    for (int i = 4; i <= 8; ++i) EXPECT_FALSE(main->Toolbar1->Pressed(i)) << i;
+    EXPECT_FALSE(Loaded_Form<frmDesign>()->isVisible());
+    dialog->Unload();
 }
 
 TEST_F(Main_Toolbar_Test, SavingStoresTheResultNameOnlyWhileResultsAreOnHand) {

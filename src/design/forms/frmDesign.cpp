@@ -365,9 +365,13 @@ void frmDesign::Snap_Point(float& X, float& Y) {
 void frmDesign::Show_Mouse_Position() {
     mdiQIM* main = Loaded_Main();
     if (!main) return;
+    // A plain number of at most one decimal, or inches with two.
     auto shown = [](double mm) {
-        if (settings.SI_Units) return QString::fromStdString(Format_Number(mm, 0, 1)).trimmed();
-        return QString::number(UnitConv(true, 1, mm), 'f', 2);
+        if (!settings.SI_Units) return QString::fromStdString(Number_Text(UnitConv(true, 1, mm), 2));
+        std::string text = Number_Text(mm, 1);
+        if (text.size() > 2 && text.back() == '0') text.resize(text.size() - 2);
+        if (text == "-0") text = "0";
+        return QString::fromStdString(text);
     };
     main->workdata[1]->setText(shown(editor.Mouse_X));
     main->workdata[3]->setText(shown(editor.Mouse_Y));

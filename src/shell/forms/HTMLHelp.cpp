@@ -43,8 +43,11 @@ frmManual::frmManual() : QWidget(nullptr, Qt::Window) {
     connect(Browser, &QTextBrowser::forwardAvailable, Command2, &QWidget::setEnabled);
 
     QSize size(860, 680);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect room = screen->availableGeometry();
+        size = size.boundedTo(room.size() * 9 / 10);
+        move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
     resize(size);
 }
 

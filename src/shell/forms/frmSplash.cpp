@@ -1,6 +1,7 @@
 #include "shell/forms/frmSplash.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QPainter>
 #include <QScreen>
 
@@ -37,12 +38,15 @@ frmSplash::frmSplash()
     Label1 = Splash_Label(this, "Label1", QString::fromStdString(settings.Program_Title), 36, {360, 0, 3735, 855});
     Label3 = Splash_Label(this, "Label3", "Version 8.6.2 (s)", 21.75, {4320, 240, 3375, 495});
     Label6 = Splash_Label(this, "Label6", "ORLANDEX b.v.", 21.75, {120, 4320, 11535, 495});
-    // A long title wraps within the window, and the version goes below it
-    // when it no longer fits beside it.
+    // A title too long for the window goes on two lines: the name, then the
+    // rest; the version goes below it when it no longer fits beside it.
     int room = width() - 2 * Label1->x();
-    if (Label1->width() > room) {
-        Label1->setWordWrap(true);
-        Label1->setGeometry(Label1->x(), Label1->y(), room, Label1->heightForWidth(room));
+    QString title = Label1->text();
+    if (Label1->width() > room && title.contains(' ')) {
+        title[title.indexOf(' ')] = '\n';
+        Label1->setText(title);
+        QSize need = Label1->sizeHint();
+        Label1->setGeometry(Label1->x(), Label1->y(), std::min(need.width(), room), need.height());
     }
     if (Label3->x() < Label1->geometry().right() + 12 || Label3->geometry().right() > width())
         Label3->move(Label1->x(), Label1->geometry().bottom() + 8);
@@ -53,8 +57,7 @@ frmSplash::frmSplash()
     QPixmap emblem(QString::fromStdString(settings.Program_Dir) + "splash_emblem.png");
     if (!emblem.isNull()) {
         Image1->setPixmap(emblem);
-        Image1->setGeometry(width() - emblem.width() - 40, height() - emblem.height() - 40, emblem.width(),
-                            emblem.height());
+        Image1->setGeometry(40, height() - emblem.height() - 40, emblem.width(), emblem.height());
     }
 }
 

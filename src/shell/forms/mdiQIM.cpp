@@ -31,6 +31,7 @@
 #include "shell/main_layout.h"
 #include "model/database.h"
 #include "model/database_choice.h"
+#include "model/forms/frmChangeWorkDir.h"
 #include "model/forms/frmUnits.h"
 #include "model/work_dir.h"
 #include "shell/project_io.h"
@@ -317,6 +318,12 @@ void mdiQIM::MDIForm_Load() {
     resize(Pixels(size.Width), Pixels(size.Height));
     move(whole.x() + (whole.width() - width()) / 2, whole.y() + (whole.height() - height()) / 3);
 
+    // Dialogs are first placed by the main window.
+    QRect frame = frameGeometry();
+    settings.Main_Left = Twips(frame.x());
+    settings.Main_Top = Twips(frame.y());
+    settings.Main_Width = Twips(frame.width());
+    settings.Main_Height = Twips(frame.height());
     Init_Program();
 
     frmDesign& design = Load_Form<frmDesign>();
@@ -440,7 +447,7 @@ void mdiQIM::mnutop_Click(int Index) {
 void mdiQIM::mnuProject_Click(int Index) {
     switch (Index) {
         case 0: New_Project(); break;
-        case 1: Change_Work_Dir(); break;
+        case 1: ChangeWorkDir(); break;
         case 2: Open_Project(); break;
         case 3: Save_Project_Command(false); break;
         case 4: Save_Project_Command(true); break;
@@ -558,11 +565,6 @@ void mdiQIM::Write_Project() {
     Save_Project();
 }
 
-void mdiQIM::Change_Work_Dir() {
-    std::error_code ignored;
-    std::filesystem::current_path(settings.Work_Dir, ignored);
-    if (Work().Show_Work_Dir_Window) Work().Show_Work_Dir_Window();
-}
 
 // ------------------------------------------------------------------ recent files
 

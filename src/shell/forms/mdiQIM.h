@@ -94,7 +94,6 @@ private:
     /// True when the project was read and taken.
     bool Open_Project_File(const std::string& path, bool from_recent_list);
     void Write_Project();
-    void Change_Work_Dir();
     void Show_Results_Or_Design();
     void Results_Failed(Results_Outcome outcome);
     File_Dialog_Request Project_Dialog(bool save) const;

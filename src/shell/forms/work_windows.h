@@ -31,7 +31,6 @@ struct Work_Windows {
     std::function<void()> Show_Print_Selection;     // "Print", modal
     std::function<void()> Unload_At_Exit;           // the viewer and the overview go before the program ends
 
-    std::function<void()> Show_Work_Dir_Window;     // choose the work directory
 
     // Dialogs of the design panel.
     std::function<void()> Show_Out_Of_Plane;        // modal
