@@ -2,19 +2,25 @@
 
 #include <QTimer>
 
+#include "compute/forms/run_windows.h"
+
 #include "run_forms_fixture.h"
 
 namespace {
 
 struct Iteration_Dialog : Run_Forms_Test {
-    /// Asks as the run does; act runs on the shown dialog once the wait has begun.
+    Qt_Host windows_host;
+
+    /// Asks through the windows' host as the run does; act runs on the shown
+    /// dialog once the wait has begun.
     bool Ask(int iterations, std::function<void(frmDialogIterations&)> act) {
+        Connect_Run_Windows();
         QTimer::singleShot(0, [act] {
             if (frmDialogIterations* dialog = Loaded_Form<frmDialogIterations>()) act(*dialog);
         });
         Iteration_Query query;
         query.Iterations = iterations;
-        return Ask_Iterations(query);
+        return windows_host.Continue_Iterating(query);
     }
 };
 

@@ -176,24 +176,25 @@ void frmDiag::Arrange_Slots() {
 
 void frmDiag::Place_Labels(int p) {
     // Each label keeps to its own margin of the frame, so none overlaps another.
-    auto x = [this](double units) { return qRound(units * scale_); };
+    auto at = [this](double units) { return qRound(units * scale_); };
     QFontMetrics metrics(Label5[p]->font());
     int line = metrics.height();
-    int below = x(Frame_Bottom) + 3;
-    int left_margin = x(Frame_Left) - 4;
-    Label5[p]->setGeometry(2, std::max(0, (x(Frame_Top) - line) / 2), Picture1[p]->width() - 4, line);
+    int below = at(Frame_Bottom) + 3;
+    int left_margin = at(Frame_Left) - 4;
+    Label5[p]->setGeometry(2, std::max(0, (at(Frame_Top) - line) / 2), Picture1[p]->width() - 4, line);
     Label5[p]->setAlignment(Qt::AlignCenter);
-    Label7[p]->setGeometry(0, x(Frame_Top) - line / 2, left_margin, line);
-    Label8[p]->setGeometry(0, x(Frame_Bottom) - line / 2, left_margin, line);
+    Label7[p]->setGeometry(0, at(Frame_Top) - line / 2, left_margin, line);
+    // The smallest value sits a little above the axis, clear of the time origin below it.
+    Label8[p]->setGeometry(0, at(Frame_Bottom) - line / 2 - 3, left_margin, line);
     for (QLabel* value : {Label7[p], Label8[p]}) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     int axis_label = metrics.horizontalAdvance(Label10[p]->text()) + 4;
-    Label10[p]->setGeometry(x(Frame_Left) - axis_label / 2, below, axis_label, line);
+    Label10[p]->setGeometry(at(Frame_Left) - axis_label / 2, below, axis_label, line);
     Label10[p]->setAlignment(Qt::AlignCenter);
     int time_width = metrics.horizontalAdvance("00000.0") + 6;
     Label9[p]->setGeometry(Picture1[p]->width() - time_width - 2, below, time_width, line);
     Label9[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     int title_width = metrics.horizontalAdvance(Label6[p]->text()) + 6;
-    Label6[p]->setGeometry(x((Frame_Left + Frame_Right) / 2) - title_width / 2, below, title_width, line);
+    Label6[p]->setGeometry(at((Frame_Left + Frame_Right) / 2) - title_width / 2, below, title_width, line);
     Label6[p]->setAlignment(Qt::AlignCenter);
 }
 
