@@ -1,5 +1,6 @@
 #include "shell/forms/startup.h"
 
+#include "compute/forms/run_windows.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
 #include "ui/qt_host.h"
@@ -10,6 +11,7 @@ int Main(int argc, char** argv) {
     Qt_Host host;
     Set_Host(&host);
     mdiQIM main;
+    Connect_Run_Windows();
     try {
         main.MDIForm_Load();
     } catch (const Program_End& end) {
