@@ -1,8 +1,11 @@
 #pragma once
 // The heat problem of a time step: element and border matrices, the system of
-// the step and its right-hand side. Step length dt and end time t in hours;
-// every presence test uses run.Mid_Time.
+// the step, its right-hand side and the iteration that resolves radiation and
+// the cooling water. Step length dt and end time t in hours; every presence
+// and period test uses run.Mid_Time. Heat in kJ, conductivities and transfer
+// coefficients in W, so a step of dt hours weighs dt × 3.6.
 
+#include "compute/mesh_terms.h"
 #include "numerics/packed_matrix.h"
 #include "numerics/quadrilateral.h"
 
@@ -14,10 +17,6 @@ void Set_Gauss_Points();
 void Element_Heat_Matrices(int element, const Vector4& c, const Vector4& lambda, Packed_Matrix& capacity_terms,
                            Packed_Matrix& conductivity_terms, Packed_Matrix& shape_terms);
 
-/// The integral of Ni Nj times the coefficient along a mesh border segment,
-/// (1,1), (1,2), (2,2) in entries 1 to 3.
-void Edge_Boundary_Matrix(int segment, double coefficient, Edge_Matrix& m);
-
 /// The heat system of the step into run.System_Matrix, with run.Element_Matrices,
 /// run.Prescribed_Heat_Load and run.Equation_Active.
 void Assemble_Heat_System(double dt, double t);
@@ -28,3 +27,21 @@ void Assemble_Heat_Load(double dt, double t);
 
 /// Drives the bilinear temperature at a prescribed point towards tp.
 void Point_Temperature_Penalty(int item, double tp);
+
+/// At most this many heat iterations in a step.
+inline constexpr int Max_Heat_Iterations = 100;
+
+/// The heat part of step number `step`: assembles and factorises the system
+/// once, then iterates the right-hand side, the solve and the cooling water
+/// until no temperature changes by more than 0.01 °C. New temperatures in
+/// run.Temperatures. A failed factorisation, temperatures that are no finite
+/// numbers and an iteration that does not settle show their message and throw
+/// Solver_Failure: the variant ends as after a zero pivot.
+void Solve_Heat(int step, double dt, double t);
+
+struct Factor_Counts {
+    long Made = 0;   // factorisations computed
+    long Saved = 0;  // steps whose system equalled the last one factorised
+};
+/// How the heat systems of the run so far were factorised.
+Factor_Counts Heat_Factorisations();

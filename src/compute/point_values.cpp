@@ -1,34 +1,36 @@
 #include "compute/point_values.h"
 
+#include <array>
 #include <cmath>
-#include <exception>
 
 #include "base/number_text.h"
-#include "mechanics/principal_stress.h"
+#include "mechanics/mechanics.h"
+#include "model/settings.h"
 #include "model/project.h"
 #include "model/results_state.h"
-#include "model/settings.h"
 
 namespace {
 
-template <class Coordinate>
-double Local(int element, double xi, double eta, Coordinate coordinate) {
-    if (element < 1) return 0;
-    const Element_Record& e = project.Elements[element];
-    std::array<double, 4> q{};
-    for (int k = 1; k <= 4; ++k) q[static_cast<std::size_t>(k - 1)] = coordinate(project.Nodes[e.Corner[k]]);
-    return q[0] + xi * (q[1] - q[0]) + eta * (q[3] - q[0]) + xi * eta * (q[2] - q[1] - q[3] + q[0]);
+using Corners = std::array<float, 5>;
+
+/// q1 + ξ (q2 − q1) + η (q4 − q1) + ξη (q3 − q2 − q4 + q1), in single precision.
+float Interpolate(const Corners& q, double xi, double eta) {
+    float x = static_cast<float>(xi), y = static_cast<float>(eta);
+    return q[1] + x * (q[2] - q[1]) + y * (q[4] - q[1]) + x * y * (q[3] - q[2] - q[4] + q[1]);
 }
 
-/// The x (0) or y (1) freedom of a corner in the displacement record.
-int Freedom(const Element_Record& e, int corner, int direction) {
-    int dof = e.Dof_Nodes[static_cast<std::size_t>(2 * corner - 1 + direction)];
-    return dof > 0 ? dof : 2 * e.Corner[static_cast<std::size_t>(corner)] - 1 + direction;
+double Interpolate_Coordinate(int element, double xi, double eta, bool x) {
+    if (element <= 0) return 0;
+    const auto& corner = project.Elements[element].Corner;
+    std::array<double, 5> q{};
+    for (int k = 1; k <= 4; ++k) q[static_cast<std::size_t>(k)] = x ? project.Nodes[corner[k]].X : project.Nodes[corner[k]].Y;
+    return q[1] + xi * (q[2] - q[1]) + eta * (q[4] - q[1]) + xi * eta * (q[3] - q[2] - q[4] + q[1]);
 }
 
-const char* Unit_Label(int quantity) {
+/// The unit label of a code, with its leading blank.
+const char* Unit_Label(int code) {
     bool si = settings.SI_Units;
-    switch (quantity) {
+    switch (code) {
         case 1: return si ? " oC" : " oF";
         case 2: return " hours";
         case 3: return " oChours";
@@ -44,79 +46,75 @@ const char* Unit_Label(int quantity) {
     }
 }
 
-}  // namespace
-
-double Element_Local_X(int element, double xi, double eta) {
-    return Local(element, xi, eta, [](const Node_Record& n) { return n.X; });
-}
-
-double Element_Local_Y(int element, double xi, double eta) {
-    return Local(element, xi, eta, [](const Node_Record& n) { return n.Y; });
-}
-
-float Bilinear(const std::array<float, 4>& q, double xi, double eta) {
-    return static_cast<float>(q[0] + xi * (q[1] - q[0]) + eta * (q[3] - q[0]) + xi * eta * (q[2] - q[1] - q[3] + q[0]));
-}
-
-std::array<float, 4> Corner_Quantity_Values(int quantity, int element) {
+Corners Corner_Values_Of(int code, int element) {
     const Element_Record& e = project.Elements[element];
-    const List<float>& nodal = results.Nodal_Values;
-    std::array<float, 4> q{};
+    const Corner_Block& block = results.Corner_Values[element];
+    Corners q{};
     for (int k = 1; k <= 4; ++k) {
-        float& v = q[static_cast<std::size_t>(k - 1)];
-        auto corner = [&](int component) { return results.Corner_Values[element](component, k); };
-        switch (quantity) {
+        std::size_t i = static_cast<std::size_t>(k);
+        auto dof = [&](int n) { return results.Nodal_Values[e.Dof_Nodes[static_cast<std::size_t>(n)]]; };
+        switch (code) {
             case 1:
-            case 4: v = nodal[e.Corner[static_cast<std::size_t>(k)]]; break;
+            case 4: q[i] = results.Nodal_Values[e.Corner[k]]; break;
             case 2:
             case 3:
             case 5:
             case 9:
             case 10:
             case 22:
-            case 40: v = corner(1); break;
-            case 11: v = nodal[Freedom(e, k, 0)]; break;
-            case 12: v = nodal[Freedom(e, k, 1)]; break;
-            case 13: v = Principal_Stress_Max(corner(1), corner(2), corner(3)); break;
-            case 14: v = Principal_Stress_Min(corner(1), corner(2), corner(3)); break;
+            case 40: q[i] = block(1, k); break;
+            case 11: q[i] = dof(2 * k - 1); break;
+            case 12: q[i] = dof(2 * k); break;
+            case 13: q[i] = Principal_Stress_Max(block(1, k), block(2, k), block(3, k)); break;
+            case 14: q[i] = Principal_Stress_Min(block(1, k), block(2, k), block(3, k)); break;
             case 15:
-            case 19: v = corner(4); break;
-            case 16: v = corner(1); break;
-            case 17: v = corner(2); break;
-            case 18: v = corner(3); break;
-            case 20: v = static_cast<float>(std::hypot(nodal[Freedom(e, k, 0)], nodal[Freedom(e, k, 1)])); break;
-            default: v = 0; break;
+            case 19: q[i] = block(4, k); break;
+            case 16: q[i] = block(1, k); break;
+            case 17: q[i] = block(2, k); break;
+            case 18: q[i] = block(3, k); break;
+            case 20: q[i] = std::sqrt(dof(2 * k - 1) * dof(2 * k - 1) + dof(2 * k) * dof(2 * k)); break;
+            default: q[i] = 0;
         }
     }
     return q;
 }
 
-std::array<float, 4> Corner_Tensile_Strength(int element) {
-    std::array<float, 4> ft{};
-    for (int k = 1; k <= 4; ++k) ft[static_cast<std::size_t>(k - 1)] = results.Corner_Ft[element](1, k);
-    return ft;
-}
+}  // namespace
 
-std::string Value_At_Point(int element, double xi, double eta, float& value, float& ft) {
+double Element_Local_X(int element, double xi, double eta) { return Interpolate_Coordinate(element, xi, eta, true); }
+double Element_Local_Y(int element, double xi, double eta) { return Interpolate_Coordinate(element, xi, eta, false); }
+
+std::string Value_At_Point(int element, double xi, double eta, float& value, float& tensile_strength) {
     value = 0;
-    ft = 0;
-    int quantity = results.Result_Quantity;
-    if (quantity <= 0 || element <= 0) return "";
+    tensile_strength = 0;
+    int code = results.Result_Quantity;
+    if (code <= 0 || element <= 0) return {};
     try {
-        value = Bilinear(Corner_Quantity_Values(quantity, element), xi, eta);
-        if (quantity >= 13 && quantity <= 19) {
-            ft = Bilinear(Corner_Tensile_Strength(element), xi, eta);
-            if (quantity == 19) {
-                value = ft <= 0 || value <= 0 ? 0.0f : value / ft;
+        value = Interpolate(Corner_Values_Of(code, element), xi, eta);
+        if (code >= 13 && code <= 19) {
+            Corners ft{};
+            for (int k = 1; k <= 4; ++k) ft[static_cast<std::size_t>(k)] = results.Corner_Ft[element](1, k);
+            tensile_strength = Interpolate(ft, xi, eta);
+            if (code == 19) {
+                value = tensile_strength <= 0 || value <= 0 ? 0 : value / tensile_strength;
                 return Format_Number(value, 10, 2);
             }
-            return Format_Number(value, 10, 2) + "  (ft= " + Format_Number(ft, 6, 2) +
+            return Format_Number(value, 10, 2) + "  (ft= " + Format_Number(tensile_strength, 6, 2) +
                    (settings.SI_Units ? "] Mpa" : "] ksi");
         }
-        bool three = quantity == 11 || quantity == 12 || quantity == 20 || quantity == 21;
-        return Format_Number(value, 10, three ? 3 : 2) + Unit_Label(quantity);
+        bool three_decimals = code == 11 || code == 12 || code == 20 || code == 21;
+        return Format_Number(value, 10, three_decimals ? 3 : 2) + Unit_Label(code);
     } catch (const std::exception&) {
-        // A step without data for the element: nothing to read out.
-        return "";
+        return {};
     }
+}
+
+std::array<float, 4> Corner_Quantity_Values(int quantity, int element) {
+    Corners q = Corner_Values_Of(quantity, element);
+    return {q[1], q[2], q[3], q[4]};
+}
+
+std::array<float, 4> Corner_Tensile_Strength(int element) {
+    const Corner_Block& ft = results.Corner_Ft[element];
+    return {ft(1, 1), ft(1, 2), ft(1, 3), ft(1, 4)};
 }

@@ -82,7 +82,10 @@ void Check_Materials() {
         throw Refusal{"The material replacement of the computation variants must be chosen again under \"Runset\"."};
     if (Any_Element_Replaced())
         for (int v = 1; v <= std::max(1, project.Num_Variants); ++v) {
-            int m = project.Variant_Materials.Valid(v) ? project.Variant_Materials[v] : 0;
+            // Without a list of variants the one variant takes the replaced material.
+            int m = project.Num_Variants == 0             ? project.Replaced_Material
+                    : project.Variant_Materials.Valid(v) ? project.Variant_Materials[v]
+                                                         : 0;
             if (m < 1 || m > database.Num_Materials)
                 throw Refusal{"Computation variant " + std::to_string(v) + " has no material of the database."};
         }
@@ -121,8 +124,10 @@ void Check_Mechanical_Data() {
                 used.insert(m);
                 break;
             }
-    if (Any_Element_Replaced())
+    if (Any_Element_Replaced()) {
         for (int v = 1; v <= project.Num_Variants; ++v) used.insert(project.Variant_Materials[v]);
+        if (project.Num_Variants == 0) used.insert(project.Replaced_Material);
+    }
     for (int m : used) {
         const Material_Record& material = database.Materials[m];
         const Crack_Model* crack = Crack_Model_Of(material);

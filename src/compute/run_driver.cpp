@@ -32,10 +32,6 @@ bool running = false;
 struct Variant_Stopped {};  // run.Stop_Run is set: the run ends after this variant
 struct Variant_Failed {};   // its message is shown; the run goes on with the next variant
 
-constexpr double Heat_Tolerance = 0.01;      // [°C]
-constexpr int Heat_Pass_Limit = 100;         // radiation may keep a step from settling
-constexpr double Moisture_Tolerance = 0.005;
-constexpr int Moisture_Solves = 26;          // the last one is taken untested
 constexpr double Displacement_Limit = 10000; // [mm]
 
 /// Ends the variant with a message naming the quantity and the step.
@@ -46,20 +42,9 @@ constexpr double Displacement_Limit = 10000; // [mm]
     throw Variant_Failed{};
 }
 
-void Factorize_Heat_System() {
-    if (!Skyline_Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All()))
-        throw Variant_Failed{};
-}
-
 void Factorize_Mechanical_System() {
     if (!Skyline_Factorize(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All()))
         throw Variant_Failed{};
-}
-
-bool All_Finite(const List<double>& v, int count) {
-    for (int i = 1; i <= count; ++i)
-        if (!std::isfinite(v[i])) return false;
-    return true;
 }
 
 std::string Number_Text(double v) {
@@ -73,7 +58,7 @@ enum class Variant_End { Done, Stopped, Failed };
 
 class Variant_Run {
 public:
-    explicit Variant_Run(int variant) : variant_(variant), mech_(project.Mech_Included) {}
+    Variant_Run(int variant, bool mech) : variant_(variant), mech_(mech) {}
 
     /// Computes the variant from time 0; its files are open. Returns after the
     /// end-of-variant work, which a file failure skips by throwing File_Error.
@@ -132,8 +117,8 @@ private:
         run.Mid_Time = (start + t_) * 0.5;
         dt_ = t_ - start;
 
-        Solve_Heat();
-        if (run.Moist_Included) Solve_Moisture();
+        Solve_Heat(step_, dt_, t_);
+        if (run.Moist_Included) Solve_Moisture(step_, dt_, t_);
         Interpolate_To_Gauss_Points();
         if (mech_) Solve_Mechanics();
 
@@ -162,50 +147,6 @@ private:
         line += std::to_string(results.Num_Storages) + " at " + Number_Text(s == 0 ? 0 : t_) + " h (step " +
                 std::to_string(s) + " of " + std::to_string(run.Num_Time_Steps) + ")";
         The_Host().Progress(line);
-    }
-
-    // One factorisation per step; the passes only rebuild the right-hand side.
-    void Solve_Heat() {
-        Assemble_Heat_System(dt_, t_);
-        Factorize_Heat_System();
-        for (int pass = 1;; ++pass) {
-            if (pass > Heat_Pass_Limit)
-                Fail_Step("temperatures", step_, "have not converged in " + std::to_string(Heat_Pass_Limit) +
-                                                     " iterations");
-            Assemble_Heat_Load(dt_, t_);
-            Skyline_Solve(run.System_Matrix.All(), run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
-            if (!All_Finite(run.Heat_Rhs, run.Num_Equations)) Fail_Step("temperatures", step_, "are no finite numbers");
-            run.Converged = true;
-            for (int i = 1; i <= run.Num_Equations; ++i) {
-                if (std::abs(run.Heat_Rhs[i] - run.Temperatures[i]) > Heat_Tolerance) run.Converged = false;
-                run.Temperatures[i] = run.Heat_Rhs[i];
-            }
-            Cooling_Water_Temperature(t_);
-            if (run.Converged) return;
-        }
-    }
-
-    void Solve_Moisture() {
-        Solve_Hygral_Step(dt_, t_);
-        for (int solves = 1;; ++solves) {
-            Assemble_Hygral_Matrix(dt_, t_);
-            Factorize_Heat_System();
-            Assemble_Hygral_Load(dt_, t_);
-            Skyline_Solve(run.System_Matrix.All(), run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
-            if (!All_Finite(run.Heat_Rhs, run.Num_Equations))
-                Fail_Step("moisture potentials", step_, "are no finite numbers");
-            if (solves >= Moisture_Solves) break;
-            run.Converged = true;
-            for (int i = 1; i <= run.Num_Equations; ++i)
-                if (std::abs(run.Moisture[i] - run.Heat_Rhs[i]) > Moisture_Tolerance) {
-                    run.Converged = false;
-                    break;
-                }
-            if (run.Converged) break;
-            // The mean of the new solution and the last estimate: its fixed point is the mid-step solution.
-            for (int i = 1; i <= run.Num_Equations; ++i) run.Moisture[i] = (run.Heat_Rhs[i] + run.Moisture[i]) * 0.5;
-        }
-        for (int i = 1; i <= run.Num_Equations; ++i) run.Moisture[i] = std::max(0.0, run.Heat_Rhs[i]);
     }
 
     void Solve_Mechanics() {
@@ -338,6 +279,7 @@ Run_End Run_Computation() {
     {
         Run_Scope scope;
         Windows().Enable_Main_Toolbar(false);
+        bool mech = project.Mech_Included;
         try {
             Prepare_Run();
             int variants = project.Num_Variants;
@@ -347,7 +289,7 @@ Run_End Run_Computation() {
                     break;
                 }
                 // A failed variant does not end the run; a stop request does.
-                if (Variant_Run(v).Run() == Variant_End::Failed) end = Run_End::Failed;
+                if (Variant_Run(v, mech).Run() == Variant_End::Failed) end = Run_End::Failed;
                 if (run.Stop_Run) {
                     if (end == Run_End::Completed) end = Run_End::Stopped;
                     break;

@@ -108,8 +108,17 @@ void Canvas::Text_At(double left, double top, const QString& text, int colour) {
     double w = picture_.Text_Width(text) / units_ + 1, h = picture_.Text_Height(text) / units_;
     // A number of a far-off item stays out of sight rather than crowding the edge.
     if (left < -w - 100 || left > width_ + 100 || top < -h - 100 || top > height_ + 100) return;
-    picture_.Current_X = X(std::clamp(left, 1.0, std::max(1.0, width_ - w - 1)));
-    picture_.Current_Y = Y(std::clamp(top, 1.0, std::max(1.0, height_ - h - 1)));
+    left = std::clamp(left, 1.0, std::max(1.0, width_ - w - 1));
+    top = std::clamp(top, 1.0, std::max(1.0, height_ - h - 1));
+    // A white halo keeps a number readable on any fill and across lines.
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            picture_.Current_X = X(left + dx), picture_.Current_Y = Y(top + dy);
+            picture_.Fore_Color = Rgb(255, 255, 255);
+            picture_.Print(text, false);
+        }
+    picture_.Current_X = X(left), picture_.Current_Y = Y(top);
     picture_.Fore_Color = colour;
     picture_.Print(text, false);
 }

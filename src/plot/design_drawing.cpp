@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/host.h"
 #include "model/angle.h"
 #include "model/database.h"
 #include "model/editor_state.h"
@@ -19,7 +20,6 @@ struct Design_Colours {
     Color Ink = settings.Color_Background;  // lines, outlines and text
     Color Current = Rgb(255, 0, 0);         // the current item of its kind
     Color Grid = Rgb(150, 150, 150);
-    Color Mesh = Rgb(90, 90, 90);
     Color Interface = Rgb(140, 0, 140);
     Color Bar = Rgb(25, 25, 170);
     Color Pipe = Rgb(0, 110, 200);
@@ -166,12 +166,20 @@ void Draw_Macros(Canvas& c, const Design_Colours& colours, bool filled) {
             c.Polygon(*outline, Material_Colour(project.Macros(m).Material), colours.Ink, Thin);
         } else {
             outline->push_back(outline->front());
-            c.Polyline(*outline, colours.Ink, 2);
+            c.Polyline(*outline, colours.Ink, Thin);
         }
     }
 }
 
-void Draw_Elements(Canvas& c, const Design_Colours& colours) {
+/// A line on a fill that stands out from it: lighter on a dark fill, darker on a light one.
+Color Line_On(Color fill) {
+    int r = Red_Of(fill), g = Green_Of(fill), b = Blue_Of(fill);
+    bool dark = 0.299 * r + 0.587 * g + 0.114 * b < 110;
+    auto mix = [&](int c) { return dark ? c + (255 - c) / 2 : c * 11 / 20; };
+    return Rgb(mix(r), mix(g), mix(b));
+}
+
+void Draw_Elements(Canvas& c) {
     int count = Count(project.Num_Elements, project.Elements.Count());
     for (int e = 1; e <= count; ++e) {
         const Element_Record& element = project.Elements(e);
@@ -179,7 +187,8 @@ void Draw_Elements(Canvas& c, const Design_Colours& colours) {
         for (int k = 1; k <= 4; ++k)
             if (auto p = Mesh_Node(c, element.Corner[k])) outline.push_back(*p);
         if (outline.size() < 4) continue;
-        c.Polygon(outline, Material_Colour(element.Material), colours.Mesh, Thin);
+        Color fill = Material_Colour(element.Material);
+        c.Polygon(outline, fill, Line_On(fill), Thin);
     }
 }
 
@@ -447,7 +456,7 @@ void Redraw_Design(Picture& picture, Design_Stage stage) {
     if (view.Polar_Grid_Shown) Draw_Polar_Grid(c, colours.Grid);
     Draw_Frame_And_Axes(c, colours);
     if (stage == Design_Stage::Mesh && project.Num_Elements > 0) {
-        Draw_Elements(c, colours);
+        Draw_Elements(c);
         if (view.Macros_Shown) Draw_Macros(c, colours, false);
     } else if (view.Macros_Shown) {
         Draw_Macros(c, colours, true);
@@ -461,6 +470,7 @@ void Redraw_Design(Picture& picture, Design_Stage stage) {
         Draw_Mode_Items(c, colours);
         Draw_Figure(c, colours);
     }
+    Do_Events();
 }
 
 Color Material_Colour(const std::string& name) {

@@ -1,10 +1,12 @@
 #include "shell/project_io.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/host.h"
 #include "base/text_file.h"
 #include "base/window_hooks.h"
+#include "compute/result_files.h"
 #include "model/database.h"
 #include "model/database_reader.h"
 #include "model/defaults.h"
@@ -25,10 +27,7 @@ constexpr std::uintmax_t Max_Project_Bytes = std::uintmax_t{1} << 30;
 fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
 
 /// The folder of a file, normalised, without a trailing separator.
-fs::path Folder_Of(const fs::path& file) {
-    fs::path folder = Normal(file).parent_path();
-    return folder.empty() ? fs::current_path() : folder;
-}
+fs::path Folder_Of(const fs::path& file) { return Normal(file).parent_path(); }
 
 void Error_In_Data() { Msg_Box(Error_In_Data_Text(), Msg_Buttons::OK); }
 
@@ -87,6 +86,7 @@ struct Opened_Project {
     std::string Material_File;
     List<Color> Colors;
     int Version = 0;
+    std::string Database_Path;  // beside the project, by the name it stores
 
     Project_Parts Parts() { return {*Project, View, Current, Material_File, Colors}; }
 };
@@ -104,6 +104,21 @@ std::string Bare_File_Name(const std::string& stored, std::size_t shortest) {
     std::string name = File_Name_Part(stored);
     if (name == "." || name == ".." || name.size() < shortest || name.find('\0') != std::string::npos) return "";
     return name;
+}
+
+/// The result sets of the opened project, in the work directory, by the
+/// names a run gives them; none without a result name. The variant list
+/// stays as the file has it.
+void Name_Result_Sets() {
+    results.Result_File_Names.Clear();
+    results.Result_Files.Clear();
+    results.Result_Folder.clear();
+    if (project.Output_File.empty()) return;
+    int variants = project.Num_Variants;
+    List<int> materials = project.Variant_Materials;
+    Set_Result_File_Names();  // one set when there are no variants
+    project.Num_Variants = variants;
+    project.Variant_Materials = std::move(materials);
 }
 
 /// The opened project replaces the model: what the file does not hold
@@ -138,13 +153,9 @@ void Take(Opened_Project& opened, const fs::path& file) {
 
     database.Saved_Color_Count = opened.Colors.Count();
     database.Saved_Material_Colors = std::move(opened.Colors);
-    // The database is looked for beside the project, by its name.
-    std::string name = Bare_File_Name(opened.Material_File, 1);
-    std::string beside = name.empty() ? std::string() : (Folder_Of(file) / name).string();
-    database_settings.Material_File = database_settings.Material_Source_Path = beside;
+    database_settings.Material_File = database_settings.Material_Source_Path = opened.Database_Path;
 
-    results.Result_File_Names.Clear();
-    results.Result_Files.Clear();
+    Name_Result_Sets();
 }
 
 }  // namespace
@@ -177,10 +188,12 @@ void Save_Project() {
 }
 
 bool Read_Project(const fs::path& file) {
-    project.Project_Saved = false;
     Opened_Project opened;
     try {
         opened.Version = Read_Project_Text(Read_Project_Bytes(file), opened.Parts());
+        // The database is looked for beside the project, by its name.
+        std::string name = Bare_File_Name(opened.Material_File, 1);
+        if (!name.empty()) opened.Database_Path = (Folder_Of(file) / name).string();
     } catch (const std::exception&) {
         Error_In_Data();
         return false;

@@ -12,8 +12,9 @@ void Save_Project();
 
 /// Reads a project into a fresh model and takes it only when the whole file
 /// read well: then Project_File names it, its database is read again and the
-/// views are refreshed. Otherwise "Error in data !", and the previous model,
-/// Project_File and caption stay. True when the project was taken.
+/// views are refreshed. Otherwise "Error in data !", and the previous model
+/// stays with its Project_File, Project_Saved and caption. True when the
+/// project was taken.
 bool Read_Project(const std::filesystem::path& file);
 
 /// Opening for a run without windows: the project and the database it

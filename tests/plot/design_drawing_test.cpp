@@ -224,3 +224,46 @@ TEST_F(Design_Picture, DeepZoomKeepsTheDirectionOfALine) {
         EXPECT_EQ(image.pixelColor(x, y + 8), White) << x;
     }
 }
+
+TEST_F(Design_Picture, DotsAndPenLinesAtWorldPoints) {
+    picture->Cls();
+    Plot_Dot(*picture, 700, 450, Rgb(0, 0, 255));  // pixel (140, 210)
+    EXPECT_EQ(picture->Image().pixelColor(140, 210), QColor(0, 0, 255));
+    EXPECT_EQ(picture->Image().pixelColor(140, 215), White);
+
+    picture->Fore_Color = Rgb(255, 0, 0);
+    Plot_Line_Styled(*picture, 200, 1000, 3);  // moves only
+    EXPECT_EQ(picture->Image().pixelColor(40, 100), White);
+    Plot_Line_Styled(*picture, 1200, 1000, 2);
+    EXPECT_EQ(picture->Image().pixelColor(140, 100), Red);
+    EXPECT_DOUBLE_EQ(picture->Current_X, 240);
+    EXPECT_DOUBLE_EQ(picture->Current_Y, 100);
+
+    picture->Cls();
+    Plot_Points(*picture);
+    EXPECT_EQ(picture->Image().pixelColor(240, 60), Black);  // node 5
+}
+
+TEST_F(Design_Picture, InterfacesAreDoubleLinesInEveryModeAndTheFigureFollowsTheMouse) {
+    Interface_Record joint;
+    joint.Node_1 = 4, joint.Node_2 = 3;  // the slab's top, the wall's foot
+    project.Design_Interfaces.Add(joint);
+    project.Num_Design_Interfaces = 1;
+    QImage image = Draw();
+    auto purple = [](QColor c) { return c.red() > c.green() + 40 && c.blue() > c.green() + 40; };
+    EXPECT_TRUE(purple(image.pixelColor(140, 158))) << image.pixelColor(140, 158).name().toStdString();
+    EXPECT_TRUE(purple(image.pixelColor(140, 162))) << image.pixelColor(140, 162).name().toStdString();
+    EXPECT_EQ(image.pixelColor(140, 153), Wall);
+
+    editor.Object_Mode = "Macros";
+    editor.Polygon_Active = true;
+    editor.Polygon_Nodes = Numbered({1, 2});  // clicked so far; the mouse at (1200, 1200)
+    editor.Num_Polygon_Nodes = 1;
+    editor.Mouse_X = 1200, editor.Mouse_Y = 1200;
+    EXPECT_EQ(Draw().pixelColor(240, 110), Black);  // one node: no rubber band, the wall's side only
+    editor.Num_Polygon_Nodes = 2;
+    image = Draw();
+    EXPECT_EQ(image.pixelColor(240, 110), Red);
+    EXPECT_EQ(image.pixelColor(140, 259), Black);
+    EXPECT_EQ(Draw(Design_Stage::Mesh).pixelColor(240, 110), Black);  // not on the mesh picture
+}

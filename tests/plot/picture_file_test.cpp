@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QWidget>
 #include <filesystem>
 
 #include "base/scripted_host.h"
@@ -11,6 +13,7 @@
 #include "plot/gif_file.h"
 #include "plot/picture_file.h"
 #include "support/test_folder.h"
+#include "ui/picture.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +129,38 @@ TEST_F(Store, CancelOrFailureWarnsAndLeavesNoFile) {
     EXPECT_EQ(host.Texts(), (std::vector<std::string>{Not_Stored, Not_Stored}));
     EXPECT_EQ(results.Picture_File, "");
     EXPECT_TRUE(fs::is_empty(folder.Path()));
+}
+
+TEST_F(Store, TheFileHoldsWhatThePictureShowsLabelsIncluded) {
+    QWidget window;
+    window.resize(200, 120);
+    auto* picture = new Picture(&window, "Picture1");
+    picture->setGeometry(0, 0, 200, 120);
+    window.show();
+    picture->Cls();
+    picture->Set_Scale_Units(Scale_Units::Pixels);
+    picture->Box(20, 20, 80, 60, Rgb(0, 128, 255), true);
+    picture->Current_X = 100, picture->Current_Y = 20;
+    picture->Print("T = 20.5 hours");
+    QLabel* label = picture->Add_Label("lblMes");
+    label->setText("Macro 12");
+    label->setGeometry(100, 80, 90, 30);
+
+    Choose(folder / "shown.bmp", 1);
+    Store_Picture(*picture);
+    QImage stored(QString::fromStdString((folder / "shown.bmp").string()));
+    QImage shown = picture->Shown_Image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(stored.size(), shown.size());
+    EXPECT_EQ(stored.convertToFormat(QImage::Format_RGB32), shown);
+    auto inked = [&](QRect area) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (stored.pixelColor(x, y) != Qt::white) return true;
+        return false;
+    };
+    EXPECT_TRUE(inked({100, 20, 90, 15}));  // the printed text
+    EXPECT_TRUE(inked({100, 80, 90, 30}));  // the label's text
+    EXPECT_EQ(stored.pixelColor(50, 40), QColor(0, 128, 255));
 }
 
 TEST(Gif_Palette, FlatColoursStayExactWhenThePictureHasMoreThan256) {

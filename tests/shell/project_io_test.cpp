@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "base/scripted_host.h"
 #include "base/text_file.h"
@@ -8,6 +9,7 @@
 #include "model/defaults.h"
 #include "model/editor_state.h"
 #include "model/project.h"
+#include "model/results_state.h"
 #include "model/settings.h"
 #include "shell/project_io.h"
 #include "support/test_folder.h"
@@ -146,6 +148,8 @@ TEST_F(Project_Io, AFailedSaveLeavesTheOldFileAsItWas) {
 TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
     Open_Case();
     editor.Actual_Macro = 7;
+    Save_As(folder / "wall_on_slab.QIM");
+    ASSERT_TRUE(project.Project_Saved);
     const Project_State before = project;
     const View_State view_before = view;
     const std::string bytes = Bytes(folder / "wall_on_slab.QIM");
@@ -164,9 +168,11 @@ TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
     }
 }
 
-TEST_F(Project_Io, OpeningTakesBareNamesAndEndsTheEditingState) {
+TEST_F(Project_Io, OpeningTakesBareNamesNamesTheResultSetsAndEndsTheEditingState) {
     Open_Case();
-    project.Output_File = "../../elsewhere/x.RES";
+    project.Output_File = "../../elsewhere/run.res";
+    project.Num_Variants = 3;
+    project.Variant_Materials = Numbered({1, 2, 1});
     project.Borders[1].Hygral_Active = 1;
     project.Borders[1].Hygral_Periods[1].Transfer = 0.125;
     editor.Actual_Macro = 999;  // names no macro
@@ -175,7 +181,15 @@ TEST_F(Project_Io, OpeningTakesBareNamesAndEndsTheEditingState) {
     view.Zoom_Active = true;
 
     ASSERT_TRUE(Read_Project(folder / "hostile.QIM"));
-    EXPECT_EQ(project.Output_File, "x.RES");
+    EXPECT_EQ(project.Output_File, "run.res");
+    EXPECT_EQ(results.Result_File_Names, Numbered<std::string>({"RUN1.RES", "RUN2.RES", "RUN3.RES"}));
+    std::set<int> file_numbers;
+    for (const auto& set : results.Result_Files)
+        for (int c = 1; c <= 16; ++c) file_numbers.insert(set[static_cast<std::size_t>(c)].File_No);
+    EXPECT_EQ(file_numbers.size(), 48u);
+    EXPECT_EQ(*file_numbers.begin(), 11);
+    EXPECT_EQ(*file_numbers.rbegin(), 58);
+    EXPECT_EQ(project.Num_Variants, 3);
     EXPECT_EQ(editor.Actual_Macro, 0);
     EXPECT_EQ(editor.Actual_Interface, 0);
     EXPECT_FALSE(view.Zoom_Active);

@@ -110,7 +110,8 @@ TEST_F(Number_Box_Test, FocusSelectsAllAndEnterStaysInTheBox) {
     number->Set_Value(3.25);
     other->setFocus();
     number->setFocus(Qt::MouseFocusReason);
-    QTest::qWait(1);
+    // The selection follows the focus event; a loaded machine may deliver it late.
+    for (int i = 0; i < 200 && number->selectedText() != "3.25"; ++i) QTest::qWait(5);
     EXPECT_EQ(number->selectedText(), "3.25");
 
     QTest::keyClick(number, Qt::Key_Return);
