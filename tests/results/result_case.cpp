@@ -64,7 +64,7 @@ void Result_Case::TearDownTestSuite() {
 void Result_Case::SetUp() {
     settings.SI_Units = true;
     view.Zoom_Active = false;
-    ASSERT_EQ(Show_Result_Panels(), Results_Open::Shown);
+    ASSERT_EQ(Show_Result_Panels(), Results_Outcome::Shown);
     panel = Loaded_Form<frmResA>();
     tabs = Loaded_Form<frmresB>();
     ASSERT_TRUE(panel && tabs);

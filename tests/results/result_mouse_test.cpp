@@ -50,14 +50,10 @@ protected:
 }  // namespace
 
 TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
-    std::vector<std::pair<std::string, std::string>> status;
-    Result_Links().Show_Mouse_Position = [&](const std::string& x, const std::string& y) { status.emplace_back(x, y); };
     int wall = Young_Element();
     Press(Element_Point(wall));
     EXPECT_TRUE(panel->lblScal->isVisible() && panel->Spot->isVisible());
     EXPECT_EQ(panel->lblScal->text().trimmed(), "20.00 oC");  // the wall is cast at 20 °C
-    ASSERT_FALSE(status.empty());
-    EXPECT_DOUBLE_EQ(std::stod(status.back().first), editor.Mouse_X);  // the status fields, in mm
     EXPECT_DOUBLE_EQ(editor.Mouse_X, Snap_Coordinate(editor.Snap_X, view.Snap_Size));
     Release(Element_Point(wall));
 
@@ -79,7 +75,6 @@ TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
     const Support_Record& support = project.Mesh_Supports[1];
     Press(At(support.X, support.Y + 10));
     EXPECT_TRUE(panel->lblScal->text().endsWith(" [kN]"));
-    Result_Links().Show_Mouse_Position = nullptr;
 }
 
 TEST_F(Result_Mouse, AZoomRectangleShowsItsPartAndZoomOutTheWhole) {

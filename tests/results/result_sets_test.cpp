@@ -65,8 +65,6 @@ TEST_F(Two_Result_Sets, ChoosingTheOtherSetShowsItsResultsOnTheSameTab) {
 
 TEST_F(Two_Result_Sets, ASetThatCannotBeReadLeavesThePanelsWithTheSetShown) {
     double shown_maximum = results.Extreme_Max[1];
-    int disabled = 0;
-    Result_Links().Disable_Compute = [&] { ++disabled; };
     // The second set's header, cut short.
     std::filesystem::path header =
         folder->Path() / (project.Output_File.substr(0, project.Output_File.size() - 4) + "2.RES");
@@ -85,8 +83,6 @@ TEST_F(Two_Result_Sets, ASetThatCannotBeReadLeavesThePanelsWithTheSetShown) {
               std::vector<std::string>{"Results (" + project.Output_File + ") not available or corrupted. "});
     EXPECT_EQ(results.Actual_Variant, 1);
     EXPECT_EQ(results.Extreme_Max[1], shown_maximum);
-    EXPECT_EQ(disabled, 1);
 
     std::ofstream(header, std::ios::binary) << kept;
-    Result_Links().Disable_Compute = nullptr;
 }

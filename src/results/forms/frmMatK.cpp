@@ -66,6 +66,6 @@ void frmMatK::Command1_Click() {
         Results_Loaded();
         Load_Form<frmresB>().SSTab1_Click(Load_Form<frmresB>().SSTab1->Tab());
     }
-    if (Result_Links().Disable_Compute) Result_Links().Disable_Compute();
+    Disable_Compute();
     Unload();
 }

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <charconv>
 
 #include "base/host.h"
 #include "base/number_text.h"
@@ -80,17 +79,6 @@ const char* const Point_Import_Tip =
     "import coordinates from a file; format:  number of points  1  x(1)  y(1)  2  x(2)  y(2)  3 ....";
 const char* const Support_Import_Tip =
     "import support number from a file; format:  number of supports  1  supportnr1  2  supportnr2   3 ....";
-
-/// A mouse position as the status fields show it: the plain number in S.I.,
-/// two decimals of inches in imperial units.
-std::string Status_Text(double mm) {
-    if (!settings.SI_Units) return Number_Text(UnitConv(true, 1, mm), 2);
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(mm));
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    if (number_text.Decimal_Comma) std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
 
 double Shown_Time() {
     int s = results.Actual_Storage;
@@ -384,8 +372,7 @@ void frmResA::World_Position(double x, double y) {
     editor.Snap_X = X, editor.Snap_Y = Y;
     editor.Mouse_X = Snap_Coordinate(X, view.Snap_Size);
     editor.Mouse_Y = Snap_Coordinate(Y, view.Snap_Size);
-    if (Result_Links().Show_Mouse_Position)
-        Result_Links().Show_Mouse_Position(Status_Text(editor.Mouse_X), Status_Text(editor.Mouse_Y));
+    Show_Mouse_Position(editor.Mouse_X, editor.Mouse_Y);
 }
 
 void frmResA::Hide_Read_Out() {
@@ -469,7 +456,7 @@ void frmResA::Picture1_MouseDown(int Button, int, double X, double Y) {
         Read_Out(X, Y);
     else
         Hide_Read_Out();
-    if (Button == 2 && Result_Links().Show_Drawing_Aids) Result_Links().Show_Drawing_Aids();
+    if (Button == 2 && Work().Show_Drawing_Aids) Work().Show_Drawing_Aids();
 }
 
 void frmResA::Picture1_MouseUp(int Button, int, double X, double Y) {

@@ -200,7 +200,8 @@ QWidget* frmresB::Make_Page(QWidget* parent, const Page_Row& page) {
     grid->addWidget(Make_Label(widget, Control_Name("Label4", i), "Scale Values:"), 3, 0, 1, 2);
     grid->addWidget(Make_Label(widget, Control_Name("Label5", i), "Maximum:"), 4, 0);
     Text1[i] = new NumberBox(widget, Control_Name("Text1", i), row.Shown.Width, row.Shown.Decimals);
-    Text2[page.Min_Box] = new NumberBox(widget, Control_Name("Text2", page.Min_Box), row.Shown.Width, row.Shown.Decimals);
+    Text2[page.Min_Box] =
+        new NumberBox(widget, Control_Name("Text2", page.Min_Box), row.Shown.Width, row.Shown.Decimals);
     grid->addWidget(Text1[i], 4, 1);
     grid->addWidget(Make_Label(widget, Control_Name("Label6", i), "Minimum:"), 5, 0);
     grid->addWidget(Text2[page.Min_Box], 5, 1);

@@ -1,9 +1,13 @@
 #include "results/forms/result_panels.h"
 
-#include <QPointer>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
+#include <charconv>
 
 #include "base/host.h"
+#include "base/number_text.h"
+#include "base/window_hooks.h"
 #include "compute/cooling.h"
 #include "compute/result_files.h"
 #include "compute/result_format.h"
@@ -11,17 +15,20 @@
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
+#include "model/units.h"
 #include "results/forms/frmMatK.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmStep.h"
 #include "results/forms/frmresB.h"
+#include "shell/forms/mdiQIM.h"
 #include "ui/form.h"
 #include "ui/toolbar.h"
 
 namespace {
 
-QPointer<QWidget> panel_host;
 int generation = 0;
+
+constexpr int Compute_Button = 7, Results_Button = 8;  // of the main toolbar
 
 // The main tabs of the mechanical results.
 constexpr int Displacements_Tab = 4, Crack_Tab = 7, Interfaces_Tab = 8, Reinforcement_Tab = 9;
@@ -46,7 +53,19 @@ void Set_Mechanical_Tabs(frmresB& tabs) {
 
 }  // namespace
 
-Results_Open Show_Result_Panels() {
+void Connect_Result_Windows() {
+    Work_Windows& work = Work();
+    work.frmResA = [] { return static_cast<QWidget*>(&Load_Form<frmResA>()); };
+    work.frmresB = [] { return static_cast<QWidget*>(&Load_Form<frmresB>()); };
+    work.Show_Results = Show_Result_Panels;
+    work.Prepare_Result_Panels = Prepare_Result_Panels;
+    Windows().Reread_Results_Header = [] {
+        mdiQIM* main = Loaded_Main();
+        if (main && main->Toolbar1->Button_Visible(Results_Button)) Reread_Result_Header();
+    };
+}
+
+Results_Outcome Show_Result_Panels() {
     Size_Result_Arrays();
     results.Cut_Point_Flag = false;
     results.Result_Panel_Start = true;
@@ -56,10 +75,10 @@ Results_Open Show_Result_Panels() {
     results.Result_Panel_Start = false;
     results.Actual_Variant = 1;
 
-    if (!Open_All_Result_Files()) return Results_Open::Files_Missing;
+    if (!Open_All_Result_Files()) return Results_Outcome::Files_Missing;
     bool read = Read_Results_Header(results.Actual_Variant);
     Results_Loaded();
-    if (!read || results.Num_Storages <= 0) return Results_Open::Header_Failed;
+    if (!read || results.Num_Storages <= 0) return Results_Outcome::Header_Failed;
 
     results.Actual_Storage = 0;
     if (tabs.SSTab1->Tab() == 0)
@@ -79,7 +98,7 @@ Results_Open Show_Result_Panels() {
     Read_Circuit_Results();
     tabs.SSTab1->Set_Tab_Visible(Cooling_Tab, results.Circuit_Results_Read);
     Do_Events();
-    return Results_Open::Shown;
+    return Results_Outcome::Shown;
 }
 
 void Prepare_Result_Panels() {
@@ -104,12 +123,36 @@ void Reread_Result_Header() {
     if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->SSTab1_Click(tabs->SSTab1->Tab());
 }
 
-void Set_Result_Panel_Host(QWidget* client) { panel_host = client; }
-QWidget* Result_Panel_Host() { return panel_host; }
+QWidget* Result_Panel_Host() {
+    mdiQIM* main = Loaded_Main();
+    return main ? main->Client : nullptr;
+}
 
-Result_Panel_Links& Result_Links() {
-    static Result_Panel_Links links;
-    return links;
+namespace {
+/// A mouse position as the status fields show it: the plain number in S.I.,
+/// two decimals of inches in imperial units.
+std::string Status_Text(double mm) {
+    if (!settings.SI_Units) return Number_Text(UnitConv(true, 1, mm), 2);
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(mm));
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (number_text.Decimal_Comma) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+}  // namespace
+
+void Show_Mouse_Position(double x, double y) {
+    mdiQIM* main = Loaded_Main();
+    if (!main) return;
+    main->workdata[1]->setText(QString::fromStdString(Status_Text(x)));
+    main->workdata[3]->setText(QString::fromStdString(Status_Text(y)));
+}
+
+void Disable_Compute() {
+    mdiQIM* main = Loaded_Main();
+    if (!main) return;
+    main->Toolbar1->Set_Pressed(Compute_Button, false);
+    main->Toolbar1->Set_Button_Enabled(Compute_Button, false);
 }
 
 int Results_Generation() { return generation; }

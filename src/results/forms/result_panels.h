@@ -4,23 +4,19 @@
 // preparation at start-up, hiding them, reading the header again after a
 // switch of units, and what the result windows ask of the main window.
 
-#include <functional>
-#include <string>
+#include "shell/forms/work_windows.h"
 
 class QWidget;
 
-/// What the "Results" command found.
-enum class Results_Open {
-    Shown,          // the panel and the tabs show the first storage
-    Files_Missing,  // the result files could not be opened
-    Header_Failed,  // the header could not be read or holds no storage
-};
+/// Gives the main window the result windows and the steps of its "Results"
+/// command, and the units dialog the reading of the header in new units.
+void Connect_Result_Windows();
 
 /// The "Results" command after the main toolbar's own steps: opens the result
 /// files of set 1, reads the header, shows the temperature of the first
 /// storage in the result panel and the tabs, and reads the cooling-circuit
 /// results. The caller shows the message of a failure.
-Results_Open Show_Result_Panels();
+Results_Outcome Show_Result_Panels();
 
 /// At start-up: makes the result tabs, with "Principals" and "Cooling" hidden.
 void Prepare_Result_Panels();
@@ -32,21 +28,14 @@ void Hide_Result_Panels();
 /// in the new units and shows the current tab again.
 void Reread_Result_Header();
 
-/// The widget whose child windows the result panel and the tabs become; with
-/// none they are windows of their own beside the main window.
-void Set_Result_Panel_Host(QWidget* client);
+/// The main window's client area, whose child windows the result panel and the
+/// tabs become; without a main window they are windows of their own.
 QWidget* Result_Panel_Host();
 
-/// What the result windows ask of the main window; an empty slot does nothing.
-struct Result_Panel_Links {
-    /// The mouse position on the result picture, as status fields 1 and 3 show it.
-    std::function<void(const std::string& x, const std::string& y)> Show_Mouse_Position;
-    /// The drawing-aids window, not modal: a right click on the result picture.
-    std::function<void()> Show_Drawing_Aids;
-    /// Releases and disables the main toolbar's "Compute": a result set could not be loaded.
-    std::function<void()> Disable_Compute;
-};
-Result_Panel_Links& Result_Links();
+/// The main window's status fields 1 and 3 show the mouse position [mm] on the result picture.
+void Show_Mouse_Position(double x, double y);
+/// Releases and disables the main toolbar's "Compute": a result set could not be loaded.
+void Disable_Compute();
 
 /// Counts every loading of a result header, so that a movie knows when its results are gone.
 int Results_Generation();

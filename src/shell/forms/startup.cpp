@@ -1,6 +1,7 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
+#include "results/forms/result_panels.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
 #include "ui/qt_host.h"
@@ -12,6 +13,7 @@ int Main(int argc, char** argv) {
     Set_Host(&host);
     mdiQIM main;
     Connect_Run_Windows();
+    Connect_Result_Windows();
     try {
         main.MDIForm_Load();
     } catch (const Program_End& end) {
