@@ -16,9 +16,7 @@
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "results/forms/frmMatK.h"
 #include "results/forms/frmResA.h"
-#include "results/forms/frmStep.h"
 #include "results/forms/frmresB.h"
 #include "shell/forms/mdiQIM.h"
 #include "ui/form.h"
@@ -107,13 +105,6 @@ void Prepare_Result_Panels() {
     tabs.SSTab6->Set_Tab_Visible(3, false);  // "Principals" has no quantity
     tabs.SSTab1->Set_Tab_Visible(Cooling_Tab, false);
     results.Result_Tabs_Busy = false;
-}
-
-void Hide_Result_Panels() {
-    if (frmResA* panel = Loaded_Form<frmResA>()) panel->hide();
-    if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->hide();
-    Unload_Form<frmStep>();
-    Unload_Form<frmMatK>();
 }
 
 void Reread_Result_Header() {

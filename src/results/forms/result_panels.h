@@ -1,8 +1,8 @@
 #pragma once
 // The result windows as the main window sees them: the "Results" command that
 // opens the results of a run and shows the result panel with its tabs, their
-// preparation at start-up, hiding them, reading the header again after a
-// switch of units, and what the result windows ask of the main window.
+// preparation at start-up, reading the header again after a switch of units,
+// and what the result windows ask of the main window.
 
 #include "shell/forms/work_windows.h"
 
@@ -20,9 +20,6 @@ Results_Outcome Show_Result_Panels();
 
 /// At start-up: makes the result tabs, with "Principals" and "Cooling" hidden.
 void Prepare_Result_Panels();
-
-/// Hides the result panel, the tabs and the lists opened from the panel.
-void Hide_Result_Panels();
 
 /// After a switch of units while results are on hand: reads the header again
 /// in the new units and shows the current tab again.
