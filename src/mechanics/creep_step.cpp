@@ -1,5 +1,6 @@
 #include "mechanics/creep_step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <stdexcept>
@@ -15,9 +16,10 @@ Creep_State Fresh_Creep_State(int units) {
 }
 
 int Creep_Units(const Material_Record& material) {
+    if (!material.Has_Mechanical) return 0;
     const std::string& model = material.Mechanical_Model;
     if (model == "Burger Model") return 1;
-    if (model == "Maxwell Chain") return material.Maxwell.Num_Units;
+    if (model == "Maxwell Chain") return std::max(0, material.Maxwell.Num_Units);
     return 0;
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+// The mechanical analysis as the run calls it: once per run, in every step,
+// and at every storage. Step length dt and end time t in hours; presence is
+// tested at run.Mid_Time. Displacements in mm, stresses in MPa.
+
+#include <string>
+
+#include "mechanics/principal_stress.h"
+
+// ---------------------------------------------------------------- once per run
+
+/// Numbers the mechanical equations (two per FE node, then the extra nodes of
+/// interfaces and bars) and builds their profile: run.Num_Mech_Equations,
+/// run.Mech_Dof_Map, run.Mech_Diagonals, run.Mech_Skyline_Length, and every
+/// element's Dof_Nodes. Prepares the mesh interfaces and makes the bar elements.
+void Number_Mechanical_Dofs();
+
+/// What the model holds but the analysis does not compute, naming material and
+/// option; empty when there is nothing to say. Shown once after the numbering.
+std::string Uncomputed_Options_Warning();
+
+/// Ties every mesh support that lies on a bar end to that bar end.
+void Link_Supports_To_Rebars();
+
+// ---------------------------------------------------------------- every step, in this order
+
+/// The step's temperatures and moisture potentials at the Gauss points, with
+/// the imposed strain increment and the tensile strength the commit keeps.
+/// Runs also without mechanics.
+void Interpolate_To_Gauss_Points();
+
+/// The stiffness of the step into run.System_Matrix and the imposed strains'
+/// forces into run.External_Forces; starts the step from a zero increment.
+void Assemble_Stiffness(double dt);
+
+/// Adds the loads active in the step, at time t, to run.External_Forces.
+void Assemble_Load_Vector(double t);
+
+/// Adds the supports active in the step as springs to run.System_Matrix.
+void Add_Support_Stiffness(double t);
+
+/// run.Mech_Rhs = External_Forces - Internal_Forces; once per iteration, before the solve.
+void Out_Of_Balance_Forces();
+
+/// Strains, stresses, cracks, interfaces and bars from the present
+/// displacements; rebuilds run.Internal_Forces. Sets run.Stiffness_Changed when
+/// the matrix no longer fits the state.
+void Update_Stresses(double dt);
+
+/// The reaction of every mesh support into run.Support_Values.
+void Compute_Support_Reactions(double t);
+
+/// The stiffness assembled afresh after run.Stiffness_Changed, leaving the
+/// force vectors and the increments alone. The driver factorises it again.
+void Rebuild_Stiffness(double dt, double t);
+
+// ---------------------------------------------------------------- storage and results
+
+/// The stresses to store into every Gauss point's Output_Stress, smoothed over
+/// the nodes when the run settings ask for it.
+void Reset_Results();
