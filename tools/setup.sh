@@ -25,5 +25,13 @@ configure_and_build() {
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
     fi
+    # A new header with Q_OBJECT is not always seen by moc in an existing
+    # build folder: start its generated code afresh when the headers change.
+    local headers
+    headers=$(find src -name '*.h' | sort | md5sum | cut -d' ' -f1)
+    if [ -f "$dir/.headers" ] && [ "$(cat "$dir/.headers")" != "$headers" ]; then
+        rm -rf "$dir/src/windows_autogen"
+    fi
     cmake --build "$dir" -j "$(jobs_count)"
+    echo "$headers" > "$dir/.headers"
 }

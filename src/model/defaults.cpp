@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/number_text.h"
 #include "base/rounding.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -185,6 +186,7 @@ void Init_Program() {
     settings.Iteration_Limit = 10;
     settings.Convergence_Limits = Numbered({0.001, 0.001, 0.001});
     project.Variants_Enabled = true;
+    Set_Decimal_Sign();
     Reset_Project_Data();
     Fill_Form_Texts();
     Fill_Menu_Texts();

@@ -13,6 +13,7 @@ struct Project_State {
     // identity
     int Project_Version = 108;
     std::string Project_File;           // full path
+    bool Project_Saved = false;         // true only while the model equals the file last written
     List<std::string> Project_Description{4};
 
     // design nodes and macros
@@ -126,6 +127,7 @@ struct Project_State {
     int Max_Chain_Units = 50;
 
     Project_State();
+    bool operator==(const Project_State&) const = default;
 };
 
 extern Project_State project;

@@ -3,6 +3,7 @@
 // result quantity and the arrays the plots read. One instance, `results`.
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "base/list.h"
@@ -50,6 +51,7 @@ struct Results_State {
     List<std::string> Result_File_Names;
     List<std::array<Result_File_Record, Num_Channels + 1>> Result_Files;
     int Actual_Variant = 0;
+    std::filesystem::path Result_Folder;  // where the sets lie; empty: the work directory
 
     // storages
     int Num_Storages = 0;

@@ -63,6 +63,8 @@ struct View_State {
     bool Macros_Shown = true;
     bool Borders_Shown = true;
     bool Circuits_Shown = true;
+
+    bool operator==(const View_State&) const = default;
 };
 
 /// A dialog's place on the screen [twips].

@@ -1,0 +1,217 @@
+#include "base/sequential_file.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "base/rounding.h"
+
+std::string File_Number_Text(double value, int digits) {
+    if (value == 0) return "0";  // also for -0
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    std::string text(buffer, end);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
+    return text;
+}
+
+namespace {
+/// A whole number of up to 15 digits, the common case, which a double holds exactly.
+bool Parse_Whole_Number(std::string_view text, double& value) {
+    std::size_t i = text.front() == '-' ? 1 : 0;
+    if (i == text.size() || text.size() - i > 15) return false;
+    long long n = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    value = text.front() == '-' ? -static_cast<double>(n) : static_cast<double>(n);
+    return true;
+}
+}  // namespace
+
+bool Parse_File_Number(std::string_view text, double& value) {
+    if (!text.empty() && Parse_Whole_Number(text, value)) return true;
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
+    }
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    return ec == std::errc{} && stop == end && std::isfinite(value);
+}
+
+// ------------------------------------------------------------------ writer
+
+void Sequential_Writer::Begin_Value() {
+    if (line_open_) text_ += ',';
+    line_open_ = true;
+}
+
+void Sequential_Writer::End_Line() {
+    text_ += "\r\n";
+    line_open_ = false;
+}
+
+void Sequential_Writer::String(std::string_view text) {
+    Begin_Value();
+    text_ += '"';
+    // A string never spans lines, so the reader can find its end.
+    for (char c : text) text_ += (c == '\r' || c == '\n') ? ' ' : c;
+    text_ += '"';
+}
+
+void Sequential_Writer::Flag(bool value) {
+    Begin_Value();
+    text_ += value ? "#TRUE#" : "#FALSE#";
+}
+
+void Sequential_Writer::Int(int value) {
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        throw Data_Error("value " + std::to_string(value) + " does not fit a 2-byte field");
+    Begin_Value();
+    text_ += std::to_string(value);
+}
+
+void Sequential_Writer::Long(std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        throw Data_Error("value " + std::to_string(value) + " does not fit a 4-byte field");
+    Begin_Value();
+    text_ += std::to_string(value);
+}
+
+void Sequential_Writer::Single(float value) {
+    if (!std::isfinite(value)) throw Data_Error("a single that is not a number");
+    Begin_Value();
+    text_ += File_Number_Text(value, 7);
+}
+
+void Sequential_Writer::Double(double value) {
+    if (!std::isfinite(value)) throw Data_Error("a double that is not a number");
+    Begin_Value();
+    text_ += File_Number_Text(value, 15);
+}
+
+// ------------------------------------------------------------------ reader
+
+namespace {
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+bool Is_Line_End(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+void Sequential_Reader::Fail(const std::string& what) const {
+    throw Data_Error(what + " in line " + std::to_string(line_));
+}
+
+void Sequential_Reader::Skip_Blanks() {
+    while (pos_ < text_.size() && Is_Blank(text_[pos_])) ++pos_;
+}
+
+bool Sequential_Reader::At_End() const {
+    for (std::size_t i = pos_; i < text_.size(); ++i)
+        if (!Is_Blank(text_[i]) && !Is_Line_End(text_[i])) return false;
+    return true;
+}
+
+void Sequential_Reader::End_Of_Value() {
+    Skip_Blanks();
+    if (pos_ >= text_.size()) return;
+    char c = text_[pos_];
+    if (c == ',') {
+        ++pos_;
+    } else if (c == '\r') {
+        ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        ++line_;
+    } else if (c == '\n') {
+        ++pos_;
+        ++line_;
+    } else {
+        Fail("text after a value");
+    }
+}
+
+std::string_view Sequential_Reader::Token() {
+    Skip_Blanks();
+    if (pos_ >= text_.size()) Fail("end of file");
+    std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !Is_Line_End(text_[pos_])) ++pos_;
+    std::size_t end = pos_;
+    while (end > start && Is_Blank(text_[end - 1])) --end;
+    if (end == start) Fail("an empty value");
+    std::string_view token = text_.substr(start, end - start);
+    End_Of_Value();
+    return token;
+}
+
+std::string Sequential_Reader::String() {
+    Skip_Blanks();
+    if (pos_ >= text_.size()) Fail("end of file");
+    if (text_[pos_] != '"') return std::string(Token());
+    std::size_t open = pos_;
+    std::size_t line_end = open + 1;
+    while (line_end < text_.size() && !Is_Line_End(text_[line_end])) ++line_end;
+    std::string_view line = text_.substr(open + 1, line_end - open - 1);
+    std::size_t last = line.rfind('"');
+    if (last == std::string_view::npos) Fail("a string without its closing quote");
+    // A string may hold quotes: when only blanks follow the line's last quote,
+    // that quote closes it.
+    std::size_t close = last;
+    for (std::size_t i = last + 1; i < line.size(); ++i)
+        if (!Is_Blank(line[i])) {
+            close = line.find('"');
+            break;
+        }
+    pos_ = open + 1 + close + 1;
+    End_Of_Value();
+    return std::string(line.substr(0, close));
+}
+
+bool Sequential_Reader::Flag() {
+    std::string_view token = Token();
+    auto same = [&](std::string_view word) {
+        if (token.size() != word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i)
+            if (std::toupper(static_cast<unsigned char>(token[i])) != word[i]) return false;
+        return true;
+    };
+    if (same("#TRUE#")) return true;
+    if (same("#FALSE#")) return false;
+    Fail("not a flag");
+}
+
+double Sequential_Reader::Number() {
+    double value;
+    if (!Parse_File_Number(Token(), value)) Fail("not a number");
+    return value;
+}
+
+int Sequential_Reader::Int() {
+    double value = Number();
+    try {
+        return Round_To_Short(value);
+    } catch (const Overflow_Error&) {
+        Fail("a value beyond a 2-byte field");
+    }
+}
+
+std::int32_t Sequential_Reader::Long() {
+    double value = Number();
+    try {
+        return Round_To_Long(value);
+    } catch (const Overflow_Error&) {
+        Fail("a value beyond a 4-byte field");
+    }
+}
+
+float Sequential_Reader::Single() {
+    double value = Number();
+    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail("a value beyond a single");
+    return static_cast<float>(value);
+}
+
+double Sequential_Reader::Double() { return Number(); }

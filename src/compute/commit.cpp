@@ -1,0 +1,138 @@
+#include "compute/commit.h"
+
+#include "model/database.h"
+#include "model/material.h"
+#include "model/project.h"
+#include "model/property_function.h"
+#include "model/run_state.h"
+#include "model/time_function.h"
+
+namespace {
+
+void Commit_Nodal_Fields() {
+    for (int e = 1; e <= run.Num_Equations; ++e) {
+        run.Temperatures_Old[e] = run.Temperatures[e];
+        run.Moisture_Old[e] = run.Moisture[e];
+    }
+}
+
+void Copy_Components(Stress_Vector& to, const Stress_Vector& from) {
+    for (int c = 1; c <= 4; ++c) to[c] = from[c];
+}
+
+void Commit_Creep_State(Gauss_Point_State& g, const Material_Record& m) {
+    const std::string& model = m.Mechanical_Model;
+    if (model == "Linear Elastic") {
+        Copy_Components(g.Stress_Old[0], g.Stress[0]);
+        Copy_Components(g.Strain_Old[0], g.Strain[0]);
+    } else if (model == "Burger Model") {
+        Copy_Components(g.Strain_Old[0], g.Strain[0]);
+        Copy_Components(g.Strain_Old[1], g.Strain[1]);
+        Copy_Components(g.Stress_Old[0], g.Stress[0]);
+        g.Tensile_Strength = g.Tensile_Strength_Saved;
+        if (m.Burger.Crack.EPFL && g.Softening_Factor.Count() >= 1)
+            g.Softening_Factor_Old[1] = g.Softening_Factor[1];
+    } else if (model == "Maxwell Chain") {
+        g.Tensile_Strength = g.Tensile_Strength_Saved;
+        for (int u = 0; u <= m.Maxwell.Num_Units && u <= g.Stress.Count(); ++u)
+            Copy_Components(g.Stress_Old[u], g.Stress[u]);
+        Copy_Components(g.Strain_Old[0], g.Strain[0]);
+    }
+}
+
+void Commit_Crack_State(Gauss_Point_State& g) {
+    for (int i = 1; i <= 3; ++i) {
+        g.Softening_Factor_Old[i] = g.Softening_Factor[i];
+        g.Crack_Strain_Old[i] = g.Crack_Strain[i];
+    }
+    for (int i = 1; i <= 4; ++i) g.Crack_Aux_Old[i] = g.Crack_Aux[i];
+    g.Crack_Aux2_Old = g.Crack_Aux2;
+    g.Crack_Cos_Old = g.Crack_Cos;
+    g.Crack_Sin_Old = g.Crack_Sin;
+}
+
+void Commit_Gauss_Points() {
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        const Element_Record& element = project.Elements[e];
+        double f = element.Strength_Factor < -0.99 ? 1.0 : element.Strength_Factor;
+        const Material_Record& m = database.Materials[element.Material_No];
+        for (int k = 1; k <= 4; ++k) {
+            Gauss_Point_State& g = run.Gauss_States[e].Point[k];
+            double t = run.Temperatures_Old[run.Node_Equation[element.Corner[k]]];
+            g.Maturity_Old = g.Maturity;
+            g.C_Maturity_Old = g.C_Maturity;
+            g.Moisture_Content_Old = g.Moisture_Content;
+            g.Hydration_Degree_Old = g.Hydration_Degree;
+            if (!m.Has_Mechanical) {
+                g.Tensile_Strength = g.Compressive_Strength = 0;
+                continue;
+            }
+            double maturity = m.Has_Maturity && m.Has_C_Method ? g.C_Maturity_Old : g.Maturity_Old;
+            g.Tensile_Strength = Function_Value(m.Tensile_Strength, t, maturity) * f;
+            g.Compressive_Strength = Function_Value(m.Compressive_Strength, t, maturity) * f;
+            Commit_Creep_State(g, m);
+            if (g.Crack_Model_Active) Commit_Crack_State(g);
+            Copy_Components(g.Inelastic_Strain_Old, g.Inelastic_Strain);
+            g.Max_Principal_Stress_Old = g.Max_Principal_Stress;
+        }
+    }
+}
+
+void Commit_Circuits(double t) {
+    double mid = run.Mid_Time;
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        Circuit_Record& circuit = project.Circuits[c];
+        int sections = circuit.Num_Pipes + 2;
+        if (circuit.Active_From < mid && mid < circuit.Active_Until) {
+            Circuit_Output out;
+            out.Section_Temperature.Reset(sections);
+            out.Time = t;
+            out.Flow = static_cast<float>(Time_Function_Value(project.Flow_Functions[circuit.Flow_Function], t));
+            out.Cooling_Capacity = static_cast<float>((circuit.Water_Temp[sections] - circuit.Water_Temp[1]) *
+                                                      out.Flow * circuit.Capacity / 3600);
+            for (int i = 1; i <= sections; ++i) out.Section_Temperature[i] = circuit.Water_Temp[i];
+            circuit.Num_Outputs += 1;
+            circuit.Outputs.Resize(circuit.Num_Outputs);
+            circuit.Outputs[circuit.Num_Outputs] = std::move(out);
+        }
+        for (int i = 1; i <= sections; ++i) circuit.Water_Temp_Old[i] = circuit.Water_Temp[i];
+    }
+}
+
+void Commit_Mechanics() {
+    for (int e = 1; e <= run.Num_Mech_Equations; ++e) run.Displacements_Old[e] = run.Displacements[e];
+    for (int j = 1; j <= project.Num_Interfaces; ++j) {
+        Interface_Record& f = project.Interfaces[j];
+        if (!f.Active) continue;
+        for (int p = 1; p <= 2; ++p) {
+            f.Max_Opening_Old[p] = f.Max_Opening[p];
+            f.Plastic_Slip_Old[p] = f.Plastic_Slip[p];
+            f.Max_Shear_Displacement_Old[p] = f.Max_Shear_Displacement[p];
+            f.Normal_Jump_Old[p] = f.Normal_Jump[p];
+            f.Shear_Jump_Old[p] = f.Shear_Jump[p];
+        }
+    }
+    for (int b = 1; b <= project.Num_Rebars; ++b) {
+        Rebar_Record& bar = project.Rebars[b];
+        if (!bar.Active) continue;
+        bar.Plastic_Strain_Old = bar.Plastic_Strain;
+        bar.Axial_Aux_Old = bar.Axial_Aux;
+        bar.Hardening_Old = bar.Hardening;
+        bar.Axial_Aux2_Old = bar.Axial_Aux2;
+        for (int end = 1; end <= 2; ++end) {
+            Rebar_Segment& s = bar.Segment[end];
+            s.Plastic_Slip_Old = s.Plastic_Slip;
+            s.Bond_Aux_Old = s.Bond_Aux;
+            s.Max_Slip_Old = s.Max_Slip;
+        }
+    }
+}
+
+}  // namespace
+
+void Commit_Time_Step(double t) {
+    Commit_Nodal_Fields();
+    Commit_Gauss_Points();
+    Commit_Circuits(t);
+    if (project.Mech_Included) Commit_Mechanics();
+}

@@ -1,0 +1,142 @@
+#include "compute/cooling.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "base/host.h"
+#include "base/sequential_file.h"
+#include "base/text_file.h"
+#include "compute/result_files.h"
+#include "model/material.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/run_state.h"
+#include "model/time_function.h"
+
+namespace {
+
+// 4·10⁶ / (3600 π): a flow in m³/h over the cross-section of a diameter in mm gives m/s.
+constexpr double Velocity_Factor = 353.67765;
+
+/// The ring temperature of a section at mid-step in the present iterate.
+double Ring_Temperature(const Circuit_Record& circuit, int section) {
+    const auto& ring = circuit.Section_Nodes[section];
+    double sum = 0;
+    for (std::size_t k = 1; k <= 8; ++k) {
+        int e = run.Node_Equation[ring[k]];
+        sum += (run.Temperatures_Old[e] + run.Temperatures[e]) / 2;
+    }
+    return sum / 8;
+}
+
+void Circuit_Water_Temperature(Circuit_Record& circuit, double t) {
+    int outlet = circuit.Num_Pipes + 2;
+    auto& water = circuit.Water_Temp;
+    float inlet = Single_Of(Time_Function_Value(project.Temperature_Functions[circuit.Inlet_Function], t));
+    double mid = run.Mid_Time;
+    if (!(circuit.Active_From < mid && mid < circuit.Active_Until)) {
+        for (int i = 1; i <= outlet; ++i) water[i] = inlet;
+        return;
+    }
+    float flow = Single_Of(Time_Function_Value(project.Flow_Functions[circuit.Flow_Function], t));
+    float velocity = Single_Of(flow * Velocity_Factor / (circuit.Diameter * circuit.Diameter));
+    water[1] = circuit.Closed ? water[outlet] : inlet;
+    // Wall perimeter over cross-section times the wall coefficient over the water's capacity [1/s].
+    double rate = 4 * circuit.Transfer / (circuit.Capacity * circuit.Diameter);
+    double previous = 0, tc = 0;
+    for (int i = 1; i <= circuit.Num_Pipes + 1; ++i) {
+        // The stretch to the outlet sees the last section's ring.
+        if (i <= circuit.Num_Pipes) tc = Ring_Temperature(circuit, i);
+        if (!(velocity > 0)) {
+            water[i + 1] = water[i];
+            continue;
+        }
+        double a = rate * circuit.Distances[i] / velocity;
+        if (i == 1) previous = tc;  // the first stretch sees a uniform ring temperature
+        water[i + 1] = Single_Of(Stretch_End_Temperature(water[i], previous, tc, a));
+        previous = tc;
+    }
+}
+
+std::filesystem::path Cooling_File(int set) { return Result_Path(results.Result_Files[set][Circuit_Channel].File_Name); }
+
+}  // namespace
+
+double Stretch_End_Temperature(double tw, double p, double tc, double a) {
+    if (!(a > 0)) return tw;
+    // The exact solution of dTw/dx = (Tc(x) − Tw)·a/L with Tc linear from p to tc;
+    // expm1 keeps short stretches accurate.
+    double e = std::exp(-a);
+    double gained = -std::expm1(-a);  // 1 − e
+    return tw * e + p * ((1 / a + 1) * gained - 1) + tc * (1 - gained / a);
+}
+
+void Cooling_Water_Temperature(double t) {
+    for (int c = 1; c <= project.Num_Circuits; ++c) Circuit_Water_Temperature(project.Circuits[c], t);
+}
+
+std::string Circuit_Results_Text() {
+    Sequential_Writer out;
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        const Circuit_Record& circuit = project.Circuits[c];
+        out.Long(circuit.Num_Outputs);
+        out.End_Line();
+        for (int k = 1; k <= circuit.Num_Outputs; ++k) {
+            const Circuit_Output& record = circuit.Outputs[k];
+            out.Double(record.Time);
+            out.End_Line();
+            out.Single(record.Flow);
+            out.End_Line();
+            out.Single(record.Cooling_Capacity);
+            out.End_Line();
+            for (int i = 1; i <= circuit.Num_Pipes + 2; ++i) {
+                out.Single(record.Section_Temperature[i]);
+                out.End_Line();
+            }
+        }
+    }
+    return out.Take();
+}
+
+void Write_Circuit_Results(int variant) {
+    if (project.Num_Circuits < 1) return;
+    std::filesystem::path file = Cooling_File(variant);
+    try {
+        Write_File_Atomically(file, Circuit_Results_Text());
+    } catch (const Data_Error& error) {
+        throw File_Error(file.string() + ": " + error.what());
+    }
+}
+
+void Read_Circuit_Results() {
+    results.Circuit_Results_Read = false;
+    if (project.Num_Circuits < 1) return;
+    int set = results.Actual_Variant >= 1 ? results.Actual_Variant : 1;
+    std::string name;
+    try {
+        name = results.Result_Files[set][Circuit_Channel].File_Name;
+        std::string text = Read_File_Bytes(Cooling_File(set));
+        Sequential_Reader in(text);
+        for (int c = 1; c <= project.Num_Circuits; ++c) {
+            Circuit_Record& circuit = project.Circuits[c];
+            int count = in.Long();
+            // A count beyond one record per step and the start is damage, not data to size by.
+            if (count < 1 || count > run.Num_Time_Steps + 1) throw Data_Error("record count");
+            circuit.Outputs.Resize(count);
+            for (int k = 1; k <= count; ++k) {
+                Circuit_Output& record = circuit.Outputs[k];
+                record.Time = in.Double();
+                record.Flow = in.Single();
+                record.Cooling_Capacity = in.Single();
+                record.Section_Temperature.Resize(circuit.Num_Pipes + 2);
+                for (int i = 1; i <= circuit.Num_Pipes + 2; ++i) record.Section_Temperature[i] = in.Single();
+                circuit.Num_Outputs = k;
+            }
+        }
+    } catch (const std::exception&) {
+        Msg_Box("File " + name + " is corrupted. Computed data on water temperatures in cooling pipes is not available",
+                Msg_Buttons::OK, Msg_Icon::Critical);
+        return;
+    }
+    results.Circuit_Results_Read = true;
+}

@@ -1,0 +1,361 @@
+#include "compute/heat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/host.h"
+#include "compute/cooling.h"
+#include "compute/factor_cache.h"
+#include "model/database.h"
+#include "model/project.h"
+#include "model/run_state.h"
+#include "model/thermal_laws.h"
+#include "model/time_function.h"
+#include "numerics/skyline_solver.h"
+
+namespace {
+
+constexpr double Heat_Tolerance = 0.01;  // [°C]
+constexpr double Radiation_Constant = 5.77e-8;  // [W/m2K4], as the model has always had it
+constexpr double Ring_Segment_Factor = 0.2618;   // π / 12: an eighth of the wall, over 3
+
+Factor_Cache heat_factors;
+
+double Step_Weight(double dt) { return dt * 3.6 / 2; }
+
+const Material_Record& Material_Of(const Element_Record& element) { return database.Materials[element.Material_No]; }
+
+double Temperature_At(int function, double t) { return Time_Function_Value(project.Temperature_Functions[function], t); }
+
+/// The first thermal period of the border with From <= mid <= Until.
+const Thermal_Period* Thermal_Period_In_Force(const Border_Record& border, double mid) {
+    int n = std::min(border.Num_Thermal_Periods, border.Thermal_Periods.Count());
+    for (int p = 1; p <= n; ++p) {
+        const Thermal_Period& period = border.Thermal_Periods[p];
+        if (period.From <= mid && mid <= period.Until) return &period;
+    }
+    return nullptr;
+}
+
+bool Circuit_Active(const Circuit_Record& circuit, double mid) {
+    return circuit.Active_From < mid && mid < circuit.Active_Until;
+}
+
+bool Condition_Present(double from, double until, double mid) { return from <= mid && mid <= until; }
+
+/// The ring around a pipe section: segment k runs from ring node k to k + 1, the eighth back to the first.
+struct Ring_Segment {
+    int Node_A = 0, Node_B = 0;
+};
+Ring_Segment Ring_Segment_Of(const Circuit_Record& circuit, int section, int k) {
+    const auto& ring = circuit.Section_Nodes[section];
+    return {ring[static_cast<std::size_t>(k)], ring[static_cast<std::size_t>(k == 8 ? 1 : k + 1)]};
+}
+
+/// The wall term w·h·L/3 of one ring segment, L an eighth of the circumference.
+/// In axisymmetric analysis a section is a ring pipe round the axis, whose wall
+/// per radian is r metres long.
+double Ring_Segment_Weight(const Circuit_Record& circuit, double w, const Ring_Segment& s) {
+    double wp = w * circuit.Diameter / 2000 * circuit.Transfer * Ring_Segment_Factor;
+    const Out_Of_Plane_Record& plane = project.Out_Of_Plane;
+    if (plane.Axisymmetric)
+        wp *= (plane.Offset_Radius + (project.Nodes[s.Node_A].X + project.Nodes[s.Node_B].X) / 2) / 1000;
+    return wp;
+}
+
+void Add_Element_Matrices(const Profile_Matrix& K, double w) {
+    double mid = run.Mid_Time;
+    auto t_old = run.Temperatures_Old.All();
+    auto t_new = run.Temperatures.All();
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        const Element_Record& element = project.Elements[e];
+        if (!Element_Present(element, mid)) continue;
+        const Material_Record& material = Material_Of(element);
+        const Gauss_State& state = run.Gauss_States[e];
+        Corner_Equations eq = Element_Equations(element);
+        Vector4 c{}, lambda{};
+        for (int g = 1; g <= 4; ++g) {
+            const Gauss_Point_State& p = state.Point[static_cast<std::size_t>(g)];
+            auto q = static_cast<std::size_t>(eq[static_cast<std::size_t>(g)]);
+            c[g] = Thermal_Capacity(material, p.Moisture_Content_Old, p.Moisture_Content, t_old[q], t_new[q]);
+            lambda[g] = Thermal_Conductivity(material, p.Moisture_Content_Old, p.Moisture_Content);
+        }
+        Element_Matrix_Record& m = run.Element_Matrices[e];
+        Element_Heat_Matrices(e, c, lambda, m.Capacity_Terms, m.Conductivity_Terms, m.Shape_Terms);
+        Scatter_Packed(K.A, K.D, eq, m.Capacity_Terms, w, m.Conductivity_Terms);
+    }
+}
+
+void Add_Border_Convection(const Profile_Matrix& K, double w) {
+    for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
+        const Border_Record& border = project.Mesh_Borders[s];
+        if (!border.Thermal_Active) continue;
+        const Thermal_Period* period = Thermal_Period_In_Force(border, run.Mid_Time);
+        if (!period) continue;
+        int e1 = run.Node_Equation[border.Node_1], e2 = run.Node_Equation[border.Node_2];
+        if (!(K.Diagonal(e1) > 0 && K.Diagonal(e2) > 0)) continue;
+        if (!period->Has_Convection) continue;
+        Edge_Matrix m;
+        Edge_Boundary_Matrix(s, period->Convection, m);
+        K.Add_Edge(e1, e2, m, w);
+    }
+}
+
+void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, double t) {
+    for (int i = 1; i <= project.Num_Node_T; ++i) {
+        const Node_T_Record& item = project.Node_T_Items[i];
+        if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
+        double tp = Temperature_At(item.Temperature_Function, t);
+        int e = run.Node_Equation[item.Node];
+        double& d = K.Diagonal(e);
+        if (!(d > 0)) continue;
+        run.Prescribed_Heat_Load[e] = project.Penalty_Factor * d * tp;
+        d += project.Penalty_Factor * d;
+    }
+}
+
+void Add_Prescribed_Points(double t) {
+    for (int i = 1; i <= project.Num_Point_T; ++i) {
+        const Point_T_Record& item = project.Point_T_Items[i];
+        if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
+        if (item.Element < 1 || item.Element > project.Num_Elements) continue;
+        if (!Element_Present(project.Elements[item.Element], run.Mid_Time)) continue;
+        Point_Temperature_Penalty(i, Temperature_At(item.Temperature_Function, t));
+    }
+}
+
+void Add_Pipe_Walls(const Profile_Matrix& K, double w) {
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        const Circuit_Record& circuit = project.Circuits[c];
+        if (!Circuit_Active(circuit, run.Mid_Time)) continue;
+        for (int j = 1; j <= circuit.Num_Pipes; ++j)
+            for (int k = 1; k <= 8; ++k) {
+                Ring_Segment s = Ring_Segment_Of(circuit, j, k);
+                int ea = run.Node_Equation[s.Node_A], eb = run.Node_Equation[s.Node_B];
+                if (!(K.Diagonal(ea) > 0 && K.Diagonal(eb) > 0)) continue;
+                double wp = Ring_Segment_Weight(circuit, w, s);
+                K.Diagonal(ea) += wp;
+                K.Diagonal(eb) += wp;
+                K(ea, eb) += wp / 2;
+            }
+    }
+}
+
+/// An equation outside every present element gets a unit diagonal; the
+/// right-hand side then keeps its old temperature.
+void Mark_Active_Equations(const Profile_Matrix& K) {
+    for (int e = 1; e <= run.Num_Equations; ++e) {
+        double& d = K.Diagonal(e);
+        run.Equation_Active[e] = d > 0;
+        if (!(d > 0)) d = 1.0;
+    }
+}
+
+// ---------------------------------------------------------------- right-hand side
+
+void Add_Element_Loads(std::span<double> rhs, double dt, double w) {
+    double mid = run.Mid_Time;
+    auto t_old = run.Temperatures_Old.All();
+    auto t_new = run.Temperatures.All();
+    auto h_old = run.Moisture_Old.All();
+    auto h_new = run.Moisture.All();
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        const Element_Record& element = project.Elements[e];
+        if (!Element_Present(element, mid)) continue;
+        const Material_Record& material = Material_Of(element);
+        const Element_Matrix_Record& m = run.Element_Matrices[e];
+        Corner_Equations eq = Element_Equations(element);
+
+        // The explicit half of conduction with the capacity term.
+        Packed_Matrix a;
+        for (int k = 1; k <= 10; ++k) a[k] = m.Capacity_Terms[k] - w * m.Conductivity_Terms[k];
+        Vector4 old_t{}, f;
+        for (int i = 1; i <= 4; ++i) old_t[i] = t_old[static_cast<std::size_t>(eq[i])];
+        Matrix_Times_Vector4(f, a, old_t);
+
+        // Hydration over the step, from the start-of-step maturity of each point.
+        Gauss_State& state = run.Gauss_States[e];
+        Vector4 q{}, g;
+        for (int k = 1; k <= 4; ++k) {
+            Gauss_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+            auto ek = static_cast<std::size_t>(eq[k]);
+            Maturity_Advance advance = Maturity_Rate(material, dt, t_old[ek], t_new[ek], h_old[ek], h_new[ek],
+                                                     p.Maturity_Old, p.C_Maturity_Old);
+            p.Maturity = advance.Maturity;
+            p.C_Maturity = advance.C_Maturity;
+            Hydration_Step hydration = Heat_Of_Hydration(material, dt, p.Maturity_Old, p.Maturity);
+            q[k] = hydration.Heat;
+            p.Hydration_Degree = hydration.Degree * material.Hydration.Max_Degree;
+        }
+        Matrix_Times_Vector4(g, m.Shape_Terms, q);
+        for (int i = 1; i <= 4; ++i) rhs[static_cast<std::size_t>(eq[i])] += f[i] + g[i];
+    }
+}
+
+double Long_Wave_Flux(const Thermal_Period& period, double ambient, double surface) {
+    double ta = Kelvin(ambient), ts = Kelvin(surface);
+    return Radiation_Constant * (period.Ea * (ta * ta) * (ta * ta) - period.Es * (ts * ts) * (ts * ts));
+}
+
+void Add_Border_Loads(std::span<double> rhs, double w) {
+    double mid = run.Mid_Time;
+    auto t_old = run.Temperatures_Old.All();
+    auto t_new = run.Temperatures.All();
+    for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
+        const Border_Record& border = project.Mesh_Borders[s];
+        if (!border.Thermal_Active) continue;
+        const Thermal_Period* period = Thermal_Period_In_Force(border, mid);
+        if (!period) continue;
+        int e1 = run.Node_Equation[border.Node_1], e2 = run.Node_Equation[border.Node_2];
+        if (!run.Equation_Active[e1] || !run.Equation_Active[e2]) continue;
+        auto i1 = static_cast<std::size_t>(e1), i2 = static_cast<std::size_t>(e2);
+        Edge_Matrix m;
+        Edge_Boundary_Matrix(s, 1.0, m);
+        if (period->Has_Convection) {
+            // The explicit half of the exchange and the ambient of both halves, taken at mid-step.
+            double ta = Temperature_At(period->Temperature_Function, mid);
+            double d1 = 2 * ta - t_old[i1], d2 = 2 * ta - t_old[i2];
+            rhs[i1] += w * period->Convection * (m[1] * d1 + m[2] * d2);
+            rhs[i2] += w * period->Convection * (m[2] * d1 + m[3] * d2);
+        }
+        if (period->Has_Radiation) {
+            // Explicit in the last iterate over the whole step; the iteration settles it.
+            double ta = Temperature_At(period->Temperature_Function, mid);
+            double q1 = Long_Wave_Flux(*period, ta, t_new[i1]);
+            double q2 = Long_Wave_Flux(*period, ta, t_new[i2]);
+            rhs[i1] += 2 * w * (m[1] * q1 + m[2] * q2);
+            rhs[i2] += 2 * w * (m[2] * q1 + m[3] * q2);
+            if (period->Radiation_Function > 0) {
+                double r = Time_Function_Value(project.Radiation_Functions[period->Radiation_Function], mid);
+                rhs[i1] += 2 * w * period->Er * r * (m[1] + m[2]);
+                rhs[i2] += 2 * w * period->Er * r * (m[2] + m[3]);
+            }
+        }
+    }
+}
+
+void Add_Pipe_Loads(std::span<double> rhs, double w) {
+    auto t_old = run.Temperatures_Old.All();
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        const Circuit_Record& circuit = project.Circuits[c];
+        if (!Circuit_Active(circuit, run.Mid_Time)) continue;
+        for (int j = 1; j <= circuit.Num_Pipes; ++j) {
+            // Twice the water's mid-step temperature, as the explicit half needs it.
+            double sum = double(circuit.Water_Temp[j + 1]) + double(circuit.Water_Temp_Old[j + 1]);
+            for (int k = 1; k <= 8; ++k) {
+                Ring_Segment s = Ring_Segment_Of(circuit, j, k);
+                int ea = run.Node_Equation[s.Node_A], eb = run.Node_Equation[s.Node_B];
+                // As in the matrix: a segment with an end outside the concrete exchanges nothing.
+                if (!run.Equation_Active[ea] || !run.Equation_Active[eb]) continue;
+                double wp = Ring_Segment_Weight(circuit, w, s);
+                double da = sum - t_old[static_cast<std::size_t>(ea)];
+                double db = sum - t_old[static_cast<std::size_t>(eb)];
+                rhs[static_cast<std::size_t>(ea)] += wp * da + wp * db / 2;
+                rhs[static_cast<std::size_t>(eb)] += wp * da / 2 + wp * db;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- iteration
+
+[[noreturn]] void End_Variant(const std::string& text) {
+    Msg_Box(text, Msg_Buttons::OK, Msg_Icon::Critical);
+    throw Solver_Failure();
+}
+
+/// Takes the solution as the new iterate; true when no temperature changed by more than the tolerance.
+bool Take_Temperatures(int step) {
+    int n = run.Num_Equations;
+    auto solution = run.Heat_Rhs.All();
+    auto t = run.Temperatures.All();
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(solution[static_cast<std::size_t>(i)]))
+            End_Variant("The temperatures of step " + std::to_string(step) +
+                        " are no finite numbers. The computations of this variant have been stopped.");
+    bool converged = true;
+    for (int i = 1; i <= n; ++i) {
+        auto q = static_cast<std::size_t>(i);
+        if (std::abs(solution[q] - t[q]) > Heat_Tolerance) converged = false;
+        t[q] = solution[q];
+    }
+    return converged;
+}
+
+}  // namespace
+
+void Set_Gauss_Points() {
+    double g = 1 / std::sqrt(3.0);
+    run.Gauss_Xi = {0, -g, g, g, -g};
+    run.Gauss_Eta = {0, -g, -g, g, g};
+}
+
+void Element_Heat_Matrices(int element, const Vector4& c, const Vector4& lambda, Packed_Matrix& capacity_terms,
+                           Packed_Matrix& conductivity_terms, Packed_Matrix& shape_terms) {
+    Integrate_Element(element, c, lambda, capacity_terms, conductivity_terms, &shape_terms);
+}
+
+void Assemble_Heat_System(double dt, double t) {
+    Profile_Matrix K = Heat_Profile();
+    K.Clear(run.Heat_Skyline_Length);
+    auto load = run.Prescribed_Heat_Load.All();
+    std::fill(load.begin(), load.end(), 0.0);
+    double w = Step_Weight(dt);
+
+    Add_Element_Matrices(K, w);
+    Add_Border_Convection(K, w);
+    Add_Prescribed_Node_Temperatures(K, t);
+    Add_Prescribed_Points(t);
+    Add_Pipe_Walls(K, w);
+    Mark_Active_Equations(K);
+}
+
+void Assemble_Heat_Load(double dt, double t) {
+    int n = run.Num_Equations;
+    auto rhs = run.Heat_Rhs.All();
+    auto load = run.Prescribed_Heat_Load.All();
+    std::copy(load.begin(), load.begin() + n + 1, rhs.begin());
+    double w = Step_Weight(dt);
+
+    Add_Element_Loads(rhs, dt, w);
+    Add_Border_Loads(rhs, w);
+    Add_Pipe_Loads(rhs, w);
+
+    auto t_old = run.Temperatures_Old.All();
+    for (int e = 1; e <= n; ++e)
+        if (!run.Equation_Active[e]) rhs[static_cast<std::size_t>(e)] = t_old[static_cast<std::size_t>(e)];
+}
+
+void Point_Temperature_Penalty(int item, double tp) {
+    const Point_T_Record& point = project.Point_T_Items[item];
+    Corner_Equations eq = Element_Equations(project.Elements[point.Element]);
+    Profile_Matrix K = Heat_Profile();
+    double dmax = K.Diagonal(eq[1]);
+    for (int i = 2; i <= 4; ++i) dmax = std::max(dmax, K.Diagonal(eq[i]));
+    if (!(dmax > 0)) return;
+    Vector4 b = Corner_Weights(point.Xi, point.Eta);
+    double p = project.Penalty_Factor * dmax;
+    for (int i = 1; i <= 4; ++i) {
+        run.Prescribed_Heat_Load[eq[i]] += p * b[i] * tp;
+        for (int j = i; j <= 4; ++j) K(eq[i], eq[j]) += p * b[i] * b[j];
+    }
+}
+
+void Solve_Heat(int step, double dt, double t) {
+    Assemble_Heat_System(dt, t);
+    auto factors = heat_factors.Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All());
+    for (int iteration = 1;; ++iteration) {
+        Assemble_Heat_Load(dt, t);
+        Skyline_Solve(factors, run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
+        run.Converged = Take_Temperatures(step);
+        Cooling_Water_Temperature(t);
+        if (run.Converged) return;
+        if (iteration >= Max_Heat_Iterations)
+            End_Variant("The temperatures of step " + std::to_string(step) + " have not converged in " +
+                        std::to_string(Max_Heat_Iterations) +
+                        " iterations. The computations of this variant have been stopped.");
+    }
+}
+
+Factor_Counts Heat_Factorisations() { return {heat_factors.Made(), heat_factors.Saved()}; }

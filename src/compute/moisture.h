@@ -1,0 +1,44 @@
+#pragma once
+// The moisture problem of a time step, run when any material has hygral data.
+// The unknown is the nodal moisture potential h. Step length dt and end time
+// t in hours; every presence and period test uses run.Mid_Time. The system
+// shares run.System_Matrix and run.Heat_Rhs with heat.
+
+#include "numerics/packed_matrix.h"
+
+struct Material_Record;
+
+/// The saturated-flow step of the water-pressure borders, once per step before
+/// the diffusion passes; may raise run.Moisture and run.Moisture_Old. A failed
+/// factorisation throws Solver_Failure.
+void Solve_Hygral_Step(double dt, double t);
+
+/// Permeability matrix K (coefficient k [m/h]) and volume V of an element.
+void Hygral_Step_Element_Matrix(int element, double k, Packed_Matrix& K, double& V);
+
+/// The diffusion system of one pass into run.System_Matrix; zeroes run.Heat_Rhs
+/// and sets run.Hygral_Equation_Active.
+void Assemble_Hygral_Matrix(double dt, double t);
+
+/// Unit capacity and diffusion matrices of an element from the diffusion
+/// coefficient D [m2/h] at its Gauss points.
+void Hygral_Element_Matrix(int element, const Vector4& D, Packed_Matrix& capacity_terms,
+                           Packed_Matrix& conductivity_terms);
+
+/// The right-hand side of one pass into run.Heat_Rhs; writes the Gauss points'
+/// moisture contents.
+void Assemble_Hygral_Load(double dt, double t);
+
+/// Evaporable water [kg/m3] of a material at a degree of hydration, a
+/// temperature [°C] and a potential: its sorption table, else its isotherm.
+double Water_Content(const Material_Record& material, double doh, double temperature, double h);
+
+/// At most this many diffusion solves in a step.
+inline constexpr int Max_Moisture_Solves = 26;
+
+/// The moisture part of step number `step`: the saturated-flow step, then
+/// diffusion passes until no potential moves by more than 0.005 between the
+/// estimate and the solution, at most 26 solves; the accepted potentials in
+/// run.Moisture, negatives as 0. A failed factorisation or potentials that are
+/// no finite numbers show their message and throw Solver_Failure.
+void Solve_Moisture(int step, double dt, double t);

@@ -1,0 +1,15 @@
+#pragma once
+// Points given by an element and local coordinates (0, 0) at corner 1 to
+// (1, 1) at corner 3, and the shown result quantity there, from the plot
+// arrays of the stored step last read.
+
+#include <string>
+
+/// Global x and y [mm] of the point; 0 for an element number of 0 or less.
+double Element_Local_X(int element, double xi, double eta);
+double Element_Local_Y(int element, double xi, double eta);
+
+/// The value of results.Result_Quantity at the point, and for stresses the
+/// tensile strength there, as display text with its unit; empty when there is
+/// no quantity or no element.
+std::string Value_At_Point(int element, double xi, double eta, float& value, float& tensile_strength);

@@ -1,0 +1,251 @@
+#include "compute/prescribed_data.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/host.h"
+#include "model/project.h"
+
+namespace {
+
+// A node lies on a line closer than this across it, and this far beyond its ends [mm].
+constexpr double Line_Tolerance = 0.001;
+
+struct Design_Line {
+    double X1 = 0, Y1 = 0, Length = 0, Cos = 1, Sin = 0;
+};
+
+Design_Line Line_Between(int node_1, int node_2) {
+    Design_Line l;
+    l.X1 = project.Design_Node_X[node_1];
+    l.Y1 = project.Design_Node_Y[node_1];
+    double dx = project.Design_Node_X[node_2] - l.X1, dy = project.Design_Node_Y[node_2] - l.Y1;
+    l.Length = std::sqrt(dx * dx + dy * dy);
+    if (l.Length > 0) {
+        l.Cos = dx / l.Length;
+        l.Sin = dy / l.Length;
+    }
+    return l;
+}
+
+/// The distance of an FE node along the line from its start, when it lies on it.
+bool On_Line(const Design_Line& l, int node, double& along) {
+    double dx = project.Nodes[node].X - l.X1, dy = project.Nodes[node].Y - l.Y1;
+    along = l.Cos * dx + l.Sin * dy;
+    double across = l.Cos * dy - l.Sin * dx;
+    return std::abs(across) < Line_Tolerance && along > -Line_Tolerance && along < l.Length + Line_Tolerance;
+}
+
+bool Listed(int node) {
+    for (int i = 1; i <= project.Num_Node_T; ++i)
+        if (project.Node_T_Items[i].Node == node) return true;
+    return false;
+}
+
+void Add_Node_T(const Condition_Head& item, int node) {
+    if (Listed(node)) return;
+    Node_T_Record r;
+    r.Temperature_Function = item.Temperature_Function;
+    r.Node = node;
+    r.Present_From = item.Present_From;
+    r.Present_Until = item.Present_Until;
+    project.Node_T_Items.Add(r);
+    project.Num_Node_T = project.Node_T_Items.Count();
+}
+
+/// The end nodes of every line item name design nodes; the first bad one is reported.
+template <class Item>
+bool Check_Line_Nodes(const List<Item>& items, int count, const char* first_text, const char* second_text) {
+    auto bad = [](int node) { return node < 1 || node > project.Num_Design_Nodes; };
+    for (int i = 1; i <= count; ++i) {
+        const char* text = bad(items[i].Node_1) ? first_text : bad(items[i].Node_2) ? second_text : nullptr;
+        if (text) {
+            Msg_Box(text + std::to_string(i), Msg_Buttons::OK, Msg_Icon::Critical);
+            return false;
+        }
+    }
+    return true;
+}
+
+double Point_Size(int element, double xi, double eta) {
+    if (element <= 0) return 0;
+    const Element_Record& e = project.Elements[element];
+    if (!project.Out_Of_Plane.Axisymmetric) return e.Thickness;
+    Vector4 w = Corner_Weights(xi, eta);
+    double r = project.Out_Of_Plane.Offset_Radius;
+    for (int k = 1; k <= 4; ++k) r += w[k] * project.Nodes[e.Corner[k]].X;
+    return r;
+}
+
+/// The thickness of the element whose side runs from node_1 to node_2 in its
+/// own corner order, or the radius of the segment; 0 when no side fits.
+double Segment_Size(int node_1, int node_2) {
+    if (project.Out_Of_Plane.Axisymmetric)
+        return project.Out_Of_Plane.Offset_Radius + (project.Nodes[node_1].X + project.Nodes[node_2].X) * 0.5;
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        const auto& c = project.Elements[e].Corner;
+        for (int s = 1; s <= 4; ++s)
+            if (c[s] == node_1 && c[s % 4 + 1] == node_2 && project.Elements[e].Thickness > 0)
+                return project.Elements[e].Thickness;
+    }
+    return 0;
+}
+
+/// The segments of a line support or load between consecutive FE nodes on it.
+/// False when it lands on no part of the mesh.
+template <class Item>
+bool Cut_Line_Item(const Item& item, List<Item>& into) {
+    Design_Line l = Line_Between(item.Node_1, item.Node_2);
+    List<double> along;
+    List<int> nodes;
+    for (int n = 1; n <= project.Num_Nodes; ++n) {
+        double t;
+        if (On_Line(l, n, t)) {
+            along.Add(t);
+            nodes.Add(n);
+        }
+    }
+    int ntot = nodes.Count();
+    Set_In_Order(along, nodes, ntot);
+    bool placed = false;
+    for (int k = 1; k < ntot; ++k) {
+        Item segment = item;
+        segment.Node_1 = nodes[k];
+        segment.Node_2 = nodes[k + 1];
+        const Node_Record& a = project.Nodes[segment.Node_1];
+        const Node_Record& b = project.Nodes[segment.Node_2];
+        segment.X = (a.X + b.X) * 0.5;
+        segment.Y = (a.Y + b.Y) * 0.5;
+        segment.Length = std::hypot(b.X - a.X, b.Y - a.Y);
+        segment.Thickness_Or_Radius = Segment_Size(segment.Node_1, segment.Node_2);
+        // A segment that acts on no element would act on nothing.
+        if (segment.Thickness_Or_Radius == 0 && !project.Out_Of_Plane.Axisymmetric) continue;
+        into.Add(segment);
+        placed = true;
+    }
+    return placed;
+}
+
+template <class Item>
+void Locate_Item(Item& item) {
+    Located_Point p = Locate_Point_In_Mesh(item.X, item.Y);
+    item.Element = p.Element;
+    item.Xi = p.Xi;
+    item.Eta = p.Eta;
+}
+
+}  // namespace
+
+Quad Element_Quad(int element) {
+    Quad q;
+    const auto& corner = project.Elements[element].Corner;
+    for (int k = 1; k <= 4; ++k) {
+        q.X[k] = project.Nodes[corner[k]].X;
+        q.Y[k] = project.Nodes[corner[k]].Y;
+    }
+    return q;
+}
+
+Located_Point Locate_Point_In_Mesh(double x, double y) {
+    return Locate_Point(project.Num_Elements, Element_Quad, x, y);
+}
+
+void Set_In_Order(List<double>& distances, List<int>& nodes, int ntot) {
+    for (int i = 2; i <= ntot; ++i) {
+        double key = distances[i];
+        int node = nodes[i];
+        int lo = 0, hi = i;
+        while (hi - lo > 1) {
+            int mid = (lo + hi) / 2;
+            if (distances[mid] > key) hi = mid;
+            else lo = mid;
+        }
+        for (int j = i; j > hi; --j) {
+            distances[j] = distances[j - 1];
+            nodes[j] = nodes[j - 1];
+        }
+        distances[hi] = key;
+        nodes[hi] = node;
+    }
+}
+
+bool Set_Prescribed_Data() {
+    std::vector<std::string> nowhere;
+    auto report = [&](const char* kind, int i) { nowhere.push_back(kind + std::to_string(i)); };
+
+    project.Num_Node_T = 0;
+    project.Node_T_Items.Clear();
+    for (int a = 1; a <= project.Num_Area_T; ++a) {
+        const Area_T_Record& area = project.Area_T_Items[a];
+        for (int n = 1; n <= project.Num_Nodes; ++n) {
+            const Node_Record& node = project.Nodes[n];
+            if (area.X1 <= node.X && node.X <= area.X2 && area.Y1 <= node.Y && node.Y <= area.Y2)
+                Add_Node_T(area, n);
+        }
+    }
+
+    if (!Check_Line_Nodes(project.Line_T_Items, project.Num_Line_T,
+                          "Check line temperatures again. An unexpected node connnection has been detected in line temperature ",
+                          "Check line temperature again. An unexpected node connnection has been detected in line temperature "))
+        return false;
+    for (int i = 1; i <= project.Num_Line_T; ++i) {
+        const Line_T_Record& item = project.Line_T_Items[i];
+        Design_Line l = Line_Between(item.Node_1, item.Node_2);
+        bool placed = false;
+        for (int n = 1; n <= project.Num_Nodes; ++n) {
+            double t;
+            if (On_Line(l, n, t)) {
+                Add_Node_T(item, n);
+                placed = true;
+            }
+        }
+        if (!placed) report("Line temperature ", i);
+    }
+
+    for (int i = 1; i <= project.Num_Point_T; ++i) {
+        Locate_Item(project.Point_T_Items[i]);
+        if (project.Point_T_Items[i].Element == 0) report("Point temperature ", i);
+    }
+
+    project.Num_Mesh_Supports = project.Num_Point_Supports;
+    project.Mesh_Supports.Reset(project.Num_Point_Supports);
+    for (int i = 1; i <= project.Num_Point_Supports; ++i) {
+        Support_Record& s = project.Mesh_Supports[i];
+        s = project.Point_Supports[i];
+        s.Node_1 = s.Node_2 = 0;
+        Locate_Item(s);
+        s.Thickness_Or_Radius = Point_Size(s.Element, s.Xi, s.Eta);
+        if (s.Element == 0) report("Point support ", i);
+    }
+
+    if (!Check_Line_Nodes(project.Line_Supports, project.Num_Line_Supports,
+                          "Check line supports again. An unexpected node connnection has been detected in line support ",
+                          "Check line supports again. An unexpected node connnection has been detected in line support "))
+        return false;
+    for (int i = 1; i <= project.Num_Line_Supports; ++i)
+        if (!Cut_Line_Item(project.Line_Supports[i], project.Mesh_Supports)) report("Line support ", i);
+    project.Num_Mesh_Supports = project.Mesh_Supports.Count();
+
+    for (int i = 1; i <= project.Num_Point_Loads; ++i) {
+        Load_Record& load = project.Point_Loads[i];
+        Locate_Item(load);
+        load.Thickness_Or_Radius = Point_Size(load.Element, load.Xi, load.Eta);
+        if (load.Element == 0) report("Point load ", i);
+    }
+
+    if (!Check_Line_Nodes(project.Line_Loads, project.Num_Line_Loads,
+                          "Check line load again. An unexpected node connnection has been detected in line load ",
+                          "Check line loads again. An unexpected node connnection has been detected in line load "))
+        return false;
+    project.Num_Mesh_Line_Loads = 0;
+    project.Mesh_Line_Loads.Clear();
+    for (int i = 1; i <= project.Num_Line_Loads; ++i)
+        if (!Cut_Line_Item(project.Line_Loads[i], project.Mesh_Line_Loads)) report("Line load ", i);
+    project.Num_Mesh_Line_Loads = project.Mesh_Line_Loads.Count();
+
+    if (nowhere.empty()) return true;
+    std::string text = "These items lie on no part of the mesh and take no part in the computations:";
+    for (const std::string& line : nowhere) text += "\n" + line;
+    return Msg_Box(text, Msg_Buttons::OK_Cancel, Msg_Icon::Exclamation) == Msg_Answer::OK;
+}

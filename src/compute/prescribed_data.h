@@ -1,0 +1,24 @@
+#pragma once
+// The prescribed temperatures, supports and loads of the design laid on the
+// present FE mesh before a run.
+
+#include "base/list.h"
+#include "numerics/quadrilateral.h"
+
+/// Area and line temperatures become project.Node_T_Items; points are located
+/// in elements; line supports and loads are cut into one segment per pair of
+/// consecutive FE nodes; supports and loads get their out-of-plane size. False
+/// after a message when a line item names an impossible node, or when the user
+/// declines to go on without the items that land on no part of the mesh.
+bool Set_Prescribed_Data();
+
+/// Sorts entries 1 to ntot of distances into ascending order, stably, and
+/// moves the nodes with them.
+void Set_In_Order(List<double>& distances, List<int>& nodes, int ntot);
+
+/// The first element of the mesh that holds the point [mm], with the local
+/// coordinates in [0, 1]² there; element 0 when none does.
+Located_Point Locate_Point_In_Mesh(double x, double y);
+
+/// The corners of an element of the mesh [mm].
+Quad Element_Quad(int element);

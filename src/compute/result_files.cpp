@@ -1,0 +1,215 @@
+#include "compute/result_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "base/binary_file.h"
+#include "base/host.h"
+#include "base/text_file.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+
+namespace {
+
+// One open file object per set and channel; the file numbers stay bookkeeping.
+std::map<std::pair<int, int>, std::unique_ptr<Binary_File>> open_files;
+
+constexpr const char* Name_Error_Message = "Error in filename, try an other name";
+constexpr const char* Open_Error_Message = "Error occured during opening of result files !";
+constexpr const char* Close_Error_Message = "Error occured by closing output files";
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+/// The binary channels in the order a set opens them.
+constexpr int Opening_Order[] = {1, 2, 3, 4, 16, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15};
+
+int Values_Per_Record(int channel) {
+    int nodes = project.Num_Nodes, elements = project.Num_Elements;
+    switch (channel) {
+        case 2:
+        case 3: return nodes;
+        case 9: return 2 * (nodes + project.Num_Extra_Nodes);
+        case 10: return 16 * elements;
+        case 11: return project.Num_Mesh_Supports;
+        case 14: return 4 * project.Num_Interfaces;
+        case 15: return 5 * project.Num_Rebars;
+        case 1:
+        case 12: return 0;
+        default: return 4 * elements;
+    }
+}
+
+/// Channels that a set for reading cannot do without.
+bool Required_For_Reading(int channel) { return channel <= 8 || channel == 16; }
+
+void Close_Channel(int set, int channel) {
+    auto it = open_files.find({set, channel});
+    if (it == open_files.end()) return;
+    std::unique_ptr<Binary_File> file = std::move(it->second);
+    open_files.erase(it);
+    file->Close();
+}
+
+}  // namespace
+
+char Channel_Letter(int channel) {
+    static constexpr char letters[] = {0, 0, 'A', 'B', 'C', 'D', 'E', 'F', 'H', 'I', 'J', 'K', 0, 'L', 'M', 'O', 'P'};
+    return channel >= 1 && channel <= 16 ? letters[channel] : 0;
+}
+
+std::string Result_Set_Name(const std::string& output_file, int set, int num_sets) {
+    std::string base = Upper(output_file);
+    if (base.size() < 4) throw Result_Name_Error("result file name too short");
+    if (base.ends_with(".RES")) base.resize(base.size() - 4);
+    return num_sets > 1 ? base + std::to_string(set) + ".RES" : base + ".RES";
+}
+
+std::string Channel_File_Name(const std::string& header_name, int channel) {
+    if (channel == Header_Channel) return header_name;
+    if (channel == Circuit_Channel) return header_name.substr(0, header_name.size() - std::min<std::size_t>(3, header_name.size())) + "COO";
+    return header_name.substr(0, header_name.size() - std::min<std::size_t>(1, header_name.size())) +
+           Channel_Letter(channel);
+}
+
+std::filesystem::path Result_Path(const std::string& name) {
+    std::filesystem::path folder = results.Result_Folder;
+    if (folder.empty()) folder = settings.Work_Dir;
+    return folder / name;
+}
+
+bool Select_Result_File() {
+    File_Dialog_Request request;
+    request.Initial_Dir = settings.Work_Dir;
+    request.Save = true;
+    request.Overwrite_Prompt = true;
+    if (project.Output_File.empty()) {
+        Msg_Box("A path and a filename must be given for your output !", Msg_Buttons::OK, Msg_Icon::Exclamation);
+        request.Filter = "(*.RES)|*.RES|";
+        request.Filter_Index = 1;
+        request.Title = "Store data";
+    } else {
+        request.Filter = "Alle Files (*.*)|*.*|Project Results Files(*.RES)|*.RES|";
+        request.Filter_Index = 2;
+        request.Title = "TAVO I/O";
+        request.File_Name = project.Output_File;
+    }
+    File_Dialog_Result choice = The_Host().File_Dialog(request);
+    try {
+        if (!choice.Chosen) throw Result_Name_Error("cancelled");
+        project.Output_File = choice.Path.filename().string();
+        results.Result_Folder.clear();
+        Set_Result_File_Names();
+        return true;
+    } catch (const Result_Name_Error&) {
+        Msg_Box(Name_Error_Message);
+        project.Output_File.clear();
+        return false;
+    }
+}
+
+void Set_Result_File_Names() {
+    if (project.Num_Variants == 0) {
+        project.Num_Variants = 1;
+        if (project.Variant_Materials.Count() < 1) project.Variant_Materials.Resize(1);
+        project.Variant_Materials[1] = project.Replaced_Material;
+    }
+    int sets = project.Num_Variants;
+    Result_Set_Name(project.Output_File, 1, sets);  // refuses a short name before anything changes
+    results.Result_Files.Reset(sets);
+    results.Result_File_Names.Reset(sets);
+    int file_number = 10;
+    for (int s = 1; s <= sets; ++s) {
+        results.Result_File_Names[s] = Result_Set_Name(project.Output_File, s, sets);
+        for (int c = 1; c <= 16; ++c) results.Result_Files[s][static_cast<std::size_t>(c)].File_No = ++file_number;
+    }
+}
+
+bool Channel_In_Use(int channel) {
+    bool mech = project.Mech_Included;
+    switch (channel) {
+        case 9:
+        case 10:
+        case 11:
+        case 13: return mech;
+        case 14: return mech && project.Num_Interfaces > 0;
+        case 15: return mech && project.Num_Rebars > 0;
+        case Circuit_Channel: return project.Num_Circuits > 0;
+        default: return channel >= 1 && channel <= 16;
+    }
+}
+
+bool Open_Result_Files(int set, Open_Mode mode) {
+    try {
+        const std::string& header = results.Result_File_Names[set];
+        auto& records = results.Result_Files[set];
+        for (int channel : Opening_Order) {
+            Result_File_Record& record = records[static_cast<std::size_t>(channel)];
+            record.File_Name = Channel_File_Name(header, channel);
+            record.Records_Written = channel == Header_Channel ? 1 : 0;
+            record.Values_Per_Record = Values_Per_Record(channel);
+            Close_Channel(set, channel);
+            if (!Channel_In_Use(channel)) continue;
+            std::filesystem::path path = Result_Path(record.File_Name);
+            if (mode == Open_Mode::Read && !std::filesystem::exists(path)) {
+                if (Required_For_Reading(channel)) throw File_Error("missing " + path.string());
+                continue;
+            }
+            open_files[{set, channel}] = std::make_unique<Binary_File>(
+                path, mode == Open_Mode::Run ? Binary_File::Mode::Create : Binary_File::Mode::Read_Only);
+        }
+        if (project.Num_Circuits > 0) {
+            Result_File_Record& record = records[Circuit_Channel];
+            record.File_Name = Channel_File_Name(header, Circuit_Channel);
+            std::filesystem::path path = Result_Path(record.File_Name);
+            if (mode == Open_Mode::Run) {
+                Write_File_Atomically(path, "");
+            } else if (project.Project_Version > 104 && !std::filesystem::exists(path)) {
+                throw File_Error("missing " + path.string());
+            }
+        }
+        return true;
+    } catch (const std::exception&) {
+        Msg_Box(Open_Error_Message, Msg_Buttons::OK, Msg_Icon::Critical);
+        return false;
+    }
+}
+
+bool Open_All_Result_Files() {
+    if (project.Num_Variants < 1) project.Num_Variants = 1;
+    bool ok = false;
+    for (int s = 1; s <= project.Num_Variants; ++s) ok = Open_Result_Files(s, Open_Mode::Read);
+    return ok;
+}
+
+bool Close_Result_Files(int set) {
+    try {
+        for (int channel = 1; channel <= 16; ++channel) Close_Channel(set, channel);
+    } catch (const File_Error&) {
+        Msg_Box(Close_Error_Message, Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return false;
+    }
+    Do_Events();
+    return true;
+}
+
+void Abandon_Result_Files() {
+    for (auto& [key, file] : open_files) {
+        try {
+            file->Close();
+        } catch (const File_Error&) {
+        }
+    }
+    open_files.clear();
+}
+
+Binary_File* Open_Channel(int set, int channel) {
+    auto it = open_files.find({set, channel});
+    return it == open_files.end() ? nullptr : it->second.get();
+}

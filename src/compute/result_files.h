@@ -1,0 +1,65 @@
+#pragma once
+// The result file sets of a run, one per computation variant: their names,
+// file numbers, opening and closing. Channel 1 is the header, 12 the
+// cooling-circuit text file, the others binary channels of stored values.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+class Binary_File;
+
+constexpr int Header_Channel = 1;
+constexpr int Circuit_Channel = 12;
+
+/// How a set is opened.
+enum class Open_Mode { Run = 1, Read = 2 };
+
+/// A result file name that cannot name a set.
+struct Result_Name_Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The header name of set s of n: RUN.RES, or RUN1.RES ... with several sets.
+/// The base is the output name in upper case, less a final ".RES".
+std::string Result_Set_Name(const std::string& output_file, int set, int num_sets);
+
+/// The file of a channel of the set whose header is named header_name.
+std::string Channel_File_Name(const std::string& header_name, int channel);
+
+/// The channel's letter, or 0 for the header and the cooling-circuit file.
+char Channel_Letter(int channel);
+
+/// Where a result file of that name lies.
+std::filesystem::path Result_Path(const std::string& name);
+
+/// Asks for the result file name, sets project.Output_File and names the sets.
+/// False, after its message, when no usable name was taken.
+bool Select_Result_File();
+
+/// Sizes the set bookkeeping for project.Num_Variants (at least 1) and fills
+/// the names and file numbers. Throws Result_Name_Error for a name of fewer
+/// than four characters.
+void Set_Result_File_Names();
+
+/// Whether the channel of the set is opened and written in a run with the
+/// present model: one rule for opening, writing and reading.
+bool Channel_In_Use(int channel);
+
+/// Opens the channels of one set. For a run every file is created empty; for
+/// reading only existing files are opened and none is created. False after the
+/// message when a file that must be there cannot be opened.
+bool Open_Result_Files(int set, Open_Mode mode);
+
+/// Opens every set for reading; the result of the last set.
+bool Open_All_Result_Files();
+
+/// Closes the channels of one set and lets events run. False after the message
+/// when a file could not be closed completely.
+bool Close_Result_Files(int set);
+
+/// Closes every open result file without a word: after a failed run.
+void Abandon_Result_Files();
+
+/// The open binary file of a channel of the set, or null when it is not open.
+Binary_File* Open_Channel(int set, int channel);

@@ -1,0 +1,191 @@
+#include "compute/result_format.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "base/binary_file.h"
+#include "compute/result_files.h"
+#include "mechanics/mechanics.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/run_state.h"
+#include "model/units.h"
+
+namespace {
+
+constexpr int Num_Header_Slots = 40;
+
+/// The nearest Single; beyond its range an infinity rather than undefined.
+float To_Single(double x) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (x > largest) return std::numeric_limits<float>::infinity();
+    if (x < -largest) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(x);
+}
+
+/// One channel's record of this storage, written when complete.
+class Record {
+public:
+    Record(int set, int channel) : set_(set), channel_(channel) { values_.reserve(Expected()); }
+    void Add(double value) { values_.push_back(To_Single(value)); }
+    void Write() {
+        Binary_File* file = Open_Channel(set_, channel_);
+        if (!file) return;
+        file->Write_Singles(values_);
+        results.Result_Files[set_][static_cast<std::size_t>(channel_)].Records_Written += 1;
+    }
+
+private:
+    std::size_t Expected() const {
+        int n = results.Result_Files[set_][static_cast<std::size_t>(channel_)].Values_Per_Record;
+        return n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    int set_, channel_;
+    std::vector<float> values_;
+};
+
+template <class Value_Of>
+void Write_Gauss_Channel(int set, int channel, Value_Of value_of) {
+    Record record(set, channel);
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int k = 1; k <= 4; ++k) record.Add(value_of(run.Gauss_States[e].Point[k]));
+    record.Write();
+}
+
+void Write_Mechanical_Channels(int set) {
+    Record displacements(set, 9);
+    for (int i = 1; i <= project.Num_Nodes + project.Num_Extra_Nodes; ++i) {
+        displacements.Add(run.Displacements[run.Mech_Dof_Map[2 * i - 1]]);
+        displacements.Add(run.Displacements[run.Mech_Dof_Map[2 * i]]);
+    }
+    displacements.Write();
+
+    Reset_Results();
+    Record stresses(set, 10), cracks(set, 13);
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int k = 1; k <= 4; ++k) {
+            const Gauss_Point_State& g = run.Gauss_States[e].Point[k];
+            for (int c = 1; c <= 4; ++c) stresses.Add(g.Output_Stress[static_cast<std::size_t>(c)]);
+            cracks.Add(g.Crack_Model_Active ? g.Crack_Opening : 0.0);
+        }
+    stresses.Write();
+    cracks.Write();
+
+    Record reactions(set, 11);
+    for (int s = 1; s <= project.Num_Mesh_Supports; ++s) reactions.Add(run.Support_Values[s][0]);
+    reactions.Write();
+
+    if (Channel_In_Use(14)) {
+        Record joints(set, 14);
+        for (int j = 1; j <= project.Num_Interfaces; ++j) {
+            const Interface_Record& f = project.Interfaces[j];
+            for (double v : {f.Normal_Stress[1], f.Normal_Stress[2], f.Shear_Stress[1], f.Shear_Stress[2]})
+                joints.Add(v);
+        }
+        joints.Write();
+    }
+    if (Channel_In_Use(15)) {
+        Record bars(set, 15);
+        for (int b = 1; b <= project.Num_Rebars; ++b) {
+            const Rebar_Record& r = project.Rebars[b];
+            for (double v : {r.Axial_Stress, r.Segment[1].Bond_Stress, r.Segment[2].Bond_Stress, r.Segment[1].Slip,
+                             r.Segment[2].Slip})
+                bars.Add(v);
+        }
+        bars.Write();
+    }
+}
+
+/// The display unit category of each header slot; 0 keeps the value.
+int Header_Category(int slot) {
+    if (slot == 1) return 3;
+    if (slot == 5) return 10;
+    if (slot == 9 || slot == 10 || (slot >= 13 && slot <= 18) || (slot >= 23 && slot <= 26)) return 12;
+    if (slot == 11 || slot == 12 || slot == 20 || slot == 22 || slot == 27) return 1;
+    if (slot == 21) return 9;
+    return 0;
+}
+
+}  // namespace
+
+std::int64_t Header_Size(std::int64_t num_time_steps, std::int64_t num_storages, bool old_layout) {
+    return 1448 + 8 * (num_time_steps + num_storages) - (old_layout ? 2 : 0);
+}
+
+void Write_Step_Results(int set) {
+    for (int channel : {2, 3}) {
+        Record record(set, channel);
+        const List<double>& field = channel == 2 ? run.Temperatures : run.Moisture;
+        for (int i = 1; i <= project.Num_Nodes; ++i) record.Add(field[run.Node_Equation[i]]);
+        record.Write();
+    }
+    Write_Gauss_Channel(set, 4, [](const Gauss_Point_State& g) { return g.Maturity; });
+    Write_Gauss_Channel(set, 16, [](const Gauss_Point_State& g) { return g.Hydration_Degree; });
+    Write_Gauss_Channel(set, 5, [](const Gauss_Point_State& g) { return g.C_Maturity; });
+    Write_Gauss_Channel(set, 6, [](const Gauss_Point_State& g) { return g.Moisture_Content; });
+    Write_Gauss_Channel(set, 7, [](const Gauss_Point_State& g) { return g.Tensile_Strength; });
+    Write_Gauss_Channel(set, 8, [](const Gauss_Point_State& g) { return g.Compressive_Strength; });
+    if (project.Mech_Included) Write_Mechanical_Channels(set);
+}
+
+void Clamp_Extreme_Steps() {
+    for (int k = 1; k <= 30; ++k) {
+        if (results.Extreme_Max_Storage[k] > results.Num_Storages) results.Extreme_Max_Storage[k] = results.Num_Storages;
+        if (results.Extreme_Min_Storage[k] > results.Num_Storages) results.Extreme_Min_Storage[k] = results.Num_Storages;
+    }
+}
+
+void Write_Results_Header(int set) {
+    Binary_File* file = Open_Channel(set, Header_Channel);
+    if (!file) return;
+    file->Seek(0);
+    file->Write_Long(run.Num_Time_Steps);
+    for (int s = 1; s <= run.Num_Time_Steps; ++s) file->Write_Double(run.Step_Times[s]);
+    file->Write_Long(results.Num_Storages);
+    for (int n = 1; n <= results.Num_Storages; ++n) file->Write_Double(results.Storage_Times[n]);
+    for (int k = 1; k <= Num_Header_Slots; ++k) {
+        file->Write_Double(results.Extreme_Min[k]);
+        file->Write_Double(results.Extreme_Max[k]);
+        file->Write_Double(results.Scale_Min[k]);
+        file->Write_Double(results.Scale_Max[k]);
+        file->Write_Integer(static_cast<std::int16_t>(results.Extreme_Min_Storage[k]));
+        file->Write_Integer(static_cast<std::int16_t>(results.Extreme_Max_Storage[k]));
+    }
+}
+
+bool Read_Results_Header(int set) {
+    Binary_File* file = Open_Channel(set, Header_Channel);
+    if (!file) return false;
+    try {
+        bool old_layout = project.Project_Version < 108;
+        std::int64_t size = file->Size();
+        file->Seek(0);
+        std::int64_t nt = old_layout ? file->Read_Integer() : file->Read_Long();
+        // Counts from a damaged or foreign file must not size anything.
+        if (nt < 0 || Header_Size(nt, 0, old_layout) > size) return false;
+        run.Num_Time_Steps = static_cast<int>(nt);
+        run.Step_Times.Reset(run.Num_Time_Steps);
+        for (int s = 1; s <= run.Num_Time_Steps; ++s) run.Step_Times[s] = file->Read_Double();
+        std::int64_t ns = file->Read_Long();
+        if (ns < 0 || Header_Size(nt, ns, old_layout) > size) return false;
+        results.Num_Storages = static_cast<int>(ns);
+        results.Storage_Times.Reset(results.Num_Storages);
+        for (int n = 1; n <= results.Num_Storages; ++n) results.Storage_Times[n] = file->Read_Double();
+        for (int k = 1; k <= Num_Header_Slots; ++k) {
+            results.Extreme_Min[k] = file->Read_Double();
+            results.Extreme_Max[k] = file->Read_Double();
+            results.Scale_Min[k] = file->Read_Double();
+            results.Scale_Max[k] = file->Read_Double();
+            results.Extreme_Min_Storage[k] = file->Read_Integer();
+            results.Extreme_Max_Storage[k] = file->Read_Integer();
+        }
+    } catch (const File_Error&) {
+        return false;
+    }
+    for (int k = 1; k <= Num_Header_Slots; ++k)
+        if (int category = Header_Category(k))
+            for (auto* values : {&results.Extreme_Min, &results.Extreme_Max, &results.Scale_Min, &results.Scale_Max})
+                (*values)[k] = To_Display(category, (*values)[k]);
+    return true;
+}

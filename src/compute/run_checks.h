@@ -1,0 +1,11 @@
+#pragma once
+// What must hold before a run starts: a mesh the heat problem can integrate,
+// materials for every element and variant, sensible run periods, and with
+// mechanics crack variations and steel tables the analysis can use.
+
+/// False, after one message naming what is wrong, when the run cannot start.
+/// Touches no result file.
+bool Check_Run_Can_Start();
+
+/// The largest number of storages a run may make: storage numbers are 2-byte integers.
+constexpr int Max_Storages = 32767;

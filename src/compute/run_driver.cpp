@@ -1,0 +1,312 @@
+#include "compute/run_driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/host.h"
+#include "base/text_file.h"
+#include "base/window_hooks.h"
+#include "compute/commit.h"
+#include "compute/cooling.h"
+#include "compute/equation_structure.h"
+#include "compute/extremes.h"
+#include "compute/heat.h"
+#include "compute/moisture.h"
+#include "compute/result_files.h"
+#include "compute/result_format.h"
+#include "compute/run_checks.h"
+#include "compute/run_initialisation.h"
+#include "mechanics/mechanics.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/run_state.h"
+#include "model/settings.h"
+#include "numerics/skyline_solver.h"
+
+namespace {
+
+bool running = false;
+
+// Ways a variant ends before its last step.
+struct Variant_Stopped {};  // run.Stop_Run is set: the run ends after this variant
+struct Variant_Failed {};   // its message is shown; the run goes on with the next variant
+
+constexpr double Displacement_Limit = 10000; // [mm]
+
+/// Ends the variant with a message naming the quantity and the step.
+[[noreturn]] void Fail_Step(const std::string& quantity, int step, const std::string& why) {
+    Msg_Box("The " + quantity + " of step " + std::to_string(step) + " " + why +
+                ". The computations of this variant have been stopped.",
+            Msg_Buttons::OK, Msg_Icon::Critical);
+    throw Variant_Failed{};
+}
+
+void Factorize_Mechanical_System() {
+    if (!Skyline_Factorize(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All()))
+        throw Variant_Failed{};
+}
+
+std::string Number_Text(double v) {
+    std::string s = std::to_string(v);
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+enum class Variant_End { Done, Stopped, Failed };
+
+class Variant_Run {
+public:
+    Variant_Run(int variant, bool mech) : variant_(variant), mech_(mech) {}
+
+    /// Computes the variant from time 0; its files are open. Returns after the
+    /// end-of-variant work, which a file failure skips by throwing File_Error.
+    Variant_End Run() {
+        Initialise_Computation(variant_);
+        Set_Gauss_Points();
+        Set_Time_Steps();
+        Store_Initial_State();
+        run.Stop_Run = false;
+        Do_Events();
+        Variant_End end = Variant_End::Done;
+        try {
+            for (int s = 1; s <= run.Num_Time_Steps; ++s) Compute_Step(s);
+        } catch (const Variant_Stopped&) {
+            end = Variant_End::Stopped;
+        } catch (const Variant_Failed&) {
+            end = Variant_End::Failed;
+        } catch (const Solver_Failure&) {
+            end = Variant_End::Failed;
+        }
+        End_Variant();
+        return end;
+    }
+
+private:
+    void Store_Initial_State() {
+        results.Num_Storages = 0;
+        Write_Step_Results(variant_);
+        results.Num_Storages = results.Actual_Storage = 1;
+        int n = run.Num_Time_Steps + 1;
+        results.Diag_Times.Reset(n);
+        for (int k = 0; k < Num_Quantity_Slots; ++k) {
+            results.Diag_Min[k].Reset(n);
+            results.Diag_Max[k].Reset(n);
+        }
+        results.Storage_Times.Reset(1);
+        results.Storage_Times[1] = 0;
+        results.Diag_Times[1] = 0;
+        diagnostic_index_ = 1;
+        storage_number_ = 1;
+        Update_Extremes(1, results.Diag_Times[1], 1);
+        Report_Storage(0);
+    }
+
+    void Compute_Step(int s) {
+        Windows().Set_Run_Step_Label("Step " + std::to_string(s) + " of " + std::to_string(run.Num_Time_Steps));
+        Windows().Set_Run_Storage_Label("Number of data storages: " + std::to_string(results.Num_Storages));
+        Do_Events();
+        if (run.Stop_Run) throw Variant_Stopped{};
+        // The run keeps the analysis it started with, whatever a form did meanwhile.
+        project.Mech_Included = mech_;
+
+        step_ = s;
+        t_ = run.Step_Times[s];
+        double start = s == 1 ? 0 : run.Step_Times[s - 1];
+        run.Mid_Time = (start + t_) * 0.5;
+        dt_ = t_ - start;
+
+        Solve_Heat(step_, dt_, t_);
+        if (run.Moist_Included) Solve_Moisture(step_, dt_, t_);
+        Interpolate_To_Gauss_Points();
+        if (mech_) Solve_Mechanics();
+
+        Commit_Time_Step(t_);
+        diagnostic_index_ += 1;
+        results.Diag_Times[diagnostic_index_] = t_;
+        bool stored = run.Storage_Step[s];
+        if (stored) storage_number_ += 1;
+        Update_Extremes(diagnostic_index_, results.Diag_Times[diagnostic_index_], storage_number_);
+        Windows().Update_Diagnostics(diagnostic_index_);
+
+        if (stored) {
+            Write_Step_Results(variant_);
+            results.Num_Storages += 1;
+            results.Storage_Times.Resize(results.Num_Storages);
+            results.Storage_Times[results.Num_Storages] = t_;
+            results.Actual_Storage = results.Num_Storages;
+            Report_Storage(s);
+            Do_Events();
+        }
+    }
+
+    void Report_Storage(int s) {
+        std::string line = project.Num_Variants > 1 ? "Variant " + std::to_string(variant_) + ", storage "
+                                                    : "Storage ";
+        line += std::to_string(results.Num_Storages) + " at " + Number_Text(s == 0 ? 0 : t_) + " h (step " +
+                std::to_string(s) + " of " + std::to_string(run.Num_Time_Steps) + ")";
+        The_Host().Progress(line);
+    }
+
+    void Solve_Mechanics() {
+        Assemble_Stiffness(dt_);
+        Assemble_Load_Vector(t_);
+        Add_Support_Stiffness(t_);
+        Factorize_Mechanical_System();
+        int iteration_block = 0;
+        int block_iteration = 0;
+        double last_e = 0, last_d = 0;
+        for (;;) {
+            Out_Of_Balance_Forces();
+            Do_Events();
+            block_iteration += 1;
+            Windows().Set_Run_Iteration_Label(
+                "Number of iterations: " +
+                std::to_string(static_cast<long long>(iteration_block) * settings.Iteration_Limit + block_iteration));
+            if (block_iteration >= settings.Iteration_Limit) {
+                if (!Ask_To_Go_On(block_iteration, last_e, last_d)) {
+                    run.Stop_Run = true;
+                    throw Variant_Stopped{};
+                }
+                iteration_block += 1;
+                block_iteration = 3;
+            }
+            Skyline_Solve(run.System_Matrix.All(), run.Mech_Rhs.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All());
+            double e = 0, d = 0;
+            for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
+                double du = run.Mech_Rhs[i];
+                if (!std::isfinite(du)) Fail_Step("displacements", step_, "are no finite numbers");
+                if (std::abs(du) > Displacement_Limit) {
+                    Msg_Box("Displacements > 10000 mm. Computations have been stopped.", Msg_Buttons::OK,
+                            Msg_Icon::Critical);
+                    run.Stop_Run = true;
+                    throw Variant_Stopped{};
+                }
+                run.Displacements[i] += du;
+                run.Displacement_Increments[i] = run.Displacements[i] - run.Displacements_Old[i];
+                e = std::max(e, std::abs(du));
+                d = std::max(d, std::abs(run.Displacement_Increments[i]));
+            }
+            Update_Stresses(dt_);
+            Compute_Support_Reactions(t_);
+            last_e = e;
+            last_d = d;
+            if (run.Stiffness_Changed) {
+                // A joint changed its branch: the step has not converged, and the
+                // next solve needs the matrix of the present state.
+                Rebuild_Stiffness(dt_, t_);
+                Factorize_Mechanical_System();
+                continue;
+            }
+            if (block_iteration == 1) continue;
+            if (!std::isfinite(d)) Fail_Step("displacements", step_, "are no finite numbers");
+            const List<double>& limit = settings.Convergence_Limits;
+            if (e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3])) return;
+        }
+    }
+
+    bool Ask_To_Go_On(int iterations, double e, double d) {
+        run.Iteration_Answer = 1000;
+        Iteration_Query query;
+        query.Iterations = iterations;
+        query.Time = t_;
+        query.Norms = {e, d, d > 0 ? e / d : 0};
+        bool go_on = The_Host().Continue_Iterating(query);
+        run.Iteration_Answer = go_on ? 1 : 0;
+        return go_on;
+    }
+
+    void End_Variant() {
+        Clamp_Extreme_Steps();
+        Write_Circuit_Results(variant_);
+        project.Project_Version = 108;
+        Write_Results_Header(variant_);
+        if (!Close_Result_Files(variant_)) throw File_Error("closing");
+    }
+
+    int variant_;
+    bool mech_;
+    int step_ = 0;
+    double t_ = 0, dt_ = 0;
+    int diagnostic_index_ = 1;
+    int storage_number_ = 1;
+};
+
+/// The equation structure and the arrays, made once for every variant.
+void Prepare_Run() {
+    run.Num_Equations = project.Num_Nodes;
+    Set_Matrix_Structure();
+    if (project.Mech_Included) {
+        Number_Mechanical_Dofs();
+        std::string warning = Uncomputed_Options_Warning();
+        if (!warning.empty()) Msg_Box(warning, Msg_Buttons::OK, Msg_Icon::Exclamation);
+    }
+    Dimension_Run_Arrays();
+    Link_Supports_To_Rebars();
+}
+
+bool Result_Names_Ready() {
+    if (project.Num_Variants >= 1 && results.Result_File_Names.Count() == project.Num_Variants) return true;
+    try {
+        Set_Result_File_Names();
+        return true;
+    } catch (const Result_Name_Error&) {
+        Msg_Box("Error in filename, try an other name");
+        return false;
+    }
+}
+
+/// The run's hold on the program: one run at a time, and the toolbar off meanwhile.
+class Run_Scope {
+public:
+    Run_Scope() { running = true; }
+    ~Run_Scope() {
+        running = false;
+        Windows().Enable_Main_Toolbar(true);
+        Windows().Show_Results_Button();
+    }
+};
+
+}  // namespace
+
+bool Run_In_Progress() { return running; }
+
+Run_End Run_Computation() {
+    if (running) return Run_End::Not_Started;
+    if (!Check_Run_Can_Start() || !Result_Names_Ready()) return Run_End::Not_Started;
+    Run_End end = Run_End::Completed;
+    {
+        Run_Scope scope;
+        Windows().Enable_Main_Toolbar(false);
+        bool mech = project.Mech_Included;
+        try {
+            Prepare_Run();
+            int variants = project.Num_Variants;
+            for (int v = 1; v <= variants; ++v) {
+                if (!Open_Result_Files(v, Open_Mode::Run)) {
+                    end = Run_End::Failed;
+                    break;
+                }
+                // A failed variant does not end the run; a stop request does.
+                if (Variant_Run(v, mech).Run() == Variant_End::Failed) end = Run_End::Failed;
+                if (run.Stop_Run) {
+                    if (end == Run_End::Completed) end = Run_End::Stopped;
+                    break;
+                }
+            }
+        } catch (const File_Error& e) {
+            Abandon_Result_Files();
+            Msg_Box(std::string(e.what()) + ". The computations have been stopped.", Msg_Buttons::OK,
+                    Msg_Icon::Critical);
+            end = Run_End::Failed;
+        } catch (const std::exception& e) {
+            Abandon_Result_Files();
+            Msg_Box(std::string("The computations have been stopped: ") + e.what(), Msg_Buttons::OK,
+                    Msg_Icon::Critical);
+            end = Run_End::Failed;
+        }
+    }
+    Do_Events();
+    return end;
+}

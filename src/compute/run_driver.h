@@ -1,0 +1,25 @@
+#pragma once
+// The whole computation of a run: the equation structure once, then every
+// computation variant through its time steps, each step solving heat, moisture
+// and mechanics, committing, recording extremes and storing results.
+//
+// The run yields to the user's events only at the start of every step, after
+// every storage, once per mechanical iteration, while the iteration question
+// waits, per column of every factorisation, per node while the equations are
+// numbered, when a variant's files are closed, before every variant's time
+// loop and at the end. A stop request (run.Stop_Run) is honoured at the start
+// of the next step, so the step in progress is completed and stored.
+
+/// How a run ended, for a caller without windows.
+enum class Run_End {
+    Not_Started,  // refused before anything was computed or written
+    Completed,    // every variant to its last step
+    Stopped,      // the user stopped it, or the displacements ran away
+    Failed,       // a variant ended early on a solver or file failure
+};
+
+Run_End Run_Computation();
+
+/// True while a run is in progress: no second run may start, and
+/// project.Mech_Included must not change.
+bool Run_In_Progress();

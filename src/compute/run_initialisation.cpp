@@ -1,0 +1,360 @@
+#include "compute/run_initialisation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "base/rounding.h"
+#include "model/database.h"
+#include "model/material.h"
+#include "model/project.h"
+#include "model/property_function.h"
+#include "model/run_state.h"
+#include "model/time_function.h"
+
+namespace {
+
+Material_Record& Material_Of(int material_no) { return database.Materials[material_no]; }
+
+/// The first material of that name, exactly as written; 0 when none.
+int First_Material_Named(const std::string& name) {
+    for (int m = 1; m <= database.Num_Materials; ++m)
+        if (database.Materials[m].Name == name) return m;
+    return 0;
+}
+
+int Last_Material_Named(const std::string& name) {
+    for (int m = database.Num_Materials; m >= 1; --m)
+        if (database.Materials[m].Name == name) return m;
+    return 0;
+}
+
+void Resolve_Element_Materials(int variant) {
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        Element_Record& element = project.Elements[e];
+        if (int m = First_Material_Named(element.Material)) element.Material_No = m;
+    }
+    if (!project.Variants_Enabled) return;
+    if (project.Replaced_Elements.Count() != project.Num_Elements) project.Replaced_Elements.Reset(project.Num_Elements);
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        if (project.Replaced_Elements[e]) project.Elements[e].Material_No = project.Variant_Materials[variant];
+}
+
+void Set_Initial_Nodal_Values() {
+    // Macro by macro, so a node shared by several macros takes the values of
+    // the highest-numbered one.
+    std::vector<std::vector<int>> by_macro(static_cast<std::size_t>(project.Num_Macros) + 1);
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        int m = project.Elements[e].Macro_No;
+        if (m >= 1 && m <= project.Num_Macros) by_macro[static_cast<std::size_t>(m)].push_back(e);
+    }
+    for (const auto& elements : by_macro)
+        for (int e : elements) {
+            const Element_Record& element = project.Elements[e];
+            for (int k = 1; k <= 4; ++k) {
+                int q = run.Node_Equation[element.Corner[k]];
+                run.Temperatures_Old[q] = run.Temperatures[q] = element.Init_Temperature;
+                run.Moisture_Old[q] = run.Moisture[q] = element.Init_Moisture_Potential;
+            }
+        }
+}
+
+void Size_Crack_Arrays(Gauss_Point_State& g, bool active) {
+    int strains = active ? 3 : 0, aux = active ? 4 : 0;
+    for (auto* a : {&g.Crack_Strain_Old, &g.Crack_Strain, &g.Softening_Factor_Old, &g.Softening_Factor})
+        a->Reset(strains);
+    g.Crack_Aux_Old.Reset(aux);
+    g.Crack_Aux.Reset(aux);
+    for (int i = 1; i <= strains; ++i) g.Softening_Factor_Old[i] = g.Softening_Factor[i] = 1.0;
+}
+
+void Initialise_Gauss_Point(Gauss_Point_State& g, Element_Record& element, const Material_Record& m,
+                            double temperature) {
+    g.Maturity_Old = g.Maturity = element.Init_Maturity;
+    g.C_Maturity_Old = g.C_Maturity = element.Init_Maturity;
+    g.Moisture_Content_Old = g.Moisture_Content = element.Init_Moisture_Content;
+    g.Hydration_Degree_Old = g.Hydration_Degree = m.Hydration.Hydration_Model == "NO H" ? 1.0 : 0.0;
+    if (m.Has_Hygral) {
+        run.Moist_Included = true;
+        run.Saturation_Potential = m.Hygral.H_Limit;
+    }
+    int units = 0;
+    if (!m.Has_Mechanical) {
+        g.Tensile_Strength = g.Compressive_Strength = 0;
+        Size_Crack_Arrays(g, false);
+    } else {
+        g.Tensile_Strength = Function_Value(m.Tensile_Strength, temperature, g.C_Maturity_Old);
+        g.Compressive_Strength = Function_Value(m.Compressive_Strength, temperature, g.C_Maturity_Old);
+        const Crack_Model* crack = Crack_Model_Of(m);
+        const Crack_Model& c = crack ? *crack : m.Crack;
+        g.Volume_Length = c.Lvol;
+        bool creep = m.Mechanical_Model == "Maxwell Chain" || m.Mechanical_Model == "Burger Model";
+        g.Crack_Model_Active = crack && (c.Softening || (creep && c.EPFL));
+        if (g.Crack_Model_Active) {
+            if (c.Has_Variation) {
+                element.Strength_Factor = c.Variation_Ft;
+                element.Crack_Param_2 = c.Variation_Lvol;
+            }
+            if (c.Lch > 0) g.Crack_Band_Width = c.Lch;
+        }
+        Size_Crack_Arrays(g, g.Crack_Model_Active);
+        g.Crack_Cos = g.Crack_Cos_Old = 1.0;
+        g.Crack_Sin = g.Crack_Sin_Old = 0.0;
+        units = Creep_Units(m);
+    }
+    for (auto* a : {&g.Stress_Old, &g.Stress, &g.Strain_Old, &g.Strain}) a->Reset(units);
+}
+
+void Initialise_Gauss_States() {
+    run.Moist_Included = false;
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        Element_Record& element = project.Elements[e];
+        const Material_Record& m = Material_Of(element.Material_No);
+        element.Strength_Factor = element.Crack_Param_2 = -1.0;
+        for (int k = 1; k <= 4; ++k) {
+            double t = run.Temperatures_Old[run.Node_Equation[element.Corner[k]]];
+            Initialise_Gauss_Point(run.Gauss_States[e].Point[k], element, m, t);
+        }
+    }
+}
+
+/// A factor 2v (r - 0.5) + 1, uniform in [1 - v, 1 + v), for every element
+/// with a variation v; the others get 1. Strength draws come before volume draws.
+void Draw_Random_Variation() {
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        Element_Record& element = project.Elements[e];
+        double v = element.Strength_Factor;
+        if (v <= 0) {
+            element.Strength_Factor = 1.0;
+            continue;
+        }
+        element.Strength_Factor = 2 * v * (Next_Random() - 0.5) + 1.0;
+        for (int k = 1; k <= 4; ++k) {
+            Gauss_Point_State& g = run.Gauss_States[e].Point[k];
+            g.Tensile_Strength *= element.Strength_Factor;
+            g.Compressive_Strength *= element.Strength_Factor;
+        }
+    }
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        Element_Record& element = project.Elements[e];
+        double v = element.Crack_Param_2;
+        if (v <= 0) {
+            element.Crack_Param_2 = 1.0;
+            continue;
+        }
+        element.Crack_Param_2 = 2 * v * (Next_Random() - 0.5) + 1.0;
+        for (int k = 1; k <= 4; ++k) run.Gauss_States[e].Point[k].Volume_Length *= element.Crack_Param_2;
+    }
+}
+
+void Initialise_Circuits() {
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        Circuit_Record& circuit = project.Circuits[c];
+        int sections = circuit.Num_Pipes + 2;
+        float inlet = static_cast<float>(
+            Time_Function_Value(project.Temperature_Functions[circuit.Inlet_Function], 0));
+        circuit.Outputs.Resize(1);
+        Circuit_Output& first = circuit.Outputs[1];
+        first.Section_Temperature.Resize(sections);
+        if (circuit.Water_Temp.Count() < sections) circuit.Water_Temp.Resize(sections);
+        if (circuit.Water_Temp_Old.Count() < sections) circuit.Water_Temp_Old.Resize(sections);
+        for (int i = 1; i <= sections; ++i)
+            circuit.Water_Temp[i] = circuit.Water_Temp_Old[i] = first.Section_Temperature[i] = inlet;
+        circuit.Num_Outputs = 1;
+        first.Flow = static_cast<float>(
+            Time_Function_Value(project.Flow_Functions[circuit.Flow_Function], circuit.Active_From));
+        first.Cooling_Capacity = 0;
+        first.Time = circuit.Active_From;
+    }
+}
+
+void Clear_Displacements() {
+    // The internal forces too: a variant must not start from the last one's.
+    for (auto* v : {&run.Displacements_Old, &run.Displacements, &run.Displacement_Increments, &run.Mech_Rhs,
+                    &run.Internal_Forces})
+        for (int i = 1; i <= std::min(run.Num_Mech_Equations, v->Count()); ++i) (*v)[i] = 0;
+}
+
+void Clear_Supports() {
+    for (int s = 1; s <= project.Num_Mesh_Supports; ++s) project.Mesh_Supports[s].Offset_Value = 0;
+    run.Support_Values.Reset(project.Num_Mesh_Supports);
+    for (int s = 1; s <= project.Num_Mesh_Supports; ++s) project.Mesh_Supports[s].Offset_Captured = false;
+}
+
+void Initialise_Interfaces() {
+    const auto& nodes = project.Nodes;
+    for (int j = 1; j <= project.Num_Interfaces; ++j) {
+        Interface_Record& f = project.Interfaces[j];
+        if (!f.Active) continue;
+        double dx = nodes[f.Node_2].X - nodes[f.Node_1].X, dy = nodes[f.Node_2].Y - nodes[f.Node_1].Y;
+        f.Length = std::sqrt(dx * dx + dy * dy);
+        if (f.Length <= 0) {
+            f.Active = false;
+            continue;
+        }
+        f.Material_No = Last_Material_Named(f.Layer_Type);
+        if (f.Material_No == 0) {
+            f.Active = false;
+            continue;
+        }
+        const Material_Record& m = Material_Of(f.Material_No);
+        f.Cos = dx / f.Length;
+        f.Sin = dy / f.Length;
+        static constexpr int normal_entry[] = {0, 7, 21, 33}, shear_entry[] = {0, 8, 22, 34};
+        int type = std::clamp(m.Interface_Type, 0, 3);
+        for (int p = 1; p <= 2; ++p) {
+            f.Normal_Stiffness[p] = type ? m.Interface_Props[normal_entry[type]] : 0;
+            f.Shear_Stiffness[p] = type ? m.Interface_Props[shear_entry[type]] : 0;
+        }
+        if (project.Out_Of_Plane.Axisymmetric) {
+            f.Weight[1] = (project.Out_Of_Plane.Offset_Radius + nodes[f.Node_1].X) * f.Length * 0.5;
+            f.Weight[2] = (project.Out_Of_Plane.Offset_Radius + nodes[f.Node_2].X) * f.Length * 0.5;
+        } else {
+            double t1 = project.Elements[f.Element_1].Thickness, t2 = project.Elements[f.Element_2].Thickness;
+            f.Weight[1] = f.Weight[2] = (t1 < t2 ? t1 : t2) * f.Length * 0.5;
+        }
+        for (auto* h : {&f.Max_Opening_Old, &f.Max_Opening, &f.Plastic_Slip_Old, &f.Plastic_Slip,
+                        &f.Max_Shear_Displacement_Old, &f.Max_Shear_Displacement, &f.Normal_Jump_Old, &f.Normal_Jump,
+                        &f.Shear_Jump_Old, &f.Shear_Jump})
+            h->fill(0);
+        f.Friction = 0;
+        if (type == 1 || type == 3) {
+            double phi = m.Interface_Props[type == 1 ? 5 : 31] * 0.017453;
+            if (std::cos(phi) > 0) f.Friction = (std::sin(phi) + 1) * 0.5 / std::cos(phi);
+        } else if (type == 2) {
+            f.Friction = m.Interface_Props[23];
+        }
+    }
+}
+
+void Initialise_Rebars() {
+    for (int b = 1; b <= project.Num_Rebars; ++b) {
+        Rebar_Record& bar = project.Rebars[b];
+        bar.Material_No = 0;
+        bar.Active = false;
+        bar.Material_No = Last_Material_Named(bar.Material);
+        for (auto* v : {&bar.Axial_Strain, &bar.Plastic_Strain_Old, &bar.Plastic_Strain, &bar.Hardening_Old,
+                        &bar.Hardening, &bar.Axial_Stress, &bar.Tangent_Modulus, &bar.Axial_Aux_Old, &bar.Axial_Aux,
+                        &bar.Axial_Aux2_Old, &bar.Axial_Aux2})
+            *v = 0;
+        bar.Segment[1] = Rebar_Segment{};
+        bar.Area = bar.Diameter * 0.785398163 * bar.Diameter;
+        bar.Perimeter = bar.Diameter * 3.141592654;
+        if (bar.Material_No == 0 || !Material_Of(bar.Material_No).Is_Rebar) continue;
+        const Rebar_Data& r = Material_Of(bar.Material_No).Rebar;
+        bar.Active = true;
+        bar.Strain_Bound_1 = bar.Strain_Bound_2 = r.Num_Steel_Points >= 2 ? r.Steel_Strain[2] : 0;
+        bar.Elastic_Modulus = bar.Tangent_Modulus = Steel_Unloading_Modulus(r);
+        double kb = r.Num_Bond_Points >= 2 && r.Bond_Slip[2] > 0 ? r.Bond_Stress[2] / r.Bond_Slip[2] : 0;
+        bar.Segment[1].Bond_Stiffness.fill(kb);
+        bar.Segment[2] = bar.Segment[1];
+    }
+}
+
+}  // namespace
+
+const Crack_Model* Crack_Model_Of(const Material_Record& m) {
+    if (m.Mechanical_Model == "Linear Elastic") return &m.Crack;
+    if (m.Mechanical_Model == "Maxwell Chain") return &m.Maxwell.Crack;
+    if (m.Mechanical_Model == "Burger Model") return &m.Burger.Crack;
+    return nullptr;
+}
+
+double Steel_Unloading_Modulus(const Rebar_Data& r) {
+    for (int k = 1; k <= r.Num_Steel_Points; ++k) {
+        if (r.Steel_Strain[k] != 0) continue;
+        int a = k < r.Num_Steel_Points ? k : k - 1;
+        if (a < 1) return 0;
+        double slope = (r.Steel_Stress[a + 1] - r.Steel_Stress[a]) / (r.Steel_Strain[a + 1] - r.Steel_Strain[a]);
+        return std::isfinite(slope) && slope > 0 ? slope : 0;
+    }
+    return 0;
+}
+
+int Creep_Units(const Material_Record& m) {
+    if (!m.Has_Mechanical) return 0;
+    if (m.Mechanical_Model == "Burger Model") return 1;
+    if (m.Mechanical_Model == "Maxwell Chain") return std::max(0, m.Maxwell.Num_Units);
+    return 0;
+}
+
+double Next_Random() {
+    static std::mt19937 generator;  // default seed, on purpose
+    return generator() * (1.0 / 4294967296.0);
+}
+
+void Initialise_Computation(int variant) {
+    run.Gauss_States.Reset(project.Num_Elements);
+    Resolve_Element_Materials(variant);
+    Set_Initial_Nodal_Values();
+    Initialise_Gauss_States();
+    if (project.Mech_Included) {
+        Draw_Random_Variation();
+    } else {
+        // Without the random pass the variations would act as factors.
+        for (int e = 1; e <= project.Num_Elements; ++e)
+            project.Elements[e].Strength_Factor = project.Elements[e].Crack_Param_2 = 1.0;
+    }
+    Initialise_Circuits();
+    if (project.Mech_Included) Clear_Displacements();
+    Clear_Supports();
+    if (!project.Mech_Included) return;
+    Initialise_Interfaces();
+    Initialise_Rebars();
+}
+
+Time_Step_Table Make_Time_Steps(const List<Period_Record>& periods, int num_periods, double end_time) {
+    Time_Step_Table table;
+    if (num_periods < 1) return table;
+    std::vector<double> times{0};
+    std::vector<char> stored{0};
+    for (int p = 1; p <= num_periods; ++p) {
+        const Period_Record& period = periods[p];
+        if (period.From > end_time) continue;
+        double length = period.Until - period.From;
+        int n = Round_To_Int(length / period.Time_Increment);
+        if (n == 0) n = 1;
+        for (int k = 1; k <= n; ++k) {
+            times.push_back(k * length / n + period.From);
+            stored.push_back(0);
+            if (end_time <= times.back()) break;
+        }
+        int m = Round_To_Int(length / period.Storage_Interval);
+        if (m == 0) m = 1;
+        for (int k = 1; k <= m; ++k) {
+            double storage_time = k * length / m + period.From;
+            // The nearest step; of two equally near the earlier. The steps rise,
+            // so only the two around the storage time can be nearest.
+            auto it = std::lower_bound(times.begin() + 1, times.end(), storage_time);
+            std::size_t j = static_cast<std::size_t>(it - times.begin());
+            std::size_t best = 0;
+            double distance = 1e8;
+            for (std::size_t c : {j - 1, j})
+                if (c >= 1 && c < times.size() && std::abs(times[c] - storage_time) < distance) {
+                    best = c;
+                    distance = std::abs(times[c] - storage_time);
+                }
+            if (best) stored[best] = 1;
+        }
+    }
+    table.Num_Time_Steps = static_cast<int>(times.size()) - 1;
+    table.Step_Times.Reset(table.Num_Time_Steps);
+    table.Storage_Step.Reset(table.Num_Time_Steps);
+    for (int s = 1; s <= table.Num_Time_Steps; ++s) {
+        table.Step_Times[s] = times[static_cast<std::size_t>(s)];
+        table.Storage_Step[s] = stored[static_cast<std::size_t>(s)] != 0;
+    }
+    return table;
+}
+
+void Set_Time_Steps() {
+    if (project.Num_Periods < 1) {
+        run.Num_Time_Steps = 0;
+        return;
+    }
+    Time_Step_Table table = Make_Time_Steps(project.Periods, project.Num_Periods, project.End_Time);
+    run.Num_Time_Steps = table.Num_Time_Steps;
+    run.Step_Times = std::move(table.Step_Times);
+    run.Storage_Step = std::move(table.Storage_Step);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The state of a computation variant at time 0, and its table of time steps.
+
+#include "base/list.h"
+#include "model/numbered.h"
+#include "model/records.h"
+
+/// Materials of the elements (with the variant's replacement), start values of
+/// nodes and Gauss points, random strength variation, cooling circuits,
+/// supports, and with mechanics the displacements, interfaces and bars.
+void Initialise_Computation(int variant);
+
+struct Material_Record;
+struct Crack_Model;
+struct Rebar_Data;
+
+/// The number of creep units of a mechanical model: the extra stress and strain
+/// vectors a Gauss point keeps beyond the total (unit 0).
+int Creep_Units(const Material_Record& material);
+
+/// The crack model of "Linear Elastic", "Maxwell Chain" or "Burger Model"; null for other models.
+const Crack_Model* Crack_Model_Of(const Material_Record& material);
+
+/// The unloading modulus of a steel table: the slope of the segment that
+/// starts at its zero-strain point, or ends there when that is the last point.
+/// 0 when the table has no zero point or the slope is no positive number.
+double Steel_Unloading_Modulus(const Rebar_Data& steel);
+
+/// The run's uniform random numbers in [0, 1): never seeded, so the sequence
+/// is the same after every program start and runs on through all runs.
+double Next_Random();
+
+struct Time_Step_Table {
+    int Num_Time_Steps = 0;
+    List<double> Step_Times;   // end of each step [h]; entry 0 is 0
+    List<Flag> Storage_Step;   // the steps whose results are stored
+};
+
+/// The steps and storage marks of the run periods up to the end time.
+Time_Step_Table Make_Time_Steps(const List<Period_Record>& periods, int num_periods, double end_time);
+
+/// Make_Time_Steps of the project's run settings into run.Num_Time_Steps,
+/// run.Step_Times and run.Storage_Step.
+void Set_Time_Steps();

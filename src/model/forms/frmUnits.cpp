@@ -1,0 +1,90 @@
+#include "model/forms/frmUnits.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "base/window_hooks.h"
+#include "model/settings.h"
+
+namespace {
+// Each system by its option index: what the dialog shows and what OK writes elsewhere.
+struct Unit_System {
+    const char* Caption;
+    const char* Units;
+    const char* Units_Text;  // the main window's
+    int Units_Image;         // of the "Units" button
+    const char* Capacity_Label;
+    const char* Transfer_Label;
+    const char* Diameter_Label;
+};
+
+constexpr Unit_System Systems[2] = {
+    {"S.I.", "(mm, kg, oC, kPa, MPa, N, kN, m/s, W/m2K, kJ/m3K)", "Units: length in mm, angle in degrees", 3,
+     "Capacity liquid [kJ/m3K]:", "Transfer coeff. [W/m2K]:", "Diameter pipes [mm]:"},
+    {"English Imperial System", "(in, lb, oF, psi, ksi, lbf, kip, mph, BtuIT/hft2oF, BtuIT/yd3oF)",
+     "Units: length in inches, angle in degrees", 4, "Capacity liquid [BtuIT/yd3oF]:",
+     "Transfer coeff. [BtuIT/hft2oF]:", "Diameter pipes [in]:"},
+};
+
+int Option_Of(bool si_units) { return si_units ? 0 : 1; }
+}  // namespace
+
+frmUnits::frmUnits() : Form("frmUnits"), SI_At_Open(settings.SI_Units) {
+    setWindowTitle("Units");
+
+    auto* frame = new QGroupBox("Unit system", this);
+    frame->setObjectName("Frame1");
+    Eenheidk = new Option_Group(frame, "Eenheidk");
+    auto* options = new QGridLayout(frame);
+    // Each list of units stands under its option, in line with the option's text.
+    int indent = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                 style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    options->setColumnMinimumWidth(0, indent);
+    for (int i = 0; i < 2; ++i) {
+        Eenheidvb[i] = Make_Label(frame, Control_Name("Eenheidvb", i), Systems[i].Units);
+        options->addWidget(Eenheidk->Add(i, Systems[i].Caption), 2 * i, 0, 1, 2);
+        options->addWidget(Eenheidvb[i], 2 * i + 1, 1);
+    }
+
+    OKknop = new Button(this, "OKknop", "OK");
+    Annulknop = new Button(this, "Annulknop", "Cancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKknop);
+    buttons->addWidget(Annulknop);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Chosen before the handlers listen: opening switches nothing.
+    Eenheidk->Set_Value(Option_Of(settings.SI_Units));
+    connect(Eenheidk, &Option_Group::Click, this, &frmUnits::Eenheidk_Click);
+    connect(OKknop, &QPushButton::clicked, this, &frmUnits::OKknop_Click);
+    connect(Annulknop, &QPushButton::clicked, this, &frmUnits::Annulknop_Click);
+}
+
+void frmUnits::Eenheidk_Click(int index) {
+    settings.SI_Units = index == 0;
+    Windows().Reread_Results_Header();
+}
+
+void frmUnits::OKknop_Click() {
+    const Unit_System& system = Systems[Option_Of(settings.SI_Units)];
+    Windows().Set_Units_Text(system.Units_Text);
+    Windows().Set_Units_Icon(system.Units_Image);
+    Windows().Set_Circuit_Unit_Labels(system.Capacity_Label, system.Transfer_Label, system.Diameter_Label);
+    if (settings.SI_Units != SI_At_Open) Windows().Units_Changed();
+    Unload();
+}
+
+void frmUnits::Annulknop_Click() {
+    if (settings.SI_Units != SI_At_Open) {
+        settings.SI_Units = SI_At_Open;
+        Windows().Reread_Results_Header();
+    }
+    Unload();
+}

@@ -1,0 +1,214 @@
+#include "shell/project_io.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/host.h"
+#include "base/text_file.h"
+#include "base/window_hooks.h"
+#include "compute/result_files.h"
+#include "model/database.h"
+#include "model/database_reader.h"
+#include "model/defaults.h"
+#include "model/editor_state.h"
+#include "model/project.h"
+#include "model/project_file.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+#include "model/ui_texts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Far beyond any project the limits allow in practice; a larger file is damaged.
+constexpr std::uintmax_t Max_Project_Bytes = std::uintmax_t{1} << 30;
+
+fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+
+/// The folder of a file, normalised, without a trailing separator.
+fs::path Folder_Of(const fs::path& file) { return Normal(file).parent_path(); }
+
+void Error_In_Data() { Msg_Box(Error_In_Data_Text(), Msg_Buttons::OK); }
+
+// ------------------------------------------------------------------ saving
+
+/// The colours of the materials, as many as there are materials with a colour.
+List<Color> Material_Colors_To_Store() {
+    List<Color> colors;
+    int n = std::min(database.Num_Materials, database.Material_Colors.Count());
+    for (int i = 1; i <= n; ++i) colors.Add(database.Material_Colors[i]);
+    return colors;
+}
+
+bool Copy_File(const fs::path& from, const fs::path& to) {
+    try {
+        if (!fs::is_regular_file(from)) return false;
+        Write_File_Atomically(to, Read_File_Bytes(from));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The database's name as the project stores it. A database outside the
+/// project's folder is first copied beside the project, under its name.
+std::string Database_Name_To_Store(const fs::path& project_file) {
+    Database_Settings& d = database_settings;
+    if (d.Material_Source_Path.empty()) return File_Name_Part(d.Material_File);
+    fs::path folder = Folder_Of(project_file);
+    if (Folder_Of(d.Material_Source_Path) == folder) {
+        std::string name = File_Name_Part(d.Material_Source_Path);
+        d.Material_Source_Path = d.Material_File = (folder / name).string();
+        return name;
+    }
+    fs::path copy = folder / (Normal(project_file).stem().string() + ".txt");
+    if (!Copy_File(d.Material_Source_Path, copy)) {
+        Msg_Box("With making a copy of file (" + d.Material_Source_Path + ") to file (" + copy.string() +
+                    ") an error occured ! The complete path is stored of the original database in the .qim file ! ",
+                Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return d.Material_Source_Path;
+    }
+    Msg_Box("Material Database File is saved as:  " + copy.string(), Msg_Buttons::OK);
+    std::string name = copy.filename().string();
+    d.Material_Source_Path = d.Material_File = copy.string();
+    Windows().Set_Main_Caption(settings.Program_Title + " - " + project.Project_File + " - " + name);
+    return name;
+}
+
+// ------------------------------------------------------------------ opening
+
+/// What one project file holds, read into fresh values.
+struct Opened_Project {
+    std::unique_ptr<Project_State> Project = std::make_unique<Project_State>();
+    View_State View = view;  // the view settings that the file does not hold stay
+    Current_Items Current;
+    std::string Material_File;
+    List<Color> Colors;
+    int Version = 0;
+    std::string Database_Path;  // beside the project, by the name it stores
+
+    Project_Parts Parts() { return {*Project, View, Current, Material_File, Colors}; }
+};
+
+std::string Read_Project_Bytes(const fs::path& file) {
+    // Only a regular file: a pipe would block the reader.
+    if (!fs::is_regular_file(file) || fs::file_size(file) > Max_Project_Bytes)
+        throw File_Error("no project file: " + file.string());
+    return Read_File_Bytes(file);
+}
+
+/// A name from the file where it names a file the program creates: its last
+/// part only, and nothing for a name that names no file.
+std::string Bare_File_Name(const std::string& stored, std::size_t shortest) {
+    std::string name = File_Name_Part(stored);
+    if (name == "." || name == ".." || name.size() < shortest || name.find('\0') != std::string::npos) return "";
+    return name;
+}
+
+/// The result sets of the opened project, in the work directory, by the
+/// names a run gives them; none without a result name. The variant list
+/// stays as the file has it.
+void Name_Result_Sets() {
+    results.Result_File_Names.Clear();
+    results.Result_Files.Clear();
+    results.Result_Folder.clear();
+    if (project.Output_File.empty()) return;
+    int variants = project.Num_Variants;
+    List<int> materials = project.Variant_Materials;
+    Set_Result_File_Names();  // one set when there are no variants
+    project.Num_Variants = variants;
+    project.Variant_Materials = std::move(materials);
+}
+
+/// The opened project replaces the model: what the file does not hold
+/// starts from the defaults of a new project, the program settings, the
+/// other view settings and the database stay.
+void Take(Opened_Project& opened, const fs::path& file) {
+    Settings_State kept_settings = settings;
+    std::string object_mode = editor.Object_Mode;
+    bool left_button_action = editor.Left_Button_Action;
+    Reset_Project_Data();
+    settings = std::move(kept_settings);
+    editor.Object_Mode = object_mode;
+    editor.Left_Button_Action = left_button_action;
+
+    Project_State& p = *opened.Project;
+    p.Project_File = file.string();
+    p.Project_Version = opened.Version;
+    p.Project_Saved = false;
+    p.Variants_Enabled = true;
+    // Result names stay in the work directory, and older files have no results to show.
+    p.Output_File = opened.Version < 108 ? "" : Bare_File_Name(p.Output_File, 4);
+    p.Split_Position = p.Split_Count;
+    Restore_Mesh_Border_Hygral_Periods(p);
+    project = std::move(p);
+
+    view = opened.View;
+    view.Zoom_Pending = view.Zoom_Active = false;
+    editor.Actual_Macro = opened.Current.Actual_Macro;
+    editor.Actual_Node = opened.Current.Actual_Node;
+    editor.Actual_Circuit = opened.Current.Actual_Circuit;
+    editor.Actual_Border = opened.Current.Actual_Border;
+
+    database.Saved_Color_Count = opened.Colors.Count();
+    database.Saved_Material_Colors = std::move(opened.Colors);
+    database_settings.Material_File = database_settings.Material_Source_Path = opened.Database_Path;
+
+    Name_Result_Sets();
+}
+
+}  // namespace
+
+void Save_Project() {
+    project.Project_Saved = false;
+    fs::path target = project.Project_File;
+    std::string body;
+    Current_Items current{editor.Actual_Macro, editor.Actual_Node, editor.Actual_Circuit, editor.Actual_Border};
+    List<Color> colors = Material_Colors_To_Store();
+    std::string unused_name;
+    try {
+        // Every count and number is checked before anything is written. The
+        // writer only reads the model.
+        body = Project_Body_Text({project, view, current, unused_name, colors});
+    } catch (const std::exception&) {
+        Error_In_Data();
+        return;
+    }
+    try {
+        if (target.empty()) throw File_Error("no project file name");
+        std::string head = Project_Head_Text(Database_Name_To_Store(target));
+        Write_File_Atomically(target, head + body);
+    } catch (const std::exception&) {
+        Error_In_Data();
+        return;
+    }
+    project.Project_Version = Project_File_Version;
+    project.Project_Saved = true;
+}
+
+bool Read_Project(const fs::path& file) {
+    Opened_Project opened;
+    try {
+        opened.Version = Read_Project_Text(Read_Project_Bytes(file), opened.Parts());
+        // The database is looked for beside the project, by its name.
+        std::string name = Bare_File_Name(opened.Material_File, 1);
+        if (!name.empty()) opened.Database_Path = (Folder_Of(file) / name).string();
+    } catch (const std::exception&) {
+        Error_In_Data();
+        return false;
+    }
+    Take(opened, file);
+
+    Windows().Set_Element_Type_Option(project.Element_Type);
+    Read_Material_Database();
+    Windows().Initialize_SSGraf();
+    Windows().Fit_Design_View();
+    Windows().Redraw_Design();
+    return true;
+}
+
+bool Load_Project(const fs::path& file) {
+    if (!Read_Project(file)) return false;
+    return database.Num_Materials > 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Saving and opening a project: the project file, and the material database
+// that goes with it. A database outside the project's folder is copied
+// beside the project on saving; on opening it is looked for there by name.
+
+#include <filesystem>
+
+/// Writes the model to Project_File. Project_Saved becomes true only when
+/// the whole file was written; a failed save leaves the file on disk as it
+/// was and says "Error in data !".
+void Save_Project();
+
+/// Reads a project into a fresh model and takes it only when the whole file
+/// read well: then Project_File names it, its database is read again and the
+/// views are refreshed. Otherwise "Error in data !", and the previous model
+/// stays with its Project_File, Project_Saved and caption. True when the
+/// project was taken.
+bool Read_Project(const std::filesystem::path& file);
+
+/// Opening for a run without windows: the project and the database it
+/// names, through the same steps as the window. False, after the messages,
+/// when either could not be read.
+bool Load_Project(const std::filesystem::path& file);

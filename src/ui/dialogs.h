@@ -1,0 +1,25 @@
+#pragma once
+// Message boxes and file dialogs over Qt's, as the Host shows them.
+
+#include <QString>
+#include <QStringList>
+
+#include "base/host.h"
+
+class QWidget;
+
+/// Shows a message box; an empty title is the application's name.
+Msg_Answer Show_Message(QWidget* parent, const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
+                        const std::string& title);
+
+struct Name_Filter {
+    QString Text;      // as shown
+    QString Patterns;  // "*.QIM", several separated by ";"
+};
+/// The pairs of a filter of text and pattern separated by "|".
+std::vector<Name_Filter> Parse_Filter(const std::string& filter);
+/// The filter as the file dialog takes it; patterns match in any case.
+QString Dialog_Filter(const Name_Filter& filter);
+
+/// Shows an open or save dialog. Choosing a file makes its folder the current folder.
+File_Dialog_Result Show_File_Dialog(QWidget* parent, const File_Dialog_Request& request);

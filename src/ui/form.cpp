@@ -1,0 +1,120 @@
+#include "ui/form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+
+#include "base/rounding.h"
+#include "model/settings.h"
+
+int Pixels(double twips) { return Round_To_Int(twips / Twips_Per_Pixel); }
+int Twips(int pixels) { return pixels * Twips_Per_Pixel; }
+
+namespace {
+QPointer<QWidget> main_window;
+
+bool Valid_Form_Number(int number) { return number >= 1 && number <= Num_Form_Positions; }
+
+bool On_Some_Screen(const QPoint& top_left) {
+    // The title bar must be reachable, so the top left corner must lie on a screen.
+    return QGuiApplication::screenAt(top_left + QPoint(20, 10)) != nullptr;
+}
+}  // namespace
+
+QWidget* Main_Window() { return main_window; }
+void Set_Main_Window(QWidget* window) { main_window = window; }
+
+QPoint Default_Form_Place() {
+    double left = settings.Main_Left, top = settings.Main_Top, width = settings.Main_Width;
+    if (main_window) {
+        QRect frame = main_window->frameGeometry();
+        left = Twips(frame.left());
+        top = Twips(frame.top());
+        width = Twips(frame.width());
+    }
+    return {Round_To_Int(left + width / 2 - 1000), Round_To_Int(top + 500)};
+}
+
+Form::Form(const QString& name, int form_number, QWidget* parent) : QDialog(parent), form_number_(form_number) {
+    setObjectName(name);
+    // A dialog's close box only; no help button.
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+Form::~Form() { Release(); }
+
+void Form::Release() {
+    if (release_) {
+        auto release = std::move(release_);
+        release_ = nullptr;
+        release();
+    }
+}
+
+void Form::Place() {
+    if (placed_) return;
+    placed_ = true;
+    if (!Valid_Form_Number(form_number_)) return;  // the window system centres it over its parent
+    const Form_Position& stored = settings.Form_Positions[form_number_];
+    QPoint place(Pixels(stored.Left), Pixels(stored.Top));
+    if (!On_Some_Screen(place)) {
+        QPoint fallback = Default_Form_Place();
+        place = {Pixels(fallback.x()), Pixels(fallback.y())};
+    }
+    move(place);
+}
+
+void Form::Store_Place() {
+    if (!Valid_Form_Number(form_number_) || !placed_) return;
+    settings.Form_Positions[form_number_] = {Twips(pos().x()), Twips(pos().y())};
+}
+
+void Form::Show() {
+    Place();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Show_Modal() {
+    if (isVisible() && !isModal()) hide();
+    Place();
+    setWindowModality(Qt::ApplicationModal);
+    exec();
+}
+
+void Form::Hide() {
+    Store_Place();
+    hide();
+}
+
+void Form::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    Form_Unload();
+    Store_Place();
+    Release();
+    hide();
+    deleteLater();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape are the focused control's; the dialog adds no meaning.
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape: event->ignore(); return;
+        default: QDialog::keyPressEvent(event);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!unloaded_) Close_Box();
+}
+
+void Form::reject() {
+    if (!unloaded_) Close_Box();
+}

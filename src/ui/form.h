@@ -1,0 +1,93 @@
+#pragma once
+// A form: one instance, made at first use by Load_Form. Hide keeps its state;
+// Unload drops it (deleted later, as a form may unload itself in its own
+// handler). No button is the default: Enter belongs to the control that has
+// the focus. A form with a number keeps its place in Form_Positions.
+
+#include <QDialog>
+#include <functional>
+
+class QKeyEvent;
+class QCloseEvent;
+
+inline constexpr int Twips_Per_Pixel = 15;
+int Pixels(double twips);
+int Twips(int pixels);
+
+/// The main window, which the forms sit over and place themselves by.
+QWidget* Main_Window();
+void Set_Main_Window(QWidget* window);
+
+/// Where a dialog goes when it has no place of its own yet: 1000 twips left of
+/// the main window's centre line and 500 twips below its top [twips].
+QPoint Default_Form_Place();
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    /// name is the form's object name; a form number from 1 to 50 keeps its place.
+    explicit Form(const QString& name, int form_number = 0, QWidget* parent = Main_Window());
+    ~Form() override;
+
+    /// Shows the form without blocking.
+    void Show();
+    /// Shows the form modally; returns when it is hidden or unloaded.
+    void Show_Modal();
+    void Hide();
+    /// Stores the place, drops the instance and deletes the form later.
+    void Unload();
+    bool Unloaded() const { return unloaded_; }
+
+    int Form_Number() const { return form_number_; }
+
+    /// Set by Load_Form: forgets the instance when the form goes.
+    void Set_Release(std::function<void()> release) { release_ = std::move(release); }
+
+protected:
+    /// The close box; unloads unless a form says otherwise.
+    virtual void Close_Box() { Unload(); }
+    /// Runs as the form unloads, before its place is stored.
+    virtual void Form_Unload() {}
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void Place();
+    void Store_Place();
+    void Release();
+
+    int form_number_;
+    bool placed_ = false;
+    bool unloaded_ = false;
+    std::function<void()> release_;
+};
+
+template <class F>
+F*& Form_Instance() {
+    static F* instance = nullptr;
+    return instance;
+}
+
+/// The form's one instance, made now when it does not exist.
+template <class F>
+F& Load_Form() {
+    F*& instance = Form_Instance<F>();
+    if (!instance) {
+        instance = new F;
+        instance->Set_Release([] { Form_Instance<F>() = nullptr; });
+    }
+    return *instance;
+}
+
+/// The form's instance, or null when it is not loaded.
+template <class F>
+F* Loaded_Form() {
+    return Form_Instance<F>();
+}
+
+template <class F>
+void Unload_Form() {
+    if (F* form = Loaded_Form<F>()) form->Unload();
+}

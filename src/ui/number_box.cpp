@@ -1,0 +1,102 @@
+#include "ui/number_box.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+#include "base/number_text.h"
+#include "model/settings.h"
+#include "model/units.h"
+#include "ui/controls.h"
+
+NumberBox::NumberBox(QWidget* parent, const QString& name, int width, int decimals, int unit_category)
+    : QLineEdit(parent), width_(width), decimals_(decimals), category_(unit_category) {
+    setObjectName(name);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (writing_) return;
+        pending_ = true;
+        Set_Text_Color(this, settings.Color_Pending);
+    });
+    Set_Value(0);
+}
+
+void NumberBox::Set_Format(int width, int decimals) {
+    width_ = width;
+    decimals_ = decimals;
+    updateGeometry();
+    Refresh();
+}
+
+void NumberBox::Set_Unit_Category(int category) {
+    category_ = category;
+    Refresh();
+}
+
+void NumberBox::Set_Padded(bool padded) {
+    padded_ = padded;
+    Refresh();
+}
+
+void NumberBox::Set_Value(double value) {
+    value_ = value;
+    double shown = To_Display(category_, value);
+    std::string text = Format_Number(shown, width_, decimals_);
+    if (text == "*") text = Number_Text(shown, decimals_);  // a box shows its value in full
+    QString q = QString::fromStdString(text);
+    if (!padded_) q = q.trimmed();
+    writing_ = true;
+    setText(q);
+    writing_ = false;
+    written_ = q;
+    Show_Accepted();
+}
+
+void NumberBox::Show_Accepted() {
+    pending_ = false;
+    Set_Text_Color(this, settings.Color_Accepted);
+}
+
+void NumberBox::Commit() {
+    if (text() == written_) {
+        // Unchanged since the program wrote it: the stored value, not its rounded settings.
+        Show_Accepted();
+        emit Accepted(value_);
+        return;
+    }
+    bool is_number = false;
+    double typed = Check_Number(text().toStdString(), &is_number);
+    if (!is_number) {
+        Set_Value(value_);  // nothing is stored
+        return;
+    }
+    Set_Value(From_Display(category_, typed));
+    emit Accepted(value_);
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        Commit();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // After the click that gave the focus has placed the cursor.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus()) selectAll();
+    });
+}
+
+QSize NumberBox::sizeHint() const {
+    QSize hint = QLineEdit::sizeHint();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    int digits = std::max(width_, 4);
+    int text_width = fontMetrics().horizontalAdvance(QString(digits, QChar('8'))) + 8;
+    QSize wanted = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text_width, hint.height()), this);
+    return {wanted.width(), hint.height()};
+}

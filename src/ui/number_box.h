@@ -1,0 +1,57 @@
+#pragma once
+// A box in which the user types a number. Typed text shows in Color_Pending;
+// Enter reads it (either decimal sign), converts it from the shown units to
+// S.I. and hands it to the form, and the box shows the value in Color_Accepted.
+// So a green number is not yet in the model and a blue one is.
+
+#include <QLineEdit>
+
+class NumberBox : public QLineEdit {
+    Q_OBJECT
+public:
+    /// width and decimals as for Format_Number; unit_category 0 has no unit.
+    NumberBox(QWidget* parent, const QString& name, int width = 10, int decimals = 2, int unit_category = 0);
+
+    void Set_Format(int width, int decimals);
+    void Set_Unit_Category(int category);
+    /// Keep the blanks of the formatted text (most boxes trim them).
+    void Set_Padded(bool padded);
+    int Format_Width() const { return width_; }
+    int Decimals() const { return decimals_; }
+    int Unit_Category() const { return category_; }
+
+    /// Shows an S.I. value in the units in force, accepted.
+    void Set_Value(double value);
+    /// The value shown or accepted last [S.I.].
+    double Value() const { return value_; }
+    /// Typed text that Enter has not yet accepted.
+    bool Pending() const { return pending_; }
+    /// Shows the value again, as after a switch of units.
+    void Refresh() { Set_Value(value_); }
+
+    /// Enter, as the key does.
+    void Commit();
+
+    QSize sizeHint() const override;
+
+signals:
+    /// Enter accepted value [S.I.], already shown; a form that stores
+    /// something else shows that with Set_Value.
+    void Accepted(double value);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void Show_Accepted();
+
+    int width_;
+    int decimals_;
+    int category_;
+    bool padded_ = false;
+    double value_ = 0;
+    QString written_;     // the text as the program wrote it
+    bool writing_ = false;
+    bool pending_ = false;
+};

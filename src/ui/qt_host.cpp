@@ -1,0 +1,83 @@
+#include "ui/qt_host.h"
+
+#include <QCursor>
+
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace {
+QWidget* Dialog_Parent() {
+    QWidget* active = QApplication::activeModalWidget();
+    if (!active) active = QApplication::activeWindow();
+    return active ? active : Main_Window();
+}
+}  // namespace
+
+Msg_Answer Qt_Host::Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon, const std::string& title) {
+    return Show_Message(Dialog_Parent(), text, buttons, icon, title);
+}
+
+void Qt_Host::Do_Events() {
+    auto now = std::chrono::steady_clock::now();
+    if (now - last_events_ < Events_Interval) return;
+    last_events_ = now;
+    QCoreApplication::processEvents();
+}
+
+bool Qt_Host::Continue_Iterating(const Iteration_Query& query) {
+    if (Iteration_Dialog) return Iteration_Dialog(query);
+    std::string text = "The iteration limit has been reached after " + std::to_string(query.Iterations) +
+                       " iterations. Continue iterating ?";
+    return Message(text, Msg_Buttons::Yes_No, Msg_Icon::Question, "") == Msg_Answer::Yes;
+}
+
+File_Dialog_Result Qt_Host::File_Dialog(const File_Dialog_Request& request) {
+    return Show_File_Dialog(Dialog_Parent(), request);
+}
+
+void Qt_Host::Ending(int code) { QCoreApplication::exit(code); }
+
+void Qt_Host::Busy(bool on) {
+    if (on) {
+        if (busy_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busy_ > 0) {
+        if (--busy_ == 0) QApplication::restoreOverrideCursor();
+    }
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+std::string Unforeseen_Failure_Text(const std::string& what) {
+    return "An unforeseen error occurred: " + what +
+           "\n\nThe program goes on; save the project under a new name to be safe.";
+}
+
+namespace {
+bool reporting = false;
+
+void Report_Unforeseen(const std::string& what) {
+    // A failure in painting would fail again under the box: one box at a time.
+    if (reporting) return;
+    reporting = true;
+    try {
+        Msg_Box(Unforeseen_Failure_Text(what), Msg_Buttons::OK, Msg_Icon::Critical);
+    } catch (...) {
+    }
+    reporting = false;
+}
+}  // namespace
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Program_End& end) {
+        QCoreApplication::exit(end.Code);
+    } catch (const Quiet_Failure&) {
+        // already reported
+    } catch (const std::exception& failure) {
+        Report_Unforeseen(failure.what());
+    } catch (...) {
+        Report_Unforeseen("unknown failure");
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The Host of the windows, and the application whose event delivery holds the
+// one catch for what nobody foresaw: such a failure becomes a message box and
+// the program stays up, so the project can still be saved.
+
+#include <QApplication>
+#include <chrono>
+
+#include "base/host.h"
+
+class Qt_Host : public Host {
+public:
+    Msg_Answer Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
+                       const std::string& title) override;
+    /// Lets events run, at most once per Events_Interval, so calling it often is free.
+    void Do_Events() override;
+    bool Continue_Iterating(const Iteration_Query& query) override;
+    File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
+    void Ending(int code) override;
+    void Busy(bool on) override;
+
+    std::chrono::milliseconds Events_Interval{30};
+    /// The iteration dialog, once it exists; until then a question box asks.
+    std::function<bool(const Iteration_Query&)> Iteration_Dialog;
+
+private:
+    std::chrono::steady_clock::time_point last_events_{};
+    int busy_ = 0;
+};
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+/// The text shown for a failure that reached the event loop.
+std::string Unforeseen_Failure_Text(const std::string& what);

@@ -1,0 +1,110 @@
+#include "ui/tabs.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
+#include <QStackedWidget>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <stdexcept>
+
+// One tab, drawn as the style draws the tabs of a tab bar.
+class Tab_Button : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+    bool Selected = false;
+
+    QSize sizeHint() const override {
+        QStyleOptionTab option;
+        Init(option);
+        QSize text(fontMetrics().horizontalAdvance(text_or_blank()) + 24, fontMetrics().height() + 10);
+        return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, text, this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionTab option;
+        Init(option);
+        painter.drawControl(QStyle::CE_TabBarTab, option);
+    }
+
+private:
+    QString text_or_blank() const { return text().isEmpty() ? QString(" ") : text(); }
+    void Init(QStyleOptionTab& option) const {
+        option.initFrom(this);
+        option.text = text();
+        option.shape = QTabBar::RoundedNorth;
+        option.position = QStyleOptionTab::Middle;
+        if (Selected) option.state |= QStyle::State_Selected;
+        else option.state &= ~QStyle::State_Selected;
+    }
+};
+
+Tabs::Tabs(QWidget* parent, const QString& name, int count, int tabs_per_row) : QWidget(parent) {
+    setObjectName(name);
+    if (count < 1 || tabs_per_row < 1) throw std::invalid_argument("Tabs: no tabs");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* rows = new QGridLayout;
+    rows->setSpacing(0);
+    layout->addLayout(rows);
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* frame_layout = new QVBoxLayout(frame);
+    stack_ = new QStackedWidget(frame);
+    frame_layout->addWidget(stack_);
+    layout->addWidget(frame, 1);
+
+    for (int i = 0; i < count; ++i) {
+        auto* button = new Tab_Button(this);
+        button->setObjectName(name + "_Tab" + QString::number(i));
+        button->setFocusPolicy(Qt::TabFocus);
+        rows->addWidget(button, i / tabs_per_row, i % tabs_per_row);
+        connect(button, &QAbstractButton::clicked, this, [this, i] { Set_Tab(i); });
+        buttons_.push_back(button);
+        auto* page = new QWidget(stack_);
+        page->setObjectName(name + "_Page" + QString::number(i));
+        stack_->addWidget(page);
+        pages_.push_back(page);
+    }
+    for (int column = 0; column < std::min(count, tabs_per_row); ++column) rows->setColumnStretch(column, 1);
+    buttons_[0]->Selected = true;
+}
+
+Tab_Button* Tabs::Button(int index) const {
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("tabs " + objectName().toStdString() + ": no tab " + std::to_string(index));
+    return buttons_[static_cast<std::size_t>(index)];
+}
+
+void Tabs::Set_Tab(int index) {
+    Button(index);
+    if (index == current_) return;
+    int previous = current_;
+    Button(previous)->Selected = false;
+    Button(previous)->update();
+    current_ = index;
+    Button(index)->Selected = true;
+    Button(index)->update();
+    stack_->setCurrentIndex(index);
+    emit Click(previous);
+}
+
+QWidget* Tabs::Page(int index) const {
+    Button(index);
+    return pages_[static_cast<std::size_t>(index)];
+}
+
+QString Tabs::Caption(int index) const { return Button(index)->text(); }
+void Tabs::Set_Caption(int index, const QString& caption) {
+    Button(index)->setText(caption);
+    Button(index)->updateGeometry();
+}
+bool Tabs::Tab_Enabled(int index) const { return Button(index)->isEnabled(); }
+void Tabs::Set_Tab_Enabled(int index, bool enabled) { Button(index)->setEnabled(enabled); }
+bool Tabs::Tab_Visible(int index) const { return !Button(index)->isHidden(); }
+void Tabs::Set_Tab_Visible(int index, bool visible) { Button(index)->setVisible(visible); }
+QWidget* Tabs::Tab_Widget(int index) const { return Button(index); }

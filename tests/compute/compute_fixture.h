@@ -1,0 +1,133 @@
+#pragma once
+// A fresh model for each test: a small grid of one concrete without
+// hydration, a scripted host, and a folder for the result files.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/scripted_host.h"
+#include "base/window_hooks.h"
+#include "compute/result_files.h"
+#include "model/database.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/run_state.h"
+#include "model/settings.h"
+#include "support/test_folder.h"
+
+/// Shown values in imperial units, or back in S.I.
+inline void Show_Imperial(bool imperial) { settings.SI_Units = !imperial; }
+
+class Compute_Test : public ::testing::Test {
+protected:
+    Scripted_Host host;
+    Host_Scope scope{host};
+    Test_Folder folder;
+
+    void SetUp() override {
+        Reset_State();
+        results.Result_Folder = folder.Path();
+        project.Output_File = "run.res";
+    }
+    void TearDown() override {
+        Abandon_Result_Files();
+        Show_Imperial(false);
+        Windows() = Window_Hooks{};
+        Reset_State();
+    }
+
+    static void Reset_State() {
+        project = Project_State{};
+        run = Run_State{};
+        results = Results_State{};
+        database = Material_Database{};
+        settings = Settings_State{};
+    }
+
+    /// A concrete of constant capacity [kJ/m3K] and conductivity [W/mK]
+    /// without hydration; returns its number.
+    static int Add_Material(const std::string& name, double capacity = 2400, double conductivity = 2) {
+        Material_Record m;
+        m.Name = name;
+        m.Has_Thermal = true;
+        m.Capacity.Value = static_cast<float>(capacity);
+        m.Conductivity = static_cast<float>(conductivity);
+        m.Hydration.Hydration_Model = "NO H";
+        int n = database.Materials.Add(m);
+        database.Num_Materials = n;
+        return n;
+    }
+
+    /// Constant strength functions and a linear elastic model with an "ISOT" crack.
+    static void Make_Mechanical(int material, double ft, double fc) {
+        Material_Record& m = database.Materials[material];
+        m.Has_Mechanical = true;
+        m.Mechanical_Model = "Linear Elastic";
+        auto constant = [](double v) {
+            Property_Function f;
+            f.Is_Constant = true;
+            f.Y_Values.Add(static_cast<float>(v));
+            return f;
+        };
+        m.Tensile_Strength = constant(ft);
+        m.Compressive_Strength = constant(fc);
+        m.E_Modulus = constant(30000);
+        m.Poisson_Ratio = constant(0.2);
+        m.Thermal_Dilatation = constant(1e-5);
+    }
+
+    /// nx by ny square elements of side size [mm], corners counter-clockwise,
+    /// one macro at 20 °C; node (i, j) is j (nx + 1) + i + 1.
+    static void Make_Grid(int nx, int ny, double size, const std::string& material) {
+        project.Num_Nodes = (nx + 1) * (ny + 1);
+        project.Nodes.Reset(project.Num_Nodes);
+        for (int j = 0; j <= ny; ++j)
+            for (int i = 0; i <= nx; ++i) {
+                Node_Record& n = project.Nodes[Node(nx, i, j)];
+                n.X = i * size;
+                n.Y = j * size;
+            }
+        project.Num_Elements = nx * ny;
+        project.Num_Macros = 1;
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                Element_Record& e = project.Elements[j * nx + i + 1];
+                e = Element_Record{};
+                e.Material = material;
+                e.Macro_No = 1;
+                e.Corner = {0, Node(nx, i, j), Node(nx, i + 1, j), Node(nx, i + 1, j + 1), Node(nx, i, j + 1)};
+                e.Init_Temperature = 20;
+                e.Init_Moisture_Potential = 1;
+                e.Thickness = 1000;
+                e.Present_From = 0;
+                e.Present_Until = 1000;
+                e.Init_Moisture_Content = 130;
+            }
+    }
+    static int Node(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
+
+    /// Convection to a constant ambient on the top side of the grid.
+    static void Cool_Top(int nx, int ny, double ambient) {
+        project.Temperature_Functions[1].Is_Constant = true;
+        project.Temperature_Functions[1].Constant = ambient;
+        for (int i = 0; i < nx; ++i) {
+            Border_Record b;
+            b.Node_1 = Node(nx, i + 1, ny);
+            b.Node_2 = Node(nx, i, ny);
+            b.Thermal_Active = 1;
+            b.Thermal_Periods[1].Until = 1e6;
+            project.Mesh_Borders.Add(b);
+        }
+        project.Num_Mesh_Borders = project.Mesh_Borders.Count();
+    }
+
+    /// One period of the run settings.
+    static void One_Period(double until, double storage, double increment, double end_time) {
+        project.Num_Periods = 1;
+        project.Periods = Numbered({Period_Record{0, until, storage, increment}});
+        project.End_Time = end_time;
+    }
+
+    std::filesystem::path Result(const std::string& name) const { return folder / name; }
+};

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "base/text_file.h"
+#include "compute/cooling.h"
+#include "field_fixture.h"
+#include "support/test_folder.h"
+
+namespace {
+
+class Cooling : public Field_Test {
+protected:
+    /// A 2 × 2 block whose eight outer nodes ring the middle node (1, 1), and a
+    /// circuit of two pipe sections that both use that ring.
+    Circuit_Record& Block_With_Circuit(double width = 200) {
+        Add_Material(2400, 2);
+        Grid(2, 2, width, width);
+        Circuit_Record c;
+        c.Num_Pipes = 2;
+        c.Diameter = 28;
+        c.Transfer = 1000;
+        c.Capacity = 4180;
+        c.Distances = Numbered({5.0, 10.0, 5.0});
+        c.Active_From = 0;
+        c.Active_Until = 1e6;
+        std::array<int, 10> ring{0, Node(0, 0), Node(1, 0), Node(2, 0), Node(2, 1),
+                                 Node(2, 2), Node(1, 2), Node(0, 2), Node(0, 1), 0};
+        c.Section_Nodes = Numbered({ring, ring});
+        c.Inlet_Function = Temperature_Function(10);
+        project.Flow_Functions.Add(Constant(0.5));
+        c.Flow_Function = ++project.Num_Flow_Functions;
+        project.Circuits.Add(c);
+        project.Num_Circuits = 1;
+        return project.Circuits[1];
+    }
+    static void Set_Flow(double q) { project.Flow_Functions[project.Circuits[1].Flow_Function] = Constant(q); }
+    static void Set_Water(Circuit_Record& c, float t) {
+        for (int i = 1; i <= c.Num_Pipes + 2; ++i) c.Water_Temp[i] = c.Water_Temp_Old[i] = t;
+    }
+};
+
+TEST_F(Cooling, WaterWarmsTowardsTheConcreteAlongThePipe) {
+    Circuit_Record& c = Block_With_Circuit();
+    Prepare(30);
+    run.Mid_Time = 1;
+    for (double q : {0.5, 1.5, 0.05}) {
+        Set_Flow(q);
+        Cooling_Water_Temperature(2);
+        // outlet = T − (T − inlet) · exp(−h π D L / (ρc Q)), per stretch cumulated.
+        double length = 0;
+        for (int i = 1; i <= 3; ++i) {
+            length += c.Distances[i];
+            double a = 1000 * std::numbers::pi * 0.028 * length / (4180e3 * q / 3600);
+            EXPECT_NEAR(c.Water_Temp[i + 1], 30 - 20 * std::exp(-a), 2e-5) << "flow " << q << " section " << i;
+        }
+        EXPECT_FLOAT_EQ(c.Water_Temp[1], 10);
+    }
+}
+
+TEST_F(Cooling, StretchFollowsTheConcreteWithoutACutOff) {
+    struct Case {
+        double tw, p, tc, a, expected, tolerance;
+    };
+    for (Case c : {Case{20, 30, 20, 4.605, 22.05, 0.005}, Case{20, 30, 20, 4.7, 22.02, 0.005},
+                   Case{12, 25, 25, 3.0, 25 - 13 * std::exp(-3.0), 1e-12}, Case{12, 25, 25, 0, 12, 0},
+                   Case{12, 40, 20, 1e-9, 12, 1e-7}})
+        EXPECT_NEAR(Stretch_End_Temperature(c.tw, c.p, c.tc, c.a), c.expected, c.tolerance) << c.a;
+}
+
+TEST_F(Cooling, WithoutFlowOrOutsideItsTimeTheWaterKeepsTheInletTemperature) {
+    Circuit_Record& c = Block_With_Circuit();
+    Prepare(30);
+    run.Mid_Time = 1;
+    Set_Flow(0);
+    Cooling_Water_Temperature(2);
+    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(c.Water_Temp[i], 10);
+
+    Set_Flow(0.5);
+    c.Active_From = 1;  // Mid_Time at the start of its time: inactive
+    Cooling_Water_Temperature(2);
+    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(c.Water_Temp[i], 10);
+}
+
+TEST_F(Cooling, ClosedCircuitFeedsItsOutletBack) {
+    Circuit_Record& c = Block_With_Circuit();
+    c.Closed = true;
+    Prepare(30);
+    Set_Water(c, 10);
+    run.Mid_Time = 1;
+    Cooling_Water_Temperature(2);
+    float first_outlet = c.Water_Temp[4];
+    EXPECT_FLOAT_EQ(c.Water_Temp[1], 10);
+    Cooling_Water_Temperature(2);
+    EXPECT_FLOAT_EQ(c.Water_Temp[1], first_outlet);
+    EXPECT_GT(c.Water_Temp[4], first_outlet);
+}
+
+TEST_F(Cooling, RingHalfInAnAbsentElementAddsNoHeat) {
+    Circuit_Record& c = Block_With_Circuit();
+    c.Inlet_Function = Temperature_Function(20);
+    project.Elements[Element(1, 1)].Present_From = 100;  // node (2, 2) lies in no present element
+    Prepare(20);
+    Set_Water(c, 20);
+    for (int s = 0; s < 5; ++s) Step(1.0);
+    for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(T(node), 20, 1e-12) << node;
+}
+
+TEST_F(Cooling, CoolingWaterTakesHeatOutOfWarmConcrete) {
+    Circuit_Record& c = Block_With_Circuit();
+    Prepare(40);
+    Set_Water(c, 10);
+    for (int s = 0; s < 4; ++s) Step(0.5);
+    EXPECT_LT(T(Node(1, 0)), 40);
+    EXPECT_GT(c.Water_Temp[4], c.Water_Temp[1]);
+    EXPECT_LT(c.Water_Temp[4], 40);
+}
+
+TEST_F(Cooling, AxisymmetricPipeWallCarriesTheRadius) {
+    Block_With_Circuit(100);
+    Prepare(20);
+    run.Mid_Time = 1;
+    auto pipe_diagonal = [&](bool axisymmetric) {
+        project.Out_Of_Plane.Axisymmetric = axisymmetric;
+        project.Out_Of_Plane.Offset_Radius = 10000;
+        project.Circuits[1].Active_From = 0;
+        Assemble_Heat_System(1, 2);
+        double with = run.System_Matrix[run.Diagonal_Address[Equation(Node(1, 0))]];
+        project.Circuits[1].Active_From = 5;
+        Assemble_Heat_System(1, 2);
+        return with - run.System_Matrix[run.Diagonal_Address[Equation(Node(1, 0))]];
+    };
+    double plane = pipe_diagonal(false), ring = pipe_diagonal(true);
+    EXPECT_GT(plane, 0);
+    EXPECT_GE(ring / plane, 10);
+    EXPECT_LE(ring / plane, 10.1);
+}
+
+TEST_F(Cooling, ResultsFileHoldsEveryRecordAndReadsBack) {
+    Circuit_Record& c = Block_With_Circuit();
+    c.Num_Outputs = 3;
+    c.Outputs.Reset(3);
+    for (int k = 1; k <= 3; ++k) {
+        Circuit_Output& o = c.Outputs[k];
+        o.Time = k * 0.25;
+        o.Flow = 0.5f;
+        o.Cooling_Capacity = -0.125f * k;
+        o.Section_Temperature.Reset(4);
+        for (int i = 1; i <= 4; ++i) o.Section_Temperature[i] = 10 + i + 0.1f * k;
+    }
+    Circuit_Record written = c;
+    Test_Folder folder;
+    results.Result_Files.Reset(1);
+    results.Result_Files[1][12].File_Name = (folder / "RUN.COO").string();
+    results.Actual_Variant = 1;
+    run.Num_Time_Steps = 10;
+
+    Write_Circuit_Results(1);
+    std::vector<std::string> lines = Read_Text_Lines(folder / "RUN.COO");
+    ASSERT_EQ(lines.size(), 22u);  // 1 + 3 × (3 + 4)
+    EXPECT_EQ(lines[0], "3");
+    EXPECT_EQ(lines[1], "0.25");
+    EXPECT_EQ(lines[3], "-0.125");
+    EXPECT_EQ(Read_File_Bytes(folder / "RUN.COO").substr(0, 3), "3\r\n");
+
+    c.Outputs.Reset(0);
+    c.Num_Outputs = 0;
+    Read_Circuit_Results();
+    EXPECT_TRUE(results.Circuit_Results_Read);
+    EXPECT_EQ(c.Outputs, written.Outputs);
+    EXPECT_TRUE(host.Messages.empty());
+
+    // A count no run can have made.
+    folder.Write("RUN.COO", "99\r\n0\r\n");
+    Read_Circuit_Results();
+    EXPECT_FALSE(results.Circuit_Results_Read);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, "File " + results.Result_Files[1][12].File_Name +
+                                         " is corrupted. Computed data on water temperatures in cooling pipes is "
+                                         "not available");
+}
+
+}  // namespace

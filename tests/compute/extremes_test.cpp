@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "compute/extremes.h"
+#include "compute_fixture.h"
+
+namespace {
+
+class Extremes_Test : public Compute_Test {
+protected:
+    void SetUp() override {
+        Compute_Test::SetUp();
+        Add_Material("Concrete");
+        Make_Grid(1, 1, 1000, "Concrete");
+        run.Num_Equations = 4;
+        run.Node_Equation = Numbered({1, 2, 3, 4});
+        run.Temperatures.Reset(4);
+        run.Moisture = Filled(4, 0.5);
+        run.Gauss_States.Reset(1);
+        for (auto& g : run.Gauss_States[1].Point) {
+            g.Moisture_Content = 130;
+            g.Tensile_Strength = 2;
+            g.Stress_Old.Reset(0);
+        }
+        for (int k = 0; k < Num_Quantity_Slots; ++k) {
+            results.Diag_Min[k].Reset(4);
+            results.Diag_Max[k].Reset(4);
+        }
+    }
+    void Temperatures(std::initializer_list<double> t) {
+        int i = 1;
+        for (double v : t) run.Temperatures[i++] = v;
+    }
+    Gauss_Point_State& Point(int k) { return run.Gauss_States[1].Point[static_cast<std::size_t>(k)]; }
+};
+
+TEST_F(Extremes_Test, FirstStepStartsEverySlotAfresh) {
+    results.Extreme_Max[11] = 99;   // from another run
+    results.Extreme_Min_Storage[30] = 7;
+    Temperatures({20, 21, 22, 23});
+    Update_Extremes(1, 0, 1);
+    EXPECT_EQ(results.Extreme_Min[1], 20);
+    EXPECT_EQ(results.Extreme_Max[1], 23);
+    EXPECT_EQ(results.Diag_Min[1][1], 20);
+    EXPECT_EQ(results.Diag_Max[1][1], 23);
+    EXPECT_EQ(results.Extreme_Min[4], 0);
+    EXPECT_EQ(results.Extreme_Max[4], 1);
+    EXPECT_EQ(results.Extreme_Min[5], 0);
+    EXPECT_EQ(results.Extreme_Max[5], 130);
+    EXPECT_EQ(results.Extreme_Min[9], 0);
+    EXPECT_EQ(results.Extreme_Max[9], 2);
+    EXPECT_EQ(results.Extreme_Max[11], 0);
+    EXPECT_EQ(results.Extreme_Min_Storage[30], 1);
+    EXPECT_EQ(results.Scale_Max[1], 23);
+}
+
+TEST_F(Extremes_Test, LaterStepsKeepTheStorageOfTheFirstOccurrence) {
+    Temperatures({20, 21, 22, 23});
+    Update_Extremes(1, 0, 1);
+    Temperatures({19, 21, 22, 23});
+    Update_Extremes(2, 1, 1);  // not stored: belongs to the last storage before it
+    Temperatures({19, 21, 22, 25});
+    Update_Extremes(3, 2, 2);
+    EXPECT_EQ(results.Extreme_Min[1], 19);
+    EXPECT_EQ(results.Extreme_Min_Storage[1], 1);
+    EXPECT_EQ(results.Extreme_Max[1], 25);
+    EXPECT_EQ(results.Extreme_Max_Storage[1], 2);
+    EXPECT_EQ(results.Diag_Min[1][2], 19);
+    EXPECT_EQ(results.Diag_Max[1][3], 25);
+}
+
+TEST_F(Extremes_Test, SzzOverFtLeavesOutPointsWithoutStrength) {
+    project.Mech_Included = true;
+    run.Num_Mech_Equations = 8;
+    run.Mech_Dof_Map = Numbered({1, 2, 3, 4, 5, 6, 7, 8});
+    run.Displacements.Reset(8);
+    run.Displacements[3] = 3;
+    run.Displacements[4] = -4;
+    Point(1).Stress_Old[0][4] = 1;     // 0.5 of its strength
+    Point(2).Stress_Old[0][4] = -3;    // compression: 0
+    Point(3).Tensile_Strength = 0;     // no strength, no ratio
+    Point(3).Stress_Old[0][4] = 5;
+    Point(4).Tensile_Strength = -1;
+    Update_Extremes(1, 0, 1);
+    EXPECT_DOUBLE_EQ(results.Extreme_Max[19], 0.5);
+    EXPECT_EQ(results.Extreme_Min[19], 0);
+    EXPECT_EQ(results.Extreme_Max[15], 5);
+    EXPECT_EQ(results.Extreme_Min[15], -3);
+    EXPECT_EQ(results.Extreme_Max[20], 5);  // the displacement of node 2
+    EXPECT_EQ(results.Extreme_Min[12], -4);
+    EXPECT_EQ(results.Extreme_Min[21], 0);  // no supports: nothing from before
+}
+
+TEST_F(Extremes_Test, AStationaryCoolingCapacityGetsARange) {
+    Circuit_Record c;
+    c.Num_Pipes = 1;
+    c.Water_Temp_Old = Filled(3, 12.0f);
+    c.Capacity = 4180;
+    project.Circuits.Add(c);
+    project.Num_Circuits = 1;
+    project.Flow_Functions[1].Is_Constant = true;
+    project.Flow_Functions[1].Constant = 2;
+    Update_Extremes(1, 0, 1);
+    EXPECT_EQ(results.Extreme_Min[6], 12);
+    EXPECT_EQ(results.Extreme_Max[7], 2);
+    EXPECT_EQ(results.Extreme_Min[8], 0);
+    EXPECT_DOUBLE_EQ(results.Extreme_Max[8], 0.1);
+    project.Circuits[1].Water_Temp_Old[3] = 13.8f;  // outlet 1.8 K warmer
+    Update_Extremes(2, 1, 1);
+    EXPECT_NEAR(results.Extreme_Max[8], 1.8 * 2 * 4180 / 3600, 1e-5);
+    EXPECT_NEAR(results.Diag_Max[6][2], 13.8, 1e-6);
+    EXPECT_EQ(results.Diag_Min[6][2], 12);
+}
+
+}  // namespace

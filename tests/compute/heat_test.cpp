@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "compute/heat.h"
+#include "field_fixture.h"
+#include "numerics/skyline_solver.h"
+
+namespace {
+
+using Heat = Field_Test;
+
+TEST_F(Heat, UnitSquareMatricesAreTheExactIntegrals) {
+    Add_Material(1, 1);
+    Grid(1, 1, 1000, 1000);
+    Prepare(20);
+    Vector4 one = {0, 1, 1, 1, 1};
+    Packed_Matrix c, k, n;
+    Element_Heat_Matrices(1, one, one, c, k, n);
+    // Corners 1-2 and 1-4 adjacent, 1-3 opposite.
+    struct Entry {
+        int i, j;
+        double mass, conduction;
+    };
+    for (Entry e : {Entry{1, 1, 1.0 / 9, 2.0 / 3}, Entry{1, 2, 1.0 / 18, -1.0 / 6}, Entry{1, 3, 1.0 / 36, -1.0 / 3},
+                    Entry{1, 4, 1.0 / 18, -1.0 / 6}, Entry{2, 4, 1.0 / 36, -1.0 / 3}, Entry{3, 3, 1.0 / 9, 2.0 / 3}}) {
+        int p = Packed_Index(e.i, e.j);
+        EXPECT_NEAR(c[p], e.mass, 1e-14) << e.i << e.j;
+        EXPECT_NEAR(n[p], e.mass, 1e-14) << e.i << e.j;
+        EXPECT_NEAR(k[p], e.conduction, 1e-14) << e.i << e.j;
+    }
+
+    // Axisymmetric with both ends at radius r: r times the plane segment.
+    Add_Border(Node(1, 0), Node(1, 1));
+    Edge_Matrix plane, ring;
+    Edge_Boundary_Matrix(1, 2.0, plane);
+    project.Out_Of_Plane.Axisymmetric = true;
+    project.Out_Of_Plane.Offset_Radius = 2000;  // the segment lies at r = 3 m
+    Edge_Boundary_Matrix(1, 2.0, ring);
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(ring[i], 3 * plane[i], 1e-12);
+    EXPECT_NEAR(plane[1], 2.0 / 3, 1e-14);
+}
+
+TEST_F(Heat, InsulatedHydratingElementWarmsUniformly) {
+    Material_Record& m = Add_Material(2400, 2);
+    m.Hydration.Hydration_Model = "CONS";
+    m.Hydration.Heat = 10;  // kJ/m3 per hour
+    Grid(1, 1, 1000, 1000);
+    Prepare(20);
+    for (double dt : {1.0, 0.25, 2.0}) {
+        double before = T(1);
+        Step(dt);
+        for (int node = 1; node <= 4; ++node) EXPECT_NEAR(T(node), before + dt * 10 / 2400, 1e-12);
+    }
+    EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(Heat, SlabBetweenHeldTemperaturesBecomesLinear) {
+    Add_Material(240, 2);
+    Grid(10, 1, 1000, 100);
+    for (int j = 0; j <= 1; ++j) {
+        Hold_Node(Node(0, j), 0);
+        Hold_Node(Node(10, j), 100);
+    }
+    Prepare(50);
+    for (int s = 0; s < 400; ++s) Step(1.0);
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 1; ++j) EXPECT_NEAR(T(Node(i, j)), 10.0 * i, 0.05) << i;
+}
+
+TEST_F(Heat, SmallBodyCoolsExponentially) {
+    // Conductive enough to stay uniform: T = Ta + (T0 - Ta) exp(-h A t / (c V)).
+    Add_Material(2400, 1000);
+    Grid(1, 1, 100, 100);
+    double h = 10, ta = 5, t0 = 100;
+    Convect_Side(0, 0, 1, 0, h, ta);
+    Convect_Side(1, 0, 1, 1, h, ta);
+    Convect_Side(1, 1, 0, 1, h, ta);
+    Convect_Side(0, 1, 0, 0, h, ta);
+    Prepare(t0);
+    double tau = 2400e3 * 0.01 / (h * 0.4) / 3600;  // [h]
+    for (int s = 0; s < 60; ++s) {
+        Step(0.05);
+        double expected = ta + (t0 - ta) * std::exp(-time / tau);
+        for (int node = 1; node <= 4; ++node) ASSERT_NEAR(T(node), expected, 0.01) << time;
+    }
+}
+
+TEST_F(Heat, HeatStoredEqualsHydrationPlusConvection) {
+    Material_Record& m = Add_Material(2200, 1.8);
+    m.Hydration.Hydration_Model = "CONS";
+    m.Hydration.Heat = 7;
+    Grid(4, 3, 1000, 600);
+    double h_bottom = 12, h_right = 4, t_bottom = 5, t_right = 30;
+    Convect_Side(0, 0, 4, 0, h_bottom, t_bottom);
+    Convect_Side(4, 0, 4, 3, h_right, t_right);
+    Prepare(20);
+    // The flux of a side with the temperature linear along each segment [W per metre].
+    auto side_flux = [&](const List<double>& t) {
+        double q = 0;
+        for (int i = 0; i < 4; ++i)
+            q += h_bottom * dx * 1e-3 * (t_bottom - (t[Equation(Node(i, 0))] + t[Equation(Node(i + 1, 0))]) / 2);
+        for (int j = 0; j < 3; ++j)
+            q += h_right * dy * 1e-3 * (t_right - (t[Equation(Node(4, j))] + t[Equation(Node(4, j + 1))]) / 2);
+        return q;
+    };
+    double volume = 1.0 * 0.6;
+    double stored = 0, gained = 0;
+    for (int s = 0; s < 30; ++s) {
+        double dt = s < 10 ? 0.5 : 2.0;
+        List<double> before = run.Temperatures;
+        Step(dt);
+        // Convection by the trapezoidal rule over the step, in kJ.
+        gained += 7 * dt * volume + dt * 3.6 * (side_flux(before) + side_flux(run.Temperatures)) / 2;
+        stored = 2200 * (Integral(run.Temperatures) - 20 * volume);
+        ASSERT_NEAR(stored, gained, 1e-9 * std::abs(gained) + 1e-9) << "step " << s;
+    }
+    EXPECT_GT(std::abs(stored), 1);
+}
+
+TEST_F(Heat, RadiatingSurfaceSettlesAtItsBalance) {
+    Add_Material(2400, 2);
+    Grid(1, 1, 100, 100);
+    double es = 0.9, ea = 0.8, er = 0.6, r = 500, ta = 20;
+    Border_Record& b = Add_Border(Node(1, 1), Node(0, 1));
+    b.Thermal_Active = 1;
+    Thermal_Period& p = b.Thermal_Periods[1];
+    p.Has_Radiation = true;
+    p.Temperature_Function = Temperature_Function(ta);
+    p.Es = es, p.Ea = ea, p.Er = er;
+    project.Radiation_Functions.Add(Constant(r));
+    p.Radiation_Function = ++project.Num_Radiation_Functions;
+    Prepare(ta);
+    for (int s = 0; s < 200; ++s) Step(2.0);
+
+    // Er R = σ (Es Ts⁴ − Ea Ta⁴), absolute temperatures as T + 273.
+    double sigma = 5.77e-8, ka = ta + 273;
+    double expected = std::pow((er * r / sigma + ea * ka * ka * ka * ka) / es, 0.25) - 273;
+    for (int node = 1; node <= 4; ++node) EXPECT_NEAR(T(node), expected, 0.02);
+    EXPECT_GT(expected, 60);
+}
+
+TEST_F(Heat, DivergingOrNonFiniteIterationEndsTheVariantWithAMessage) {
+    struct Case {
+        const char* name;
+        double capacity, ambient;
+        const char* message;
+    };
+    // Radiation on a body of almost no capacity overshoots further at every pass.
+    for (Case c : {Case{"diverging", 0.5, 20, "step 1"}, Case{"not a number", 2400, std::nan(""), "no finite"}}) {
+        Clean();
+        host.Clear();
+        Add_Material(c.capacity, 2);
+        Grid(1, 1, 100, 100);
+        Border_Record& b = Add_Border(Node(1, 1), Node(0, 1));
+        b.Thermal_Active = 1;
+        Thermal_Period& p = b.Thermal_Periods[1];
+        p.Has_Radiation = true;
+        p.Has_Convection = true;
+        p.Convection = 5;
+        p.Temperature_Function = Temperature_Function(c.ambient);
+        p.Es = p.Ea = 0.9;
+        p.Radiation_Function = 0;
+        Prepare(800);
+        EXPECT_THROW(Step(1.0), Solver_Failure) << c.name;
+        ASSERT_EQ(host.Messages.size(), 1u) << c.name;
+        EXPECT_NE(host.Messages[0].Text.find(c.message), std::string::npos) << host.Messages[0].Text;
+        EXPECT_EQ(host.Messages[0].Icon, Msg_Icon::Critical);
+        for (int node = 1; node <= 4; ++node) EXPECT_TRUE(std::isfinite(T(node))) << c.name;
+    }
+}
+
+TEST_F(Heat, AbsentElementsKeepTheirTemperatures) {
+    Material_Record& m = Add_Material(2400, 2);
+    m.Hydration.Hydration_Model = "CONS";
+    m.Hydration.Heat = 100;
+    Grid(2, 1, 200, 100);
+    project.Elements[2].Present_From = 5;  // cast later
+    Convect_Side(2, 0, 2, 1, 10, 0);       // on the absent element only
+    Prepare(20);
+    Step(1.0);
+    EXPECT_GT(T(Node(0, 0)), 20);
+    EXPECT_EQ(T(Node(2, 0)), 20);
+    EXPECT_EQ(T(Node(2, 1)), 20);
+    EXPECT_FALSE(run.Equation_Active[Equation(Node(2, 0))]);
+}
+
+}  // namespace

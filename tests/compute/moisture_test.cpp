@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "compute/mesh_terms.h"
+#include "compute/moisture.h"
+#include "field_fixture.h"
+#include "model/hygral_laws.h"
+#include "numerics/skyline_solver.h"
+
+namespace {
+
+class Moisture : public Field_Test {
+protected:
+    /// A hygral concrete by Mensi's law, D = d0 · exp(a2 · h) [m2/h], without sources.
+    static Material_Record& Concrete(double d0, double a2, double h_limit = 1.05) {
+        Material_Record& m = Add_Material(2400, 2);
+        m.Has_Hygral = true;
+        Hygral_Record& hy = m.Hygral;
+        hy.Water_Cement_Ratio = 0.5;
+        hy.Cement_Content = 350;
+        hy.Air_Content = 2;
+        hy.H_Limit = h_limit;
+        hy.Fixed_Temperature = 20;
+        hy.Default_Doh = 0.6;
+        hy.Diffusion_D0 = d0;
+        hy.Diffusion_P2 = a2;
+        return m;
+    }
+    static int Moisture_Function(double value) {
+        return Add_Function(project.Moisture_Functions, project.Num_Moisture_Functions, value);
+    }
+    /// Evaporation with transfer beta [m/h] to the ambient potential ha from node (i, j) to node (i, j + 1).
+    void Evaporate(int i, int j, double beta, double ha) {
+        Border_Record& b = Add_Border(Node(i, j), Node(i, j + 1));
+        b.Hygral_Active = 1;
+        b.Hygral_Periods[1].Transfer = beta;
+        b.Hygral_Periods[1].Moisture_Function = Moisture_Function(ha);
+    }
+    /// A water-pressure border from node a to node b.
+    static Hygral_Period& Press(int a, int b) {
+        Border_Record& border = Add_Border(a, b);
+        border.Hygral_Active = 1;
+        border.Hygral_Periods[1].Water_Pressure = true;
+        return border.Hygral_Periods[1];
+    }
+    void Set_Row(int j, double h) {
+        for (int i = 0; i <= nx; ++i) run.Moisture[Equation(Node(i, j))] = run.Moisture_Old[Equation(Node(i, j))] = h;
+    }
+    double Head(int node) const { return run.Pressure_Head[Equation(node)]; }
+};
+
+TEST_F(Moisture, DryingSlabLosesWhatCrossesItsBorder) {
+    Concrete(1e-4, 3);
+    Grid(10, 1, 1000, 100);
+    double beta = 0.01, ha = 0.4;
+    Evaporate(0, 0, beta, ha);
+    Prepare(20, 1.0);
+    double lost = 0;
+    auto flux = [&](const List<double>& h) {  // [m2/h per metre], linear along the segment
+        return beta * dy * 1e-3 * (ha - (h[Equation(Node(0, 0))] + h[Equation(Node(0, 1))]) / 2);
+    };
+    double start = Integral(run.Moisture);
+    for (int s = 0; s < 20; ++s) {
+        List<double> before = run.Moisture;
+        Step(10);
+        lost -= 10 * (flux(before) + flux(run.Moisture)) / 2;
+        ASSERT_NEAR(start - Integral(run.Moisture), lost, 1e-12) << s;
+    }
+    EXPECT_LT(H(Node(0, 0)), 0.8);
+    EXPECT_GT(H(Node(10, 0)), H(Node(5, 0)));
+    EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(Moisture, StepSettlesWithDiffusionAtMidStep) {
+    Concrete(1e-5, 5);
+    Grid(6, 1, 600, 100);
+    Evaporate(0, 0, 2e-3, 0.2);
+    Prepare(20, 1.0);
+    Begin_Step(10);
+    Solve_Moisture(step, 10, time);
+    List<double> accepted = run.Moisture;
+    ASSERT_LT(H(Node(0, 0)), 0.9);
+
+    // The same step with the coefficients at the mid-step of the accepted potentials gives them back.
+    Assemble_Hygral_Matrix(10, time);
+    ASSERT_TRUE(Skyline_Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All()));
+    Assemble_Hygral_Load(10, time);
+    Skyline_Solve(run.System_Matrix.All(), run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
+    for (int e = 1; e <= run.Num_Equations; ++e) EXPECT_NEAR(run.Heat_Rhs[e], accepted[e], 0.005) << e;
+}
+
+TEST_F(Moisture, ElementsWithoutHygralDataKeepTheirPotentials) {
+    Concrete(1e-3, 0);
+    Add_Material(2400, 2);  // no hygral data
+    Grid(2, 1, 200, 100);
+    project.Elements[2].Material_No = 2;
+    Evaporate(0, 0, 0.05, 0.2);
+    Prepare(20, 0.9);
+    for (int s = 0; s < 3; ++s) Step(10);
+    EXPECT_LT(H(Node(0, 0)), 0.9);
+    EXPECT_EQ(H(Node(2, 0)), 0.9);
+    EXPECT_FALSE(run.Hygral_Equation_Active[Equation(Node(2, 1))]);
+}
+
+TEST_F(Moisture, SaturatedColumnCarriesItsInflowIntoTheFront) {
+    Material_Record& m = Concrete(1e-4, 0);
+    m.Hygral.Saturated_Flow = true;
+    m.Hygral.Saturated_Permeability = 1e-4;  // [m/h]
+    Grid(1, 3, 1000, 1500);
+    Hygral_Period& bottom = Press(Node(0, 0), Node(1, 0));
+    bottom.Pressure_Mode = 1;
+    bottom.Water_Pressure_Function =
+        Add_Function(project.Water_Pressure_Functions, project.Num_Water_Pressure_Functions, 3.0);
+    Prepare(20, 1.05);
+    Set_Row(3, 0.8);  // the top element is the front
+    run.Saturation_Potential = 1.05;
+    run.Mid_Time = 5;
+    double dt = 10;
+    auto front_water = [&] {
+        double h = (H(Node(0, 2)) + H(Node(1, 2)) + H(Node(0, 3)) + H(Node(1, 3))) / 4;
+        return Sorption_Isotherm(0.5, 350, 0.6, 20, 20, 1.05, h);
+    };
+    double before = front_water();
+    Solve_Hygral_Step(dt, 10);
+
+    // Steady seepage: the head falls linearly from 3 m at the border to 0 at the front's dry side.
+    for (int j = 0; j <= 3; ++j)
+        for (int i = 0; i <= 1; ++i) EXPECT_NEAR(Head(Node(i, j)), 3.0 * (1 - j / 3.0), 2e-3) << j;
+    // Darcy: q = k · 3 m / 1.5 m over 1 m of width; the water gained fills 0.5 m² of the front.
+    double inflow = 1e-4 * 2 * 1.0;
+    EXPECT_NEAR(front_water() - before, inflow * dt * 1000 / 0.5, 0.1);
+    EXPECT_EQ(run.Moisture_Old[Equation(Node(0, 3))], H(Node(0, 3)));
+    EXPECT_DOUBLE_EQ(H(Node(0, 2)), 1.05);
+}
+
+TEST_F(Moisture, ConstantLevelGivesTheHydrostaticHead) {
+    struct Case {
+        double level;
+        double heads[3];  // at y = 0, 0.5 and 1 m
+    };
+    for (Case c : {Case{2.0, {2.0, 1.5, 1.0}}, Case{0.75, {0.75, 0.25, 0.0}}}) {
+        Clean();
+        Material_Record& m = Concrete(1e-4, 0);
+        m.Hygral.Saturated_Flow = true;
+        m.Hygral.Saturated_Permeability = 1e-4;
+        Grid(1, 3, 1000, 1500);
+        for (int i : {0, 1})
+            for (int j : {0, 1}) {
+                Hygral_Period& p = Press(Node(i, j), Node(i, j + 1));
+                p.Pressure_Mode = 2;
+                p.Water_Level = c.level;
+            }
+        Prepare(20, 1.05);
+        Set_Row(3, 0.8);
+        run.Saturation_Potential = 1.05;
+        run.Mid_Time = 5;
+        Solve_Hygral_Step(1, 10);
+        for (int j = 0; j <= 2; ++j)
+            for (int i = 0; i <= 1; ++i)
+                EXPECT_NEAR(Head(Node(i, j)), c.heads[j], 1e-3) << "level " << c.level << " row " << j;
+    }
+}
+
+TEST_F(Moisture, PressureWaterEntersTheMaterialOfHigherLimit) {
+    Material_Record& wet = Concrete(1e-4, 0, 1.2);
+    wet.Hygral.Saturated_Flow = true;
+    wet.Hygral.Saturated_Permeability = 1e-3;
+    Concrete(1e-4, 0, 1.0);
+    Grid(1, 2, 1000, 1000);
+    project.Elements[2].Material_No = 2;  // later in element order, lower limit
+    Press(Node(0, 0), Node(1, 0));
+    project.Water_Pressure_Functions.Add(Constant(2));
+    project.Num_Water_Pressure_Functions = 1;
+    Prepare(20, 0.8);
+    run.Saturation_Potential = 1.0;  // the last hygral element's limit
+    run.Mid_Time = 5;
+    Solve_Hygral_Step(10, 10);
+    EXPECT_DOUBLE_EQ(H(Node(0, 0)), 1.2);
+    EXPECT_GT(H(Node(0, 1)), 0.8);
+    EXPECT_LE(H(Node(0, 1)), 1.2);
+}
+
+TEST_F(Moisture, NonFinitePotentialsEndTheVariantWithAMessage) {
+    Concrete(1e-4, 0);
+    Grid(2, 1, 200, 100);
+    Evaporate(0, 0, 0.05, std::nan(""));
+    Prepare(20, 0.9);
+    Begin_Step(1);
+    EXPECT_THROW(Solve_Moisture(step, 1, time), Solver_Failure);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_NE(host.Messages[0].Text.find("moisture potentials of step 1"), std::string::npos);
+    for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_TRUE(std::isfinite(H(node)));
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+#include "base/text_file.h"
+#include "compute/result_files.h"
+#include "compute/result_format.h"
+#include "compute/run_driver.h"
+#include "compute/step_results.h"
+#include "compute_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The header read byte by byte, as a reader without this program would.
+struct Header_Bytes {
+    std::string Bytes;
+    std::int32_t Long_At(std::size_t at) const {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(Bytes[at + i])) << (8 * i);
+        return static_cast<std::int32_t>(v);
+    }
+    std::int16_t Integer_At(std::size_t at) const {
+        return static_cast<std::int16_t>(static_cast<unsigned char>(Bytes[at]) |
+                                         static_cast<unsigned char>(Bytes[at + 1]) << 8);
+    }
+    double Double_At(std::size_t at) const {
+        std::uint64_t v = 0;
+        for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(Bytes[at + i])) << (8 * i);
+        double d;
+        std::memcpy(&d, &v, 8);
+        return d;
+    }
+};
+
+float Single_At(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    float f;
+    std::memcpy(&f, &v, 4);
+    return f;
+}
+
+class Result_Files_Test : public Compute_Test {
+protected:
+    void SetUp() override {
+        Compute_Test::SetUp();
+        Add_Material("Concrete");
+        Make_Grid(2, 1, 1000, "Concrete");
+        Cool_Top(2, 1, 10);
+    }
+};
+
+TEST_F(Compute_Test, ResultNamesSetsChannelsAndFileNumbers) {
+    EXPECT_EQ(Result_Set_Name("run.res", 1, 1), "RUN.RES");
+    EXPECT_EQ(Result_Set_Name("run.res", 3, 3), "RUN3.RES");
+    EXPECT_EQ(Result_Set_Name("test.dat", 1, 1), "TEST.DAT.RES");
+    EXPECT_THROW(Result_Set_Name("Run", 1, 1), Result_Name_Error);
+    EXPECT_EQ(Channel_File_Name("RUN.RES", 2), "RUN.REA");
+    EXPECT_EQ(Channel_File_Name("RUN.RES", 8), "RUN.REH");
+    EXPECT_EQ(Channel_File_Name("RUN.RES", 13), "RUN.REL");
+    EXPECT_EQ(Channel_File_Name("RUN.RES", 15), "RUN.REO");
+    EXPECT_EQ(Channel_File_Name("RUN.RES", 16), "RUN.REP");
+    EXPECT_EQ(Channel_File_Name("TEST.DAT.RES", 12), "TEST.DAT.COO");
+
+    project.Num_Variants = 3;
+    Set_Result_File_Names();
+    EXPECT_EQ(results.Result_File_Names[2], "RUN2.RES");
+    EXPECT_EQ(results.Result_Files[1][1].File_No, 11);
+    EXPECT_EQ(results.Result_Files[3][1].File_No, 43);
+    EXPECT_EQ(results.Result_Files[3][16].File_No, 58);
+}
+
+TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolder) {
+    settings.Work_Dir = folder.Path().string();
+    project.Output_File.clear();
+    host.File_Choices = {File_Dialog_Result{true, fs::path("elsewhere") / "Wall.res", 2}};
+    results.Result_Folder = "stale";
+    EXPECT_TRUE(Select_Result_File());
+    EXPECT_EQ(project.Output_File, "Wall.res");
+    EXPECT_EQ(results.Result_File_Names[1], "WALL.RES");
+    EXPECT_EQ(Result_Path("WALL.RES"), folder / "WALL.RES");
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"A path and a filename must be given for your output !"});
+    EXPECT_EQ(host.File_Requests[0].Title, "Store data");
+
+    host.Clear();
+    host.File_Choices = {File_Dialog_Result{true, "abc", 1}};
+    EXPECT_FALSE(Select_Result_File());
+    EXPECT_EQ(host.File_Requests[0].Title, "TAVO I/O");
+    EXPECT_EQ(host.File_Requests[0].File_Name, "Wall.res");
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in filename, try an other name"});
+    EXPECT_EQ(project.Output_File, "");
+}
+
+TEST_F(Result_Files_Test, DefaultRunWritesTheThermalSetByteForByte) {
+    ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+    for (const char* name : {"RUN.RES", "RUN.REA", "RUN.REB", "RUN.REC", "RUN.RED", "RUN.REE", "RUN.REF", "RUN.REH",
+                             "RUN.REP"})
+        EXPECT_TRUE(fs::exists(Result(name))) << name;
+    for (const char* name : {"RUN.REI", "RUN.REJ", "RUN.REK", "RUN.REL", "RUN.REM", "RUN.REO", "RUN.COO"})
+        EXPECT_FALSE(fs::exists(Result(name))) << name;
+
+    const int nodes = 6, elements = 2, steps = 288, storages = 73;
+    EXPECT_EQ(fs::file_size(Result("RUN.RES")), 1448u + 8u * (steps + storages));
+    EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * nodes * storages);
+    EXPECT_EQ(fs::file_size(Result("RUN.REC")), 16u * elements * storages);
+
+    Header_Bytes h{Read_File_Bytes(Result("RUN.RES"))};
+    ASSERT_EQ(h.Long_At(0), steps);
+    EXPECT_EQ(h.Double_At(4), 0.25);
+    EXPECT_EQ(h.Double_At(4 + 8 * 287), 72.0);
+    std::size_t ns_at = 4 + 8 * steps;
+    ASSERT_EQ(h.Long_At(ns_at), storages);
+    EXPECT_EQ(h.Double_At(ns_at + 4), 0.0);
+    EXPECT_EQ(h.Double_At(ns_at + 4 + 8 * 72), 72.0);
+    auto block = [&](int k) { return ns_at + 4 + 8 * storages + 36 * static_cast<std::size_t>(k - 1); };
+    for (int k = 1; k <= 40; ++k) {
+        EXPECT_EQ(h.Double_At(block(k)), results.Extreme_Min[k]) << k;
+        EXPECT_EQ(h.Double_At(block(k) + 8), results.Extreme_Max[k]) << k;
+        EXPECT_EQ(h.Double_At(block(k) + 16), results.Scale_Min[k]) << k;
+        EXPECT_EQ(h.Double_At(block(k) + 24), results.Scale_Max[k]) << k;
+        EXPECT_EQ(h.Integer_At(block(k) + 32), results.Extreme_Min_Storage[k]) << k;
+        EXPECT_EQ(h.Integer_At(block(k) + 34), results.Extreme_Max_Storage[k]) << k;
+    }
+    // The top cools towards 10 °C to the last storage; the moisture potential spans 0 to 1.
+    EXPECT_GT(h.Double_At(block(1)), 10.0);
+    EXPECT_LT(h.Double_At(block(1)), 20.0);
+    EXPECT_EQ(h.Integer_At(block(1) + 32), storages);
+    EXPECT_EQ(h.Double_At(block(4)), 0.0);
+    EXPECT_EQ(h.Double_At(block(4) + 8), 1.0);
+
+    // The last record of the temperatures is the state at the end of the run.
+    std::string rea = Read_File_Bytes(Result("RUN.REA"));
+    for (int i = 1; i <= nodes; ++i) {
+        EXPECT_EQ(Single_At(rea, 4 * (i - 1)), 20.0f);
+        EXPECT_EQ(Single_At(rea, 4 * nodes * (storages - 1) + 4 * (i - 1)),
+                  static_cast<float>(run.Temperatures[run.Node_Equation[i]]));
+    }
+}
+
+TEST_F(Result_Files_Test, StoredStepReadsBackAsWritten) {
+    One_Period(8, 2, 1, 8);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    std::vector<float> last(7);
+    for (int i = 1; i <= 6; ++i) last[i] = static_cast<float>(run.Temperatures[run.Node_Equation[i]]);
+    float maturity = static_cast<float>(run.Gauss_States[2].Point[3].Maturity);
+
+    run = Run_State{};
+    results = Results_State{};
+    results.Result_Folder = folder.Path();
+    Set_Result_File_Names();
+    ASSERT_TRUE(Open_All_Result_Files());
+    ASSERT_TRUE(Read_Results_Header(1));
+    EXPECT_EQ(run.Num_Time_Steps, 8);
+    ASSERT_EQ(results.Num_Storages, 5);
+    EXPECT_EQ(results.Storage_Times[5], 8.0);
+
+    results.Result_Quantity = 1;
+    Read_Step_Results(2, 5, 1);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(results.Nodal_Values[i], last[i]);
+    EXPECT_EQ(results.Shown_Max, *std::max_element(last.begin() + 1, last.end()));
+    Read_Step_Results(4, 5, 1);
+    EXPECT_EQ(results.Corner_Values[2](1, 3), maturity);
+    EXPECT_EQ(maturity, 8.0f);
+    Read_Step_Results(2, 1, 1);
+    EXPECT_EQ(results.Shown_Min, 20.0);
+    EXPECT_EQ(results.Shown_Max, 20.0);
+    // Mechanical channels of a thermal set are not there, and read nothing.
+    results.Nodal_Values[1] = -1;
+    Read_Step_Results(9, 1, 1);
+    EXPECT_EQ(results.Nodal_Values[1], -1);
+}
+
+TEST_F(Result_Files_Test, ImperialHeaderAndStepAreConverted) {
+    One_Period(2, 1, 1, 2);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    double si_max = results.Scale_Max[1];
+    int max_storage = results.Extreme_Max_Storage[1];
+    Show_Imperial(true);
+    ASSERT_TRUE(Open_All_Result_Files());
+    ASSERT_TRUE(Read_Results_Header(1));
+    EXPECT_DOUBLE_EQ(results.Scale_Max[1], si_max * 1.8 + 32);
+    EXPECT_EQ(results.Extreme_Max_Storage[1], max_storage);
+    Read_Step_Results(2, 1, 1);
+    EXPECT_FLOAT_EQ(results.Nodal_Values[1], 68.0f);
+    EXPECT_FLOAT_EQ(results.Shown_Min, 68.0f);
+}
+
+TEST_F(Result_Files_Test, ANewRunLeavesNoRecordsOfTheOldOne) {
+    One_Period(10, 1, 1, 10);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * 6 * 11);
+    One_Period(2, 1, 1, 2);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * 6 * 3);
+    EXPECT_EQ(fs::file_size(Result("RUN.REP")), 16u * 2 * 3);
+    EXPECT_EQ(fs::file_size(Result("RUN.RES")), 1448u + 8 * (2 + 3));
+}
+
+TEST_F(Result_Files_Test, ReadingNeverCreatesAMissingFile) {
+    One_Period(2, 1, 1, 2);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    fs::remove(Result("RUN.REA"));
+    host.Clear();
+    EXPECT_FALSE(Open_All_Result_Files());
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error occured during opening of result files !"});
+    EXPECT_FALSE(fs::exists(Result("RUN.REA")));
+}
+
+TEST_F(Result_Files_Test, DamagedHeaderIsRefused) {
+    One_Period(2, 1, 1, 2);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    std::string bytes = Read_File_Bytes(Result("RUN.RES"));
+    struct Damage {
+        const char* What;
+        std::string Bytes;
+    };
+    std::string huge_count = bytes;
+    huge_count[3] = 0x40;  // Nt of about a billion
+    std::string negative = bytes;
+    negative[3] = static_cast<char>(0xFF);
+    for (const Damage& d : {Damage{"short", bytes.substr(0, bytes.size() - 1)}, Damage{"huge count", huge_count},
+                            Damage{"negative count", negative}}) {
+        Write_File_Atomically(Result("RUN.RES"), d.Bytes);
+        ASSERT_TRUE(Open_All_Result_Files()) << d.What;
+        EXPECT_FALSE(Read_Results_Header(1)) << d.What;
+    }
+}
+
+}  // namespace

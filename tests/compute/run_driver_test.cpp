@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "base/text_file.h"
+#include "compute/cooling.h"
+#include "compute/run_driver.h"
+#include "compute_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+float Single_At(const std::string& bytes, std::size_t at) {
+    float f;
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    std::memcpy(&f, &v, 4);
+    return f;
+}
+
+std::int32_t Long_At(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return static_cast<std::int32_t>(v);
+}
+
+/// The storage count of a header written by a run of nt steps.
+int Header_Storages(const fs::path& header, int nt) { return Long_At(Read_File_Bytes(header), 4 + 8 * nt); }
+
+class Run_Test : public Compute_Test {
+protected:
+    void SetUp() override {
+        Compute_Test::SetUp();
+        Add_Material("Concrete");
+        Make_Grid(2, 1, 1000, "Concrete");
+        Cool_Top(2, 1, 10);
+        One_Period(8, 2, 1, 8);  // steps 1 to 8, storages at 2, 4, 6 and 8
+    }
+
+    /// Two variants of every element replaced by the given materials.
+    void Two_Variants(int first, int second) {
+        project.Variants_Enabled = true;
+        project.Num_Variants = 2;
+        project.Variant_Materials = Numbered({first, second});
+        project.Replaced_Elements = Filled(project.Num_Elements, Flag{true});
+    }
+
+    /// Calls action at the n-th yield of step s, after the one that tests the stop request.
+    void At_Event_Of_Step(int s, int n, std::function<void()> action) {
+        Windows().Set_Run_Step_Label = [this, s](const std::string& label) {
+            if (label == "Step " + std::to_string(s) + " of " + std::to_string(run.Num_Time_Steps)) events_in_step_ = 0;
+        };
+        host.On_Events = [this, n, action] {
+            if (events_in_step_ >= 0 && ++events_in_step_ == n + 1) action();
+        };
+    }
+    int events_in_step_ = -1;
+};
+
+TEST_F(Run_Test, StopDuringAStepCompletesAndStoresItAndSkipsTheOtherVariants) {
+    Two_Variants(1, 1);
+    At_Event_Of_Step(6, 1, [] { run.Stop_Run = true; });  // inside the factorisation of step 6
+    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_EQ(run.Num_Time_Steps, 8);
+    EXPECT_EQ(results.Num_Storages, 4);  // the initial state and steps 2, 4 and 6
+    EXPECT_EQ(results.Storage_Times[4], 6.0);
+    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 8), 4);
+    EXPECT_EQ(fs::file_size(Result("RUN1.REA")), 4u * 6 * 4);
+    EXPECT_FALSE(fs::exists(Result("RUN2.RES")));
+}
+
+TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
+    int broken = Add_Material("Broken", std::numeric_limits<double>::infinity());
+    Two_Variants(broken, 1);
+    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error division by zero in solver"});
+    EXPECT_FALSE(run.Stop_Run);
+    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 8), 1);
+    EXPECT_EQ(fs::file_size(Result("RUN1.REA")), 4u * 6);
+    EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 8), 5);
+    EXPECT_EQ(fs::file_size(Result("RUN2.REA")), 4u * 6 * 5);
+}
+
+TEST_F(Run_Test, ANonFiniteSolutionEndsTheVariantAndIsNeverStored) {
+    project.Temperature_Functions[1].Constant = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text,
+              "The temperatures of step 1 are no finite numbers. The computations of this variant have been stopped.");
+    std::string rea = Read_File_Bytes(Result("RUN.REA"));
+    ASSERT_EQ(rea.size(), 4u * 6);
+    for (std::size_t i = 0; i < rea.size(); i += 4) EXPECT_EQ(Single_At(rea, i), 20.0f);
+}
+
+TEST_F(Run_Test, LabelsDiagnosticsAndProgressFollowTheSteps) {
+    std::vector<std::string> labels;
+    Windows().Set_Run_Step_Label = [&](const std::string& l) { labels.push_back(l); };
+    Windows().Set_Run_Storage_Label = [&](const std::string& l) { labels.push_back(l); };
+    std::vector<int> diagnostics;
+    Windows().Update_Diagnostics = [&](int index) { diagnostics.push_back(index); };
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(labels.size(), 16u);
+    EXPECT_EQ(labels[0], "Step 1 of 8");
+    EXPECT_EQ(labels[15], "Number of data storages: 4");
+    EXPECT_EQ(diagnostics, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(host.Progress_Lines.size(), 5u);
+    EXPECT_EQ(host.Progress_Lines.back(), "Storage 5 at 8 h (step 8 of 8)");
+}
+
+TEST_F(Run_Test, ACircuitLeavesItsRecordsBesideTheSet) {
+    Make_Grid(2, 2, 500, "Concrete");
+    Circuit_Record c;
+    c.Num_Pipes = 1;
+    c.Distances = Numbered({5.0, 5.0});
+    c.Active_Until = 1000;
+    c.Section_Nodes[1] = {0, 1, 2, 3, 6, 9, 8, 7, 4, 0};  // the eight outer nodes, in turn
+    project.Circuits = Numbered({c});
+    project.Num_Circuits = 1;
+    ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+    // Per circuit its count, then per record time, flow, capacity and three water temperatures.
+    EXPECT_EQ(Read_Text_Lines(Result("RUN.COO")).size(), 1u + 9 * 6);
+    project.Circuits[1].Outputs.Clear();
+    results.Actual_Variant = 1;
+    Read_Circuit_Results();
+    EXPECT_TRUE(results.Circuit_Results_Read);
+    EXPECT_EQ(project.Circuits[1].Num_Outputs, 9);
+    EXPECT_EQ(project.Circuits[1].Outputs[9].Time, 8.0);
+}
+
+struct Refusal_Case {
+    const char* Name;
+    std::function<void()> Spoil;
+    const char* Message;
+};
+
+TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
+    const Refusal_Case cases[] = {
+        {"unknown material", [] { project.Elements[2].Material = "Cement"; },
+         "These materials of the mesh are not in the material database: \"Cement\"."},
+        {"zero increment", [] { project.Periods[1].Time_Increment = 0; },
+         "Period 1 needs a time increment and a storage interval above 0."},
+        {"gap between periods",
+         [] {
+             project.Num_Periods = 2;
+             project.Periods.Add(Period_Record{9, 12, 1, 1});
+         },
+         "Period 2 must start where period 1 ends."},
+        {"variants without a replacement",
+         [] {
+             project.Num_Variants = 3;
+             project.Variant_Materials = Numbered({1, 1, 1});
+         },
+         "The material replacement of the computation variants must be chosen again under \"Runset\"."},
+        {"clockwise element", [] { std::swap(project.Elements[1].Corner[2], project.Elements[1].Corner[4]); },
+         "These elements have their corners in the wrong order or are too distorted to compute: 1."},
+    };
+    for (const Refusal_Case& c : cases) {
+        Project_State kept = project;
+        c.Spoil();
+        host.Clear();
+        EXPECT_EQ(Run_Computation(), Run_End::Not_Started) << c.Name;
+        EXPECT_EQ(host.Texts(), std::vector<std::string>{c.Message}) << c.Name;
+        EXPECT_TRUE(fs::is_empty(folder.Path())) << c.Name;
+        project = kept;
+    }
+}
+
+TEST_F(Run_Test, WithoutMechanicsAStrengthVariationIsNoFactor) {
+    Make_Mechanical(1, 3.0, 40);
+    Crack_Model& crack = database.Materials[1].Crack;
+    crack.Softening = true;
+    crack.Has_Variation = true;
+    crack.Variation_Ft = 0.2;
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    for (const char* name : {"RUN.REF", "RUN.REH"}) {
+        std::string bytes = Read_File_Bytes(Result(name));
+        ASSERT_EQ(bytes.size(), 16u * 2 * 5) << name;
+        for (std::size_t i = 0; i < bytes.size(); i += 4)
+            EXPECT_EQ(Single_At(bytes, i), name[6] == 'F' ? 3.0f : 40.0f) << name << " at " << i;
+    }
+}
+
+class Mechanical_Run_Test : public Run_Test {
+protected:
+    void SetUp() override {
+        Run_Test::SetUp();
+        Make_Mechanical(1, 3.0, 40);
+        project.Mech_Included = true;
+        // The bottom held vertically, its first segment also sideways.
+        for (auto [n1, n2, angle] : {std::tuple{1, 2, -90.0}, std::tuple{2, 3, -90.0}, std::tuple{1, 2, 0.0}}) {
+            Support_Record s;
+            s.Node_1 = n1;
+            s.Node_2 = n2;
+            s.Angle = angle;
+            project.Mesh_Supports.Add(s);
+        }
+        project.Num_Mesh_Supports = 3;
+    }
+};
+
+TEST_F(Mechanical_Run_Test, WritesTheMechanicalChannelsAtEveryStorage) {
+    ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+    EXPECT_EQ(fs::file_size(Result("RUN.REI")), 4u * 2 * 6 * 5);
+    EXPECT_EQ(fs::file_size(Result("RUN.REJ")), 64u * 2 * 5);
+    EXPECT_EQ(fs::file_size(Result("RUN.REK")), 4u * 3 * 5);
+    EXPECT_EQ(fs::file_size(Result("RUN.REL")), 16u * 2 * 5);
+    EXPECT_FALSE(fs::exists(Result("RUN.REM")));
+    EXPECT_FALSE(fs::exists(Result("RUN.REO")));
+    // Cooling from above bends the strip: its top shortens.
+    EXPECT_LT(run.Displacements[run.Mech_Dof_Map[2 * 6 - 1]], run.Displacements[run.Mech_Dof_Map[2 * 3 - 1]]);
+}
+
+TEST_F(Mechanical_Run_Test, StopAtTheIterationQuestionEndsTheRunBeforeTheStep) {
+    settings.Iteration_Limit = 1;
+    host.Iteration_Answers = {false};
+    std::vector<std::string> iterations;
+    Windows().Set_Run_Iteration_Label = [&](const std::string& l) { iterations.push_back(l); };
+    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    ASSERT_EQ(host.Iteration_Queries.size(), 1u);
+    EXPECT_EQ(host.Iteration_Queries[0].Iterations, 1);
+    EXPECT_EQ(iterations, std::vector<std::string>{"Number of iterations: 1"});
+    EXPECT_TRUE(run.Stop_Run);
+    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);
+}
+
+TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree) {
+    settings.Iteration_Limit = 4;
+    settings.Convergence_Limits = Numbered({-1.0, -1.0, -1.0});  // never converged
+    host.Iteration_Answers = {true, false};
+    std::vector<std::string> iterations;
+    Windows().Set_Run_Iteration_Label = [&](const std::string& l) { iterations.push_back(l); };
+    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    ASSERT_EQ(host.Iteration_Queries.size(), 2u);
+    EXPECT_EQ(host.Iteration_Queries[0].Iterations, 4);
+    EXPECT_EQ(host.Iteration_Queries[1].Iterations, 4);
+    EXPECT_EQ(iterations, (std::vector<std::string>{"Number of iterations: 1", "Number of iterations: 2",
+                                                    "Number of iterations: 3", "Number of iterations: 4",
+                                                    "Number of iterations: 8"}));
+}
+
+}  // namespace

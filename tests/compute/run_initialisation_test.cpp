@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "compute/commit.h"
+#include "compute/equation_structure.h"
+#include "compute/run_initialisation.h"
+#include "compute_fixture.h"
+
+namespace {
+
+class Initialisation_Test : public Compute_Test {
+protected:
+    /// Two elements side by side, each its own macro, ready for Initialise_Computation.
+    void Two_Macros(const std::string& left, const std::string& right) {
+        Make_Grid(2, 1, 1000, left);
+        project.Num_Macros = 2;
+        project.Elements[2].Macro_No = 2;
+        project.Elements[2].Material = right;
+        project.Elements[2].Init_Temperature = 10;
+        run.Num_Equations = project.Num_Nodes;
+        Set_Matrix_Structure();
+        Dimension_Run_Arrays();
+    }
+    Gauss_Point_State& Point(int e, int k) { return run.Gauss_States[e].Point[static_cast<std::size_t>(k)]; }
+    double Temperature_Of(int node) { return run.Temperatures[run.Node_Equation[node]]; }
+};
+
+TEST_F(Initialisation_Test, StartValuesOfNodesAndGaussPoints) {
+    Add_Material("Old concrete");
+    int young = Add_Material("Young concrete");
+    database.Materials[young].Hydration.Hydration_Model = "CORE";
+    database.Materials[young].Has_Hygral = true;
+    database.Materials[young].Hygral.H_Limit = 1.1;
+    Two_Macros("Old concrete", "Young concrete");
+    project.Elements[2].Init_Maturity = 5;
+    Initialise_Computation(1);
+    EXPECT_EQ(project.Elements[2].Material_No, young);
+    EXPECT_EQ(Temperature_Of(1), 20);
+    EXPECT_EQ(Temperature_Of(2), 10);  // shared with macro 2, which comes last
+    EXPECT_EQ(Temperature_Of(3), 10);
+    EXPECT_EQ(Point(1, 2).Hydration_Degree_Old, 1.0);  // "NO H"
+    EXPECT_EQ(Point(2, 1).Hydration_Degree, 0.0);
+    EXPECT_EQ(Point(2, 3).C_Maturity_Old, 5);
+    EXPECT_EQ(Point(2, 4).Moisture_Content, 130);
+    EXPECT_TRUE(run.Moist_Included);
+    EXPECT_DOUBLE_EQ(run.Saturation_Potential, 1.1);
+    EXPECT_EQ(project.Elements[1].Strength_Factor, 1.0);  // no random pass without mechanics
+}
+
+TEST_F(Initialisation_Test, RandomStrengthFactorsLieWithinTheVariation) {
+    int m = Add_Material("Concrete");
+    Make_Mechanical(m, 3.0, 40);
+    Crack_Model& crack = database.Materials[m].Crack;
+    crack.Softening = true;
+    crack.Has_Variation = true;
+    crack.Variation_Ft = 0.2;
+    crack.Lch = 50;
+    Two_Macros("Concrete", "Concrete");
+    project.Mech_Included = true;
+    Initialise_Computation(1);
+    for (int e = 1; e <= 2; ++e) {
+        double f = project.Elements[e].Strength_Factor;
+        EXPECT_GE(f, 0.8);
+        EXPECT_LT(f, 1.2);
+        EXPECT_DOUBLE_EQ(Point(e, 1).Tensile_Strength, 3.0 * f);
+        EXPECT_EQ(project.Elements[e].Crack_Param_2, 1.0);  // no volume variation
+        EXPECT_EQ(Point(e, 1).Crack_Band_Width, 50);
+        EXPECT_EQ(Point(e, 1).Softening_Factor_Old[3], 1.0);
+        EXPECT_EQ(Point(e, 1).Crack_Cos_Old, 1.0);
+    }
+    EXPECT_NE(project.Elements[1].Strength_Factor, project.Elements[2].Strength_Factor);
+}
+
+TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
+    int m = Add_Material("Concrete");
+    Make_Mechanical(m, 3.0, 40);
+    database.Materials[m].Mechanical_Model = "Maxwell Chain";
+    database.Materials[m].Maxwell.Num_Units = 2;
+    database.Materials[m].Maxwell.Crack.Softening = true;
+    Two_Macros("Concrete", "Concrete");
+    project.Mech_Included = true;
+    Circuit_Record idle;
+    idle.Num_Pipes = 1;
+    idle.Active_From = 10;
+    project.Circuits = Numbered({idle});
+    project.Num_Circuits = 1;
+    run.Num_Mech_Equations = 2;
+    for (auto* v : {&run.Displacements_Old, &run.Displacements, &run.Displacement_Increments, &run.Mech_Rhs,
+                    &run.Internal_Forces})
+        v->Reset(2);
+    Initialise_Computation(1);
+    project.Elements[1].Strength_Factor = 0.5;
+
+    Gauss_Point_State& g = Point(1, 2);
+    g.Maturity = 7;
+    g.Tensile_Strength_Saved = 1.25;
+    g.Stress[2][1] = 0.3;
+    g.Crack_Cos = 0.6;
+    g.Crack_Strain[3] = 1e-4;
+    run.Temperatures[1] = 33;
+    run.Displacements[2] = 0.1;
+    project.Circuits[1].Water_Temp[2] = 15;
+    run.Mid_Time = 0.5;
+    Commit_Time_Step(1);
+
+    EXPECT_EQ(run.Temperatures_Old[1], 33);
+    EXPECT_EQ(g.Maturity_Old, 7);
+    EXPECT_EQ(g.Tensile_Strength, 1.25);          // the stress update's, for a chain
+    EXPECT_EQ(g.Compressive_Strength, 40 * 0.5);  // the function times the factor
+    EXPECT_EQ(g.Stress_Old[2][1], 0.3);
+    EXPECT_EQ(g.Crack_Cos_Old, 0.6);
+    EXPECT_EQ(g.Crack_Strain_Old[3], 1e-4);
+    EXPECT_EQ(run.Displacements_Old[2], 0.1);
+    EXPECT_EQ(project.Circuits[1].Num_Outputs, 1);  // not active at mid-step
+    EXPECT_EQ(project.Circuits[1].Water_Temp_Old[2], 15);
+}
+
+}  // namespace

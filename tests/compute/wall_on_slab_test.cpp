@@ -1,0 +1,106 @@
+// The wall poured on an old slab, run without mechanics, against the answers
+// of an independent solver: temperatures at four nodes and the maturity at
+// Gauss point 1 of an element, at every storage.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/scripted_host.h"
+#include "base/text_file.h"
+#include "compute/project_run.h"
+#include "model/defaults.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "shell/project_io.h"
+#include "support/test_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+float Single_At(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(bytes.at(at + i))) << (8 * i);
+    float f;
+    std::memcpy(&f, &v, 4);
+    return f;
+}
+
+struct Known_Answer {
+    std::vector<std::string> Columns;
+    std::vector<std::vector<double>> Rows;
+};
+
+Known_Answer Read_Csv(const fs::path& file) {
+    Known_Answer answer;
+    std::vector<std::string> lines = Read_Text_Lines(file);
+    auto split = [](const std::string& line) {
+        std::vector<std::string> cells;
+        std::stringstream in(line);
+        for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+        return cells;
+    };
+    answer.Columns = split(lines.at(0));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        std::vector<double> row;
+        for (const std::string& cell : split(lines[i])) row.push_back(std::stod(cell));
+        answer.Rows.push_back(row);
+    }
+    return answer;
+}
+
+TEST(Wall_On_Slab, TemperaturesAndMaturitiesMatchTheKnownAnswer) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
+        fs::copy_file(Test_Data(name), folder / name);
+    Init_Program();
+    ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM")) << testing::PrintToString(host.Texts());
+    project.Mech_Included = false;
+    project.Output_File = "CASE.RES";
+    project.Num_Variants = 0;
+    ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+
+    Known_Answer expected = Read_Csv(Test_Data("wall_on_slab_expected.csv"));
+    std::string temperatures = Read_File_Bytes(folder / "CASE.REA");
+    std::string maturities = Read_File_Bytes(folder / "CASE.REC");
+    std::size_t nodes = static_cast<std::size_t>(project.Num_Nodes);
+    std::size_t elements = static_cast<std::size_t>(project.Num_Elements);
+    ASSERT_EQ(temperatures.size(), expected.Rows.size() * 4 * nodes);
+    ASSERT_EQ(results.Num_Storages, static_cast<int>(expected.Rows.size()));
+
+    std::vector<double> worst(expected.Columns.size(), 0.0);
+    for (std::size_t n = 0; n < expected.Rows.size(); ++n) {
+        const std::vector<double>& row = expected.Rows[n];
+        EXPECT_NEAR(results.Storage_Times[static_cast<int>(n) + 1], row[0], 1e-9);
+        for (std::size_t c = 1; c < expected.Columns.size(); ++c) {
+            const std::string& column = expected.Columns[c];
+            double value, tolerance;
+            if (column.rfind("T_node_", 0) == 0) {
+                std::size_t node = std::stoul(column.substr(7));
+                value = Single_At(temperatures, (n * nodes + node - 1) * 4);
+                tolerance = 0.01;
+            } else if (column.rfind("maturity_element_", 0) == 0) {
+                std::size_t element = std::stoul(column.substr(17));
+                value = Single_At(maturities, (n * elements + element - 1) * 16);  // Gauss point 1
+                tolerance = 0.1;
+            } else {
+                continue;  // stresses need the mechanical analysis
+            }
+            worst[c] = std::max(worst[c], std::abs(value - row[c]));
+            EXPECT_NEAR(value, row[c], tolerance) << column << " at " << row[0] << " h";
+        }
+    }
+    std::string summary;
+    for (std::size_t c = 1; c < expected.Columns.size(); ++c)
+        if (worst[c] > 0) summary += expected.Columns[c] + " " + std::to_string(worst[c]) + "  ";
+    std::printf("largest deviations: %s\n", summary.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <numeric>
+#include <new>
+#include <thread>
+
+#include "base/scripted_host.h"
+#include "base/text_file.h"
+#include "model/database.h"
+#include "model/database_reader.h"
+#include "model/project_file.h"
+#include "support/test_folder.h"
+
+// The largest single allocation while a damaged file is read: a count may
+// size nothing beyond what the rest of the file can hold.
+namespace {
+std::atomic<bool> watching{false};
+std::atomic<std::size_t> largest{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (watching.load(std::memory_order_relaxed) && size > largest.load(std::memory_order_relaxed))
+        largest.store(size, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Image {
+    Project_State Project;
+    View_State View;
+    Current_Items Current;
+    std::string Material_File;
+    List<Color> Colors;
+    Project_Parts Parts() { return {Project, View, Current, Material_File, Colors}; }
+};
+
+/// True for a good read, false for a data error; anything else fails the test.
+bool Reads(std::string_view bytes, Image& image) {
+    try {
+        Read_Project_Text(bytes, image.Parts());
+        return true;
+    } catch (const Data_Error&) {
+        return false;
+    }
+}
+
+/// Where each line begins, and the end.
+std::vector<std::size_t> Line_Starts(const std::string& bytes) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
+        starts.push_back(at + 2);
+    return starts;
+}
+
+const std::vector<std::string> junk = {"", "-1", "32767", "1E308", "nan", "\"", "#TRUE#", "\xC3\x28\xFF"};
+
+}  // namespace
+
+TEST(Damaged_Files, EveryCutAndEveryJunkLineOfTheCaseIsRefusedOrReadWell) {
+    const std::string bytes = Read_File_Bytes(Test_Data("wall_on_slab.QIM"));
+    const std::vector<std::size_t> starts = Line_Starts(bytes);
+    ASSERT_EQ(starts.back(), bytes.size());
+
+    // A file of version 109 sets every field it holds, so one image serves
+    // every case that leaves the version line alone. The lines are shared
+    // out over a few threads.
+    auto check_lines = [&](std::size_t first, std::size_t step, std::size_t& good_reads) {
+        Image image;
+        for (std::size_t line = first; line + 1 < starts.size(); line += step) {
+            std::unique_ptr<Image> fresh = line == 0 ? std::make_unique<Image>() : nullptr;
+            Image& target = fresh ? *fresh : image;
+            std::string_view head(bytes.data(), starts[line]);
+            std::string_view tail(bytes.data() + starts[line + 1] - 2);  // from this line's end
+            EXPECT_FALSE(Reads(head, target)) << "cut before line " << line + 1;
+            for (const std::string& token : junk) {
+                std::string damaged;
+                damaged.reserve(bytes.size() + token.size());
+                damaged.append(head).append(token).append(tail);
+                bool good = Reads(damaged, target);
+                good_reads += good;
+                if (token.empty() || token == "\"")
+                    EXPECT_FALSE(good) << "line " << line + 1 << " holding [" << token << "]";
+            }
+        }
+    };
+    largest = 0;
+    watching = true;
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::size_t> good_reads(threads);
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < threads; ++t)
+        workers.emplace_back(check_lines, t, threads, std::ref(good_reads[t]));
+    for (auto& w : workers) w.join();
+    // A junk value that fits its field is a value.
+    EXPECT_GT(std::accumulate(good_reads.begin(), good_reads.end(), std::size_t{0}), 0u);
+
+    // The database, read after the project: a good read, an empty database
+    // after "Material DataBase is corrupted", or a format error that ends
+    // the program; never more than two messages.
+    const std::string database_bytes = Read_File_Bytes(Test_Data("wall_on_slab.txt"));
+    const std::vector<std::size_t> lines = Line_Starts(database_bytes);
+    Test_Folder folder;
+    Scripted_Host host;
+    Host_Scope scope(host);
+    auto read_database = [&](const std::string& text, const std::string& what) {
+        database = Material_Database{};
+        database_settings.Material_File = folder.Write("damaged.txt", text);
+        host.Clear();
+        try {
+            Read_Material_Database();
+        } catch (const Program_End&) {
+            EXPECT_TRUE(host.Ended) << what;
+        }
+        EXPECT_LE(host.Messages.size(), 2u) << what;
+        if (!host.Ended) EXPECT_TRUE(database.Num_Materials == 2 || database.Num_Materials == 0) << what;
+        if (database.Num_Materials == 0) EXPECT_EQ(database.Material_Colors.Count(), 0) << what;
+    };
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        std::string head = database_bytes.substr(0, lines[line]);
+        read_database(head, "cut before line " + std::to_string(line + 1));
+        for (const std::string& token : junk)
+            read_database(head + token + database_bytes.substr(lines[line + 1] - 2),
+                          "line " + std::to_string(line + 1) + " holding [" + token + "]");
+    }
+    watching = false;
+    EXPECT_LT(largest.load(), std::size_t{64} << 20);
+    database = Material_Database{};
+    database_settings = Database_Settings{};
+}

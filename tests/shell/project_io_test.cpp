@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "base/scripted_host.h"
+#include "base/text_file.h"
+#include "model/database.h"
+#include "model/defaults.h"
+#include "model/editor_state.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+#include "shell/project_io.h"
+#include "support/test_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Project_Io : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Init_Program();
+        database = Material_Database{};
+        database_settings = Database_Settings{};
+        fs::copy_file(Test_Data("wall_on_slab.QIM"), folder / "wall_on_slab.QIM");
+        fs::copy_file(Test_Data("wall_on_slab.txt"), folder / "wall_on_slab.txt");
+    }
+    void TearDown() override { fs::current_path(previous_); }
+
+    /// The case project, opened without a message.
+    void Open_Case() {
+        ASSERT_TRUE(Read_Project(folder / "wall_on_slab.QIM"));
+        ASSERT_EQ(host.Messages.size(), 0u) << host.Messages[0].Text;
+    }
+    void Save_As(const fs::path& file) {
+        project.Project_File = file.string();
+        Save_Project();
+    }
+    std::string Bytes(const fs::path& file) const { return Read_File_Bytes(file); }
+
+    Scripted_Host host;
+    Host_Scope scope{host};
+    Test_Folder folder;
+
+private:
+    fs::path previous_ = fs::current_path();
+};
+
+}  // namespace
+
+TEST_F(Project_Io, TheCaseProjectOpensAndSavesFieldForField) {
+    Open_Case();
+    EXPECT_EQ(database.Num_Materials, 2);
+    EXPECT_EQ(database_settings.Material_File, folder / "wall_on_slab.txt");
+    EXPECT_EQ(project.Project_File, (folder / "wall_on_slab.QIM").string());
+    EXPECT_FALSE(project.Project_Saved);
+    const Project_State opened = project;
+    const View_State opened_view = view;
+
+    Save_As(folder / "again.QIM");
+    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_TRUE(host.Messages.empty());  // the database lies beside it already
+    EXPECT_EQ(Bytes(folder / "again.QIM").substr(0, 25), "109\r\n\"wall_on_slab.txt\"\r\n");
+
+    ASSERT_TRUE(Read_Project(folder / "again.QIM"));
+    project.Project_File = opened.Project_File;
+    EXPECT_TRUE(project == opened);
+    EXPECT_TRUE(view == opened_view);
+    EXPECT_EQ(database.Saved_Color_Count, 2);
+}
+
+TEST_F(Project_Io, ANewProjectSavedAtOnceHoldsTheDefaults) {
+    database_settings.Material_File = database_settings.Material_Source_Path = folder / "wall_on_slab.txt";
+    Save_As(folder / "new.QIM");
+    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_EQ(project.Project_Version, 109);
+    const std::string head = "109\r\n\"wall_on_slab.txt\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n#TRUE#\r\n";
+    EXPECT_EQ(Bytes(folder / "new.QIM").substr(0, head.size()), head);
+}
+
+TEST_F(Project_Io, ADatabaseElsewhereIsCopiedBesideTheProjectOnce) {
+    Open_Case();
+    fs::create_directories(folder / "some" / "folder");
+    fs::path target = folder / "some" / "folder" / "a.QIM";
+    fs::path copy = folder / "some" / "folder" / "a.txt";
+    Save_As(target);
+    ASSERT_EQ(host.Texts(), std::vector<std::string>{"Material Database File is saved as:  " + copy.string()});
+    EXPECT_EQ(Bytes(copy), Bytes(folder / "wall_on_slab.txt"));
+    EXPECT_EQ(Bytes(target).substr(0, 14), "109\r\n\"a.txt\"\r\n");
+    EXPECT_EQ(database_settings.Material_Source_Path, copy);
+
+    Save_As(target);
+    EXPECT_EQ(host.Messages.size(), 1u);  // the copy is the database in use now
+    fs::remove(folder / "wall_on_slab.txt");
+    ASSERT_TRUE(Read_Project(target));
+    EXPECT_EQ(database.Num_Materials, 2);
+    EXPECT_EQ(database_settings.Material_File, copy);
+}
+
+TEST_F(Project_Io, AFailedCopyStoresTheFullPathAndOpeningLooksBesideTheProject) {
+    Open_Case();
+    fs::create_directories(folder / "other" / "b.txt");  // a folder where the copy should go
+    fs::path target = folder / "other" / "b.QIM";
+    Save_As(target);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Icon, Msg_Icon::Exclamation);
+    EXPECT_EQ(host.Messages[0].Text.rfind("With making a copy of file (", 0), 0u);
+    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_NE(Bytes(target).find("\"" + (folder / "wall_on_slab.txt").string() + "\""), std::string::npos);
+
+    host.Clear();
+    host.Answers = {Msg_Answer::No};  // no browsing for the database
+    ASSERT_TRUE(Read_Project(target));
+    EXPECT_EQ(database_settings.Material_File, folder / "other" / "wall_on_slab.txt");
+}
+
+TEST_F(Project_Io, AFailedSaveLeavesTheOldFileAsItWas) {
+    Open_Case();
+    fs::path target = folder / "wall_on_slab.QIM";
+    const std::string old_bytes = Bytes(target);
+    struct Case {
+        const char* what;
+        void (*damage)();
+    } cases[] = {
+        {"a coordinate that is no number", [] { project.Design_Node_X[100] = std::nan(""); }},
+        {"a corner beyond a 2-byte field", [] { project.Elements[128].Corner[3] = 40000; }},
+        {"more design nodes than the file can number", [] {
+             project.Num_Design_Nodes = 40000;
+             project.Design_Node_X.Resize(40000);
+             project.Design_Node_Y.Resize(40000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open_Case();
+        c.damage();
+        Save_As(target);
+        EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
+        EXPECT_FALSE(project.Project_Saved);
+        EXPECT_EQ(Bytes(target), old_bytes);
+        host.Clear();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);  // nothing left over
+}
+
+TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
+    Open_Case();
+    editor.Actual_Macro = 7;
+    Save_As(folder / "wall_on_slab.QIM");
+    ASSERT_TRUE(project.Project_Saved);
+    const Project_State before = project;
+    const View_State view_before = view;
+    const std::string bytes = Bytes(folder / "wall_on_slab.QIM");
+    folder.Write("cut.QIM", bytes.substr(0, bytes.size() / 2));
+    folder.Write("junk.QIM", bytes.substr(0, 100) + "#TRUE#" + bytes.substr(100));
+    fs::create_directories(folder / "folder.QIM");
+    for (const char* name : {"cut.QIM", "junk.QIM", "folder.QIM", "missing.QIM"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Read_Project(folder / name));
+        EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
+        EXPECT_TRUE(project == before);
+        EXPECT_TRUE(view == view_before);
+        EXPECT_EQ(editor.Actual_Macro, 7);
+        EXPECT_EQ(database.Num_Materials, 2);
+        host.Clear();
+    }
+}
+
+TEST_F(Project_Io, OpeningTakesBareNamesNamesTheResultSetsAndEndsTheEditingState) {
+    Open_Case();
+    project.Output_File = "../../elsewhere/run.res";
+    project.Num_Variants = 3;
+    project.Variant_Materials = Numbered({1, 2, 1});
+    project.Borders[1].Hygral_Active = 1;
+    project.Borders[1].Hygral_Periods[1].Transfer = 0.125;
+    editor.Actual_Macro = 999;  // names no macro
+    Save_As(folder / "hostile.QIM");
+    editor.Actual_Interface = 3;
+    view.Zoom_Active = true;
+
+    ASSERT_TRUE(Read_Project(folder / "hostile.QIM"));
+    EXPECT_EQ(project.Output_File, "run.res");
+    EXPECT_EQ(results.Result_File_Names, Numbered<std::string>({"RUN1.RES", "RUN2.RES", "RUN3.RES"}));
+    std::set<int> file_numbers;
+    for (const auto& set : results.Result_Files)
+        for (int c = 1; c <= 16; ++c) file_numbers.insert(set[static_cast<std::size_t>(c)].File_No);
+    EXPECT_EQ(file_numbers.size(), 48u);
+    EXPECT_EQ(*file_numbers.begin(), 11);
+    EXPECT_EQ(*file_numbers.rbegin(), 58);
+    EXPECT_EQ(project.Num_Variants, 3);
+    EXPECT_EQ(editor.Actual_Macro, 0);
+    EXPECT_EQ(editor.Actual_Interface, 0);
+    EXPECT_FALSE(view.Zoom_Active);
+    // The mesh border on that line takes the design border's hygral periods again.
+    int found = 0;
+    for (const Border_Record& b : project.Mesh_Borders)
+        if (b.Num_Hygral_Periods == 1 && b.Hygral_Periods[1].Transfer == 0.125) ++found;
+    EXPECT_GE(found, 1);
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "model/settings.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+namespace {
+class frmSample : public Form {
+public:
+    frmSample() : Form("frmSample", 7) { Text1 = new Text_Box(this, "Text1"); }
+    Text_Box* Text1;
+    int Close_Boxes = 0;
+
+protected:
+    void Close_Box() override {
+        ++Close_Boxes;
+        Hide();
+    }
+};
+
+void Deliver_Deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+}  // namespace
+
+TEST(Form, OneInstanceThatHideKeepsAndUnloadDrops) {
+    Settings_State saved = settings;
+    frmSample& form = Load_Form<frmSample>();
+    EXPECT_EQ(&Load_Form<frmSample>(), &form);
+    form.Text1->setText("kept");
+    form.Show();
+    form.Hide();
+    EXPECT_EQ(Loaded_Form<frmSample>()->Text1->text(), "kept");
+
+    form.close();  // the close box is the form's to handle
+    EXPECT_EQ(form.Close_Boxes, 1);
+    EXPECT_EQ(Loaded_Form<frmSample>(), &form);
+
+    form.Show();
+    form.move(Pixels(3000), Pixels(1500));
+    form.Unload();
+    EXPECT_EQ(Loaded_Form<frmSample>(), nullptr);
+    EXPECT_EQ(settings.Form_Positions[7].Left, 3000);
+    EXPECT_EQ(settings.Form_Positions[7].Top, 1500);
+    Deliver_Deletes();
+
+    frmSample& again = Load_Form<frmSample>();
+    EXPECT_EQ(again.Text1->text(), "");
+    again.Show();
+    EXPECT_EQ(again.pos(), QPoint(Pixels(3000), Pixels(1500)));
+    Unload_Form<frmSample>();
+    Deliver_Deletes();
+    settings = saved;
+}
+
+TEST(Form, AStoredPlaceOnNoScreenGivesTheDefaultPlace) {
+    Settings_State saved = settings;
+    settings.Form_Positions[7] = {Twips(-100000), Twips(-100000)};
+    frmSample& form = Load_Form<frmSample>();
+    form.Show();
+    QPoint fallback = Default_Form_Place();
+    EXPECT_EQ(form.pos(), QPoint(Pixels(fallback.x()), Pixels(fallback.y())));
+    EXPECT_NE(QGuiApplication::screenAt(form.pos() + QPoint(20, 10)), nullptr);
+    Unload_Form<frmSample>();
+    Deliver_Deletes();
+    settings = saved;
+}

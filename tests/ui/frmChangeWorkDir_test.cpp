@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QFileSystemModel>
+#include <QTest>
+#include <QTreeView>
+
+#include "base/text_file.h"
+#include "model/forms/frmChangeWorkDir.h"
+#include "model/settings.h"
+#include "model/work_dir.h"
+#include "support/test_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Work_Dir_Dialog_Test : ::testing::Test {
+    Test_Folder folder;
+    fs::path previous = fs::current_path();
+    Settings_State saved = settings;
+
+    Work_Dir_Dialog_Test() {
+        fs::create_directories(folder / "program");
+        fs::create_directories(folder / "work" / "deeper");
+        settings.Program_Dir = Folder_Text(folder / "program");
+        settings.Work_Dir = Folder_Text(folder / "work");
+    }
+    ~Work_Dir_Dialog_Test() override {
+        Unload_Form<frmChangeWorkDir>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fs::current_path(previous);
+        settings = saved;
+    }
+    std::string Stored() const { return Read_File_Bytes(folder / "program" / Work_Dir_File); }
+};
+}  // namespace
+
+TEST_F(Work_Dir_Dialog_Test, TheFolderCurrentOnExitBecomesTheWorkDirectory) {
+    ChangeWorkDir();
+    frmChangeWorkDir* form = Loaded_Form<frmChangeWorkDir>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Change Work Directory");
+    EXPECT_EQ(form->Label1->text(), "Work Directory:");
+    EXPECT_EQ(form->Command1->text(), "Exit");
+    EXPECT_EQ(form->pos(), QPoint(Pixels(1000), Pixels(1000)));
+    EXPECT_EQ(fs::current_path(), folder / "work");
+
+    auto* model = static_cast<QFileSystemModel*>(form->Dir1->model());
+    form->Dir1->setCurrentIndex(model->index(QString::fromStdString((folder / "work" / "deeper").string())));
+    EXPECT_EQ(fs::current_path(), folder / "work" / "deeper");  // at once
+
+    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    EXPECT_EQ(Loaded_Form<frmChangeWorkDir>(), nullptr);
+    std::string chosen = Folder_Text(folder / "work" / "deeper");
+    EXPECT_EQ(settings.Work_Dir, chosen);
+    EXPECT_EQ(settings.Dialog_Dir, chosen);
+    EXPECT_EQ(Stored(), "\"" + chosen + "\"\r\n");
+}
+
+TEST_F(Work_Dir_Dialog_Test, AnotherDriveIsStoredAtOnceAndShownAfresh) {
+    ChangeWorkDir();
+    frmChangeWorkDir* form = Loaded_Form<frmChangeWorkDir>();
+    ASSERT_NE(form, nullptr);
+    int other = form->Drive1->List_Index() == 0 ? 1 : 0;
+    if (form->Drive1->List_Count() < 2) GTEST_SKIP() << "one volume only";
+    QString drive = form->Drive1->List(other);
+    form->Drive1->Set_List_Index(other);
+    EXPECT_EQ(settings.Work_Dir, Folder_Text(drive.toStdString()));
+    frmChangeWorkDir* again = Loaded_Form<frmChangeWorkDir>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, form);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->Drive1->List(again->Drive1->List_Index()), drive);
+}

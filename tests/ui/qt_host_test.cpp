@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "base/scripted_host.h"
+#include "ui/app_settings.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/qt_host.h"
+
+TEST(Application, AFailureInAHandlerBecomesAMessageAndTheProgramGoesOn) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    QWidget window;
+    auto* button = new Button(&window, "Command1", "Go");
+    button->resize(80, 30);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        if (++clicks == 1) throw std::runtime_error("index 9 outside 0..8");
+    });
+    window.show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_NE(host.Messages[0].Text.find("index 9 outside 0..8"), std::string::npos);
+    EXPECT_EQ(host.Messages[0].Icon, Msg_Icon::Critical);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(host.Messages.size(), 1u);
+
+    // A failure already reported passes quietly.
+    QObject::connect(button, &QPushButton::clicked, [] { throw Quiet_Failure(); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(host.Messages.size(), 1u);
+}
+
+TEST(Qt_Host, MessageBoxesAnswerWithTheButtonClicked) {
+    QApplication::setApplicationDisplayName("TAVO_VUX_KELMORIN");
+    Qt_Host host;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::No)->click();
+    });
+    Msg_Answer answer = host.Message("Saving now ?", Msg_Buttons::Yes_No_Cancel, Msg_Icon::Exclamation, "");
+    EXPECT_EQ(answer, Msg_Answer::No);
+    EXPECT_EQ(title, "TAVO_VUX_KELMORIN");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(buttons, 3);
+}
+
+TEST(Qt_Host, DoEventsIsThrottledByTheClock) {
+    Qt_Host host;
+    host.Events_Interval = std::chrono::milliseconds(200);
+    int ran = 0;
+    QTimer::singleShot(0, [&] { ++ran; });
+    host.Do_Events();
+    EXPECT_EQ(ran, 1);
+    QTimer::singleShot(0, [&] { ++ran; });
+    host.Do_Events();
+    EXPECT_EQ(ran, 1);
+    QTest::qWait(250);
+    EXPECT_EQ(ran, 2);
+}
+
+TEST(File_Dialog, FiltersArePairsAndMatchInAnyCase) {
+    std::vector<Name_Filter> filters = Parse_Filter("Project files|*.QIM|Pictures|*.jpg;*.bmp");
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_EQ(filters[0].Text, "Project files");
+    EXPECT_EQ(Dialog_Filter(filters[0]), "Project files (*.[qQ][iI][mM])");
+    EXPECT_EQ(Dialog_Filter(filters[1]), "Pictures (*.[jJ][pP][gG] *.[bB][mM][pP])");
+}
+
+TEST(Settings, KeepValuesBySectionAndKey) {
+    Delete_Setting("QIM", "Recent File List");
+    EXPECT_EQ(Get_Setting("QIM", "Recent File List", "File1", "none"), "none");
+    Save_Setting("QIM", "Recent File List", "File1", "C:\\Dam\\Pour1.QIM");
+    Save_Setting("QIM", "Recent File List", "File2", "b.QIM");
+    EXPECT_EQ(Get_Setting("QIM", "Recent File List", "File1"), "C:\\Dam\\Pour1.QIM");
+    Delete_Setting("QIM", "Recent File List", "File1");
+    EXPECT_EQ(Get_Setting("QIM", "Recent File List", "File1"), "");
+    EXPECT_EQ(Get_Setting("QIM", "Recent File List", "File2"), "b.QIM");
+    Delete_Setting("QIM", "Recent File List");
+}
