@@ -23,6 +23,14 @@ int Creep_Units(const Material_Record& material) {
     return 0;
 }
 
+const Crack_Model* Crack_Model_Of(const Material_Record& material) {
+    const std::string& model = material.Mechanical_Model;
+    if (model == "Linear Elastic") return &material.Crack;
+    if (model == "Maxwell Chain") return &material.Maxwell.Crack;
+    if (model == "Burger Model") return &material.Burger.Crack;
+    return nullptr;
+}
+
 double Law_Poisson_Ratio(const Creep_Law& law) { return Function_Value(law.Material->Poisson_Ratio, law.T2, law.M2); }
 
 Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, const Components& e, Creep_State& next) {

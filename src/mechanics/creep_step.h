@@ -41,8 +41,10 @@ struct Creep_Law {
 /// its stress and returns a zero tangent.
 Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, const Components& e, Creep_State& next);
 
-/// The creep units a material's model keeps beyond the total.
+/// The creep units a material's model keeps beyond the total (unit 0).
 int Creep_Units(const Material_Record& material);
+/// The crack model of "Linear Elastic", "Maxwell Chain" or "Burger Model"; null for other models.
+const Crack_Model* Crack_Model_Of(const Material_Record& material);
 /// ν at the end of the step, as the kernel takes it.
 double Law_Poisson_Ratio(const Creep_Law& law);
 

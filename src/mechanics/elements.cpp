@@ -130,7 +130,7 @@ void Update_Elements(double dt) {
 
         int units = Creep_Units(m);
         bool burger = m.Mechanical_Model == "Burger Model";
-        const Crack_Model* model = Model_Crack(m);
+        const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[e.Material_No];
         bool softens = model && model->Softening && !curve.empty();
         for (int p = 1; p <= 4; ++p) {

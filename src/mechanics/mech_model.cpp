@@ -51,14 +51,6 @@ double Property_Maturity_End(const Material_Record& material, const Gauss_Point_
     return C_Method(material) ? point.C_Maturity : point.Maturity;
 }
 
-const Crack_Model* Model_Crack(const Material_Record& material) {
-    const std::string& model = material.Mechanical_Model;
-    if (model == "Linear Elastic") return &material.Crack;
-    if (model == "Maxwell Chain") return &material.Maxwell.Crack;
-    if (model == "Burger Model") return &material.Burger.Crack;
-    return nullptr;
-}
-
 Quad Element_Quad(const Element_Record& element) {
     Quad quad;
     for (int c = 1; c <= 4; ++c) {

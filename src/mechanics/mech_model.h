@@ -100,9 +100,6 @@ bool Takes_Part(int element);
 double Property_Maturity_Start(const Material_Record& material, const Gauss_Point_State& point);
 double Property_Maturity_End(const Material_Record& material, const Gauss_Point_State& point);
 
-/// The crack model of a material's model, null for other models.
-const Crack_Model* Model_Crack(const Material_Record& material);
-
 /// Element corners as a quadrilateral [mm].
 Quad Element_Quad(const Element_Record& element);
 

@@ -10,6 +10,7 @@
 
 #include "base/host.h"
 #include "mechanics/crack_softening.h"
+#include "mechanics/creep_step.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/database.h"
@@ -404,7 +405,7 @@ void Make_Laws() {
     int materials = database.Num_Materials;
     mech.Crack_Tables.Reset(materials);
     for (int m = 1; m <= materials; ++m) {
-        const Crack_Model* c = Model_Crack(database.Materials[m]);
+        const Crack_Model* c = Crack_Model_Of(database.Materials[m]);
         if (!c || !c->Softening) continue;
         if (c->Num_Points >= 2)
             mech.Crack_Tables[m] = Isom_Softening(c->Crack_Widths.All().subspan(1, static_cast<std::size_t>(c->Num_Points)),

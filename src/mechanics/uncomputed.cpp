@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "mechanics/creep_step.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/database.h"
@@ -36,7 +37,7 @@ void Material_Lines(const Material_Record& m, std::string& text) {
     if (m.Has_Mechanical) {
         const std::string& model = m.Mechanical_Model;
         if (model == "Soil" || model == "Nonlinear Elastic") line("the model \"" + model + "\" (no stiffness)");
-        if (const Crack_Model* c = Model_Crack(m)) {
+        if (const Crack_Model* c = Crack_Model_Of(m)) {
             if (c->EPFL) line("\"EPFL\" damage");
             if (c->Lvol_Option == 1) line("the volume length (Lvol option 1)");
         }
