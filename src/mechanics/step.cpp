@@ -2,14 +2,23 @@
 // increment, the out-of-balance forces of every iteration, the stress update
 // after every solve, and the matrix made afresh when a joint changes branch.
 
+#include <charconv>
 #include <cmath>
-#include <stdexcept>
+#include <string>
+
+#include "base/host.h"
 
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/project.h"
 
 namespace {
+
+std::string Hours_Text(double hours) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, hours).ptr;
+    return std::string(text, end);
+}
 
 void Clear_Matrix() {
     std::span<double> matrix = run.System_Matrix.All();
@@ -82,6 +91,10 @@ void Update_Stresses(double dt) {
     Update_Interfaces();
     Update_Bars();
     for (int i = 1; i <= run.Num_Mech_Equations; ++i)
-        if (!std::isfinite(forces[i]))
-            throw std::runtime_error("the stresses of the mechanical analysis are no finite numbers");
+        if (!std::isfinite(forces[i])) {
+            Msg_Box("The stresses of the step ending at " + Hours_Text(run.Mid_Time + dt / 2) +
+                        " hours are no finite numbers. The computations of this variant have been stopped.",
+                    Msg_Buttons::OK, Msg_Icon::Critical);
+            throw Quiet_Failure();
+        }
 }
