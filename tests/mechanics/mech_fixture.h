@@ -31,6 +31,8 @@ protected:
     void SetUp() override { Reset_State(); }
     void TearDown() override { Reset_State(); }
 
+public:
+    // The model's parts, for a test's own helpers too.
     static void Reset_State() {
         project = Project_State{};
         run = Run_State{};
