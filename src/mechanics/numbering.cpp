@@ -178,10 +178,10 @@ bool Clip_To_Element(const Quad& q, double px, double py, double dx, double dy, 
         if (length == 0) continue;
         // inward normal of a counter-clockwise side, times its length
         double nx = -ey, ny = ex;
-        double at_start = (px - q.X[k]) * nx + (py - q.Y[k]) * ny + tolerance * length;
+        double at_start = (px - q.X[k]) * nx + (py - q.Y[k]) * ny;
         double rate = dx * nx + dy * ny;
-        if (rate == 0) {
-            if (at_start < 0) return false;
+        if (std::abs(rate) <= 1e-12 * std::hypot(dx, dy) * length) {
+            if (at_start < -tolerance * length) return false;
             continue;
         }
         double t = -at_start / rate;
