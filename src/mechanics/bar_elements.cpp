@@ -129,6 +129,17 @@ double Thermal_Dilatation(const Rebar_Record& piece) {
 void Begin_Bar_Step(bool new_variant) {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         Rebar_Record& piece = project.Rebars[b];
+        // Every step starts from the committed history.
+        piece.Plastic_Strain = piece.Plastic_Strain_Old;
+        piece.Axial_Aux = piece.Axial_Aux_Old;
+        piece.Hardening = piece.Hardening_Old;
+        piece.Axial_Aux2 = piece.Axial_Aux2_Old;
+        for (int end = 1; end <= 2; ++end) {
+            Rebar_Segment& s = piece.Segment[end];
+            s.Plastic_Slip = s.Plastic_Slip_Old;
+            s.Bond_Aux = s.Bond_Aux_Old;
+            s.Max_Slip = s.Max_Slip_Old;
+        }
         if (new_variant) {
             // The run's start has cleared the bars; only what is kept here is left.
             mech.Axial_Strain_Start[b] = 0;

@@ -71,3 +71,62 @@ TEST_F(Stored_Stress, Smoothing_Counts_Only_Elements_That_Carry_Stress) {
 }
 
 }  // namespace
+
+namespace {
+
+using Spring_Support = Mech_Test;
+
+// A stiff block on two springs of c [N/mm per mm of thickness] under a load P
+// settles by P / (2 c T). A rigid support with an offset that starts to act
+// later holds the settlement reached then: a doubled load then moves nothing
+// and the rigid support takes the extra.
+TEST_F(Spring_Support, Settles_On_Its_Springs_And_An_Offset_Holds_What_Was_Reached) {
+    const double c = 2, thickness = 1000, p = 1000;
+    Add_Concrete("concrete", 3e7, 0);
+    Make_Grid(1, 1, 100, 100, "concrete");
+    project.Spring_Functions[1] = Time_Function{};
+    project.Spring_Functions[1].Is_Constant = true;
+    project.Spring_Functions[1].Constant = c;
+    for (int i = 0; i <= 1; ++i) {
+        Support_Record& s = Hold_Node(Node(1, i, 0), -90);
+        s.Is_Fixed = false;
+        s.Is_Spring = true;
+        s.Thickness_Or_Radius = thickness;
+    }
+    Hold_Node(Node(1, 0, 0), 0);
+    Support_Record& late = Hold_Node(Node(1, 1, 0), -90);
+    late.Present_From = 1.5;
+    late.Offset = true;
+    // The load on the top: P per mm of thickness, doubled at 3 h.
+    project.Load_Functions[1] = Time_Function{};
+    project.Load_Functions[1].Is_Table = true;
+    project.Load_Functions[1].Num_Points = 3;
+    project.Load_Functions[1].Times = Numbered({0.0, 2.0, 3.0});
+    project.Load_Functions[1].Values = Numbered({p, p, 2 * p});
+    Load_Record load;
+    load.X = 50;
+    load.Y = 100;
+    load.Element = 1;
+    load.Xi = 0.5;
+    load.Eta = 1;
+    load.Angle = -90;
+    load.Thickness_Or_Radius = thickness;
+    project.Num_Point_Loads = project.Point_Loads.Add(load);
+    Prepare();
+
+    double settled = p * thickness / (2 * c * thickness);
+    Step(1);
+    EXPECT_NEAR(Uy(Node(1, 1, 0)), -settled, 1e-6 * settled);
+    EXPECT_NEAR(run.Support_Values[1][0] * 1000, -p * thickness / 2, 1e-6 * p * thickness);
+    EXPECT_NEAR(run.Support_Values[1][1], -settled, 1e-6 * settled);
+    EXPECT_NEAR(project.Point_Loads[1].Sin_Angle, -1, 1e-12);
+    Step(2);
+    EXPECT_TRUE(project.Mesh_Supports[4].Offset_Captured);
+    EXPECT_NEAR(project.Mesh_Supports[4].Offset_Value, settled, 1e-6 * settled);
+    EXPECT_NEAR(Uy(Node(1, 1, 0)), -settled, 1e-6 * settled);
+    Step(3);
+    EXPECT_NEAR(Uy(Node(1, 1, 0)), -settled, 2e-3 * settled);
+    EXPECT_LT(run.Support_Values[4][0] * 1000, -0.4 * p * thickness);
+}
+
+}  // namespace
