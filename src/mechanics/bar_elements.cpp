@@ -31,7 +31,7 @@ bool Acts(int b) {
 /// The piece's equations: the host's eight when bonded, then its own four.
 struct Piece_Equations {
     std::array<int, 8> Host{};
-    std::array<int, 4> Own{};    // x1, y1, x2, y2
+    std::array<int, 4> Own{};  // x1, y1, x2, y2
     bool Bonded = false;
 };
 
@@ -170,8 +170,8 @@ void Update_Bars() {
 
         // Steel, whose thermal strain follows the host's temperature.
         double stretch = Own_Along(q, 2, du, tx, ty) - Own_Along(q, 1, du, tx, ty);
-        piece.Axial_Strain = mech.Axial_Strain_Start[b] + stretch / piece.Length -
-                             Thermal_Dilatation(piece) * Host_Warming(piece);
+        piece.Axial_Strain =
+            mech.Axial_Strain_Start[b] + stretch / piece.Length - Thermal_Dilatation(piece) * Host_Warming(piece);
         Envelope_Update steel = Envelope_Stress(Steel_Law(piece), piece.Plastic_Strain_Old, piece.Axial_Strain);
         piece.Axial_Stress = steel.Stress;
         piece.Plastic_Strain = steel.Plastic;
@@ -197,8 +197,8 @@ void Update_Bars() {
         for (int end = 1; end <= 2; ++end) {
             Rebar_Segment& s = piece.Segment[end];
             s.Slip = mech.Slip_Start[b][end] + Own_Along(q, end, du, tx, ty) - Host_Along(piece, q, end, du, tx, ty);
-            Bond_Update r = Bond_Slip_Update(bond, {s.Plastic_Slip_Old, s.Max_Slip_Old}, s.Slip, piece.Perimeter,
-                                             piece.Length);
+            Bond_Update r =
+                Bond_Slip_Update(bond, {s.Plastic_Slip_Old, s.Max_Slip_Old}, s.Slip, piece.Perimeter, piece.Length);
             s.Bond_Stress = r.Bond_Stress;
             s.Plastic_Slip = r.State.Plastic_Slip;
             s.Max_Slip = r.State.Max_Slip;

@@ -19,9 +19,9 @@ void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, c
     Components mechanical = Mechanical_Strain_Increment(step.Strain_Increment, step.Free_Strain_Increment);
     Components transient{};
     if (step.Transient_A != 0 || step.Transient_B != 0)
-        transient = Transient_Creep_Increment(step.Transient_A, step.Transient_B, step.Temperature_Change,
-                                              step.Moisture_Change, Compliance_Shape(section, Law_Poisson_Ratio(law)),
-                                              old.Creep.Stress[0]);
+        transient =
+            Transient_Creep_Increment(step.Transient_A, step.Transient_B, step.Temperature_Change, step.Moisture_Change,
+                                      Compliance_Shape(section, Law_Poisson_Ratio(law)), old.Creep.Stress[0]);
     Components e = Plus(mechanical, transient, -1);
 
     next.Softening_Factor = {0, 1, 1, 1};

@@ -33,9 +33,9 @@ struct Point_Step {
 
 struct Point_Update {
     Point_State State;
-    Packed_Matrix Tangent{};                           // the creep law's: a crack leaves the matrix alone
+    Packed_Matrix Tangent{};  // the creep law's: a crack leaves the matrix alone
     std::array<double, 4> Softening_Factor{0, 1, 1, 1};
-    double Crack_Opening = 0;                    // [mm]
+    double Crack_Opening = 0;  // [mm]
 };
 
 /// crack: null without a softening crack model. next must not be old.

@@ -16,9 +16,9 @@ constexpr int Max_Creep_Units = 50;
 /// What a creep model carries from step to step. Large, so the stress update
 /// keeps its own and passes them by reference.
 struct Creep_State {
-    int Units = 0;                                     // 0 elastic, 1 Burger, m for a chain
+    int Units = 0;                                       // 0 elastic, 1 Burger, m for a chain
     std::array<Components, Max_Creep_Units + 1> Stress;  // 0 the total; 1 to m the chain's units
-    Components Kelvin{};                               // Burger: the Kelvin variable times EB·τB
+    Components Kelvin{};                                 // Burger: the Kelvin variable times EB·τB
 };
 Creep_State Fresh_Creep_State(int units);
 
@@ -49,8 +49,7 @@ const Crack_Model* Crack_Model_Of(const Material_Record& material);
 double Law_Poisson_Ratio(const Creep_Law& law);
 
 /// Transient creep's b for the mid-step moisture potential h: ≤ 0.7, ≤ 0.8, ≤ 0.9, above.
-double Transient_B_For_Humidity(double h, double below_70, double from_70_to_80, double from_80_to_90,
-                                double above_90);
+double Transient_B_For_Humidity(double h, double below_70, double from_70_to_80, double from_80_to_90, double above_90);
 /// (a·|ΔT| + b·|Δh|) · C · σ_old, C the compliance shape of the section.
 Components Transient_Creep_Increment(double a, double b, double temperature_change, double moisture_change,
                                      const Packed_Matrix& compliance_shape, const Components& stress_old);

@@ -175,10 +175,9 @@ void Compute_Imposed_Forces(double dt) {
             Transient_Data transient = Transient_Of(m, g);
             if (transient.A != 0 || transient.B != 0) {
                 double nu = Law_Poisson_Ratio(Law_At(m, g, section, dt));
-                Components creep = Transient_Creep_Increment(transient.A, transient.B,
-                                                             g.Temperature_End - g.Temperature_Start,
-                                                             g.Moisture_End - g.Moisture_Start,
-                                                             Compliance_Shape(section, nu), g.Stress_Old[0]);
+                Components creep = Transient_Creep_Increment(
+                    transient.A, transient.B, g.Temperature_End - g.Temperature_Start,
+                    g.Moisture_End - g.Moisture_Start, Compliance_Shape(section, nu), g.Stress_Old[0]);
                 for (int c = 1; c <= 4; ++c) imposed[c] += creep[c];
             }
             Add_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), forces);
@@ -215,7 +214,8 @@ void Assemble_Elements() {
                     upper[n++] += sum;
                 }
         }
-        Scatter_Symmetric(matrix, diagonals, std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
+        Scatter_Symmetric(matrix, diagonals,
+                          std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
                           std::span<const double>(upper.data(), size));
     }
 }

@@ -72,7 +72,8 @@ void Update_Interfaces() {
             mech.Shear_Tangent[j][p] = r.Shear_Tangent;
             mech.Normal_Branch_Found[j][p] = static_cast<int>(r.Normal);
             mech.Shear_Branch_Found[j][p] = static_cast<int>(r.Shear);
-            if (mech.Normal_Branch_Found[j][p] != f.Normal_Branch[p] || mech.Shear_Branch_Found[j][p] != f.Shear_Branch[p])
+            if (mech.Normal_Branch_Found[j][p] != f.Normal_Branch[p] ||
+                mech.Shear_Branch_Found[j][p] != f.Shear_Branch[p])
                 run.Stiffness_Changed = true;
 
             double w = f.Weight[p];
@@ -99,8 +100,8 @@ void Assemble_Interfaces() {
             for (int a = 0; a < 2; ++a)
                 for (int b = 0; b < 2; ++b) k[a][b] = kn * n[a] * n[b] + ks * t[a] * t[b];
             // [K −K; −K K] over the two nodes, upper triangle by rows.
-            std::array<double, 10> upper = {k[0][0], k[0][1], -k[0][0], -k[0][1], k[1][1],
-                                            -k[1][0], -k[1][1], k[0][0], k[0][1], k[1][1]};
+            std::array<double, 10> upper = {k[0][0],  k[0][1],  -k[0][0], -k[0][1], k[1][1],
+                                            -k[1][0], -k[1][1], k[0][0],  k[0][1],  k[1][1]};
             std::array<int, 4> q = Point_Equations(f, p);
             Scatter_Symmetric(matrix, diagonals, q, upper);
             // The matrix now holds these branches.

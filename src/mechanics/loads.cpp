@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double Gravity = 9.81e-9;       // [N/mm³] per kg/m³
+constexpr double Gravity = 9.81e-9;         // [N/mm³] per kg/m³
 constexpr double Water_Pressure = 0.00981;  // [MPa] per m of depth
 
 bool Acting(const Load_Record& l, double t) { return l.Present_From <= t && t < l.Present_Until; }

@@ -61,13 +61,9 @@ Quad Element_Quad(const Element_Record& element) {
     return quad;
 }
 
-int Corner_Mech_Node(const Element_Record& element, int corner) {
-    return element.Dof_Nodes[2 * corner] / 2;
-}
+int Corner_Mech_Node(const Element_Record& element, int corner) { return element.Dof_Nodes[2 * corner] / 2; }
 
-double Vector_Angle(double dy, double dx) {
-    return std::atan2(static_cast<float>(dy), static_cast<float>(dx));
-}
+double Vector_Angle(double dy, double dx) { return std::atan2(static_cast<float>(dy), static_cast<float>(dx)); }
 
 void Element_Kinematics_Of(int element, Element_Kinematics& k) {
     const Element_Record& e = project.Elements[element];
@@ -121,6 +117,5 @@ void Element_Kinematics_Of(int element, Element_Kinematics& k) {
     // Constant shear: the shear row is its mean over the element.
     if (project.Element_Type && volume != 0)
         for (int g = 1; g <= 4; ++g)
-            for (int i = 0; i < k.Count; ++i)
-                k.Point[g].B[3][i] = mean_shear[i] / volume;
+            for (int i = 0; i < k.Count; ++i) k.Point[g].B[3][i] = mean_shear[i] / volume;
 }

@@ -42,39 +42,39 @@ struct Mech_Work {
     std::array<int, 4> Out_Of_Plane_Equation{};
 
     // per equation
-    List<Flag> Stiffened;                       // some present element or bar holds it in this step
-    List<double> Imposed_Forces;                // of the step's imposed strains
+    List<Flag> Stiffened;         // some present element or bar holds it in this step
+    List<double> Imposed_Forces;  // of the step's imposed strains
 
-    List<std::array<Packed_Matrix, 5>> Tangent; // per element and Gauss point: the matrix's D
+    List<std::array<Packed_Matrix, 5>> Tangent;  // per element and Gauss point: the matrix's D
 
     // laws, made once per run from the database
-    List<Table> Crack_Tables;                   // per material: the softening curve, when it has one
-    List<Interface_Law> Interface_Laws;         // per mesh interface
-    List<std::array<double, 3>> Normal_Tangent; // per interface point: the branch's stiffness
+    List<Table> Crack_Tables;                    // per material: the softening curve, when it has one
+    List<Interface_Law> Interface_Laws;          // per mesh interface
+    List<std::array<double, 3>> Normal_Tangent;  // per interface point: the branch's stiffness
     List<std::array<double, 3>> Shear_Tangent;
     List<std::array<int, 3>> Normal_Branch_Found;  // per interface point, by the last update
     List<std::array<int, 3>> Shear_Branch_Found;
-    List<Envelope_Law> Steel_Laws;              // per material, for the modulus in Steel_Modulus
+    List<Envelope_Law> Steel_Laws;  // per material, for the modulus in Steel_Modulus
     List<double> Steel_Modulus;
-    List<Envelope_Law> Bond_Laws;               // per material, for the stiffness in Bond_Modulus
+    List<Envelope_Law> Bond_Laws;  // per material, for the stiffness in Bond_Modulus
     List<double> Bond_Modulus;
 
     // bar pieces; the starts are the committed values, taken when a step begins
-    List<int> Bar_Of_Piece;                     // the design bar of each piece
-    List<Flag> Bar_Acting;                      // per design bar, in this step
+    List<int> Bar_Of_Piece;  // the design bar of each piece
+    List<Flag> Bar_Acting;   // per design bar, in this step
     List<double> Axial_Strain_Start;
     List<std::array<double, 3>> Slip_Start;     // ends 1 and 2
     List<std::array<double, 3>> Lateral_Start;  // 0 across the piece, 1 and 2 at its ends
     List<std::array<double, 3>> Lateral;
 
-    List<std::array<int, 5>> Line_Load_Dofs;    // per mesh line load: node-dofs of its two nodes
-    List<double> Support_Stiffness;             // per mesh support, of the step
+    List<std::array<int, 5>> Line_Load_Dofs;  // per mesh line load: node-dofs of its two nodes
+    List<double> Support_Stiffness;           // per mesh support, of the step
 
     // smoothing per mechanical node
     List<std::array<double, 5>> Node_Stress_Sum;
     List<int> Node_Stress_Count;
 
-    double Last_Mid_Time = 0;                   // a step that does not come later begins a variant
+    double Last_Mid_Time = 0;  // a step that does not come later begins a variant
     bool Stepped = false;
 };
 

@@ -36,7 +36,8 @@ std::unordered_map<long long, Side_Of> Directed_Sides() {
     std::unordered_map<long long, Side_Of> sides;
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& el = project.Elements[e];
-        for (int k = 1; k <= 4; ++k) sides.try_emplace(Side_Key(el.Corner[k], el.Corner[Next_Corner(k)]), Side_Of{e, k});
+        for (int k = 1; k <= 4; ++k)
+            sides.try_emplace(Side_Key(el.Corner[k], el.Corner[Next_Corner(k)]), Side_Of{e, k});
     }
     return sides;
 }
@@ -208,8 +209,7 @@ std::vector<Piece> Cut_Bars() {
         std::vector<Piece> inside;
         for (int e = 1; e <= project.Num_Elements; ++e) {
             double t0, t1;
-            if (Clip_To_Element(quads[static_cast<std::size_t>(e - 1)], px, py, dx, dy, t0, t1) &&
-                t1 - t0 > shortest)
+            if (Clip_To_Element(quads[static_cast<std::size_t>(e - 1)], px, py, dx, dy, t0, t1) && t1 - t0 > shortest)
                 inside.push_back({b, t0, t1, e});
         }
         std::stable_sort(inside.begin(), inside.end(), [](const Piece& a, const Piece& c) { return a.T0 < c.T0; });
@@ -302,7 +302,8 @@ Node_Groups Mechanical_Groups() {
     Node_Groups groups;
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& el = project.Elements[e];
-        groups.Add({Corner_Mech_Node(el, 1), Corner_Mech_Node(el, 2), Corner_Mech_Node(el, 3), Corner_Mech_Node(el, 4)});
+        groups.Add(
+            {Corner_Mech_Node(el, 1), Corner_Mech_Node(el, 2), Corner_Mech_Node(el, 3), Corner_Mech_Node(el, 4)});
     }
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         const Interface_Record& f = project.Interfaces[j];
@@ -408,8 +409,9 @@ void Make_Laws() {
         const Crack_Model* c = Crack_Model_Of(database.Materials[m]);
         if (!c || !c->Softening) continue;
         if (c->Num_Points >= 2)
-            mech.Crack_Tables[m] = Isom_Softening(c->Crack_Widths.All().subspan(1, static_cast<std::size_t>(c->Num_Points)),
-                                                  c->Stress_Factors.All().subspan(1, static_cast<std::size_t>(c->Num_Points)));
+            mech.Crack_Tables[m] =
+                Isom_Softening(c->Crack_Widths.All().subspan(1, static_cast<std::size_t>(c->Num_Points)),
+                               c->Stress_Factors.All().subspan(1, static_cast<std::size_t>(c->Num_Points)));
         else
             mech.Crack_Tables[m] = Isot_Softening(c->S1_Factor, c->W1, c->W2);
     }

@@ -13,7 +13,9 @@ double Table_Value(std::span<const Table_Point> table, double x) {
     return p.Y + (q.Y - p.Y) * (x - p.X) / (q.X - p.X);
 }
 
-Crossing First_Crossing(std::span<const Table_Point> path, double a, double b) { return First_Crossing(path, {}, a, b); }
+Crossing First_Crossing(std::span<const Table_Point> path, double a, double b) {
+    return First_Crossing(path, {}, a, b);
+}
 
 Crossing First_Crossing(std::span<const Table_Point> head, std::span<const Table_Point> tail, double a, double b,
                         double tail_scale) {
@@ -34,8 +36,7 @@ Crossing First_Crossing(std::span<const Table_Point> head, std::span<const Table
         if (gap_after <= 0) {
             double t = gap_before / (gap_before - gap_after);
             double dx = q.X - p.X;
-            double slope = dx > 0 ? (q.Y - p.Y) / dx
-                                  : (q.Y > p.Y ? 1 : -1) * std::numeric_limits<double>::infinity();
+            double slope = dx > 0 ? (q.Y - p.Y) / dx : (q.Y > p.Y ? 1 : -1) * std::numeric_limits<double>::infinity();
             return {p.X + t * dx, p.Y + t * (q.Y - p.Y), slope};
         }
         gap_before = gap_after;

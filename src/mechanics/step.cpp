@@ -7,7 +7,6 @@
 #include <string>
 
 #include "base/host.h"
-
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/project.h"

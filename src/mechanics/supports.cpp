@@ -55,8 +55,8 @@ Support_Action Action_Of(const Support_Record& s) {
 double Along(const Support_Action& a) {
     double u = 0;
     for (int n = 0; n < a.Nodes; ++n)
-        u += a.Weights[n] * (a.Cos * run.Displacements[a.Equations[2 * n]] +
-                             a.Sin * run.Displacements[a.Equations[2 * n + 1]]);
+        u += a.Weights[n] *
+             (a.Cos * run.Displacements[a.Equations[2 * n]] + a.Sin * run.Displacements[a.Equations[2 * n + 1]]);
     return u;
 }
 

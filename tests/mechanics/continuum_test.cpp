@@ -121,7 +121,8 @@ TEST_F(Bimaterial_Strip, Out_Of_Plane_Stress_Is_What_The_Best_Plane_Leaves) {
             double area = (h.x1 - h.x0) * height;
             double sx = (h.x1 * h.x1 - h.x0 * h.x0) / 2 * height, sy = (h.x1 - h.x0) * height * height / 2;
             double sxx = (std::pow(h.x1, 3) - std::pow(h.x0, 3)) / 3 * height;
-            double syy = (h.x1 - h.x0) * std::pow(height, 3) / 3, sxy = (h.x1 * h.x1 - h.x0 * h.x0) / 2 * height * height / 2;
+            double syy = (h.x1 - h.x0) * std::pow(height, 3) / 3,
+                   sxy = (h.x1 * h.x1 - h.x0 * h.x0) / 2 * height * height / 2;
             double moments[3][3] = {{area, sx, sy}, {sx, sxx, sxy}, {sy, sxy, syy}};
             double first[3] = {area, sx, sy};
             for (int i = 0; i < 3; ++i) {
@@ -163,7 +164,8 @@ TEST_F(Bimaterial_Strip, Out_Of_Plane_Stress_Is_What_The_Best_Plane_Leaves) {
             for (int k = 1; k <= 4; ++k) {
                 double x = cx + side[k][0] * g * length / 4, y = cy + side[k][1] * g * height / 4;
                 double want = modulus * (p[0] + p[1] * x + p[2] * y - free);
-                EXPECT_NEAR(Point(e, k).Stress_Old[0][4], want, 1e-4 * E * free) << c.name << " element " << e << " point " << k;
+                EXPECT_NEAR(Point(e, k).Stress_Old[0][4], want, 1e-4 * E * free)
+                    << c.name << " element " << e << " point " << k;
             }
         }
         if (c.dilatation_fixed) EXPECT_NEAR(Point(1, 1).Stress_Old[0][4], -e1 * a1 * Warming, 1e-6) << c.name;

@@ -68,7 +68,8 @@ TEST(Maxwell_Chain, Tangent_Is_The_Step_Modulus_Of_Its_Units) {
     Creep_State once, twice;
     Packed_Matrix k = Creep_Law_Update(Step_Of(chain, dt), Fresh_Creep_State(3), Vector(1e-4, 0, 0, 0), once);
     double modulus = 0;
-    for (const Chain_Unit_Data& u : Units) modulus += Chain_E * u.coefficient * u.tau * (1 - std::exp(-dt / u.tau)) / dt;
+    for (const Chain_Unit_Data& u : Units)
+        modulus += Chain_E * u.coefficient * u.tau * (1 - std::exp(-dt / u.tau)) / dt;
     EXPECT_NEAR(k[1], modulus * (1 - Nu) / ((1 - 2 * Nu) * (1 + Nu)), 1e-9);
     // Affine in the strain: the tangent carries a second increment from the same old state.
     Creep_Law_Update(Step_Of(chain, dt), Fresh_Creep_State(3), Vector(2e-4, 0, 0, 0), twice);

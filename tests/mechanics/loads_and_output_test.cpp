@@ -59,8 +59,8 @@ TEST_F(Stored_Stress, Smoothing_Counts_Only_Elements_That_Carry_Stress) {
         settings.Smoothen_Stresses = true;
         Reset_Results();
         const Gauss_Point_State& own = Point(1, 2);  // at corner 2, on the shared side
-        double mean = neighbour_present ? (own.Stress_Old[0][1] + Point(2, 1).Stress_Old[0][1]) / 2
-                                        : own.Stress_Old[0][1];
+        double mean =
+            neighbour_present ? (own.Stress_Old[0][1] + Point(2, 1).Stress_Old[0][1]) / 2 : own.Stress_Old[0][1];
         EXPECT_LT(own.Stress_Old[0][1], -1);
         EXPECT_NEAR(own.Output_Stress[1], mean, 1e-12) << neighbour_present;
         EXPECT_NEAR(Point(1, 1).Output_Stress[1], Point(1, 1).Stress_Old[0][1], 1e-12) << neighbour_present;

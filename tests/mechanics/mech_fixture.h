@@ -170,7 +170,8 @@ public:
         Factorize();
         for (int iteration = 1; iteration <= 2000; ++iteration) {
             Out_Of_Balance_Forces();
-            Skyline_Solve(run.System_Matrix.All(), run.Mech_Rhs.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All());
+            Skyline_Solve(run.System_Matrix.All(), run.Mech_Rhs.All(), run.Num_Mech_Equations,
+                          run.Mech_Diagonals.All());
             double e = 0, d = 0;
             for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
                 run.Displacements[i] += run.Mech_Rhs[i];

@@ -101,8 +101,9 @@ TEST_F(Mechanical_Run, Running_Away_Stops_With_Its_Message) {
 TEST_F(Mechanical_Run, Stresses_That_Are_No_Numbers_End_The_Variant_Unstored) {
     database.Materials[1].E_Modulus.Y_Values[1] = std::numeric_limits<float>::infinity();
     EXPECT_EQ(Run_Computation(), Run_End::Failed);
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{"The stresses of the step ending at 1 hours are no finite numbers. "
-                                                     "The computations of this variant have been stopped."});
+    EXPECT_EQ(host.Texts(),
+              std::vector<std::string>{"The stresses of the step ending at 1 hours are no finite numbers. "
+                                       "The computations of this variant have been stopped."});
     EXPECT_EQ(fs::file_size(Result("RUN.REJ")), 64u * 2);  // the initial state only
     Expect_Only_Numbers();
 }

@@ -103,7 +103,8 @@ void Make_Joint(int lift, int shift) {
     joint.Is_Interface = true;
     joint.Interface_Type = 1;
     std::array<double, 9> props{0, Ft, S1, W1, W2, Phi, 0, Kn, Ks};
-    for (int k = 1; k <= 8; ++k) joint.Interface_Props[static_cast<std::size_t>(k)] = props[static_cast<std::size_t>(k)];
+    for (int k = 1; k <= 8; ++k)
+        joint.Interface_Props[static_cast<std::size_t>(k)] = props[static_cast<std::size_t>(k)];
     Mech_Test::Add_Material(joint);
     Mech_Test::Make_Grid(1, 2, 100, 100, "block");
     Interface_Record f;
@@ -129,8 +130,8 @@ TEST_F(Joint, Opens_And_Closes_Along_Its_Table) {
     const double reached = second(0.1);
     struct Stage {
         double opening, stress;
-    } stages[] = {{0.01, 1}, {0.05, first(0.05)}, {0.1, reached}, {0.04, reached / 0.1 * 0.04},
-                  {-0.01, -1}, {0.12, second(0.12)}, {0.5, 0}, {0.2, 0}};
+    } stages[] = {{0.01, 1},   {0.05, first(0.05)},  {0.1, reached}, {0.04, reached / 0.1 * 0.04},
+                  {-0.01, -1}, {0.12, second(0.12)}, {0.5, 0},       {0.2, 0}};
     std::vector<double> path;
     for (const Stage& s : stages) path.push_back(s.opening);
     Make_Joint(Path_Function(path), Displacement_Function({{0, 0}, {100, 0}}));

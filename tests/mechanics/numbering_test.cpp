@@ -40,8 +40,8 @@ TEST_F(Numbering, A_Joint_Splits_Its_Nodes_But_Not_A_Closed_Tip) {
     ASSERT_EQ(project.Num_Extra_Nodes, 1);
     int extra = project.Num_Nodes + 1;
     EXPECT_EQ(run.Num_Mech_Equations, 2 * (project.Num_Nodes + 1));
-    EXPECT_EQ(project.Elements[1].Dof_Nodes[7], 2 * side - 1);           // element 1 keeps the node
-    EXPECT_EQ(project.Elements[3].Dof_Nodes[1], 2 * extra - 1);          // element 3 gets its own
+    EXPECT_EQ(project.Elements[1].Dof_Nodes[7], 2 * side - 1);   // element 1 keeps the node
+    EXPECT_EQ(project.Elements[3].Dof_Nodes[1], 2 * extra - 1);  // element 3 gets its own
     for (int e = 1; e <= 4; ++e)
         for (int k = 1; k <= 4; ++k)
             if (project.Elements[e].Corner[k] == middle) EXPECT_EQ(project.Elements[e].Dof_Nodes[2 * k], 2 * middle);
@@ -70,16 +70,15 @@ TEST_F(Numbering, Bars_Are_Cut_At_The_Element_Sides) {
         bar.Y = {0, y1, y2};
         project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
     };
-    add_bar(50, 50, 400, 50);    // elements 1, 2, 3, then outside
-    add_bar(0, 100, 300, 100);   // on the sides between the rows
-    add_bar(10, 10, 10, 10);     // nothing
+    add_bar(50, 50, 400, 50);   // elements 1, 2, 3, then outside
+    add_bar(0, 100, 300, 100);  // on the sides between the rows
+    add_bar(10, 10, 10, 10);    // nothing
     Prepare();
 
     struct Piece {
         double x1, x2;
         int host;
-    } want[] = {{50, 100, 1}, {100, 200, 2}, {200, 300, 3}, {300, 400, 0},
-                {0, 100, 1}, {100, 200, 2}, {200, 300, 3}};
+    } want[] = {{50, 100, 1}, {100, 200, 2}, {200, 300, 3}, {300, 400, 0}, {0, 100, 1}, {100, 200, 2}, {200, 300, 3}};
     ASSERT_EQ(project.Num_Rebars, 7);
     for (int b = 1; b <= 7; ++b) {
         const Rebar_Record& piece = project.Rebars[b];
