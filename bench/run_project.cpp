@@ -9,25 +9,12 @@
 #include "model/project.h"
 #include "shell/project_io.h"
 
-namespace {
-/// The console's host, but a question that would open a file dialog or a
-/// window is declined: nobody is there to answer it.
-class Run_Host : public Console_Host {
-public:
-    Msg_Answer Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon, const std::string& title) override {
-        Msg_Answer answer = Console_Host::Message(text, buttons, icon, title);
-        if (buttons == Msg_Buttons::Yes_No || buttons == Msg_Buttons::Yes_No_Cancel) return Msg_Answer::No;
-        return answer;
-    }
-};
-}  // namespace
-
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: run_project PROJECT.QIM\n";
         return 2;
     }
-    Run_Host host;
+    Console_Host host;
     Set_Host(&host);
     try {
         Init_Program();

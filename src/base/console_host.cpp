@@ -7,15 +7,13 @@ Msg_Answer Console_Host::Message(const std::string& text, Msg_Buttons buttons, M
     Last_Message = text;
     ++Messages_Shown;
     std::cerr << (title.empty() ? "" : title + ": ") << text << "\n";
+    // Nobody is there to retry or to answer a question that would open a dialog.
     switch (buttons) {
-        case Msg_Buttons::OK:
-        case Msg_Buttons::OK_Cancel: return Msg_Answer::OK;
-        case Msg_Buttons::Abort_Retry_Ignore: return Msg_Answer::Abort;
-        case Msg_Buttons::Yes_No_Cancel:
-        case Msg_Buttons::Yes_No: return Msg_Answer::Yes;
         case Msg_Buttons::Retry_Cancel: return Msg_Answer::Cancel;
+        case Msg_Buttons::Yes_No:
+        case Msg_Buttons::Yes_No_Cancel: return Msg_Answer::No;
+        default: return First_Button(buttons);
     }
-    return Msg_Answer::OK;
 }
 
 void Console_Host::Progress(const std::string& line) { std::cerr << line << "\n"; }

@@ -1,6 +1,7 @@
 #pragma once
-// The host of windowless runs: messages and progress go to stderr, questions
-// take their first button, file dialogs are cancelled and iteration stops.
+// The host of windowless runs: messages and progress go to stderr, a notice
+// is taken as read, questions are declined, file dialogs are cancelled and
+// iteration stops at its limit.
 
 #include "base/host.h"
 

@@ -20,6 +20,18 @@ Host* Set_Host(Host* host) {
     return previous;
 }
 
+Msg_Answer First_Button(Msg_Buttons buttons) {
+    switch (buttons) {
+        case Msg_Buttons::OK:
+        case Msg_Buttons::OK_Cancel: return Msg_Answer::OK;
+        case Msg_Buttons::Abort_Retry_Ignore: return Msg_Answer::Abort;
+        case Msg_Buttons::Yes_No_Cancel:
+        case Msg_Buttons::Yes_No: return Msg_Answer::Yes;
+        case Msg_Buttons::Retry_Cancel: return Msg_Answer::Retry;
+    }
+    return Msg_Answer::OK;
+}
+
 void End_Program(int code) {
     The_Host().Ending(code);
     throw Program_End{code};

@@ -76,4 +76,6 @@ inline Msg_Answer Msg_Box(const std::string& text, Msg_Buttons buttons = Msg_But
     return The_Host().Message(text, buttons, icon, title);
 }
 inline void Do_Events() { The_Host().Do_Events(); }
+/// The answer of a question's first button, which a host without a user gives.
+Msg_Answer First_Button(Msg_Buttons buttons);
 [[noreturn]] void End_Program(int code);

@@ -1,19 +1,5 @@
 #include "base/scripted_host.h"
 
-namespace {
-Msg_Answer First_Button(Msg_Buttons buttons) {
-    switch (buttons) {
-        case Msg_Buttons::OK:
-        case Msg_Buttons::OK_Cancel: return Msg_Answer::OK;
-        case Msg_Buttons::Abort_Retry_Ignore: return Msg_Answer::Abort;
-        case Msg_Buttons::Yes_No_Cancel:
-        case Msg_Buttons::Yes_No: return Msg_Answer::Yes;
-        case Msg_Buttons::Retry_Cancel: return Msg_Answer::Retry;
-    }
-    return Msg_Answer::OK;
-}
-}  // namespace
-
 Msg_Answer Scripted_Host::Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
                                   const std::string& title) {
     Messages.push_back({text, buttons, icon, title});

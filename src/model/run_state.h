@@ -128,6 +128,7 @@ struct Run_State {
     List<double> Step_Times;            // end of each step [h]; entry 0 is 0
     List<Flag> Storage_Step;
 
+    bool Smoothen_Stresses = false;     // "Smoothen stresses" of the run settings; not stored
     bool Mech_Last_Run = false;
     int Diag_Circuit = 0;               // the circuit the run window plots
 };

@@ -20,8 +20,9 @@ public:
     void Busy(bool on) override;
 
     std::chrono::milliseconds Events_Interval{30};
-    /// The iteration dialog, once it exists; until then a question box asks.
-    std::function<bool(const Iteration_Query&)> Iteration_Dialog;
+    /// The iteration dialog, once the run windows have registered it; until
+    /// then a question box asks.
+    static inline std::function<bool(const Iteration_Query&)> Iteration_Dialog;
 
 private:
     std::chrono::steady_clock::time_point last_events_{};

@@ -1,14 +1,22 @@
 #include "shell/forms/startup.h"
 
-#include <QLabel>
-
+#include "compute/forms/run_windows.h"
+#include "shell/application.h"
+#include "shell/forms/mdiQIM.h"
 #include "ui/qt_host.h"
 
 int Main(int argc, char** argv) {
     Application app(argc, argv);
+    QCoreApplication::setApplicationName(Application_Title);
     Qt_Host host;
     Set_Host(&host);
-    QLabel label("TAVO_VUX_KELMORIN version 8.6.2");
-    label.show();
+    mdiQIM main;
+    Connect_Run_Windows();
+    try {
+        main.MDIForm_Load();
+    } catch (const Program_End& end) {
+        return end.Code;
+    }
+    main.show();
     return app.exec();
 }

@@ -1,0 +1,354 @@
+#include "compute/forms/frmDiag.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "base/number_text.h"
+#include "compute/forms/run_windows.h"
+#include "compute/run_driver.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/run_state.h"
+#include "model/settings.h"
+#include "model/units.h"
+
+namespace {
+
+const QString Start_Caption = "Start computations";
+const QString Stop_Caption = "Stop computations";
+
+enum class Scan { Thermal, Mechanical };  // Check1 or Check3
+
+struct Diag_Picture {
+    int Code;               // result quantity
+    Scan Group;
+    int Check;              // index of the box that shows it
+    const char* SI_Title;
+    const char* Imperial_Title;
+    int Category;           // of the extremes shown in imperial units; 0 none
+};
+
+constexpr Diag_Picture Diag_Pictures[Num_Diag_Pictures] = {
+    {1, Scan::Thermal, 0, "Temperature [oC]", "Temperature [oF]", 3},
+    {2, Scan::Thermal, 1, "Maturity [hours]", "Maturity [hours]", 0},
+    {3, Scan::Thermal, 2, "C-Maturity [oChours] ", "C-Maturity [oChours] ", 0},
+    {4, Scan::Thermal, 3, "Moisture Potential [-]", "Moisture Potential [-]", 0},
+    {5, Scan::Thermal, 4, "Moisture Content [kg/m3]", "Moisture Content [lb/yd3]", 10},
+    {6, Scan::Thermal, 5, "Inlet and outlet temperature [oC]", "Inlet and outlet temperature [oF]", 3},
+    {7, Scan::Thermal, 5, "Flow rate [m3/h]", "Flow rate [yd3/h]", 6},
+    {8, Scan::Thermal, 5, "Capacity [kWatt]", "Capacity [BtuIT/s]", 18},
+    {11, Scan::Mechanical, 0, "Displacements  Ux [mm]", "Displacements  Ux [in]", 1},
+    {12, Scan::Mechanical, 1, "Displacements  Uy [mm]", "Displacements  Uy [in]", 1},
+    {13, Scan::Mechanical, 2, "Major stresses in X-Y plane [MPa]", "Major stresses in X-Y plane [ksi]", 12},
+    {14, Scan::Mechanical, 3, "Minor stresses in X-Y plane [MPa]", "Minor stresses in X-Y plane [ksi]", 12},
+    {15, Scan::Mechanical, 4, "Stresses Szz   [MPa]", "Stresses Szz   [ksi]", 12},
+};
+constexpr int First_Cooling = 5, Last_Cooling = 7, First_Mechanical = 8;
+
+// The plot frame in a picture's own units: time 0 to the last step from left
+// to right, the smallest to the largest extreme from bottom to top.
+constexpr double Frame_Left = 520, Frame_Right = 2720, Frame_Top = 300, Frame_Bottom = 1500;
+constexpr double Picture_Width = 2900, Picture_Height = 1750;
+constexpr Color Raster_Color = Rgb(200, 200, 200);
+
+QString Q(const std::string& text) { return QString::fromStdString(text).trimmed(); }
+
+}  // namespace
+
+frmDiag::frmDiag() : Form("frmDiag", 0, Run_Window_Parent()) {
+    if (parentWidget()) {
+        setWindowFlags(Qt::Widget);  // a child window of the main window, over its workspace
+        setAutoFillBackground(true);
+    }
+    setWindowTitle("Run diagnostics");
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
+    Label1 = Make_Label(Frame1, "Label1", " Actions:");
+    Command2 = new Button(Frame1, "Command2", Start_Caption);
+    Check2 = new Check_Box(Frame1, "Check2", "Mechanical analysis included");
+    Label4 = Make_Label(Frame1, "Label4", "Scan options:");
+    const char* thermal[6] = {"Temperature", "Maturity", "C-Maturity", "Moisture Potential", "Moisture Content",
+                              "Cooling"};
+    for (int i = 0; i < 6; ++i) Check1[i] = new Check_Box(Frame1, Control_Name("Check1", i), thermal[i]);
+    Frame5 = new QGroupBox(Frame1);
+    Frame5->setObjectName("Frame5");
+    const char* mechanical[5] = {"Ux", "Uy", "Major stress ", "Minor stress ", "Stress Szz "};
+    auto* mech_boxes = new QVBoxLayout(Frame5);
+    for (int i = 0; i < 5; ++i) {
+        Check3[i] = new Check_Box(Frame5, Control_Name("Check3", i), mechanical[i]);
+        mech_boxes->addWidget(Check3[i]);
+    }
+    Frame4 = new QGroupBox(Frame1);
+    Frame4->setObjectName("Frame4");
+    Label11 = Make_Label(Frame4, "Label11", "Circuit:");
+    Combo1 = new Combo_Box(Frame4, "Combo1");
+    auto* circuit = new QHBoxLayout(Frame4);
+    circuit->addWidget(Label11);
+    circuit->addWidget(Combo1, 1);
+
+    auto* actions = new QVBoxLayout(Frame1);
+    actions->addWidget(Label1);
+    actions->addWidget(Command2);
+    actions->addWidget(Check2);
+    actions->addSpacing(8);
+    actions->addWidget(Label4);
+    for (Check_Box* box : Check1) actions->addWidget(box);
+    actions->addWidget(Frame5);
+    actions->addWidget(Frame4);
+    actions->addStretch();
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName("Frame2");
+    Label2 = Make_Label(Frame2, "Label2", "-");
+    Label3 = Make_Label(Frame2, "Label3", "-");
+    Label12 = Make_Label(Frame2, "Label12", "-");
+    auto* progress = new QVBoxLayout(Frame2);
+    for (QLabel* line : {Label2, Label3, Label12}) progress->addWidget(line);
+
+    // The frame's margins must hold the extremes, whatever the font.
+    QFontMetrics metrics(font());
+    scale_ = std::max(0.1, (metrics.horizontalAdvance("-0000.00") + 6) / (Frame_Left - 20));
+    QSize picture_size(qRound(Picture_Width * scale_), qRound(Picture_Height * scale_));
+    Pictures = new QWidget(this);
+    Pictures->setObjectName("Pictures");
+    for (int p = 0; p < Num_Diag_Pictures; ++p) {
+        Picture* picture = new Picture(Pictures, Control_Name("Picture1", p));
+        Picture1[p] = picture;
+        picture->Set_Scale_Units(Scale_Units::Pixels);
+        picture->setFixedSize(picture_size);
+        Label5[p] = picture->Add_Label(Control_Name("Label5", p));
+        Label6[p] = picture->Add_Label(Control_Name("Label6", p));
+        Label7[p] = picture->Add_Label(Control_Name("Label7", p));
+        Label8[p] = picture->Add_Label(Control_Name("Label8", p));
+        Label9[p] = picture->Add_Label(Control_Name("Label9", p));
+        Label10[p] = picture->Add_Label(Control_Name("Label10", p));
+        Label5[p]->setText(Diag_Pictures[p].SI_Title);
+        Label6[p]->setText("Time [ hours]");
+        Label10[p]->setText("0");
+        Place_Labels(p);
+        Plot_Diag_Raster(p);
+        picture->hide();
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Frame1);
+    left->addWidget(Frame2);
+    left->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(Pictures, 0, Qt::AlignTop);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Designed ticks; the displacements start unticked.
+    for (int i : {0, 1, 2, 5}) Check1[i]->Set_Value(1);
+    for (int i : {2, 3, 4}) Check3[i]->Set_Value(1);
+    Check2->Set_Value(project.Mech_Included ? 1 : 0);
+    Frame5->setVisible(project.Mech_Included);
+
+    connect(Command2, &QPushButton::clicked, this, &frmDiag::Command2_Click);
+    connect(Check2, &Check_Box::Click, this, &frmDiag::Check2_Click);
+    connect(Combo1, &Combo_Box::Click, this, &frmDiag::Combo1_Click);
+    Set_Titles();
+    Arrange_Slots();
+    move(0, 0);
+}
+
+void frmDiag::Arrange_Slots() {
+    // As many columns of slots as the room beside the actions allows, from two to four.
+    const int gap = 6;
+    QSize picture = Picture1[0]->size();
+    QWidget* room = parentWidget();
+    int width = room ? room->width() : screen()->availableGeometry().width();
+    QMargins margins = layout()->contentsMargins();
+    int beside = width - Frame1->sizeHint().width() - margins.left() - margins.right() - layout()->spacing();
+    int columns = std::clamp((beside + gap) / (picture.width() + gap), 2, 4);
+    int rows = (Num_Diag_Slots + columns - 1) / columns;
+    for (int k = 0; k < Num_Diag_Slots; ++k)
+        Slots[k] = QPoint((k % columns) * (picture.width() + gap), (k / columns) * (picture.height() + gap));
+    Pictures->setFixedSize(columns * picture.width() + (columns - 1) * gap, rows * picture.height() + (rows - 1) * gap);
+    for (int p = 0; p < Num_Diag_Pictures; ++p) Picture1[p]->move(Slots[p < Num_Diag_Slots ? p : p - First_Mechanical]);
+}
+
+void frmDiag::Place_Labels(int p) {
+    // Each label keeps to its own margin of the frame, so none overlaps another.
+    auto at = [this](double units) { return qRound(units * scale_); };
+    QFontMetrics metrics(Label5[p]->font());
+    int line = metrics.height();
+    int below = at(Frame_Bottom) + 3;
+    int left_margin = at(Frame_Left) - 4;
+    Label5[p]->setGeometry(2, std::max(0, (at(Frame_Top) - line) / 2), Picture1[p]->width() - 4, line);
+    Label5[p]->setAlignment(Qt::AlignCenter);
+    Label7[p]->setGeometry(0, at(Frame_Top) - line / 2, left_margin, line);
+    // The smallest value sits a little above the axis, clear of the time origin below it.
+    Label8[p]->setGeometry(0, at(Frame_Bottom) - line / 2 - 3, left_margin, line);
+    for (QLabel* value : {Label7[p], Label8[p]}) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    int axis_label = metrics.horizontalAdvance(Label10[p]->text()) + 4;
+    Label10[p]->setGeometry(at(Frame_Left) - axis_label / 2, below, axis_label, line);
+    Label10[p]->setAlignment(Qt::AlignCenter);
+    int time_width = metrics.horizontalAdvance("00000.0") + 6;
+    Label9[p]->setGeometry(Picture1[p]->width() - time_width - 2, below, time_width, line);
+    Label9[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    int title_width = metrics.horizontalAdvance(Label6[p]->text()) + 6;
+    Label6[p]->setGeometry(at((Frame_Left + Frame_Right) / 2) - title_width / 2, below, title_width, line);
+    Label6[p]->setAlignment(Qt::AlignCenter);
+}
+
+void frmDiag::Set_Titles() {
+    for (int p = 0; p < Num_Diag_Pictures; ++p)
+        Label5[p]->setText(settings.SI_Units ? Diag_Pictures[p].SI_Title : Diag_Pictures[p].Imperial_Title);
+}
+
+void frmDiag::Prepare_Run_Window() {
+    Arrange_Slots();
+    for (QLabel* line : {Label2, Label3, Label12}) line->setText("-");  // until this run writes them
+    for (Picture* picture : Picture1) picture->hide();
+    if (project.Num_Circuits > 0) {
+        Check1[5]->show();
+        Frame4->show();
+        Combo1->Clear();
+        for (int c = 1; c <= project.Num_Circuits; ++c) Combo1->Add_Item(QString::number(c));
+        Combo1->Set_List_Index(0);
+        run.Diag_Circuit = 1;
+    } else {
+        Check1[5]->Set_Value(0);
+        Check1[5]->hide();
+        Frame4->hide();
+    }
+    Check2->Set_Value(project.Mech_Included ? 1 : 0);
+    Check2_Click();  // also when the box already showed it
+}
+
+void frmDiag::Command2_Click() {
+    if (Command2->text() == Start_Caption) {
+        Command2->setText(Stop_Caption);
+        Check2->setEnabled(false);  // the run keeps the analysis it started with
+        QPointer<frmDiag> self(this);
+        Run_Computation();
+        // The window has no close box inside the main window: the run's end
+        // records what its unloading would.
+        run.Mech_Last_Run = project.Mech_Included;
+        if (!self) return;
+        Command2->setText(Start_Caption);
+        Command2->setEnabled(true);
+        Check2->setEnabled(true);
+    } else {
+        run.Stop_Run = true;
+        Command2->setText(Start_Caption);
+        Check2->setVisible(true);
+        // The step in progress is still computed: no second run meanwhile.
+        if (Run_In_Progress()) Command2->setEnabled(false);
+    }
+}
+
+void frmDiag::Check2_Click() {
+    bool mech = Check2->Value() == 1;
+    project.Mech_Included = mech;
+    Frame5->setVisible(mech);
+    if (!mech) {
+        Check3[0]->Set_Value(0);
+        Check3[1]->Set_Value(0);
+    }
+}
+
+void frmDiag::Combo1_Click() { run.Diag_Circuit = Combo1->List_Index() + 1; }
+
+void frmDiag::Close_Box() {
+    // The run is computed inside this window's button; it stays while the run goes on.
+    if (Run_In_Progress()) return;
+    Unload();
+}
+
+void frmDiag::Form_Unload() { run.Mech_Last_Run = project.Mech_Included; }
+
+void frmDiag::Update_Diagnostics(int index) {
+    Set_Titles();
+    Frame4->setVisible(project.Num_Circuits >= 1);
+    int used = 0;
+    auto place = [&](int p) {
+        Picture1[p]->move(Slots[used++]);
+        Picture1[p]->show();
+        Draw_Picture(p, index);
+    };
+    for (int p = 0; p < First_Cooling; ++p) {
+        if (Check1[Diag_Pictures[p].Check]->Value() == 1) place(p);
+        else Picture1[p]->hide();
+    }
+    bool cooling = Check1[5]->Value() == 1;
+    bool full = false;
+    for (int p = First_Mechanical; p < Num_Diag_Pictures; ++p) {
+        // The cooling pictures keep slots 5 to 7 for themselves. A picture
+        // without a slot is hidden, so that none lies over another.
+        full = full || (used == 5 && cooling) || used == Num_Diag_Slots;
+        if (full || Check3[Diag_Pictures[p].Check]->Value() != 1) Picture1[p]->hide();
+        else place(p);
+    }
+    for (int p = First_Cooling; p <= Last_Cooling; ++p) {
+        if (cooling) {
+            Picture1[p]->show();
+            Draw_Picture(p, index);
+        } else {
+            Picture1[p]->hide();
+        }
+    }
+}
+
+void frmDiag::Draw_Picture(int p, int index) {
+    const Diag_Picture& d = Diag_Pictures[p];
+    int slot = Quantity_Slot(d.Code);
+    int decimals = d.Code == 2 || d.Code == 3 ? 0 : 2;
+    int width = !settings.SI_Units && d.Code >= 13 && d.Code <= 15 ? 7 : 6;
+    auto shown = [&](double v) { return settings.SI_Units || d.Category == 0 ? v : UnitConv(true, d.Category, v); };
+    Label7[p]->setText(Q(Format_Number(shown(results.Extreme_Max[slot]), width, decimals)));
+    Label8[p]->setText(Q(Format_Number(shown(results.Extreme_Min[slot]), width, decimals)));
+    double time = index >= 0 && index <= results.Diag_Times.Count() ? results.Diag_Times[index] : 0;
+    Label9[p]->setText(Q(Format_Number(time, 7, 1)));
+    Plot_Diag_Raster(p);
+    Plot_Diag_Curve(p, index, d.Code);
+}
+
+void frmDiag::Plot_Diag_Raster(int p) {
+    Picture& pic = *Picture1[p];
+    pic.Cls();
+    auto at = [this](double units) { return units * scale_; };
+    for (int i = 1; i <= 11; ++i) {
+        pic.Line(at(220 * i + 300), at(Frame_Top), at(220 * i + 300), at(Frame_Bottom), Raster_Color);
+        pic.Line(at(Frame_Left), at(120 * i + 180), at(Frame_Right), at(120 * i + 180), Raster_Color);
+    }
+}
+
+void frmDiag::Plot_Diag_Curve(int p, int index, int code) {
+    if (index <= 1) return;
+    int slot = Quantity_Slot(code);
+    const List<double>& upper = results.Diag_Max[slot];
+    const List<double>& lower = results.Diag_Min[slot];
+    index = std::min({index, results.Diag_Times.Count(), upper.Count(), lower.Count()});
+    if (index <= 1 || !(results.Diag_Times[index] > 0)) return;
+    double x_scale = (Frame_Right - Frame_Left) / results.Diag_Times[index];
+    double& low = results.Extreme_Min[slot];
+    double high = results.Extreme_Max[slot];
+    // A quantity that never changes is drawn flat at the top; the run's extreme follows.
+    if (low >= high) low = high - 0.01;
+    double y_scale = (Frame_Bottom - Frame_Top) / (high - low);
+
+    Picture& pic = *Picture1[p];
+    auto at = [this](double units) { return units * scale_; };
+    auto y_of = [&](double value) { return at(Frame_Bottom - (value - low) * y_scale); };
+    pic.Draw_Width = 2;
+    double x0 = at(Frame_Left), top0 = y_of(upper[1]), bottom0 = y_of(lower[1]);
+    for (int j = 2; j <= index; ++j) {
+        double x = at(Frame_Left + x_scale * results.Diag_Times[j]);
+        double top = y_of(upper[j]), bottom = y_of(lower[j]);
+        pic.Line(x0, top0, x, top, settings.Color_Accepted);
+        pic.Line(x0, bottom0, x, bottom, settings.Color_Curve);
+        x0 = x;
+        top0 = top;
+        bottom0 = bottom;
+    }
+    pic.Draw_Width = 1;
+    pic.update();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The iteration dialog: when the mechanical iterations of a step reach the
+// limit, it asks whether they may go on, and lets the user change the limit and
+// the three convergence limits on the way; the run waits for its answer. The
+// run settings open it too, to edit the limits outside a run. It unloads
+// itself when it answers, so every opening starts from its designed captions.
+
+#include <array>
+
+#include "base/host.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/number_box.h"
+
+class frmDialogIterations : public Form {
+    Q_OBJECT
+public:
+    frmDialogIterations();
+
+    /// Shows the iteration limit and the three convergence limits.
+    void Set_Text1();
+
+    std::array<QLabel*, 3> Label1;     // iterations made, "stopped", "continue ?"
+    QLabel* Label3;
+    QLabel* Label2;
+    QLabel* Label5;
+    std::array<QLabel*, 3> Label4;     // the three convergence limits
+    std::array<NumberBox*, 4> Text1;   // 0 iteration limit, 1 to 3 the convergence limits
+    Button* OKButton;                  // "Yes"
+    Button* CancelButton;              // "No"
+
+protected:
+    /// The close box answers as "No", so that a waiting run goes on.
+    void Close_Box() override { CancelButton_Click(); }
+
+private:
+    void OKButton_Click();
+    void CancelButton_Click();
+    void Text1_Accepted(int index, double value);
+};
+
+/// The question at the iteration limit, as the run asks it: opens the dialog
+/// afresh and lets events run until it is answered. True to go on iterating.
+bool Ask_Iterations(const Iteration_Query& query);

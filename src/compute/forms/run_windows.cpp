@@ -1,0 +1,60 @@
+#include "compute/forms/run_windows.h"
+
+#include <QMainWindow>
+
+#include "base/window_hooks.h"
+#include "compute/forms/frmDialogIterations.h"
+#include "compute/forms/frmDiag.h"
+#include "compute/forms/frmRun.h"
+#include "compute/prescribed_data.h"
+#include "compute/result_files.h"
+#include "shell/forms/work_windows.h"
+#include "ui/qt_host.h"
+
+namespace {
+/// A line of the run window, when the window is there to show it.
+auto Run_Line(QLabel* frmDiag::*label) {
+    return [label](const std::string& text) {
+        if (frmDiag* window = Loaded_Form<frmDiag>()) (window->*label)->setText(QString::fromStdString(text));
+    };
+}
+}  // namespace
+
+QWidget* Run_Window_Parent() {
+    auto* main = qobject_cast<QMainWindow*>(Main_Window());
+    return main ? main->centralWidget() : nullptr;
+}
+
+void Connect_Run_Windows() {
+    Window_Hooks& w = Windows();
+    w.Set_Run_Step_Label = Run_Line(&frmDiag::Label2);
+    w.Set_Run_Storage_Label = Run_Line(&frmDiag::Label3);
+    w.Set_Run_Iteration_Label = Run_Line(&frmDiag::Label12);
+    w.Update_Diagnostics = [](int index) {
+        if (frmDiag* window = Loaded_Form<frmDiag>()) window->Update_Diagnostics(index);
+    };
+    Qt_Host::Iteration_Dialog = Ask_Iterations;
+
+    Work_Windows& work = Work();
+    work.frmRun = [] { return static_cast<QWidget*>(&Load_Form<frmRun>()); };
+    work.frmDiag = [] { return static_cast<QWidget*>(&Load_Form<frmDiag>()); };
+    work.Show_Run_Settings = Show_Run_Settings;
+    work.Show_Run_Window = [] { Show_Run_Window(); };
+}
+
+void Show_Run_Settings() {
+    frmRun& settings = Load_Form<frmRun>();
+    settings.Set_Run();
+    settings.Set_Mix();
+    settings.Show();
+}
+
+bool Show_Run_Window() {
+    if (!Set_Prescribed_Data()) return false;
+    frmDiag& window = Load_Form<frmDiag>();
+    window.Command2->setText("Start computations");
+    if (!Select_Result_File()) return false;
+    window.Prepare_Run_Window();
+    window.Show();
+    return true;
+}

@@ -1,0 +1,722 @@
+#include "shell/forms/mdiQIM.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QTime>
+#include <QToolBar>
+
+#include "base/window_hooks.h"
+#include "design/forms/frmDesign.h"
+#include "model/database.h"
+#include "model/database_choice.h"
+#include "model/defaults.h"
+#include "model/editor_state.h"
+#include "model/forms/frmChangeWorkDir.h"
+#include "model/forms/frmUnits.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+#include "model/ui_texts.h"
+#include "model/work_dir.h"
+#include "shell/application.h"
+#include "shell/forms/HTMLHelp.h"
+#include "shell/forms/frmProj.h"
+#include "shell/forms/frmSplash.h"
+#include "shell/forms/toolbar_icons.h"
+#include "shell/forms/work_windows.h"
+#include "shell/help.h"
+#include "shell/main_layout.h"
+#include "shell/project_io.h"
+#include "shell/recent_files.h"
+#include "ui/app_settings.h"
+#include "ui/form.h"
+#include "ui/toolbar.h"
+
+namespace {
+mdiQIM* main_window = nullptr;
+
+// The main toolbar's buttons by index.
+enum Main_Button { Open_Button = 1, Quit_Button, Info_Button, Design_Button, Mesh_Button, Runset_Button,
+                   Compute_Button, Results_Button };
+
+constexpr const char* Main_Keys[] = {"Open", "Quit", "Project_information", "Design_Panel",
+                                     "Mesh", "Runset", "Compute", "Results"};
+
+struct Tool_Button {
+    const char* Key;
+    const char* Tooltip;
+};
+constexpr Tool_Button Tool_Buttons[] = {
+    {"MDV", "Material Database viewer"}, {"Print", "Print input"}, {"Units", "Switch S.I. - Imperial"}};
+
+struct Status_Field {
+    const char* Text;
+    int Width;  // [twips]
+};
+// Designed texts and widths of the status fields, by index.
+constexpr Status_Field Status_Fields[] = {
+    {"Mouse  X:", 735}, {"", 735}, {"Y:", 255}, {"", 735}, {"DX:", 375}, {"", 735}, {"DY:", 375},
+    {"", 735},          {"R:", 255}, {"", 735}, {":", 135}, {"", 735}, {"\u03b1", 255}};
+// Left to right: the angle's label, the alpha, stands before its colon.
+constexpr int Status_Order[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 10, 11};
+
+const char* Recent_Section = "Recent File List";
+const char* Settings_Application = "QIM";
+
+constexpr const char* Project_Filter = "Alle Files (*.*)|*.*|Projekten(*.QIM)|*.QIM|";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Hide(const std::function<QWidget*()>& window) {
+    if (window)
+        if (QWidget* w = window()) w->hide();
+}
+
+/// The workspace behind the child windows; its colour is its own, not theirs.
+class Client_Area : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(128, 128, 128)); }
+};
+
+QWidget* Window_Of(const std::function<QWidget*()>& window) { return window ? window() : nullptr; }
+
+/// The folder of the program followed by a separator.
+std::string Program_Folder() { return Folder_Text(QCoreApplication::applicationDirPath().toStdString()); }
+
+/// Makes the folder of a project file the current folder and the work
+/// directory; false when it has no folder or the folder cannot be entered.
+bool Enter_Project_Folder(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (folder.empty()) return false;
+    std::filesystem::current_path(folder, error);
+    if (error) return false;
+    settings.Work_Dir = Folder_Text(std::filesystem::current_path(error));
+    return true;
+}
+
+void Return_To_Work_Dir(const std::string& work_dir) {
+    settings.Work_Dir = work_dir;
+    std::error_code ignored;
+    std::filesystem::current_path(work_dir, ignored);
+}
+
+/// The result file's name is stored only while the results are on hand.
+class Results_Name_For_Saving {
+public:
+    explicit Results_Name_For_Saving(bool results_on_hand) : kept_(project.Output_File) {
+        if (!results_on_hand) project.Output_File.clear();
+    }
+    ~Results_Name_For_Saving() { project.Output_File = kept_; }
+
+private:
+    std::string kept_;
+};
+}  // namespace
+
+mdiQIM* Loaded_Main() { return main_window; }
+
+mdiQIM& Main_Form() {
+    if (!main_window) throw std::logic_error("the main window does not exist");
+    return *main_window;
+}
+
+std::string Project_Caption() {
+    return settings.Program_Title + " - " + project.Project_File + " - " + database_settings.Material_File;
+}
+
+Work_Windows& Work() {
+    static Work_Windows windows;
+    return windows;
+}
+
+// ------------------------------------------------------------------ building
+
+mdiQIM::mdiQIM() {
+    setObjectName("mdiQIM");
+    main_window = this;
+    Set_Main_Window(this);
+
+    Client = new Client_Area(this);
+    Client->setObjectName("Client");
+    setCentralWidget(Client);
+    Program_Dir = Program_Folder();
+
+    Build_Menus();
+    Build_Toolbars();
+    Build_Status_Fields();
+    Connect_Hooks();
+}
+
+mdiQIM::~mdiQIM() {
+    // The hooks that reach this window go with it.
+    Window_Hooks& w = Windows();
+    w.Set_Main_Caption = nullptr;
+    w.Enable_Object_Modes = nullptr;
+    w.Redraw_Design = nullptr;
+    w.Fit_Design_View = nullptr;
+    w.New_Project = nullptr;
+    w.Enable_Main_Toolbar = nullptr;
+    w.Show_Results_Button = nullptr;
+    w.Set_Units_Text = nullptr;
+    w.Set_Units_Icon = nullptr;
+    delete splash_;
+    if (main_window == this) main_window = nullptr;
+    if (Main_Window() == this) Set_Main_Window(nullptr);
+}
+
+void mdiQIM::Build_Menus() {
+    const Text_Table& menus = texts.Menu_Texts;
+    for (int i = 0; i < 4; ++i) {
+        mnutop_menus[i] = menuBar()->addMenu(Q(menus(1, i + 1)));
+        mnutop_menus[i]->setObjectName(Control_Name("mnutop", i));
+        mnutop[i] = mnutop_menus[i]->menuAction();
+    }
+    // "&Design", "&Loads" and "&Results" stay hidden.
+    for (int i = 1; i <= 3; ++i) mnutop[i]->setVisible(false);
+    for (int i = 4; i <= 5; ++i) {
+        mnutop[i] = menuBar()->addAction(Q(menus(1, i + 1)));
+        mnutop[i]->setObjectName(Control_Name("mnutop", i));
+        connect(mnutop[i], &QAction::triggered, this, [this, i] { mnutop_Click(i); });
+    }
+
+    QMenu* project_menu = mnutop_menus[0];
+    for (int i = 0; i < 7; ++i) {
+        if (i == 5) {
+            mnuProject[i] = project_menu->addSeparator();
+        } else {
+            mnuProject[i] = project_menu->addAction(Q(menus(2, i + 1)));
+            connect(mnuProject[i], &QAction::triggered, this, [this, i] { mnuProject_Click(i); });
+        }
+        mnuProject[i]->setObjectName(Control_Name("mnuProject", i));
+    }
+    filelist[0] = project_menu->addSeparator();
+    filelist[0]->setObjectName(Control_Name("filelist", 0));
+    filelist[0]->setVisible(false);
+    for (int i = 1; i <= Num_Recent_Files; ++i) {
+        filelist[i] = project_menu->addAction(QString());
+        filelist[i]->setObjectName(Control_Name("filelist", i));
+        filelist[i]->setVisible(false);
+        connect(filelist[i], &QAction::triggered, this, [this, i] { filelist_Click(i); });
+    }
+}
+
+void mdiQIM::Build_Toolbars() {
+    Toolbar1 = new Toolbar(this, "Toolbar1");
+    Toolbar1->setIconSize(QSize(24, 24));
+    for (const char* key : Main_Keys) Toolbar1->Add_Button(key, QString(), Toolbar_Icon(key));
+    connect(Toolbar1, &Toolbar::Button_Click, this, [this](int, const QString& key) { Toolbar1_ButtonClick(key); });
+
+    Toolbar1->addSeparator();
+    Toolbar2 = new Toolbar(Toolbar1, "Toolbar2");
+    Toolbar2->setIconSize(QSize(24, 24));
+    Toolbar2->Set_Images({Toolbar_Icon("MDV"), Toolbar_Icon("Print"), Toolbar_Icon("Units_SI"),
+                          Toolbar_Icon("Units_Imperial")});
+    for (const Tool_Button& b : Tool_Buttons) Toolbar2->Add_Button(b.Key, b.Tooltip, Toolbar_Icon(b.Key));
+    Toolbar2->Set_Image(3, 3);
+    connect(Toolbar2, &Toolbar::Button_Click, this, [this](int, const QString& key) { Toolbar2_ButtonClick(key); });
+    Toolbar1->addWidget(Toolbar2);
+
+    Text1 = new QLineEdit("Units: length in mm, angle in degrees", Toolbar1);
+    Text1->setObjectName("Text1");
+    Text1->setReadOnly(true);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setFrame(false);
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance("Units: length in inches, angle in degrees") + 16);
+    Text1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* spacer = new QWidget(Toolbar1);
+    spacer->setFixedWidth(12);
+    Toolbar1->addWidget(spacer);
+    Toolbar1->addWidget(Text1);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+}
+
+void mdiQIM::Build_Status_Fields() {
+    addToolBarBreak(Qt::TopToolBarArea);
+    Toolbar4 = new QToolBar(this);
+    Toolbar4->setObjectName("Toolbar4");
+    Toolbar4->setMovable(false);
+    Toolbar4->setFloatable(false);
+    auto* strip = new QWidget(Toolbar4);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(4);
+    for (int i = 0; i < 13; ++i) {
+        const Status_Field& f = Status_Fields[i];
+        auto* field = new QLineEdit(QString::fromUtf8(f.Text), strip);
+        field->setObjectName(Control_Name("workdata", i));
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::NoFocus);
+        bool label = i % 2 == 0;
+        field->setFrame(!label);
+        if (label) field->setStyleSheet("background: transparent;");
+        // The designed width, or what the text needs in the font at hand.
+        int need = field->fontMetrics().horizontalAdvance(label ? field->text() : QString("-00000.00")) + 10;
+        field->setFixedWidth(std::max(Pixels(f.Width), need));
+        workdata[i] = field;
+    }
+    for (int i : Status_Order) row->addWidget(workdata[i]);
+    row->addStretch();
+    Toolbar4->addWidget(strip);
+    addToolBar(Qt::TopToolBarArea, Toolbar4);
+}
+
+void mdiQIM::Connect_Hooks() {
+    Window_Hooks& w = Windows();
+    w.Set_Main_Caption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
+    w.Enable_Object_Modes = [](bool interfaces, bool reinforcement) {
+        Load_Form<frmDesign>().Enable_Object_Modes(interfaces, reinforcement);
+    };
+    w.Redraw_Design = [] { Load_Form<frmDesign>().Redraw(); };
+    w.Fit_Design_View = [] { Load_Form<frmDesign>().Fit(); };
+    w.New_Project = [this] { mnuProject_Click(0); };
+    w.Enable_Main_Toolbar = [this](bool on) { Toolbar1->setEnabled(on); };
+    w.Show_Results_Button = [this] { Toolbar1->Set_Button_Visible(Results_Button, true); };
+    w.Set_Units_Text = [this](const std::string& text) { Text1->setText(Q(text)); };
+    w.Set_Units_Icon = [this](int image) { Toolbar2->Set_Image(3, image); };
+}
+
+// ------------------------------------------------------------------ start-up
+
+void mdiQIM::Show_Splash() {
+    splash_ = new frmSplash(Program_Dir);
+    splash_->Show_Centred();
+    QCoreApplication::processEvents();
+}
+
+void mdiQIM::Hold_Splash() {
+    // Whole seconds of the clock, as the user sees them; the window keeps
+    // painting meanwhile, but clicks and keys wait.
+    int t0 = QTime::currentTime().second();
+    while (!Splash_Hold_Over(t0, QTime::currentTime().second(), Splash_Seconds)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        QThread::msleep(20);
+    }
+}
+
+void mdiQIM::MDIForm_Load() {
+    The_Host().Busy(true);
+    settings.Program_Title = Application_Title;
+    setWindowTitle(Q(settings.Program_Title));
+    Show_Splash();
+
+    Resize_Suppressed = true;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect whole = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    Twips_Size size = Start_Size(Twips(whole.width()), Twips(whole.height()));
+    resize(Pixels(size.Width), Pixels(size.Height));
+    move(whole.x() + (whole.width() - width()) / 2, whole.y() + (whole.height() - height()) / 3);
+
+    // Dialogs are first placed by the main window.
+    QRect frame = frameGeometry();
+    settings.Main_Left = Twips(frame.x());
+    settings.Main_Top = Twips(frame.y());
+    settings.Main_Width = Twips(frame.width());
+    settings.Main_Height = Twips(frame.height());
+    Init_Program();
+
+    frmDesign& design = Load_Form<frmDesign>();
+    design.resize(design.width(), std::max(1, Pixels(Twips(height()) - 1400)));
+    for (auto* window : {&Work().frmelem, &Work().frmRun, &Work().frmDiag, &Work().frmResA, &Work().frmresB})
+        Hide(*window);
+
+    setWindowTitle(Q(settings.Program_Title));
+    for (int i = 0; i < 6; ++i) mnutop[i]->setText(Q(texts.Menu_Texts(1, i + 1)));
+    for (int i = 0; i < 7; ++i) mnuProject[i]->setText(Q(texts.Menu_Texts(2, i + 1)));
+    for (int i = 1; i <= texts.Tooltip_Counts[1]; ++i) {
+        Toolbar1->Set_Tooltip(i, Q(texts.Tooltip_Texts(1, i)));
+        Toolbar1->Set_Pressed(i, false);
+    }
+    for (int i = 4; i <= 12; ++i) Workdata_Labels[i] = workdata[i]->text().toStdString();
+    Set_Workdata(0);
+    for (int i = Mesh_Button; i <= Results_Button; ++i) Toolbar1->Set_Button_Visible(i, false);
+
+    show();
+    Resize_Suppressed = false;
+    design.Show();
+    Windows().Initialize_SSGraf();
+    Toolbar1->Set_Pressed(Design_Button, true);
+    hide();
+    QCoreApplication::processEvents();
+
+    Hold_Splash();
+    delete splash_;
+    splash_ = nullptr;
+    show();
+    The_Host().Busy(false);
+
+    settings.Program_Dir = Program_Dir;
+    Read_Work_Dir();
+    settings.Dialog_Dir = settings.Work_Dir;
+
+    Open_Material_Database();
+
+    for (auto* window : {&Work().frmelem, &Work().frmRun, &Work().frmDiag, &Work().frmLineCut, &Work().frmresB})
+        Hide(*window);
+    MDIForm_Resize();
+    design.Fit();
+    design.Redraw();
+
+    Update_Recent_Files(project.Project_File);
+    if (Work().Prepare_Result_Panels) Work().Prepare_Result_Panels();
+}
+
+// ------------------------------------------------------------------ layout and closing
+
+void mdiQIM::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    MDIForm_Resize();
+}
+
+void mdiQIM::MDIForm_Resize() {
+    if (Resize_Suppressed) return;
+    QRect outer = frameGeometry();
+    QWidget* elem = Window_Of(Work().frmelem);
+    Main_Layout l = Child_Window_Layout(Twips(outer.width()), Twips(outer.height()), elem ? Twips(elem->width()) : 0);
+    // A panel never reaches below the client area, so that nothing in it is cut off.
+    int panel_height = std::min(Pixels(l.Panel_Height), std::max(Client->height(), 1));
+
+    frmDesign& design = Load_Form<frmDesign>();
+    QWidget* genmesh = Window_Of(Work().frmGenMesh);
+    QWidget* resA = Window_Of(Work().frmResA);
+    design.resize(std::min(Pixels(l.Design_Width), std::max(Client->width(), 1)), design.height());
+    design.hide();
+    if (genmesh) genmesh->hide();
+    if (resA) resA->hide();
+
+    if (QWidget* graf = Window_Of(Work().frmGraf)) graf->move(Pixels(l.Graf_Left), graf->y());
+    if (elem) elem->move(Pixels(l.Elem_Left), elem->y());
+    if (QWidget* resB = Window_Of(Work().frmresB)) resB->move(Pixels(l.ResB_Left), resB->y());
+    if (QWidget* cut = Window_Of(Work().frmLineCut)) cut->move(Pixels(l.LineCut_Left), cut->y());
+
+    design.resize(design.width(), panel_height);
+    if (genmesh) genmesh->resize(genmesh->width(), panel_height);
+    if (resA) resA->resize(resA->width(), panel_height);
+    if (elem) elem->resize(elem->width(), panel_height);
+    if (genmesh) genmesh->resize(Pixels(l.GenMesh_Width), genmesh->height());
+    if (resA) resA->resize(Pixels(l.ResA_Width), resA->height());
+    design.Set_Picture_Left(Pixels(l.Design_Picture_Left));
+
+    if (Mode_Pressed(Design_Button)) design.Show();
+    if (genmesh && Mode_Pressed(Mesh_Button)) genmesh->show();
+    if (resA && Mode_Pressed(Results_Button)) resA->show();
+}
+
+void mdiQIM::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    MDIForm_Unload();
+}
+
+bool mdiQIM::MDIForm_Unload() {
+    auto end = [] {
+        if (Work().Unload_At_Exit) Work().Unload_At_Exit();
+        Unload_Form<frmProj>();
+        if (QWidget* graf = Window_Of(Work().frmGraf)) graf->close();
+        End_Program(0);
+    };
+    if (project.Project_Saved) end();
+    Msg_Answer answer = Msg_Box("Warning ! Project not saved yet. Saving now ?", Msg_Buttons::Yes_No_Cancel,
+                                Msg_Icon::Question, settings.Program_Title);
+    if (answer == Msg_Answer::No) end();
+    if (answer != Msg_Answer::Yes) return true;
+    project.Project_Saved = false;
+    mnuProject_Click(3);
+    if (!project.Project_Saved) return true;
+    end();
+    return true;  // not reached: the program has ended
+}
+
+// ------------------------------------------------------------------ menus
+
+void mdiQIM::mnutop_Click(int Index) {
+    if (Index == 4) Open_Manual();
+    if (Index == 5) Msg_Box(About_Text(), Msg_Buttons::OK, Msg_Icon::None, settings.Program_Title);
+}
+
+void mdiQIM::mnuProject_Click(int Index) {
+    switch (Index) {
+        case 0: New_Project(); break;
+        case 1: ChangeWorkDir(); break;
+        case 2: Open_Project(); break;
+        case 3: Save_Project_Command(false); break;
+        case 4: Save_Project_Command(true); break;
+        case 6: MDIForm_Unload(); break;
+        default: break;
+    }
+}
+
+File_Dialog_Request mdiQIM::Project_Dialog(bool save) const {
+    File_Dialog_Request request;
+    request.Title = save ? texts.Form_Texts(2, 2) : "Select project";
+    request.Filter = Project_Filter;
+    request.Filter_Index = 2;
+    request.Initial_Dir = settings.Dialog_Dir;
+    request.Save = save;
+    request.Must_Exist = !save;
+    request.Overwrite_Prompt = save;
+    return request;
+}
+
+void mdiQIM::New_Project() {
+    if (project.Num_Design_Nodes > 0 &&
+        Msg_Box("All present data will be deleted", Msg_Buttons::OK_Cancel, Msg_Icon::Exclamation) ==
+            Msg_Answer::Cancel)
+        return;
+    Reset_Project_Data();
+    Default_View_Settings();
+    Windows().Initialize_SSGraf();
+    Open_Material_Database();
+    project.Project_Saved = false;
+    Toolbar1_ButtonClick("Design_Panel");
+
+    Editor_State& e = editor;
+    e.Actual_Border = e.Actual_Macro = e.Actual_Node = 0;
+    e.Num_Polygon_Nodes = 0;
+    e.Polygon_Active = e.Polygon_Started = false;
+    Results_State& r = results;
+    r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
+    r.Line_Cut_Shown = r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
+
+    if (frmProj* description = Loaded_Form<frmProj>()) description->Refill();
+    Load_Form<frmDesign>().Redraw();
+}
+
+bool mdiQIM::Ask_Save_Before_Replacing() {
+    if (project.Project_Saved || project.Num_Design_Nodes <= 0) return true;
+    Msg_Answer answer = Msg_Box("Warning ! Project not saved yet. Saving now ?", Msg_Buttons::Yes_No_Cancel,
+                                Msg_Icon::Question, settings.Program_Title);
+    if (answer == Msg_Answer::No) return true;
+    if (answer != Msg_Answer::Yes) return false;
+    mnuProject_Click(3);
+    return project.Project_Saved;
+}
+
+void mdiQIM::Open_Project() {
+    if (!Ask_Save_Before_Replacing()) return;
+    File_Dialog_Result choice = The_Host().File_Dialog(Project_Dialog(false));
+    if (!choice.Chosen) return;
+    Open_Project_File(choice.Path.string(), false);
+}
+
+bool mdiQIM::Open_Project_File(const std::string& path, bool from_recent_list) {
+    // The model, the caption and the panels stay as they were unless the whole file was read.
+    if (!Read_Project(path)) return false;
+    Results_State& r = results;
+    r.Line_Cut_Shown = r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
+    r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
+    if (project.Project_Version < 108) project.Output_File.clear();
+    setWindowTitle(Q(Project_Caption()));
+    project.Project_Saved = false;
+    editor.Actual_Macro = 0;
+
+    if (from_recent_list)
+        for (int i = 1; i <= Results_Button; ++i) Toolbar1->Set_Pressed(i, false);
+    for (int i : {Mesh_Button, Runset_Button, Compute_Button}) Toolbar1->Set_Button_Visible(i, true);
+    // A run needs the circuits in the mesh.
+    bool can_run = project.Num_Circuits == 0 || project.Circuits_Integrated;
+    Toolbar1->Set_Button_Enabled(Runset_Button, can_run);
+    Toolbar1->Set_Button_Enabled(Compute_Button, can_run);
+
+    if (frmProj* description = Loaded_Form<frmProj>()) description->Refill();
+    Show_Results_Or_Design();
+    if (from_recent_list) Load_Form<frmDesign>().Redraw();
+    return true;
+}
+
+void mdiQIM::Show_Results_Or_Design() {
+    if (project.Output_File.empty()) {
+        Toolbar1->Set_Button_Visible(Results_Button, false);
+        Toolbar1->Set_Pressed(Design_Button, true);
+        Toolbar1_ButtonClick("Design_Panel");
+    } else {
+        Toolbar1->Set_Button_Visible(Results_Button, true);
+        Toolbar1->Set_Pressed(Results_Button, true);
+        Toolbar1_ButtonClick("Results");
+    }
+}
+
+void mdiQIM::Save_Project_Command(bool always_ask) {
+    project.Project_Saved = false;
+    if (always_ask || project.Project_File.empty()) {
+        File_Dialog_Result choice = The_Host().File_Dialog(Project_Dialog(true));
+        if (!choice.Chosen) return;
+        project.Project_File = choice.Path.string();
+        Write_Project();
+        Update_Recent_Files(project.Project_File);
+    } else {
+        Write_Project();
+    }
+}
+
+void mdiQIM::Write_Project() {
+    Results_Name_For_Saving name(Toolbar1->Button_Visible(Results_Button));
+    Save_Project();
+}
+
+
+// ------------------------------------------------------------------ recent files
+
+void mdiQIM::Update_Recent_Files(std::string& FileName) {
+    FileName = Trimmed_Name(FileName);
+    Recent_Files stored(Num_Recent_Files);
+    for (int i = 1; i <= Num_Recent_Files; ++i)
+        stored[i] = Get_Setting(Settings_Application, Recent_Section, "File" + std::to_string(i));
+    Recent_Files entry = ::Update_Recent_Files(stored, FileName);
+
+    for (int i = 1; i <= Num_Recent_Files; ++i) {
+        QString path = Q(entry[i]);
+        filelist[i]->setData(path);
+        filelist[i]->setText(QString(path).replace("&", "&&"));  // a path shows its own ampersands
+        filelist[i]->setVisible(!path.isEmpty());
+        Save_Setting(Settings_Application, Recent_Section, "File" + std::to_string(i), entry[i]);
+    }
+    filelist[0]->setVisible(!entry[1].empty());
+}
+
+void mdiQIM::filelist_Click(int Index) {
+    std::string path = filelist[Index]->data().toString().toStdString();
+    if (!Ask_Save_Before_Replacing()) return;
+    std::string previous_work_dir = settings.Work_Dir;
+    if (!Enter_Project_Folder(path)) {
+        Msg_Box("File cannot be opened !", Msg_Buttons::OK, Msg_Icon::Critical);
+        return;
+    }
+    // A project that could not be read leaves the work directory as it was, too.
+    if (!Open_Project_File(path, true)) Return_To_Work_Dir(previous_work_dir);
+}
+
+// ------------------------------------------------------------------ main toolbar
+
+bool mdiQIM::Mode_Pressed(int button) const { return Toolbar1->Pressed(button); }
+
+void mdiQIM::Common_Opening() {
+    Work_Windows& w = Work();
+    for (auto* window : {&w.frmelem, &w.frmRun, &w.frmGenMesh, &w.frmResA, &w.frmresB, &w.frmDiag, &w.frmGraf})
+        Hide(*window);
+    Load_Form<frmDesign>().hide();
+    for (auto* window : {&w.frmLineCut, &w.frmDiag, &w.frmRun}) Hide(*window);
+    for (int i = Design_Button; i <= Results_Button; ++i) Toolbar1->Set_Pressed(i, false);
+}
+
+void mdiQIM::Hide_Read_Out_Labels() { Load_Form<frmDesign>().Hide_Read_Out(); }
+
+void mdiQIM::Reset_Current_Items() {
+    editor.Actual_Macro = editor.Actual_Node = editor.Actual_Border = editor.Actual_Circuit = 0;
+    view.Circuits_Shown = true;
+}
+
+bool mdiQIM::Destroy_Output() {
+    if (!Toolbar1->Button_Visible(Results_Button)) return true;
+    return Msg_Box("Already computed results will be destroyed by performing this action. Do you still want to "
+                   "continue. ",
+                   Msg_Buttons::Yes_No, Msg_Icon::Question) != Msg_Answer::No;
+}
+
+void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
+    QString key = button_key.toLower();
+    Common_Opening();
+    frmDesign& design = Load_Form<frmDesign>();
+
+    if (key == "open") {
+        Hide_Read_Out_Labels();
+        mnuProject_Click(1);
+    } else if (key == "quit") {
+        mnuProject_Click(6);
+    } else if (key == "project_information") {
+        Hide_Read_Out_Labels();
+        Toolbar1->Set_Pressed(Info_Button, true);
+        Load_Form<frmProj>().Show();
+    } else if (key == "design_panel") {
+        if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");
+        Toolbar1->Set_Pressed(Design_Button, true);
+        for (int i = Mesh_Button; i <= Results_Button; ++i) Toolbar1->Set_Button_Visible(i, false);
+        design.Show();
+        Hide_Read_Out_Labels();
+        design.setWindowTitle("Design panel");
+        design.move(0, 0);
+        design.Show();
+        design.Redraw();
+    } else if (key == "mesh") {
+        Toolbar1->Set_Pressed(Mesh_Button, true);
+        if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");
+        for (int i = Runset_Button; i <= Results_Button; ++i) Toolbar1->Set_Button_Visible(i, false);
+        Reset_Current_Items();
+        if (project.Num_Elements > 0) Toolbar1->Set_Button_Visible(Runset_Button, true);
+        Hide(Work().frmGraf);
+        design.hide();
+        if (Work().Show_Mesh_Panel) Work().Show_Mesh_Panel();
+    } else if (key == "runset") {
+        Toolbar1->Set_Pressed(Runset_Button, true);
+        if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");
+        Toolbar1->Set_Button_Visible(Results_Button, false);
+        Toolbar1->Set_Button_Enabled(Compute_Button, true);
+        Toolbar1->Set_Button_Visible(Compute_Button, true);
+        Reset_Current_Items();
+        design.hide();
+        for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem}) Hide(*window);
+        if (Work().Show_Run_Settings) Work().Show_Run_Settings();
+    } else if (key == "compute") {
+        Toolbar1->Set_Pressed(Compute_Button, true);
+        if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");
+        Toolbar1->Set_Button_Visible(Results_Button, false);
+        Reset_Current_Items();
+        design.hide();
+        for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem, &Work().frmRun}) Hide(*window);
+        if (Work().Show_Run_Window) Work().Show_Run_Window();
+    } else if (key == "results") {
+        Results_Outcome outcome = Work().Show_Results ? Work().Show_Results() : Results_Outcome::Files_Missing;
+        if (outcome != Results_Outcome::Shown) return Results_Failed(outcome);
+        Toolbar1->Set_Pressed(Results_Button, true);
+    }
+}
+
+void mdiQIM::Results_Failed(Results_Outcome outcome) {
+    std::string name = project.Output_File;
+    if (outcome == Results_Outcome::Files_Missing)
+        Msg_Box("Results (" + name + ") not available", Msg_Buttons::OK, Msg_Icon::Exclamation);
+    else
+        Msg_Box("Results (" + name + ") not available or corrupted! The program returns to the design mode.",
+                Msg_Buttons::OK, Msg_Icon::Exclamation);
+    Toolbar1->Set_Button_Visible(Results_Button, false);
+    Toolbar1->Set_Pressed(Design_Button, true);
+    Toolbar1_ButtonClick("Design_Panel");
+}
+
+void mdiQIM::Keep_Toolbar_Stages() {
+    if (Mode_Pressed(Design_Button)) {
+        Toolbar1->Set_Button_Visible(Mesh_Button, project.Num_Macros > 0);
+        Toolbar1->Set_Button_Visible(Runset_Button, false);
+    } else if (Mode_Pressed(Mesh_Button)) {
+        Toolbar1->Set_Button_Visible(Runset_Button, true);
+    }
+}
+
+void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
+    QString key = button_key.toLower();
+    if (key == "mdv") {
+        if (Work().Show_Material_Viewer) Work().Show_Material_Viewer();
+    } else if (key == "print") {
+        if (Work().Show_Print_Selection) Work().Show_Print_Selection();
+    } else if (key == "units") {
+        Load_Form<frmUnits>().Show_Modal();
+    }
+}
+
+void mdiQIM::Set_Workdata(int Mode) {
+    for (int i = 4; i <= 12; ++i) workdata[i]->hide();
+    if (Mode != 1) return;
+    for (int i = 4; i <= 12; ++i) {
+        workdata[i]->setText(Q(Workdata_Labels[i]));
+        workdata[i]->show();
+    }
+}

@@ -1,0 +1,274 @@
+#include "compute/forms/frmDiag.h"
+
+#include <QGroupBox>
+#include <QTimer>
+#include <set>
+
+#include "base/text_file.h"
+#include "compute/forms/run_windows.h"
+#include "compute/prescribed_data.h"
+#include "compute/result_files.h"
+#include "model/database_reader.h"
+#include "model/project_file.h"
+#include "run_forms_fixture.h"
+#include "support/test_folder.h"
+#include "ui/qt_host.h"
+
+namespace {
+
+struct Run_Window : Run_Forms_Test {
+    frmDiag& Open() {
+        frmDiag& form = Load_Form<frmDiag>();
+        form.Prepare_Run_Window();
+        form.Show();
+        return form;
+    }
+
+    /// Diagnostics of n steps of 1 h: every quantity's curves rise from 0 to
+    /// code, below them their minimum.
+    static void Diagnostics(int steps) {
+        int n = steps + 1;
+        results.Diag_Times.Reset(n);
+        for (int c = 0; c < Num_Quantity_Slots; ++c) {
+            results.Diag_Min[c].Reset(n);
+            results.Diag_Max[c].Reset(n);
+            for (int j = 1; j <= n; ++j) {
+                results.Diag_Times[j] = j - 1;
+                results.Diag_Max[c][j] = c * (j - 1.0) / steps;
+                results.Diag_Min[c][j] = -results.Diag_Max[c][j];
+            }
+            results.Extreme_Max[c] = c;
+            results.Extreme_Min[c] = -c;
+        }
+    }
+
+    static void Tick(frmDiag& f, std::initializer_list<int> thermal, std::initializer_list<int> mechanical) {
+        for (Check_Box* box : f.Check1) box->Set_Value(0);
+        for (Check_Box* box : f.Check3) box->Set_Value(0);
+        for (int i : thermal) f.Check1[i]->Set_Value(1);
+        for (int i : mechanical) f.Check3[i]->Set_Value(1);
+    }
+
+    /// The pictures shown, each with its slot (-1 at a place of its own).
+    static std::vector<std::pair<int, int>> Shown_Pictures(frmDiag& f) {
+        std::vector<std::pair<int, int>> shown;
+        for (int p = 0; p < Num_Diag_Pictures; ++p) {
+            if (f.Picture1[p]->isHidden()) continue;
+            auto slot = std::find(f.Slots.begin(), f.Slots.end(), f.Picture1[p]->pos());
+            shown.emplace_back(p, slot == f.Slots.end() ? -1 : int(slot - f.Slots.begin()));
+        }
+        return shown;
+    }
+
+    /// Pixels of the picture in a colour, allowing for smoothed edges.
+    static int Pixels_Like(frmDiag& f, int p, Color color) {
+        QImage image = f.Picture1[p]->Image().convertToFormat(QImage::Format_RGB32);
+        QColor want = To_QColor(color);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
+                        std::abs(c.blue() - want.blue()) < 60)
+                    ++count;
+            }
+        return count;
+    }
+};
+
+using Slots = std::vector<std::pair<int, int>>;
+
+}  // namespace
+
+TEST_F(Run_Window, ShownPicturesTakeTheNextFreeSlot) {
+    project.Mech_Included = true;
+    project.Num_Circuits = 1;
+    frmDiag& f = Open();
+    EXPECT_EQ(f.windowTitle(), "Run diagnostics");
+    Diagnostics(4);
+    struct Case {
+        const char* what;
+        std::initializer_list<int> thermal, mechanical;
+        Slots shown;
+    };
+    const Case cases[] = {
+        {"all and cooling: no mechanical picture", {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
+        {"all without cooling: eight", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {8, 5}, {9, 6}, {10, 7}}},
+        {"a few", {1, 4}, {2}, {{1, 0}, {4, 1}, {10, 2}}},
+        {"cooling and one mechanical", {0, 5}, {4}, {{0, 0}, {5, 5}, {6, 6}, {7, 7}, {12, 1}}},
+    };
+    for (const Case& c : cases) {
+        Tick(f, c.thermal, c.mechanical);
+        f.Update_Diagnostics(5);
+        EXPECT_EQ(Shown_Pictures(f), c.shown) << c.what;
+    }
+}
+
+TEST_F(Run_Window, CurvesLabelsAndTheirUnits) {
+    frmDiag& f = Open();
+    Tick(f, {0, 1}, {});
+    Diagnostics(4);
+
+    f.Update_Diagnostics(1);  // the initial state: raster and labels only
+    EXPECT_EQ(Pixels_Like(f, 0, settings.Color_Accepted), 0);
+    EXPECT_EQ(f.Label9[0]->text(), "0.0");
+    EXPECT_EQ(f.Label6[0]->text(), "Time [ hours]");
+    EXPECT_EQ(f.Label10[0]->text(), "0");
+
+    f.Update_Diagnostics(5);
+    EXPECT_GT(Pixels_Like(f, 0, settings.Color_Accepted), 50);
+    EXPECT_GT(Pixels_Like(f, 0, settings.Color_Curve), 50);
+    EXPECT_EQ(f.Label5[0]->text(), "Temperature [oC]");
+    EXPECT_EQ(f.Label7[0]->text(), "1.00");
+    EXPECT_EQ(f.Label8[0]->text(), "-1.00");
+    EXPECT_EQ(f.Label7[1]->text(), "2");  // maturity without decimals
+    EXPECT_EQ(f.Label9[0]->text(), "4.0");
+
+    // A quantity that never changes: a flat line at the top, and the run's minimum follows.
+    results.Extreme_Min[1] = results.Extreme_Max[1] = 20;
+    for (int j = 1; j <= 5; ++j) results.Diag_Min[1][j] = results.Diag_Max[1][j] = 20;
+    f.Update_Diagnostics(5);
+    EXPECT_DOUBLE_EQ(results.Extreme_Min[1], 19.99);
+    QImage image = f.Picture1[0]->Image();
+    int top = qRound(300 * f.Frame_Scale() * image.devicePixelRatio());
+    QColor mid = image.pixelColor(image.width() / 2, top);
+    EXPECT_EQ(mid.green(), 0);  // both curves lie on the raster's top line, the lower one drawn last
+    EXPECT_GT(mid.red(), 200);
+
+    // Imperial units convert the shown extremes, never the curves.
+    settings.SI_Units = false;
+    f.Update_Diagnostics(5);
+    EXPECT_EQ(f.Label5[0]->text(), "Temperature [oF]");
+    EXPECT_EQ(f.Label7[0]->text(), "68.00");
+}
+
+TEST_F(Run_Window, ComputePreparesCircuitsAndMechanics) {
+    project.Num_Circuits = 2;
+    project.Mech_Included = true;
+    frmDiag& f = Open();
+    EXPECT_FALSE(f.Check1[5]->isHidden());
+    ASSERT_EQ(f.Combo1->List_Count(), 2);
+    EXPECT_EQ(f.Combo1->List(1), "2");
+    EXPECT_EQ(run.Diag_Circuit, 1);
+    f.Combo1->Set_List_Index(1);
+    EXPECT_EQ(run.Diag_Circuit, 2);
+    EXPECT_EQ(f.Check2->Value(), 1);
+    EXPECT_FALSE(f.Frame5->isHidden());
+
+    f.Check3[0]->Set_Value(1);
+    Click(f.Check2);
+    EXPECT_FALSE(project.Mech_Included);
+    EXPECT_TRUE(f.Frame5->isHidden());
+    EXPECT_EQ(f.Check3[0]->Value(), 0);
+
+    project.Num_Circuits = 0;
+    project.Mech_Included = true;
+    f.Prepare_Run_Window();
+    EXPECT_TRUE(f.Check1[5]->isHidden());
+    EXPECT_EQ(f.Check1[5]->Value(), 0);
+    EXPECT_TRUE(f.Frame4->isHidden());
+    EXPECT_EQ(f.Check2->Value(), 1);
+    for (Picture* picture : f.Picture1) EXPECT_TRUE(picture->isHidden());
+
+    f.Unload();
+    EXPECT_TRUE(run.Mech_Last_Run);
+}
+
+namespace {
+
+/// The case project of the test data, heat only, its steps cut to a few hours
+/// of 1 h each with a storage every step; results go into a fresh folder.
+struct Run_Of_The_Case : Run_Window {
+    Test_Folder folder;
+
+    void SetUp() override {
+        View_State view_read;
+        Current_Items current;
+        std::string material_file;
+        List<Color> colors;
+        Read_Project_Text(Read_File_Bytes(Test_Data("wall_on_slab.QIM")),
+                          {project, view_read, current, material_file, colors});
+        Database_Contents contents = Read_Database_Lines(Read_Text_Lines(Test_Data("wall_on_slab.txt")));
+        database.Num_Materials = contents.Num_Materials;
+        database.Materials = contents.Materials;
+        project.Mech_Included = false;
+        project.Num_Variants = 0;
+        project.End_Time = 4;
+        project.Num_Periods = 1;
+        project.Periods = Numbered({Period_Record{0, 72, 1, 1}});
+        results.Result_Folder = folder.Path();
+        ASSERT_TRUE(Set_Prescribed_Data());
+        Set_Result_File_Names();
+        Connect_Run_Windows();
+    }
+};
+
+}  // namespace
+
+TEST_F(Run_Of_The_Case, StartRunsTheProjectAndTheCaptionToggles) {
+    frmDiag& f = Open();
+    Tick(f, {0, 1}, {});
+    std::set<std::pair<QString, bool>> during;  // caption, mechanics switch enabled
+    host.On_Events = [&] { during.emplace(f.Command2->text(), f.Check2->isEnabled()); };
+    ASSERT_EQ(f.Command2->text(), "Start computations");
+    Click(f.Command2);
+    EXPECT_EQ(during, (std::set<std::pair<QString, bool>>{{"Stop computations", false}}));
+    EXPECT_EQ(f.Command2->text(), "Start computations");
+    EXPECT_TRUE(f.Check2->isEnabled());
+    EXPECT_EQ(f.Label2->text(), "Step 4 of 4");
+    EXPECT_EQ(f.Label3->text(), "Number of data storages: 4");
+    EXPECT_EQ(results.Num_Storages, 5);
+    EXPECT_EQ(f.Label9[0]->text(), "4.0");
+    EXPECT_GT(Pixels_Like(f, 0, settings.Color_Accepted), 50);
+    EXPECT_TRUE(std::filesystem::exists(folder / "RUN.RES"));
+    EXPECT_TRUE(host.Texts().empty());
+    EXPECT_FALSE(run.Mech_Last_Run);
+
+    f.Prepare_Run_Window();  // a next run starts from clean lines
+    EXPECT_EQ(f.Label2->text(), "-");
+}
+
+TEST_F(Run_Of_The_Case, StopDuringAStepEndsTheRunAfterThatStep) {
+    frmDiag& f = Open();
+    int yields_in_step_2 = 0;
+    bool enabled_after_stop = true;
+    host.On_Events = [&] {
+        // The first yield of step 2 follows its labels; the next ones are inside its work.
+        if (f.Label2->text() == "Step 2 of 4" && ++yields_in_step_2 == 2) {
+            Click(f.Command2);
+            enabled_after_stop = f.Command2->isEnabled();
+        }
+    };
+    Click(f.Command2);
+    EXPECT_GE(yields_in_step_2, 2);
+    EXPECT_TRUE(run.Stop_Run);
+    EXPECT_FALSE(enabled_after_stop);  // no second run while the step is finished
+    EXPECT_EQ(f.Label2->text(), "Step 3 of 4");  // seen at the start of step 3
+    EXPECT_EQ(results.Num_Storages, 3);          // the initial state, steps 1 and 2
+    EXPECT_EQ(f.Label9[0]->text(), "2.0");
+    EXPECT_EQ(f.Command2->text(), "Start computations");
+    EXPECT_TRUE(f.Command2->isEnabled());
+}
+
+TEST_F(Run_Of_The_Case, TheWindowsHostLetsTheStopButtonWorkDuringTheRun) {
+    Qt_Host windows_host;
+    Host_Scope windows_scope(windows_host);
+    project.End_Time = 40;
+    frmDiag& f = Open();
+    // The user presses stop once the steps are under way.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!f.Label2->text().startsWith("Step ")) return;
+        user.stop();
+        Click(f.Command2);
+    });
+    user.start(1);
+    Click(f.Command2);
+    EXPECT_TRUE(run.Stop_Run);
+    int stopped_at = f.Label2->text().section(' ', 1, 1).toInt();
+    EXPECT_LT(stopped_at, 40);
+    EXPECT_EQ(results.Num_Storages, stopped_at);  // the initial state and every step before
+    EXPECT_EQ(f.Command2->text(), "Start computations");
+}

@@ -1,0 +1,130 @@
+#include <QRadioButton>
+
+#include "design/forms/frmDesign.h"
+#include "main_window_fixture.h"
+#include "model/editor_state.h"
+#include "model/settings.h"
+#include "shell/forms/work_windows.h"
+#include "ui/picture.h"
+
+class Design_Panel_Test : public Main_Window_Test {
+protected:
+    void TearDown() override {
+        Work() = Work_Windows{};
+        Main_Window_Test::TearDown();
+    }
+    frmDesign& Design() { return *Loaded_Form<frmDesign>(); }
+    /// A click on the button's circle.
+    void Click_Option(QRadioButton* option) {
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
+    void Choose_Mode(int index) { Click_Option(Design().Option1->Option(index)); }
+    /// Design nodes of which the last count were made for the figure under construction.
+    void Nodes(int count, int created) {
+        project.Num_Design_Nodes = count;
+        project.Design_Node_X.Resize(count);
+        project.Design_Node_Y.Resize(count);
+        for (int n = 1; n <= count; ++n) project.Design_Node_X[n] = project.Design_Node_Y[n] = 100.0 * n;
+        editor.Created_Node_Count = created;
+        editor.Num_Polygon_Nodes = created;
+        editor.Polygon_Active = editor.Polygon_Started = true;
+    }
+};
+
+TEST_F(Design_Panel_Test, ModesSetTheObjectModeAndMacrosShowTheReadOut) {
+    Start();
+    EXPECT_EQ(editor.Object_Mode, "Free");
+    EXPECT_EQ(Design().Option1->Value(), -1);
+    Choose_Mode(4);
+    EXPECT_EQ(editor.Object_Mode, "BorderT");
+    EXPECT_FALSE(editor.Polygon_Active);
+    Choose_Mode(1);
+    EXPECT_EQ(editor.Object_Mode, "Macros");
+    EXPECT_TRUE(editor.Polygon_Active);
+    EXPECT_TRUE(main->workdata[5]->isVisible());  // the drawing read-out
+    Choose_Mode(11);
+    EXPECT_EQ(editor.Object_Mode, "Cooling");
+    EXPECT_TRUE(editor.Circuit_Active);
+    EXPECT_FALSE(main->workdata[5]->isVisible());
+}
+
+TEST_F(Design_Panel_Test, OutOfPlaneOpensItsDialogAndKeepsTheMode) {
+    int dialogs = 0;
+    Work().Show_Out_Of_Plane = [&] { ++dialogs; };
+    Start();
+    Choose_Mode(9);
+    editor.Actual_Node = 3;
+    Choose_Mode(12);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(editor.Object_Mode, "Support_P");
+    EXPECT_EQ(editor.Actual_Node, 0);  // the construction state is cleared all the same
+    EXPECT_EQ(Design().Option1->Value(), 9);
+    Choose_Mode(12);
+    EXPECT_EQ(dialogs, 2);
+}
+
+TEST_F(Design_Panel_Test, ResetAndEscRemoveTheNodesOfTheFigureAndAnotherModeKeepsThem) {
+    Start();
+    Choose_Mode(1);
+    Nodes(5, 2);
+    QTest::mouseClick(Design().Command1, Qt::LeftButton);
+    EXPECT_EQ(project.Num_Design_Nodes, 3);
+    EXPECT_EQ(project.Design_Node_X.Count(), 3);
+    EXPECT_EQ(editor.Created_Node_Count, 0);
+    EXPECT_FALSE(editor.Polygon_Active);
+
+    Nodes(5, 2);
+    QTest::keyClick(Design().Picture1, Qt::Key_Escape);
+    EXPECT_EQ(project.Num_Design_Nodes, 3);
+
+    Nodes(5, 2);
+    QTest::keyClick(Design().Picture1, Qt::Key_A);  // other keys do nothing
+    EXPECT_EQ(project.Num_Design_Nodes, 5);
+    Choose_Mode(0);
+    EXPECT_EQ(project.Num_Design_Nodes, 5);
+    EXPECT_EQ(editor.Created_Node_Count, 0);
+}
+
+TEST_F(Design_Panel_Test, TheOptionsSetTheirFlags) {
+    Start();
+    Click_Option(Design().Option2->Option(1));
+    EXPECT_FALSE(editor.Left_Button_Action);
+    Click_Option(Design().Option3->Option(0));
+    EXPECT_TRUE(view.Mouse_Shifts);
+}
+
+TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetres) {
+    Start();
+    QPoint point(100, 80);
+    QTest::mouseMove(Design().Picture1, point);
+    double x = std::round((point.x() / view.View_Scale_X + view.View_X0) * 10) / 10;
+    EXPECT_NEAR(editor.Mouse_X, x, 0.051);
+    EXPECT_EQ(main->workdata[1]->text().toDouble(), editor.Mouse_X);
+}
+
+TEST_F(Design_Panel_Test, AReleaseWithoutALeftPressInZoomModeLeavesTheView) {
+    Start();
+    frmDesign* design = Loaded_Form<frmDesign>();
+    Picture* picture = design->Picture1;
+    auto zoom_in = [&] { QTest::mouseClick(design->Toolbar3->Button_Widget(2), Qt::LeftButton); };
+
+    zoom_in();
+    EXPECT_TRUE(design->Toolbar3->Pressed(2));
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mouseMove(picture, QPoint(140, 100));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(140, 100));
+    ASSERT_TRUE(view.Zoom_Active);
+    EXPECT_FALSE(design->Toolbar3->Pressed(2));
+    View_State zoomed = view;
+
+    zoom_in();
+    QTest::mouseClick(picture, Qt::RightButton, {}, QPoint(60, 60));
+    EXPECT_EQ(view.View_X0, zoomed.View_X0);
+    EXPECT_EQ(view.View_Scale_X, zoomed.View_Scale_X);
+    EXPECT_EQ(view.Zoom_X1, zoomed.Zoom_X1);
+    EXPECT_TRUE(design->Toolbar3->Pressed(2));  // still waiting for its rectangle
+
+    QTest::mouseClick(design->Toolbar3->Button_Widget(3), Qt::LeftButton);  // "Zoomout"
+    EXPECT_FALSE(view.Zoom_Active);
+    EXPECT_FALSE(design->Toolbar3->Pressed(2));
+}

@@ -1,0 +1,237 @@
+#include "design/forms/frmDesign.h"
+#include "main_window_fixture.h"
+#include "model/database.h"
+#include "model/settings.h"
+#include "shell/forms/frmProj.h"
+#include "ui/app_settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string Title = "TAVO_VUX_KELMORIN version 8.6.2";
+const std::string Closing_Question = "Warning ! Project not saved yet. Saving now ?";
+
+std::string Stored_Recent(int place) { return Get_Setting("QIM", "Recent File List", "File" + std::to_string(place)); }
+
+int Count(const std::vector<std::string>& texts, const std::string& text) {
+    return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+}
+}  // namespace
+
+class Project_Menu_Test : public Main_Window_Test {
+protected:
+    /// Opens a project through the menu's dialog; the start-up is done.
+    void Open(const fs::path& file) {
+        Choose_File(file);
+        main->mnuProject[2]->trigger();
+    }
+    void Open_Case() {
+        Open(Case_Project(work));
+        ASSERT_EQ(project.Project_File, (work / "wall_on_slab.QIM").string());
+        host.Clear();
+    }
+};
+
+TEST_F(Project_Menu_Test, OpenReadsTheProjectAndShowsItInTheCaption) {
+    Start();
+    fs::path file = Case_Project(work);
+    host.Clear();
+    Open(file);
+    ASSERT_EQ(host.File_Requests.size(), 1u);
+    const File_Dialog_Request& dialog = host.File_Requests[0];
+    EXPECT_EQ(dialog.Title, "Select project");
+    EXPECT_EQ(dialog.Filter, "Alle Files (*.*)|*.*|Projekten(*.QIM)|*.QIM|");
+    EXPECT_EQ(dialog.Filter_Index, 2);
+    EXPECT_FALSE(dialog.Save);
+    EXPECT_EQ(dialog.Initial_Dir, fs::path(Folder_Text(program.Path())));
+
+    EXPECT_EQ(Caption().toStdString(), Title + " - " + file.string() + " - " + (work / "wall_on_slab.txt").string());
+    EXPECT_GT(project.Num_Macros, 0);
+    EXPECT_FALSE(project.Project_Saved);
+    // The case names result files that are not there: the design panel opens after the message.
+    EXPECT_EQ(Count(host.Texts(), "Results (RUN.RES) not available"), 1);
+    EXPECT_TRUE(main->Toolbar1->Pressed(4));
+    EXPECT_FALSE(main->Toolbar1->Button_Visible(8));
+    EXPECT_TRUE(main->Toolbar1->Button_Visible(5));  // macros exist
+    EXPECT_TRUE(Loaded_Form<frmDesign>()->isVisible());
+    // Open leaves the recent list alone.
+    EXPECT_FALSE(main->filelist[1]->isVisible());
+}
+
+TEST_F(Project_Menu_Test, ADamagedProjectKeepsTheProjectThatWasOpen) {
+    Start();
+    Open_Case();
+    QString caption = Caption();
+    int macros = project.Num_Macros;
+    std::string text = Read_File_Bytes(work / "wall_on_slab.QIM");
+    fs::path damaged = work.Write("damaged.QIM", text.substr(0, text.size() / 2));
+
+    host.Answers = {Msg_Answer::No};  // not saving first
+    Open(damaged);
+    EXPECT_EQ(host.Texts(), (std::vector<std::string>{Closing_Question, "Error in data !"}));
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_EQ(project.Project_File, (work / "wall_on_slab.QIM").string());
+    EXPECT_EQ(project.Num_Macros, macros);
+}
+
+TEST_F(Project_Menu_Test, SaveAsPutsTheNameOnTopOfTheListAndSaveRewritesItUnchanged) {
+    Start();
+    Open_Case();
+    fs::create_directory(work / "Dam");
+    fs::path pour = work / "Dam" / "Pour1.QIM";
+    Choose_File(pour);
+    main->mnuProject[4]->trigger();
+    ASSERT_EQ(host.File_Requests.size(), 1u);
+    EXPECT_EQ(host.File_Requests[0].Title, "Store data");
+    EXPECT_TRUE(host.File_Requests[0].Save);
+    EXPECT_TRUE(host.File_Requests[0].Overwrite_Prompt);
+    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_TRUE(fs::is_regular_file(pour));
+    EXPECT_EQ(project.Project_File, pour.string());
+    EXPECT_EQ(Stored_Recent(1), pour.string());
+    EXPECT_TRUE(main->filelist[0]->isVisible());
+    EXPECT_EQ(main->filelist[1]->data().toString().toStdString(), pour.string());
+
+    // Save under the name in force: no dialog, the same file, the list as it was.
+    fs::remove(pour);
+    main->mnuProject[3]->trigger();
+    EXPECT_EQ(host.File_Requests.size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(pour));
+    EXPECT_EQ(main->filelist[1]->data().toString().toStdString(), pour.string());
+    EXPECT_FALSE(main->filelist[2]->isVisible());
+
+    // Save as cancelled: the project counts as not saved.
+    main->mnuProject[4]->trigger();
+    EXPECT_FALSE(project.Project_Saved);
+}
+
+TEST_F(Project_Menu_Test, ARecentEntryOpensItsProjectInItsFolder) {
+    Start();
+    Open_Case();
+    fs::path saved = work / "second.QIM";
+    Choose_File(saved);
+    main->mnuProject[4]->trigger();
+    ASSERT_TRUE(project.Project_Saved);
+    main->mnuProject[0]->trigger();  // New: the default database again
+    ASSERT_EQ(project.Num_Macros, 0);
+    host.Clear();
+
+    main->filelist[1]->trigger();
+    EXPECT_EQ(project.Project_File, saved.string());
+    EXPECT_GT(project.Num_Macros, 0);
+    EXPECT_EQ(settings.Work_Dir, Folder_Text(work.Path()));
+    EXPECT_EQ(Caption().toStdString(), Title + " - " + saved.string() + " - " + (work / "wall_on_slab.txt").string());
+    // What the list showed stays.
+    EXPECT_EQ(Stored_Recent(1), saved.string());
+
+    // An entry whose file has gone cannot be opened and changes nothing.
+    fs::remove(saved);
+    QString caption = Caption();
+    host.Clear();
+    project.Project_Saved = true;
+    main->filelist[1]->trigger();
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
+    EXPECT_EQ(Caption(), caption);
+}
+
+TEST_F(Project_Menu_Test, NewAsksBeforeDeletingADesign) {
+    Start();
+    host.Clear();
+    main->mnuProject[0]->trigger();  // nothing to delete: no question, the database again
+    EXPECT_EQ(host.Messages.size(), 1u);
+    EXPECT_NE(host.Messages[0].Text.find("Default Database = "), std::string::npos);
+
+    Open_Case();
+    host.Answers = {Msg_Answer::Cancel};
+    main->mnuProject[0]->trigger();
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"All present data will be deleted"});
+    EXPECT_GT(project.Num_Macros, 0);
+
+    host.Clear();
+    main->mnuProject[0]->trigger();
+    EXPECT_EQ(project.Num_Design_Nodes, 0);
+    EXPECT_EQ(project.Project_File, "");
+    EXPECT_FALSE(main->Toolbar1->Button_Visible(5));
+}
+
+TEST_F(Project_Menu_Test, OpenOverAnUnsavedDesignAsksTheClosingQuestionFirst) {
+    Start();
+    Open_Case();
+    // Cancel ends the command before its dialog.
+    host.Answers = {Msg_Answer::Cancel};
+    main->mnuProject[2]->trigger();
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{Closing_Question});
+    EXPECT_EQ(host.Messages[0].Buttons, Msg_Buttons::Yes_No_Cancel);
+    EXPECT_EQ(host.Messages[0].Icon, Msg_Icon::Question);
+    EXPECT_TRUE(host.File_Requests.empty());
+
+    // Yes saves first, then opens.
+    host.Clear();
+    host.Answers = {Msg_Answer::Yes};
+    Open(Case_Project(work, "other.QIM"));
+    EXPECT_EQ(host.File_Requests.size(), 1u);  // the project had a name: saved without a dialog
+    EXPECT_EQ(project.Project_File, (work / "other.QIM").string());
+}
+
+TEST_F(Project_Menu_Test, LeavingAsksWhileTheProjectIsUnsaved) {
+    Start();
+    Open_Case();
+
+    host.Answers = {Msg_Answer::Cancel};
+    main->close();
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{Closing_Question});
+    EXPECT_EQ(host.Messages[0].Title, Title);
+    EXPECT_FALSE(host.Ended);
+
+    // Yes with a save that fails stays, unsaved.
+    host.Clear();
+    fs::path folder_as_file = work / "taken";
+    fs::create_directory(folder_as_file);
+    project.Project_File = folder_as_file.string();
+    host.Answers = {Msg_Answer::Yes};
+    main->close();
+    EXPECT_EQ(host.Texts(), (std::vector<std::string>{Closing_Question, "Error in data !"}));
+    EXPECT_FALSE(host.Ended);
+    EXPECT_FALSE(project.Project_Saved);
+
+    // Yes with a good save ends.
+    host.Clear();
+    project.Project_File = (work / "kept.QIM").string();
+    host.Answers = {Msg_Answer::Yes};
+    main->close();
+    EXPECT_TRUE(fs::is_regular_file(work / "kept.QIM"));
+    EXPECT_TRUE(host.Ended);
+}
+
+TEST_F(Project_Menu_Test, LeavingWithoutSavingOrAfterASaveEndsAtOnce) {
+    Start();
+    host.Clear();
+    host.Answers = {Msg_Answer::No};
+    // Through the event loop, which ends the program.
+    QMetaObject::invokeMethod(main->mnuProject[6], &QAction::trigger, Qt::QueuedConnection);
+    QApplication::processEvents();
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{Closing_Question});
+    EXPECT_TRUE(host.Ended);
+
+    host.Clear();
+    project.Project_Saved = true;
+    QTest::mouseClick(main->Toolbar1->Button_Widget(2), Qt::LeftButton);  // "Quit"
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(host.Ended);
+}
+
+TEST_F(Project_Menu_Test, AnEditAfterASaveMakesLeavingAskAgain) {
+    Start();
+    Open_Case();
+    main->mnuProject[3]->trigger();
+    ASSERT_TRUE(project.Project_Saved);
+    Click_Toolbar1(3);
+    auto* dialog = Loaded_Form<frmProj>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Text1[0]->setText("Pour 2, revised");
+    QTest::mouseClick(dialog->Command1[0], Qt::LeftButton);
+
+    host.Answers = {Msg_Answer::Cancel};
+    main->close();
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{Closing_Question});
+}
