@@ -6,7 +6,6 @@
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/project.h"
-#include "model/settings.h"
 
 void Reset_Results() {
     for (int n = 1; n <= project.Num_Nodes; ++n) {
@@ -18,7 +17,7 @@ void Reset_Results() {
             Gauss_Point_State& g = run.Gauss_States[el].Point[k];
             for (int c = 1; c <= 4; ++c) g.Output_Stress[c] = g.Stress_Old[0][c];
         }
-    if (!settings.Smoothen_Stresses) return;
+    if (!run.Smoothen_Stresses) return;
 
     for (auto& sum : mech.Node_Stress_Sum) sum.fill(0);
     for (int& count : mech.Node_Stress_Count) count = 0;

@@ -82,7 +82,6 @@ struct Settings_State {
     // mechanical iteration control
     int Iteration_Limit = 10;
     List<double> Convergence_Limits = Numbered({0.001, 0.001, 0.001});  // improvement, increment [mm], ratio
-    bool Smoothen_Stresses = false;     // "Smoothen stresses" of the run settings; not saved
 
     std::string Program_Title = "TAVO_VUX_KELMORIN";
     bool SI_Units = true;

@@ -56,7 +56,7 @@ TEST_F(Stored_Stress, Smoothing_Counts_Only_Elements_That_Carry_Stress) {
         for (int n = 1; n <= project.Num_Nodes; ++n) Hold_Node_Both_Ways(n);
         Prepare();
         Step(1, [](int) { return 40; });
-        settings.Smoothen_Stresses = true;
+        run.Smoothen_Stresses = true;
         Reset_Results();
         const Gauss_Point_State& own = Point(1, 2);  // at corner 2, on the shared side
         double mean =
@@ -64,7 +64,7 @@ TEST_F(Stored_Stress, Smoothing_Counts_Only_Elements_That_Carry_Stress) {
         EXPECT_LT(own.Stress_Old[0][1], -1);
         EXPECT_NEAR(own.Output_Stress[1], mean, 1e-12) << neighbour_present;
         EXPECT_NEAR(Point(1, 1).Output_Stress[1], Point(1, 1).Stress_Old[0][1], 1e-12) << neighbour_present;
-        settings.Smoothen_Stresses = false;
+        run.Smoothen_Stresses = false;
         Reset_Results();
         EXPECT_EQ(own.Output_Stress[1], own.Stress_Old[0][1]);
     }
