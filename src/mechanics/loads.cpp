@@ -6,6 +6,7 @@
 
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
+#include "model/angle.h"
 #include "model/database.h"
 #include "model/project.h"
 #include "model/time_function.h"
@@ -32,7 +33,7 @@ void Add_Force(int dof_x, int dof_y, double fx, double fy) {
 void Add_Point_Loads(double t) {
     for (int i = 1; i <= project.Num_Point_Loads; ++i) {
         Load_Record& l = project.Point_Loads[i];
-        double angle = l.Angle / Angle_Degrees_Per_Radian;
+        double angle = l.Angle / Degrees_Per_Radian;
         l.Cos_Angle = std::cos(angle);
         l.Sin_Angle = std::sin(angle);
         if (!Acting(l, t) || l.Element <= 0) continue;
@@ -52,11 +53,11 @@ void Add_Line_Loads(double t) {
         if (!Acting(l, t)) continue;
         const Node_Record& a = project.Nodes[l.Node_1];
         const Node_Record& b = project.Nodes[l.Node_2];
-        double side = Vector_Angle(b.Y - a.Y, b.X - a.X);
+        double side = Atan2(static_cast<float>(b.Y - a.Y), static_cast<float>(b.X - a.X));
         double fx, fy;
         if (l.Use_Function) {
             double force = Function_Intensity(l, t) * l.Thickness_Or_Radius * l.Length;
-            double angle = l.Angle / Angle_Degrees_Per_Radian + (l.Global ? 0 : side);
+            double angle = l.Angle / Degrees_Per_Radian + (l.Global ? 0 : side);
             fx = force * std::cos(angle);
             fy = force * std::sin(angle);
         } else if (l.Use_Level) {

@@ -63,8 +63,6 @@ Quad Element_Quad(const Element_Record& element) {
 
 int Corner_Mech_Node(const Element_Record& element, int corner) { return element.Dof_Nodes[2 * corner] / 2; }
 
-double Vector_Angle(double dy, double dx) { return std::atan2(static_cast<float>(dy), static_cast<float>(dx)); }
-
 void Element_Kinematics_Of(int element, Element_Kinematics& k) {
     const Element_Record& e = project.Elements[element];
     Quad quad = Element_Quad(e);

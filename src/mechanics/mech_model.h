@@ -112,11 +112,6 @@ inline int Equation_Of(int node_dof) { return run.Mech_Dof_Map[node_dof]; }
 /// The mechanical node of corner c of an element (interfaces give corners nodes of their own).
 int Corner_Mech_Node(const Element_Record& element, int corner);
 
-/// The angle of (dx, dy) [radians], in single precision.
-double Vector_Angle(double dy, double dx);
-
-/// Degrees per radian, as angles are turned here.
-constexpr double Angle_Degrees_Per_Radian = 57.29577951;
 
 // ---------------------------------------------------------------- the parts of a step
 

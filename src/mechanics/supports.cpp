@@ -7,6 +7,7 @@
 
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
+#include "model/angle.h"
 #include "model/project.h"
 #include "model/time_function.h"
 #include "numerics/skyline_profile.h"
@@ -30,12 +31,12 @@ Support_Action Action_Of(const Support_Record& s) {
         a.Equations[2 * a.Nodes + 1] = Equation_Of(dof_y);
         a.Weights[a.Nodes++] = weight;
     };
-    double angle = s.Angle / Angle_Degrees_Per_Radian;
+    double angle = s.Angle / Degrees_Per_Radian;
     if (s.Node_1 > 0) {
         if (!s.Global) {
             const Node_Record& p = project.Nodes[s.Node_1];
             const Node_Record& q = project.Nodes[s.Node_2];
-            angle += Vector_Angle(q.Y - p.Y, q.X - p.X);
+            angle += Atan2(static_cast<float>(q.Y - p.Y), static_cast<float>(q.X - p.X));
         }
         add(s.Dofs[1], s.Dofs[2], 0.5);
         add(s.Dofs[3], s.Dofs[4], 0.5);
