@@ -102,8 +102,8 @@ QPixmap Red_Spot() {
 
 }  // namespace
 
-frmResA::frmResA() : Form("frmResA", 0, Result_Panel_Host() ? Result_Panel_Host() : Main_Window()) {
-    if (Result_Panel_Host()) setWindowFlags(Qt::Widget);
+frmResA::frmResA() : Form("frmResA", 0, Client_Window() ? Client_Window() : Main_Window()) {
+    Become_Child_Window();
     setWindowTitle("Result Panel");
 
     Toolbar1 = new Toolbar(this, "Toolbar1");

@@ -124,9 +124,9 @@ bool Stored(int storage) { return storage >= 1 && storage <= results.Num_Storage
 
 }  // namespace
 
-frmresB::frmresB() : Form("frmresB", 0, Result_Panel_Host() ? Result_Panel_Host() : Main_Window()) {
-    if (Result_Panel_Host())
-        setWindowFlags(Qt::Widget);
+frmresB::frmresB() : Form("frmresB", 0, Client_Window() ? Client_Window() : Main_Window()) {
+    if (Client_Window())
+        Become_Child_Window();
     else
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle("Results");

@@ -114,10 +114,6 @@ void Reread_Result_Header() {
     if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->SSTab1_Click(tabs->SSTab1->Tab());
 }
 
-QWidget* Result_Panel_Host() {
-    mdiQIM* main = Loaded_Main();
-    return main ? main->Client : nullptr;
-}
 
 namespace {
 /// A mouse position as the status fields show it: the plain number in S.I.,

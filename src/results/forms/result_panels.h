@@ -25,9 +25,6 @@ void Prepare_Result_Panels();
 /// in the new units and shows the current tab again.
 void Reread_Result_Header();
 
-/// The main window's client area, whose child windows the result panel and the
-/// tabs become; without a main window they are windows of their own.
-QWidget* Result_Panel_Host();
 
 /// The main window's status fields 1 and 3 show the mouse position [mm] on the result picture.
 void Show_Mouse_Position(double x, double y);

@@ -150,6 +150,7 @@ mdiQIM::mdiQIM() {
     Client = new Client_Area(this);
     Client->setObjectName("Client");
     setCentralWidget(Client);
+    Set_Client_Window(Client);
     Program_Dir = Program_Folder();
 
     Build_Menus();
