@@ -1,15 +1,16 @@
 #include "results/forms/result_icons.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
 #include <map>
 
+#include "ui/drawn_icon.h"
+
 namespace {
 
 // Every picture is drawn on a 24 × 24 grid.
-using Drawing = std::function<void(QPainter&)>;
+using Drawing = Icon_Drawing;
 
 const QColor Ink(40, 40, 48);
 const QColor Blue(40, 100, 190);
@@ -187,37 +188,6 @@ const std::map<QString, Drawing>& Drawings() {
     return drawings;
 }
 
-class Drawn_Icon : public QIconEngine {
-public:
-    explicit Drawn_Icon(Drawing drawing) : drawing_(std::move(drawing)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(rect.topLeft());
-        painter->scale(rect.width() / 24.0, rect.height() / 24.0);
-        if (mode == QIcon::Disabled) painter->setOpacity(0.35);
-        drawing_(*painter);
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
-    QIconEngine* clone() const override { return new Drawn_Icon(drawing_); }
-
-private:
-    Drawing drawing_;
-};
-
 }  // namespace
 
-QIcon Result_Icon(const QString& key) {
-    auto found = Drawings().find(key);
-    return QIcon(new Drawn_Icon(found != Drawings().end() ? found->second : Drawing(Unknown)));
-}
+QIcon Result_Icon(const QString& key) { return Drawn_Icon(Drawings(), key, Unknown); }

@@ -1,0 +1,18 @@
+#pragma once
+// Toolbar pictures of our own, drawn in code on a 24 × 24 grid, so they stay
+// sharp at any size and density.
+
+#include <QIcon>
+#include <QString>
+#include <functional>
+#include <map>
+
+class QPainter;
+
+using Icon_Drawing = std::function<void(QPainter&)>;
+
+/// The icon that draws itself; a disabled one is drawn faint.
+QIcon Drawn_Icon(Icon_Drawing drawing);
+
+/// The drawing of a key in a table of drawings, or fallback for a key it lacks.
+QIcon Drawn_Icon(const std::map<QString, Icon_Drawing>& drawings, const QString& key, const Icon_Drawing& fallback);
