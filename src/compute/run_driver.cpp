@@ -76,8 +76,8 @@ public:
             end = Variant_End::Stopped;
         } catch (const Variant_Failed&) {
             end = Variant_End::Failed;
-        } catch (const Solver_Failure&) {
-            end = Variant_End::Failed;
+        } catch (const Quiet_Failure&) {
+            end = Variant_End::Failed;  // a solver or the stress update has said why
         }
         End_Variant();
         return end;
@@ -299,6 +299,9 @@ Run_End Run_Computation() {
             Abandon_Result_Files();
             Msg_Box(std::string(e.what()) + ". The computations have been stopped.", Msg_Buttons::OK,
                     Msg_Icon::Critical);
+            end = Run_End::Failed;
+        } catch (const Quiet_Failure&) {
+            Abandon_Result_Files();
             end = Run_End::Failed;
         } catch (const std::exception& e) {
             Abandon_Result_Files();

@@ -254,13 +254,6 @@ void Initialise_Rebars() {
 
 }  // namespace
 
-const Crack_Model* Crack_Model_Of(const Material_Record& m) {
-    if (m.Mechanical_Model == "Linear Elastic") return &m.Crack;
-    if (m.Mechanical_Model == "Maxwell Chain") return &m.Maxwell.Crack;
-    if (m.Mechanical_Model == "Burger Model") return &m.Burger.Crack;
-    return nullptr;
-}
-
 double Steel_Unloading_Modulus(const Rebar_Data& r) {
     for (int k = 1; k <= r.Num_Steel_Points; ++k) {
         if (r.Steel_Strain[k] != 0) continue;
@@ -269,13 +262,6 @@ double Steel_Unloading_Modulus(const Rebar_Data& r) {
         double slope = (r.Steel_Stress[a + 1] - r.Steel_Stress[a]) / (r.Steel_Strain[a + 1] - r.Steel_Strain[a]);
         return std::isfinite(slope) && slope > 0 ? slope : 0;
     }
-    return 0;
-}
-
-int Creep_Units(const Material_Record& m) {
-    if (!m.Has_Mechanical) return 0;
-    if (m.Mechanical_Model == "Burger Model") return 1;
-    if (m.Mechanical_Model == "Maxwell Chain") return std::max(0, m.Maxwell.Num_Units);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // The state of a computation variant at time 0, and its table of time steps.
 
 #include "base/list.h"
+#include "mechanics/creep_step.h"
 #include "model/numbered.h"
 #include "model/records.h"
 
@@ -10,16 +11,7 @@
 /// supports, and with mechanics the displacements, interfaces and bars.
 void Initialise_Computation(int variant);
 
-struct Material_Record;
-struct Crack_Model;
 struct Rebar_Data;
-
-/// The number of creep units of a mechanical model: the extra stress and strain
-/// vectors a Gauss point keeps beyond the total (unit 0).
-int Creep_Units(const Material_Record& material);
-
-/// The crack model of "Linear Elastic", "Maxwell Chain" or "Burger Model"; null for other models.
-const Crack_Model* Crack_Model_Of(const Material_Record& material);
 
 /// The unloading modulus of a steel table: the slope of the segment that
 /// starts at its zero-strain point, or ends there when that is the last point.

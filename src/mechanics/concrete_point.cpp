@@ -13,22 +13,27 @@ Components Plus(Components a, const Components& b, double factor = 1) {
 
 }  // namespace
 
-Point_Update Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack,
-                                   const Point_State& old, const Point_Step& step) {
+void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, const Point_State& old,
+                           const Point_Step& step, Point_Update& next) {
+    Section section = law.Out_Of_Plane;
     Components mechanical = Mechanical_Strain_Increment(step.Strain_Increment, step.Free_Strain_Increment);
-    Components transient = Transient_Creep_Increment(
-        step.Transient_A, step.Transient_B, step.Temperature_Change, step.Moisture_Change,
-        Compliance_Shape(Law_Section(law), Law_Poisson_Ratio(law)), old.Creep.Stress[0]);
+    Components transient{};
+    if (step.Transient_A != 0 || step.Transient_B != 0)
+        transient =
+            Transient_Creep_Increment(step.Transient_A, step.Transient_B, step.Temperature_Change, step.Moisture_Change,
+                                      Compliance_Shape(section, Law_Poisson_Ratio(law)), old.Creep.Stress[0]);
     Components e = Plus(mechanical, transient, -1);
 
-    Point_Update next;
+    next.Softening_Factor = {0, 1, 1, 1};
+    next.Crack_Opening = 0;
     Components crack_strain_old{};
     Components crack_strain{};
     if (crack) {
         crack_strain_old = Crack_Strain_Components(old.Crack);
         Components closed = Plus(e, crack_strain_old);
-        Creep_Update trial = Creep_Law_Update(law, old.Creep, closed);
-        Crack_Result cracked = Crack_Update(*crack, old.Crack, trial.State.Stress[0], trial.Tangent);
+        // The trial with all crack strain closed goes where the answer will be.
+        Packed_Matrix tangent = Creep_Law_Update(law, old.Creep, closed, next.State.Creep);
+        Crack_Result cracked = Crack_Update(*crack, old.Crack, next.State.Creep.Stress[0], tangent);
         crack_strain = cracked.Strain;
         e = Plus(closed, crack_strain, -1);
         next.State.Crack = cracked.State;
@@ -37,9 +42,7 @@ Point_Update Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* 
     } else {
         next.State.Crack = old.Crack;
     }
-    Creep_Update final_state = Creep_Law_Update(law, old.Creep, e);
-    next.State.Creep = final_state.State;
-    next.Tangent = final_state.Tangent;
+    next.Tangent = Creep_Law_Update(law, old.Creep, e, next.State.Creep);
     next.State.Strain = Plus(old.Strain, mechanical);
     // The transient creep strain so far, without the crack's share, then this step's.
     Components inelastic = Plus(old.Inelastic_Strain, crack_strain_old, -1);
@@ -48,5 +51,4 @@ Point_Update Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* 
     const Components& s = next.State.Creep.Stress[0];
     float major = Principal_Stress_Max(float(s[1]), float(s[2]), float(s[3]));
     next.State.Max_Principal_Stress = std::max(old.Max_Principal_Stress, double(major));
-    return next;
 }

@@ -3,7 +3,7 @@
 // the creep law together.
 
 #include "mechanics/crack_softening.h"
-#include "mechanics/creep_laws.h"
+#include "mechanics/creep_step.h"
 
 // Mapping from the records: Creep from Stress_Old (and Strain_Old(1) for the
 // Burger body), Strain = Strain_Old(0), Inelastic_Strain = Inelastic_Strain_Old,
@@ -33,11 +33,11 @@ struct Point_Step {
 
 struct Point_Update {
     Point_State State;
-    Packed_Matrix Tangent{};                           // the creep law's: a crack leaves the matrix alone
+    Packed_Matrix Tangent{};  // the creep law's: a crack leaves the matrix alone
     std::array<double, 4> Softening_Factor{0, 1, 1, 1};
-    double Crack_Opening = 0;                    // [mm]
+    double Crack_Opening = 0;  // [mm]
 };
 
-/// crack: null without a softening crack model.
-Point_Update Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack,
-                                   const Point_State& old, const Point_Step& step);
+/// crack: null without a softening crack model. next must not be old.
+void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, const Point_State& old,
+                           const Point_Step& step, Point_Update& next);

@@ -1,5 +1,6 @@
 #include "mechanics/crack_softening.h"
 
+#include <array>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -31,28 +32,22 @@ Direction Principal_Direction(const Components& s, Direction old, double strengt
     return nearer;
 }
 
-/// The crack stress over the width, given the widest opening reached: the path
-/// from the closed width on, which the caller follows to its first crossing.
-Table Crack_Path(const Crack_Softening& crack, double max_width) {
+/// The width at which the stress a − b·w that the creep law leaves meets the
+/// crack's stress: from the closed width along the line to the envelope at the
+/// widest opening, then along the envelope. At the closed width the crack
+/// carries any compression.
+double Solve_Width(const Crack_Softening& crack, double max_width, double a, double b) {
     double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
     double ft = std::max(crack.Tensile_Strength, 0.0);
     double closed = alfa * max_width;
-    Table path;
-    if (closed < max_width) path.push_back({closed, 0});
-    path.push_back({max_width, ft * Table_Value(crack.Softening, max_width)});
-    for (const Table_Point& p : crack.Softening)
-        if (p.X > max_width) path.push_back({p.X, ft * p.Y});
-    return path;
+    std::array<Table_Point, 2> head{};
+    std::size_t count = 0;
+    if (closed < max_width) head[count++] = {closed, 0};
+    head[count++] = {max_width, ft * Table_Value(crack.Softening, max_width)};
+    return First_Crossing(std::span(head).first(count), Points_Beyond(crack.Softening, max_width), a, b, ft).X;
 }
 
-/// The width at which the stress a − b·w that the creep law leaves meets the crack's curve.
-double Solve_Width(const Crack_Softening& crack, double max_width, double a, double b) {
-    Table path = Crack_Path(crack, max_width);
-    // At the closed width the crack carries any compression.
-    return First_Crossing(path, a, b).X;
-}
-
-double Peak_Factor(const Table& softening, double* peak_width) {
+double Peak_Factor(std::span<const Table_Point> softening, double* peak_width) {
     double peak = softening.empty() ? 0 : softening.front().Y;
     *peak_width = softening.empty() ? 0 : softening.front().X;
     for (const Table_Point& p : softening)

@@ -20,7 +20,7 @@
 // to Crack_Strain, Crack_Aux (entry 4 and Crack_Aux2 stay 0), Crack_Cos,
 // Crack_Sin, Softening_Factor and Crack_Opening.
 struct Crack_Softening {
-    Table Softening;              // strength factor s over crack width [mm]
+    std::span<const Table_Point> Softening;  // strength factor s over crack width [mm], held by the caller
     double Alfa = 0;              // where unloading reaches zero stress, over the widest opening
     double Band_Width = 0;        // [mm]
     double Tensile_Strength = 0;  // ft [MPa]

@@ -39,10 +39,8 @@ Normal_Answer Normal_Update(const Interface_Law& law, double max_opening, double
     }
 
     // On the envelope the opening is the inelastic one plus the stress over kn.
-    Table path{{max_opening, strength}};
-    for (const Table_Point& p : law.Tension)
-        if (p.X > max_opening) path.push_back(p);
-    Crossing at = First_Crossing(path, kn * opening, kn);
+    Table_Point start{max_opening, strength};
+    Crossing at = First_Crossing({&start, 1}, Points_Beyond(law.Tension, max_opening), kn * opening, kn);
     double slope = at.Slope;
     double tangent = std::isinf(slope) ? -kn : slope / (1 + slope / kn);
     Normal_Branch branch = at.Y > 0 ? Normal_Branch::Softening : Normal_Branch::Open;

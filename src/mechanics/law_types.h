@@ -29,6 +29,3 @@ Packed_Matrix Scaled(const Packed_Matrix& m, double factor);
 
 /// The total strain increment less the imposed dilatation, which acts on xx, yy and zz.
 Components Mechanical_Strain_Increment(const Components& total, double free_strain);
-
-/// Moduli below this [MPa] are raised to it, so a fresh pour still has a stiffness.
-constexpr double Modulus_Floor = 0.001;

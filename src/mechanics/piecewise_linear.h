@@ -28,3 +28,10 @@ struct Crossing {
 /// Walks the path, and after its last point a level ray, to the first point where a − b·x − y ≤ 0
 /// (b > 0). The path starts where that is positive; if not, its first point is the answer.
 Crossing First_Crossing(std::span<const Table_Point> path, double a, double b);
+/// The same over a path made of head and then tail, the tail's y times tail_scale, so that a
+/// caller builds no table of its own.
+Crossing First_Crossing(std::span<const Table_Point> head, std::span<const Table_Point> tail, double a, double b,
+                        double tail_scale = 1);
+
+/// The points of a table beyond x.
+std::span<const Table_Point> Points_Beyond(std::span<const Table_Point> table, double x);

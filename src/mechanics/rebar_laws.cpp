@@ -1,6 +1,7 @@
 #include "mechanics/rebar_laws.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -45,11 +46,10 @@ Envelope_Update One_Side(const Table& yield, double stiffness, double plastic_ol
     double reached = std::max(plastic_old, 0.0);
     double strength = Table_Value(yield, reached);
     if (yield.empty() || trial <= strength) return {trial, plastic_old, stiffness};
-    Table path{{plastic_old, strength}};
-    if (reached > plastic_old) path.push_back({reached, strength});
-    for (const Table_Point& p : yield)
-        if (p.X > reached) path.push_back(p);
-    Crossing at = First_Crossing(path, stiffness * strain, stiffness);
+    std::array<Table_Point, 2> head{{{plastic_old, strength}, {reached, strength}}};
+    std::size_t count = reached > plastic_old ? 2 : 1;
+    Crossing at = First_Crossing(std::span(head).first(count), Points_Beyond(yield, reached), stiffness * strain,
+                                 stiffness);
     double h = at.Slope;
     // A vertical rise of the curve is elastic loading.
     double tangent = std::isinf(h) ? stiffness : stiffness * h / (stiffness + h);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "law_fixture.h"
 #include "mechanics/concrete_point.h"
 
 namespace {
@@ -51,8 +52,6 @@ Band_Answer Expected(const Isot& c, double m, double strain, double widest) {
     return On_Envelope(c, m, strain);
 }
 
-Components Vector(double xx, double yy, double xy, double zz) { return {0, xx, yy, xy, zz, 0}; }
-
 struct Case {
     const char* name;
     Section section;
@@ -77,8 +76,8 @@ TEST(Crack_Softening, Follows_The_Isot_Line_Unloads_To_Alfa_And_Opens_Fully) {
     const Case cases[] = {
         {"plane stress along x", Section::Plane_Stress, 0, 0, false, regular},
         {"plane stress at 30 degrees", Section::Plane_Stress, 0, 30, false, regular},
-        {"plane strain at 115 degrees", Section::Plane_Strain, 0.2, 115, false, regular},
-        {"plane stress pulled both ways", Section::Plane_Stress, 0.2, 0, true, regular},
+        {"plane strain at 115 degrees", Section::Plane_Strain, 0.2f, 115, false, regular},
+        {"plane stress pulled both ways", Section::Plane_Stress, 0.2f, 0, true, regular},
         {"snap-back", Section::Plane_Stress, 0, 0, false, snapping},
     };
     const double path[] = {0.5e-4, 2e-4, 4e-4, 1e-4, -1e-4, 4.5e-4, 1.1e-4, 3e-3, 1e-3, 0};
@@ -86,8 +85,12 @@ TEST(Crack_Softening, Follows_The_Isot_Line_Unloads_To_Alfa_And_Opens_Fully) {
         double m = Carrying_Modulus(c);
         // Uniaxial strain along the pull: its lateral strains are zero.
         double cs = std::cos(c.angle * M_PI / 180), sn = std::sin(c.angle * M_PI / 180);
-        Creep_Law law = Elastic_Law{E, c.nu, c.section};
-        Crack_Softening crack{Isot_Softening(c.curve.s1, c.curve.w1, c.curve.w2), Alfa, Band, Ft, c.section};
+        const Material_Record elastic = Concrete("Linear Elastic", E, c.nu);
+        Creep_Law law;
+        law.Material = &elastic;
+        law.Out_Of_Plane = c.section;
+        const Table curve = Isot_Softening(c.curve.s1, c.curve.w1, c.curve.w2);
+        Crack_Softening crack{curve, Alfa, Band, Ft, c.section};
         Point_State state{Fresh_Creep_State(0), {}, {}, {}, 0};
         double strain = 0;
         double widest = 0;
@@ -99,7 +102,8 @@ TEST(Crack_Softening, Follows_The_Isot_Line_Unloads_To_Alfa_And_Opens_Fully) {
                 step.Strain_Increment = Vector(d, d, 0, 0);
             else
                 step.Strain_Increment = Vector(d * cs * cs, d * sn * sn, 2 * d * cs * sn, 0);
-            Point_Update r = Concrete_Point_Update(law, &crack, state, step);
+            Point_Update r;
+            Concrete_Point_Update(law, &crack, state, step, r);
             state = r.State;
             strain = next;
 

@@ -2,31 +2,29 @@
 
 #include <cmath>
 #include <functional>
-#include <vector>
 
-#include "mechanics/creep_laws.h"
+#include "law_fixture.h"
+#include "mechanics/creep_step.h"
 
 namespace {
 
-constexpr double Nu = 0.2;
+const double Nu = 0.2f;  // as the single-precision function holds it
 
-Components Vector(double xx, double yy, double xy, double zz) { return {0, xx, yy, xy, zz, 0}; }
-
-struct Unit {
-    double coefficient, tau;
-};
-const Unit Units[] = {{0.5, 1}, {0.3, 10}, {0.2, 1e4}};
+const std::vector<Chain_Unit_Data> Units{{0.5, 1}, {0.3, 10}, {0.2, 1e4}};
 constexpr double Chain_E = 20000;
 
-Maxwell_Chain Chain(double dt) {
-    Maxwell_Chain law{Chain_E, Nu, Section::Plane_Strain, dt, {}};
-    for (const Unit& u : Units) law.Units.Add({u.coefficient, u.tau});
+Creep_Law Step_Of(const Material_Record& m, double dt, Section section = Section::Plane_Strain) {
+    Creep_Law law;
+    law.Material = &m;
+    law.Out_Of_Plane = section;
+    law.Dt = dt;
     return law;
 }
 
 // A chain strained along x only: each unit's xx stress is Ej·D11 times its
 // share of the history, with D11 = (1 − ν) / ((1 − 2ν)(1 + ν)).
 TEST(Maxwell_Chain, Relaxes_As_The_Sum_Of_Its_Units_Exponentials) {
+    const Material_Record chain = Maxwell_Chain(Chain_E, Nu, Units);
     const double d11 = (1 - Nu) / ((1 - 2 * Nu) * (1 + Nu));
     const double held = 1e-4;
     const double rate = 2e-6;  // per hour
@@ -42,18 +40,18 @@ TEST(Maxwell_Chain, Relaxes_As_The_Sum_Of_Its_Units_Exponentials) {
     };
     const double steps[] = {0, 0.1, 0.5, 2, 7.4, 20, 3};  // the first one loads at once
     for (const Case& c : cases) {
-        Creep_State state = Fresh_Creep_State(3);
+        Creep_State state = Fresh_Creep_State(3), next;
         double t = 0;
         double strain = 0;
         for (double dt : steps) {
             t += dt;
-            double next = c.strain(t);
-            Creep_Update r = Maxwell_Update(Chain(dt), state, Vector(next - strain, 0, 0, 0));
-            strain = next;
-            state = r.State;
+            double now = c.strain(t);
+            Creep_Law_Update(Step_Of(chain, dt), state, Vector(now - strain, 0, 0, 0), next);
+            strain = now;
+            state = next;
             double total = 0;
             for (int j = 1; j <= 3; ++j) {
-                const Unit& u = Units[j - 1];
+                const Chain_Unit_Data& u = Units[static_cast<std::size_t>(j - 1)];
                 double expected = Chain_E * u.coefficient * d11 * c.unit_stress_over_e(t, u.tau);
                 EXPECT_NEAR(state.Stress[j][1], expected, 1e-12 * Chain_E * held) << c.name << " unit " << j;
                 total += expected;
@@ -65,90 +63,79 @@ TEST(Maxwell_Chain, Relaxes_As_The_Sum_Of_Its_Units_Exponentials) {
 }
 
 TEST(Maxwell_Chain, Tangent_Is_The_Step_Modulus_Of_Its_Units) {
+    const Material_Record chain = Maxwell_Chain(Chain_E, Nu, Units);
     double dt = 5;
-    Creep_Update r = Maxwell_Update(Chain(dt), Fresh_Creep_State(3), Vector(1e-4, 0, 0, 0));
+    Creep_State once, twice;
+    Packed_Matrix k = Creep_Law_Update(Step_Of(chain, dt), Fresh_Creep_State(3), Vector(1e-4, 0, 0, 0), once);
     double modulus = 0;
-    for (const Unit& u : Units) modulus += Chain_E * u.coefficient * u.tau * (1 - std::exp(-dt / u.tau)) / dt;
-    EXPECT_NEAR(r.Tangent[1], modulus * (1 - Nu) / ((1 - 2 * Nu) * (1 + Nu)), 1e-9);
+    for (const Chain_Unit_Data& u : Units)
+        modulus += Chain_E * u.coefficient * u.tau * (1 - std::exp(-dt / u.tau)) / dt;
+    EXPECT_NEAR(k[1], modulus * (1 - Nu) / ((1 - 2 * Nu) * (1 + Nu)), 1e-9);
     // Affine in the strain: the tangent carries a second increment from the same old state.
-    Creep_Update twice = Maxwell_Update(Chain(dt), Fresh_Creep_State(3), Vector(2e-4, 0, 0, 0));
-    EXPECT_NEAR(twice.State.Stress[0][1], 2 * r.State.Stress[0][1], 1e-12);
+    Creep_Law_Update(Step_Of(chain, dt), Fresh_Creep_State(3), Vector(2e-4, 0, 0, 0), twice);
+    EXPECT_NEAR(twice.Stress[0][1], 2 * once.Stress[0][1], 1e-12);
 }
 
 // Under a constant stress σ the Burger body strains by C·σ·J(t), with
 // J(t) = 1/EA + t/(EA·τA) + (1 − exp(−t/τB))/EB. Fed that strain, it must hold σ.
 TEST(Burger_Model, Creeps_As_Its_Closed_Form_Under_Constant_Stress) {
     const double ea = 25000, tau_a = 100, eb = 50000, tau_b = 10;
+    const Material_Record burger = Burger_Body(ea, tau_a, eb, tau_b, Nu);
     auto compliance = [&](double t) { return 1 / ea + t / (ea * tau_a) + (1 - std::exp(-t / tau_b)) / eb; };
     for (Section section : {Section::Plane_Stress, Section::Plane_Strain}) {
         Components sigma = Vector(-5, 0, 1.5, section == Section::Plane_Stress ? 0 : -2);
         Components shape_strain = Packed_Times(Compliance_Shape(section, Nu), sigma);
-        Creep_State state = Fresh_Creep_State(1);
+        Creep_State state = Fresh_Creep_State(1), next;
         double t = 0;
         for (double dt : {0.0, 0.25, 1.0, 4.0, 12.0, 50.0, 200.0}) {
             double j_before = t == 0 && dt == 0 ? 0 : compliance(t);
             t += dt;
             Components e{};
             for (int k = 1; k <= 4; ++k) e[k] = shape_strain[k] * (compliance(t) - j_before);
-            Burger_Model law{ea, tau_a, eb, tau_b, Nu, section, dt};
-            state = Burger_Update(law, state, e).State;
+            Creep_Law_Update(Step_Of(burger, dt, section), state, e, next);
+            state = next;
             for (int k = 1; k <= 4; ++k)
                 EXPECT_NEAR(state.Stress[0][k], sigma[k], 1e-9) << "t " << t << " component " << k;
         }
     }
 }
 
-TEST(Burger_Model, Answers_Elastically_Without_Time) {
-    Burger_Model law{25000, 100, 50000, 10, Nu, Section::Plane_Strain, 0};
-    Creep_State old = Fresh_Creep_State(1);
-    old.Stress[0] = Vector(1, 1, 0, 1);
-    Components e = Vector(1e-4, -2e-5, 3e-5, 0);
-    Creep_Update r = Burger_Update(law, old, e);
-    Components elastic = Packed_Times(Elastic_D(Section::Plane_Strain, 25000, Nu), e);
-    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(r.State.Stress[0][k], old.Stress[0][k] + elastic[k], 1e-12);
-    for (int i = 1; i <= 10; ++i) EXPECT_NEAR(r.Tangent[i], Elastic_D(Section::Plane_Strain, 25000, Nu)[i], 1e-9);
-}
-
+// Warmth and drying change the step the creep sees, t* = dt · exp(QR(1/293 − 1/(Tm + 273)))
+// · (Ah + (1 − Ah)·Hm²), for the chain and the Burger body alike.
 TEST(Creep_Speed, Temperature_And_Humidity_Scale_The_Step) {
-    Creep_Speed warm{true, 4000, false, 0};
-    Creep_Speed damp{false, 0, true, 0.3};
     struct Case {
-        Creep_Speed speed;
+        const char* name;
+        bool t_influence, h_influence;
         double tm, hm, factor;
     } cases[] = {
-        {{}, 60, 0.5, 1},
-        {warm, 20, 1, 1},  // 293 K is the reference
-        {warm, 40, 1, std::exp(4000 * (1.0 / 293 - 1.0 / 313))},
-        {damp, 20, 0.8, 0.3 + 0.7 * 0.64},
-        {damp, 20, 1.2, 1},  // wetter than saturated counts as saturated
+        {"neither", false, false, 60, 0.5, 1},
+        {"at the reference", true, false, 20, 1, 1},
+        {"warm", true, false, 40, 1, std::exp(4000 * (1.0 / 293 - 1.0 / 313))},
+        {"drying", false, true, 20, 0.8, 0.3 + 0.7 * 0.64},
+        {"wetter than saturated", false, true, 20, 1.2, 1},
     };
-    for (const Case& c : cases) EXPECT_NEAR(Effective_Creep_Step(c.speed, 2, c.tm, c.hm), 2 * c.factor, 1e-12);
-}
-
-TEST(Chain_Table_Position, Finds_The_Maturity_In_The_Modulus_Table) {
-    std::vector<float> x{5, 10, 30};
-    struct Case {
-        double m;
-        int lo, hi;
-        double weight;
-    } cases[] = {
-        {2, 1, 1, 0},
-        {5, 1, 1, 0},
-        {7.5, 1, 2, 0.5},
-        {10, 2, 3, 0},  // on a point the later interval wins
-        {10 + 1e-7, 2, 3, 1e-7 / 20},  // single precision sees 10, the weight keeps the rest
-        {30, 3, 3, 0},
-        {99, 3, 3, 0},
-    };
-    for (const Case& c : cases) {
-        Table_Position at = Chain_Table_Position(x, c.m);
-        EXPECT_EQ(at.Lo, c.lo) << c.m;
-        EXPECT_EQ(at.Hi, c.hi) << c.m;
-        EXPECT_NEAR(at.Weight, c.weight, 1e-15) << c.m;
+    Material_Record chain = Maxwell_Chain(Chain_E, Nu, Units);
+    Material_Record burger = Burger_Body(25000, 100, 50000, 10, Nu);
+    for (Material_Record* m : {&chain, &burger}) {
+        bool is_chain = m == &chain;
+        Creep_State loaded = Fresh_Creep_State(is_chain ? 3 : 1), ref_next, next;
+        Creep_Law_Update(Step_Of(*m, 0), Fresh_Creep_State(loaded.Units), Vector(1e-4, 0, 0, 0), loaded);
+        for (const Case& c : cases) {
+            Material_Record with = *m;
+            (is_chain ? with.Maxwell.T_Influence : with.Burger.T_Influence) = c.t_influence;
+            (is_chain ? with.Maxwell.H_Influence : with.Burger.H_Influence) = c.h_influence;
+            (is_chain ? with.Maxwell.QR : with.Burger.QR) = 4000;
+            (is_chain ? with.Maxwell.Ah : with.Burger.Ah) = 0.3f;
+            Creep_Law law = Step_Of(with, 2);
+            law.T1 = law.T2 = c.tm;
+            law.H1 = law.H2 = c.hm;
+            Creep_Law_Update(law, loaded, {}, next);
+            Creep_Law_Update(Step_Of(*m, 2 * c.factor), loaded, {}, ref_next);
+            EXPECT_NEAR(next.Stress[0][1], ref_next.Stress[0][1], 1e-6 * std::abs(ref_next.Stress[0][1]))
+                << m->Mechanical_Model << " " << c.name;
+            EXPECT_NE(next.Stress[0][1], loaded.Stress[0][1]) << m->Mechanical_Model << " relaxes";
+        }
     }
-    Table_Position constant = Chain_Table_Position({}, 12);
-    EXPECT_EQ(constant.Lo, 1);
-    EXPECT_EQ(constant.Hi, 1);
 }
 
 TEST(Transient_Creep, Humidity_Bands_And_Strain) {

@@ -2,23 +2,31 @@
 
 #include <cmath>
 
-#include "mechanics/creep_laws.h"
+#include "law_fixture.h"
+#include "mechanics/creep_step.h"
 #include "mechanics/principal_stress.h"
 
 namespace {
 
 constexpr double E = 30000;
-constexpr double Nu = 0.2;
+const double Nu = 0.2f;  // as the single-precision function holds it
 constexpr double Alpha = 1e-5;
 constexpr double Warming = 20;
 
-Components Vector(double xx, double yy, double xy, double zz) { return {0, xx, yy, xy, zz, 0}; }
+const Material_Record Elastic = Concrete("Linear Elastic", E, Nu);
+
+Creep_Law Law_Of(Section section) {
+    Creep_Law law;
+    law.Material = &Elastic;
+    law.Out_Of_Plane = section;
+    return law;
+}
 
 Components Stress_Of(Section section, const Components& total_strain, double free_strain) {
-    Elastic_Law law{E, Nu, section};
-    Creep_Update r = Elastic_Update(law, Fresh_Creep_State(0),
-                                    Mechanical_Strain_Increment(total_strain, free_strain));
-    return r.State.Stress[0];
+    Creep_State next;
+    Creep_Law_Update(Law_Of(section), Fresh_Creep_State(0), Mechanical_Strain_Increment(total_strain, free_strain),
+                     next);
+    return next.Stress[0];
 }
 
 // A prism warmed by ΔT: free it grows α·ΔT each way; restrained along x only
@@ -55,16 +63,15 @@ TEST(Elastic_Law, Warmed_Prism_Free_And_Restrained) {
 }
 
 TEST(Elastic_Law, Adds_To_The_Old_Stress_With_The_Present_Modulus) {
-    Creep_State old = Fresh_Creep_State(0);
+    Creep_State old = Fresh_Creep_State(0), next;
     old.Stress[0] = Vector(1, 2, 3, 4);
-    Elastic_Law law{E, Nu, Section::Plane_Strain};
-    Creep_Update r = Elastic_Update(law, old, Vector(0, 0, 1e-4, 0));
+    Packed_Matrix k = Creep_Law_Update(Law_Of(Section::Plane_Strain), old, Vector(0, 0, 1e-4, 0), next);
     // Shear modulus E / (2(1 + ν)) on the engineering shear strain.
-    EXPECT_NEAR(r.State.Stress[0][3], 3 + E / (2 * (1 + Nu)) * 1e-4, 1e-12);
-    EXPECT_EQ(r.State.Stress[0][1], 1);
-    EXPECT_EQ(r.State.Stress[0][4], 4);
+    EXPECT_NEAR(next.Stress[0][3], 3 + E / (2 * (1 + Nu)) * 1e-4, 1e-12);
+    EXPECT_EQ(next.Stress[0][1], 1);
+    EXPECT_EQ(next.Stress[0][4], 4);
     EXPECT_EQ(old.Stress[0][3], 3);  // the old state is left as it was
-    EXPECT_EQ(r.Tangent, Elastic_D(Section::Plane_Strain, E, Nu));
+    for (int i = 1; i <= 10; ++i) EXPECT_NEAR(k[i], Elastic_D(Section::Plane_Strain, E, Nu)[i], 1e-9);
 }
 
 TEST(Elastic_Law, Compliance_Inverts_The_Elastic_Matrix) {

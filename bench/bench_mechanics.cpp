@@ -1,0 +1,245 @@
+// Times the mechanical part of a run on square blocks of n × n elements of
+// 100 mm: young concrete of an ageing Maxwell chain that may crack, on its
+// base, under its dead weight and a temperature that rises and falls with a
+// gradient across the block, over 72 hours in steps of an hour. Per size: the
+// equations and profile, the factorisations and solves per step, the time per
+// step and the allocations made in the time loop.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "base/scripted_host.h"
+#include "compute/commit.h"
+#include "compute/equation_structure.h"
+#include "compute/heat.h"
+#include "compute/run_initialisation.h"
+#include "mechanics/mechanics.h"
+#include "model/database.h"
+#include "model/project.h"
+#include "model/run_state.h"
+#include "model/settings.h"
+#include "numerics/skyline_solver.h"
+
+namespace {
+
+std::atomic<long> allocations{0};  // counted by the operator new below
+
+using Clock = std::chrono::steady_clock;
+double Seconds_Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+Property_Function Constant(double value) {
+    Property_Function f;
+    f.Is_Constant = true;
+    f.Y_Values.Reset(1);
+    f.Y_Values[1] = static_cast<float>(value);
+    return f;
+}
+
+Property_Function Over_Maturity(std::initializer_list<std::pair<float, float>> points) {
+    Property_Function f;
+    f.Maturity_Based = true;
+    f.Num_Points = static_cast<int>(points.size());
+    f.X_Values.Reset(f.Num_Points);
+    f.Y_Values.Reset(f.Num_Points);
+    int k = 0;
+    for (auto [x, y] : points) {
+        ++k;
+        f.X_Values[k] = x;
+        f.Y_Values[k] = y;
+    }
+    return f;
+}
+
+void Young_Concrete() {
+    database = Material_Database{};
+    Material_Record m;
+    m.Name = "Young concrete";
+    m.Has_Mechanical = true;
+    m.Dead_Weight = 2400;
+    m.Mechanical_Model = "Maxwell Chain";
+    m.E_Modulus = Over_Maturity({{0, 50}, {8, 1500}, {16, 12000}, {24, 19000}, {48, 26000}, {72, 28500}});
+    m.Poisson_Ratio = Constant(0.2);
+    m.Thermal_Dilatation = Constant(1e-5);
+    m.Tensile_Strength = Over_Maturity({{0, 0.01}, {8, 0.1}, {16, 0.7}, {24, 1.2}, {48, 1.9}, {72, 2.2}});
+    m.Compressive_Strength = Constant(40);
+    Maxwell_Record& x = m.Maxwell;
+    x.Num_Units = 4;
+    x.Retardation_Times = Numbered({10.0, 100.0, 1000.0, 1e6});
+    x.Coefficients.Reset(project.Max_Chain_Units, 6);
+    const double shares[5] = {0, 0.15, 0.2, 0.2, 0.45};
+    for (int j = 1; j <= 4; ++j)
+        for (int r = 1; r <= 6; ++r) x.Coefficients(j, r) = shares[j];
+    x.Crack.Softening = true;
+    x.Crack.S1_Factor = 0.3;
+    x.Crack.W1 = 0.03;
+    x.Crack.W2 = 0.2;
+    x.Crack.Alfa = 0.2;
+    database.Materials.Add(m);
+    database.Num_Materials = 1;
+}
+
+void Block(int n) {
+    project = Project_State{};
+    run = Run_State{};
+    project.Mech_Included = true;
+    project.Num_Variants = 1;
+    auto node = [n](int i, int j) { return j * (n + 1) + i + 1; };
+    project.Num_Nodes = (n + 1) * (n + 1);
+    project.Nodes.Reset(project.Num_Nodes);
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) project.Nodes[node(i, j)] = {i * 100.0, j * 100.0};
+    project.Num_Elements = n * n;
+    project.Macros.Add(Macro_Record{});
+    project.Num_Macros = 1;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            Element_Record& e = project.Elements[j * n + i + 1];
+            e.Material = "Young concrete";
+            e.Macro_No = 1;
+            e.Init_Temperature = 20;
+            e.Init_Moisture_Potential = 1;
+            e.Thickness = 1000;
+            e.Corner = {0, node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1)};
+            e.Present_Until = 1000;
+        }
+    // Plane strain, its out-of-plane terms free; the base held down, one node sideways.
+    project.Out_Of_Plane.Plane_Stress = false;
+    project.Out_Of_Plane.Plane_Strain = true;
+    for (int k = 0; k < n; ++k) {
+        Support_Record s;
+        s.Node_1 = node(k, 0);
+        s.Node_2 = node(k + 1, 0);
+        s.Length = 100;
+        project.Mesh_Supports.Add(s);
+    }
+    Support_Record side;
+    side.Node_1 = node(0, 0);
+    side.Node_2 = node(1, 0);
+    side.Length = 100;
+    side.Angle = 0;
+    project.Mesh_Supports.Add(side);
+    project.Num_Mesh_Supports = project.Mesh_Supports.Count();
+}
+
+void Prepare() {
+    run.Num_Equations = project.Num_Nodes;
+    Set_Matrix_Structure();
+    Number_Mechanical_Dofs();
+    Dimension_Run_Arrays();
+    Link_Supports_To_Rebars();
+    Initialise_Computation(1);
+    Set_Gauss_Points();
+}
+
+/// Warms the block by hydration, more in its heart, and lets it cool; the
+/// maturity is the real time.
+void Set_Step_Fields(double t, int n) {
+    double rise = 45 * (t / 24) * std::exp(1 - t / 24);
+    double size = n * 100.0;
+    for (int i = 1; i <= project.Num_Nodes; ++i) {
+        const Node_Record& p = project.Nodes[i];
+        double heart = std::sin(M_PI * p.X / size) * std::sin(M_PI * p.Y / size);
+        run.Temperatures[run.Node_Equation[i]] = 20 + rise * (0.1 + 0.9 * heart);
+    }
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int k = 1; k <= 4; ++k) run.Gauss_States[e].Point[k].Maturity = t;
+}
+
+struct Step_Counts {
+    int Factorisations = 0;
+    int Solves = 0;
+};
+
+/// The mechanical iteration of a step as the run makes it.
+Step_Counts Solve_Mechanics(double dt, double t) {
+    Step_Counts counts;
+    auto factorize = [&] {
+        ++counts.Factorisations;
+        if (!Skyline_Factorize(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All())) std::exit(1);
+    };
+    Assemble_Stiffness(dt);
+    Assemble_Load_Vector(t);
+    Add_Support_Stiffness(t);
+    factorize();
+    const List<double>& limit = settings.Convergence_Limits;
+    for (int block = 1;; ++block) {
+        Out_Of_Balance_Forces();
+        Skyline_Solve(run.System_Matrix.All(), run.Mech_Rhs.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All());
+        ++counts.Solves;
+        double e = 0, d = 0;
+        for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
+            run.Displacements[i] += run.Mech_Rhs[i];
+            run.Displacement_Increments[i] = run.Displacements[i] - run.Displacements_Old[i];
+            e = std::max(e, std::abs(run.Mech_Rhs[i]));
+            d = std::max(d, std::abs(run.Displacement_Increments[i]));
+        }
+        Update_Stresses(dt);
+        Compute_Support_Reactions(t);
+        if (run.Stiffness_Changed) {
+            Rebuild_Stiffness(dt, t);
+            factorize();
+            continue;
+        }
+        if (block > 1 && (e <= limit[1] || d <= limit[2] || e / d <= limit[3])) return counts;
+        if (block >= 1000) return counts;
+    }
+}
+
+}  // namespace
+
+// Every allocation is counted, so that the time loop can show it makes none.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+int main() {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    std::printf("%5s %9s %10s %7s %6s %9s %9s %9s %8s %9s %9s\n", "n", "equations", "profile", "height", "steps",
+                "factor/st", "solves/st", "ms/step", "allocs", "cracked", "Szz min");
+    for (int n : {10, 20, 30, 50, 75, 100}) {
+        Young_Concrete();
+        Block(n);
+        Prepare();
+        const double dt = 1;
+        const int steps = 72;
+        long allocated = 0;
+        Step_Counts total;
+        double mechanics = 0;
+        for (int s = 1; s <= steps; ++s) {
+            double t = s * dt;
+            run.Mid_Time = t - dt / 2;
+            Set_Step_Fields(t, n);
+            long a = allocations.load();
+            auto start = Clock::now();
+            Interpolate_To_Gauss_Points();
+            Step_Counts c = Solve_Mechanics(dt, t);
+            mechanics += Seconds_Since(start);
+            allocated += allocations.load() - a;
+            Commit_Time_Step(t);
+            total.Factorisations += c.Factorisations;
+            total.Solves += c.Solves;
+        }
+        int cracked = 0;
+        double szz = 0;
+        for (int e = 1; e <= project.Num_Elements; ++e) {
+            const Gauss_Point_State& g = run.Gauss_States[e].Point[1];
+            if (g.Crack_Opening > 0) ++cracked;
+            szz = std::min(szz, g.Stress_Old[0][4]);
+        }
+        std::printf("%5d %9d %10d %7.1f %6d %9.2f %9.2f %9.2f %8ld %9d %9.3f\n", n, run.Num_Mech_Equations,
+                    run.Mech_Skyline_Length, double(run.Mech_Skyline_Length) / run.Num_Mech_Equations, steps,
+                    double(total.Factorisations) / steps, double(total.Solves) / steps, mechanics / steps * 1e3,
+                    allocated, cracked, szz);
+    }
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "mechanics/creep_step.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <stdexcept>
+
+#include "model/creep_curve.h"
+#include "model/property_function.h"
+
+Creep_State Fresh_Creep_State(int units) {
+    Creep_State state;
+    state.Units = units;
+    for (Components& s : state.Stress) s = {};
+    return state;
+}
+
+int Creep_Units(const Material_Record& material) {
+    if (!material.Has_Mechanical) return 0;
+    const std::string& model = material.Mechanical_Model;
+    if (model == "Burger Model") return 1;
+    if (model == "Maxwell Chain") return std::max(0, material.Maxwell.Num_Units);
+    return 0;
+}
+
+const Crack_Model* Crack_Model_Of(const Material_Record& material) {
+    const std::string& model = material.Mechanical_Model;
+    if (model == "Linear Elastic") return &material.Crack;
+    if (model == "Maxwell Chain") return &material.Maxwell.Crack;
+    if (model == "Burger Model") return &material.Burger.Crack;
+    return nullptr;
+}
+
+double Law_Poisson_Ratio(const Creep_Law& law) { return Function_Value(law.Material->Poisson_Ratio, law.T2, law.M2); }
+
+Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, const Components& e, Creep_State& next) {
+    const Material_Record& material = *law.Material;
+    int units = old.Units;
+    if (units < 0 || units > Max_Creep_Units) throw std::length_error("creep state with too many units");
+    // The kernel's vectors run 1 to 4; the point's carry two spare entries.
+    auto in = [](const Components& c) { return Vector4{0, c[1], c[2], c[3], c[4]}; };
+    std::array<Vector4, Max_Creep_Units + 1> unit_old, unit_new;
+    for (int j = 0; j <= units; ++j) unit_new[j] = unit_old[j] = in(old.Stress[j]);
+    Vector4 stress_old = in(old.Stress[0]);
+    Vector4 stress_new = stress_old;
+    Vector4 strain = in(e);
+    Vector4 kelvin_old = in(old.Kelvin), kelvin_new = kelvin_old;
+    // The Kelvin variable is carried times EB·τB, so old EB and τB of 1 pass it as it is.
+    double eb = 1, tau_b = 1;
+    Packed_Matrix tangent{};
+    auto count = static_cast<std::size_t>(units) + 1;
+    Creep_Curve(material, law.Out_Of_Plane == Section::Plane_Stress, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1,
+                law.M2, stress_old, stress_new, strain, 0, tangent, std::span(unit_old).first(count),
+                std::span(unit_new).first(count), 1, eb, 1, tau_b, kelvin_old, kelvin_new);
+
+    next.Units = units;
+    auto out = [](const Vector4& v) { return Components{0, v[1], v[2], v[3], v[4], 0}; };
+    next.Stress[0] = out(stress_new);
+    if (material.Mechanical_Model == "Maxwell Chain")
+        for (int j = 1; j <= units; ++j) next.Stress[j] = out(unit_new[j]);
+    else
+        for (int j = 1; j <= units; ++j) next.Stress[j] = old.Stress[j];
+    next.Kelvin = old.Kelvin;
+    if (material.Mechanical_Model == "Burger Model")
+        for (int k = 1; k <= 4; ++k) next.Kelvin[k] = kelvin_new[k] * eb * tau_b;
+    return tangent;
+}
+
+double Transient_B_For_Humidity(double h, double below_70, double from_70_to_80, double from_80_to_90,
+                                double above_90) {
+    if (h <= 0.7) return below_70;
+    if (h <= 0.8) return from_70_to_80;
+    if (h <= 0.9) return from_80_to_90;
+    return above_90;
+}
+
+Components Transient_Creep_Increment(double a, double b, double temperature_change, double moisture_change,
+                                     const Packed_Matrix& compliance_shape, const Components& stress_old) {
+    double factor = a * std::abs(temperature_change) + b * std::abs(moisture_change);
+    Components strain = Packed_Times(compliance_shape, stress_old);
+    for (int k = 1; k <= 4; ++k) strain[k] *= factor;
+    return strain;
+}

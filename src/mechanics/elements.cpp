@@ -1,0 +1,221 @@
+// The concrete elements: stresses at the Gauss points from the displacement
+// increments, their internal forces, their stiffness, and the forces of the
+// strains that temperature, moisture and transient creep impose.
+
+#include <cmath>
+
+#include "mechanics/concrete_point.h"
+#include "mechanics/mech_model.h"
+#include "model/database.h"
+#include "model/project.h"
+#include "numerics/skyline_profile.h"
+
+namespace {
+
+struct Transient_Data {
+    double A = 0, B = 0;
+};
+
+/// Transient creep's a and b at a point; b by the mid-step moisture potential when the data ask.
+Transient_Data Transient_Of(const Material_Record& m, const Gauss_Point_State& g) {
+    auto pick = [&](bool on, double a, double b, bool by_humidity, double b70, double b80, double b90, double b100) {
+        if (!on) return Transient_Data{};
+        double h = (g.Moisture_Start + g.Moisture_End) / 2;
+        return Transient_Data{a, by_humidity ? Transient_B_For_Humidity(h, b70, b80, b90, b100) : b};
+    };
+    if (m.Mechanical_Model == "Maxwell Chain") {
+        const Maxwell_Record& x = m.Maxwell;
+        return pick(x.Transient_Creep, x.Transient_A, x.Transient_B, x.Transient_B_By_Humidity, x.Transient_B_Below_70,
+                    x.Transient_B_70_80, x.Transient_B_80_90, x.Transient_B_Above_90);
+    }
+    if (m.Mechanical_Model == "Burger Model") {
+        const Burger_Record& x = m.Burger;
+        return pick(x.Transient_Creep, x.Transient_A, x.Transient_B, x.Transient_B_By_Humidity, x.Transient_B_Below_70,
+                    x.Transient_B_70_80, x.Transient_B_80_90, x.Transient_B_Above_90);
+    }
+    return {};
+}
+
+Creep_Law Law_At(const Material_Record& m, const Gauss_Point_State& g, Section section, double dt) {
+    Creep_Law law;
+    law.Material = &m;
+    law.Out_Of_Plane = section;
+    law.Dt = dt;
+    law.T1 = g.Temperature_Start;
+    law.T2 = g.Temperature_End;
+    law.H1 = g.Moisture_Start;
+    law.H2 = g.Moisture_End;
+    law.M1 = Property_Maturity_Start(m, g);
+    law.M2 = Property_Maturity_End(m, g);
+    return law;
+}
+
+void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State& old) {
+    old.Creep.Units = units;
+    for (int u = 0; u <= units; ++u) old.Creep.Stress[u] = g.Stress_Old[u];
+    old.Creep.Kelvin = units >= 1 && g.Strain_Old.Count() >= 1 ? g.Strain_Old[1] : Components{};
+    old.Strain = g.Strain_Old[0];
+    old.Inelastic_Strain = g.Inelastic_Strain_Old;
+    old.Crack = Crack_State{};
+    old.Crack.Cos = g.Crack_Cos_Old;
+    old.Crack.Sin = g.Crack_Sin_Old;
+    if (cracks)
+        for (int i = 1; i <= 3; ++i) {
+            old.Crack.Strain[i] = g.Crack_Strain_Old[i];
+            old.Crack.Max_Width[i] = g.Crack_Aux_Old[i];
+        }
+    old.Max_Principal_Stress = g.Max_Principal_Stress_Old;
+}
+
+void Store_Point(const Point_Update& next, bool burger, bool cracks, Gauss_Point_State& g) {
+    const Creep_State& creep = next.State.Creep;
+    for (int u = 0; u <= creep.Units; ++u) g.Stress[u] = creep.Stress[u];
+    if (burger) g.Strain[1] = creep.Kelvin;
+    g.Strain[0] = next.State.Strain;
+    g.Inelastic_Strain = next.State.Inelastic_Strain;
+    g.Max_Principal_Stress = next.State.Max_Principal_Stress;
+    if (!cracks) return;
+    for (int i = 1; i <= 3; ++i) {
+        g.Crack_Strain[i] = next.State.Crack.Strain[i];
+        g.Crack_Aux[i] = next.State.Crack.Max_Width[i];
+        g.Softening_Factor[i] = next.Softening_Factor[i];
+    }
+    g.Crack_Aux[4] = 0;
+    g.Crack_Aux2 = 0;
+    g.Crack_Cos = next.State.Crack.Cos;
+    g.Crack_Sin = next.State.Crack.Sin;
+    g.Crack_Opening = next.Crack_Opening;
+}
+
+/// The strain at a Gauss point from values over the element's equations.
+Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, const double* values) {
+    Components e{};
+    for (int c = 1; c <= 4; ++c) {
+        double sum = 0;
+        for (int i = 0; i < k.Count; ++i) sum += gk.B[c][i] * values[i];
+        e[c] = sum;
+    }
+    return e;
+}
+
+/// forces += Bᵀ σ dV over the element's equations.
+void Add_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Components& stress,
+                std::span<double> forces) {
+    for (int i = 0; i < k.Count; ++i) {
+        double f = 0;
+        for (int c = 1; c <= 4; ++c) f += gk.B[c][i] * stress[c];
+        forces[k.Equations[i]] += f * gk.Volume;
+    }
+}
+
+// Kept between calls, so that the steps allocate nothing and the stack stays small.
+Element_Kinematics kinematics;
+Point_State old_point;
+Point_Update new_point;
+
+}  // namespace
+
+void Update_Elements(double dt) {
+    Section section = Model_Section();
+    std::span<double> forces = run.Internal_Forces.All();
+    std::span<const double> increments = run.Displacement_Increments.All();
+    Element_Kinematics& k = kinematics;
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        if (!Takes_Part(el)) continue;
+        const Element_Record& e = project.Elements[el];
+        const Material_Record& m = database.Materials[e.Material_No];
+        Element_Kinematics_Of(el, k);
+        double du[Max_Element_Equations];
+        for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
+
+        int units = Creep_Units(m);
+        bool burger = m.Mechanical_Model == "Burger Model";
+        const Crack_Model* model = Crack_Model_Of(m);
+        const Table& curve = mech.Crack_Tables[e.Material_No];
+        bool softens = model && model->Softening && !curve.empty();
+        for (int p = 1; p <= 4; ++p) {
+            Gauss_Point_State& g = run.Gauss_States[el].Point[p];
+            const Gauss_Kinematics& gk = k.Point[p];
+            bool cracks = softens && g.Crack_Model_Active;
+            Point_Step step;
+            step.Strain_Increment = Strain_Of(k, gk, du);
+            step.Free_Strain_Increment = g.Free_Strain_Increment;
+            Transient_Data transient = Transient_Of(m, g);
+            step.Transient_A = transient.A;
+            step.Transient_B = transient.B;
+            step.Temperature_Change = g.Temperature_End - g.Temperature_Start;
+            step.Moisture_Change = g.Moisture_End - g.Moisture_Start;
+            Crack_Softening crack{curve, model ? model->Alfa : 0,
+                                  g.Crack_Band_Width > 0 ? g.Crack_Band_Width : std::sqrt(k.Area),
+                                  g.Tensile_Strength_Saved, section};
+
+            Load_Point(g, units, cracks, old_point);
+            Concrete_Point_Update(Law_At(m, g, section, dt), cracks ? &crack : nullptr, old_point, step, new_point);
+            Store_Point(new_point, burger, cracks, g);
+            mech.Tangent[el][p] = new_point.Tangent;
+            Add_Forces(k, gk, g.Stress[0], forces);
+        }
+    }
+}
+
+void Compute_Imposed_Forces(double dt) {
+    Section section = Model_Section();
+    std::span<double> forces = mech.Imposed_Forces.All();
+    std::fill(forces.begin(), forces.end(), 0.0);
+    Element_Kinematics& k = kinematics;
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        if (!Takes_Part(el)) continue;
+        const Element_Record& e = project.Elements[el];
+        const Material_Record& m = database.Materials[e.Material_No];
+        Element_Kinematics_Of(el, k);
+        for (int p = 1; p <= 4; ++p) {
+            const Gauss_Point_State& g = run.Gauss_States[el].Point[p];
+            Components imposed{};
+            imposed[1] = imposed[2] = imposed[4] = g.Free_Strain_Increment;
+            Transient_Data transient = Transient_Of(m, g);
+            if (transient.A != 0 || transient.B != 0) {
+                double nu = Law_Poisson_Ratio(Law_At(m, g, section, dt));
+                Components creep = Transient_Creep_Increment(
+                    transient.A, transient.B, g.Temperature_End - g.Temperature_Start,
+                    g.Moisture_End - g.Moisture_Start, Compliance_Shape(section, nu), g.Stress_Old[0]);
+                for (int c = 1; c <= 4; ++c) imposed[c] += creep[c];
+            }
+            Add_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), forces);
+        }
+    }
+}
+
+void Assemble_Elements() {
+    std::span<double> matrix = run.System_Matrix.All();
+    std::span<const int> diagonals = run.Mech_Diagonals.All();
+    Element_Kinematics& k = kinematics;
+    std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2> upper;
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        if (!Takes_Part(el)) continue;
+        Element_Kinematics_Of(el, k);
+        std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
+        std::fill_n(upper.begin(), size, 0.0);
+        for (int p = 1; p <= 4; ++p) {
+            const Gauss_Kinematics& gk = k.Point[p];
+            const Packed_Matrix& d = mech.Tangent[el][p];
+            // D·B column by column, then Bᵀ of it.
+            std::array<std::array<double, Max_Element_Equations>, 5> db{};
+            for (int r = 1; r <= 4; ++r)
+                for (int i = 0; i < k.Count; ++i) {
+                    double sum = 0;
+                    for (int c = 1; c <= 4; ++c) sum += d[Packed_Index(r, c)] * gk.B[c][i];
+                    db[r][i] = sum * gk.Volume;
+                }
+            std::size_t n = 0;
+            for (int i = 0; i < k.Count; ++i)
+                for (int j = i; j < k.Count; ++j) {
+                    double sum = 0;
+                    for (int r = 1; r <= 4; ++r) sum += gk.B[r][i] * db[r][j];
+                    upper[n++] += sum;
+                }
+        }
+        Scatter_Symmetric(matrix, diagonals,
+                          std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
+                          std::span<const double>(upper.data(), size));
+    }
+}

@@ -1,0 +1,44 @@
+// The step's nodal temperatures and moisture potentials at the Gauss points,
+// with the imposed strain of the step and the tensile strength that the
+// commit keeps for the creep models. Runs with and without mechanics.
+
+#include "mechanics/mech_model.h"
+#include "mechanics/mechanics.h"
+#include "model/project.h"
+#include "model/property_function.h"
+
+namespace {
+
+// Gauss point k from corner k, its two neighbours and the opposite corner.
+constexpr double Own_Weight = 0.6222, Side_Weight = 0.16667, Opposite_Weight = 0.04446;
+
+double At_Point(const Element_Record& e, int k, const List<double>& field) {
+    auto corner = [&](int offset) { return field[run.Node_Equation[e.Corner[(k - 1 + offset) % 4 + 1]]]; };
+    return Own_Weight * corner(0) + Side_Weight * corner(1) + Opposite_Weight * corner(2) + Side_Weight * corner(3);
+}
+
+}  // namespace
+
+void Interpolate_To_Gauss_Points() {
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        const Element_Record& e = project.Elements[el];
+        const Material_Record* m = Element_Material(e);
+        if (!m || !m->Has_Mechanical) continue;
+        double factor = e.Strength_Factor < -0.99 ? 1.0 : e.Strength_Factor;
+        for (int k = 1; k <= 4; ++k) {
+            Gauss_Point_State& g = run.Gauss_States[el].Point[k];
+            g.Temperature_Start = At_Point(e, k, run.Temperatures_Old);
+            g.Temperature_End = At_Point(e, k, run.Temperatures);
+            g.Moisture_Start = At_Point(e, k, run.Moisture_Old);
+            g.Moisture_End = At_Point(e, k, run.Moisture);
+            double m1 = Property_Maturity_Start(*m, g), m2 = Property_Maturity_End(*m, g);
+            double t_mid = (g.Temperature_Start + g.Temperature_End) / 2, m_mid = (m1 + m2) / 2;
+            g.Free_Strain_Increment =
+                Function_Value(m->Thermal_Dilatation, t_mid, m_mid) * (g.Temperature_End - g.Temperature_Start) +
+                Function_Value(m->Hygral_Dilatation, t_mid, m_mid) * (g.Moisture_End - g.Moisture_Start) +
+                Function_Value(m->Autogenous_Dilatation, g.Temperature_End, m2) -
+                Function_Value(m->Autogenous_Dilatation, g.Temperature_Start, m1);
+            g.Tensile_Strength_Saved = Function_Value(m->Tensile_Strength, g.Temperature_End, m2) * factor;
+        }
+    }
+}

@@ -1,0 +1,107 @@
+// The loads at time t: point loads shared to their element's corners, line
+// load segments to their two nodes, and the dead weight of the elements.
+
+#include <algorithm>
+#include <cmath>
+
+#include "mechanics/mech_model.h"
+#include "mechanics/mechanics.h"
+#include "model/angle.h"
+#include "model/database.h"
+#include "model/project.h"
+#include "model/time_function.h"
+
+namespace {
+
+constexpr double Gravity = 9.81e-9;         // [N/mm³] per kg/m³
+constexpr double Water_Pressure = 0.00981;  // [MPa] per m of depth
+
+bool Acting(const Load_Record& l, double t) { return l.Present_From <= t && t < l.Present_Until; }
+
+double Function_Intensity(const Load_Record& l, double t) {
+    return l.Factor * Time_Function_Value(project.Load_Functions[l.Load_Function], t);
+}
+
+/// Adds (fx, fy) to a node's two equations, unless nothing holds them.
+void Add_Force(int dof_x, int dof_y, double fx, double fy) {
+    std::span<double> forces = run.External_Forces.All();
+    int qx = Equation_Of(dof_x), qy = Equation_Of(dof_y);
+    if (mech.Stiffened[qx]) forces[qx] += fx;
+    if (mech.Stiffened[qy]) forces[qy] += fy;
+}
+
+void Add_Point_Loads(double t) {
+    for (int i = 1; i <= project.Num_Point_Loads; ++i) {
+        Load_Record& l = project.Point_Loads[i];
+        double angle = l.Angle / Degrees_Per_Radian;
+        l.Cos_Angle = std::cos(angle);
+        l.Sin_Angle = std::sin(angle);
+        if (!Acting(l, t) || l.Element <= 0) continue;
+        double force = (l.Use_Function ? Function_Intensity(l, t) : l.Value) * l.Thickness_Or_Radius;
+        const Element_Record& e = project.Elements[l.Element];
+        Vector4 w = Corner_Weights(l.Xi, l.Eta);
+        for (int c = 1; c <= 4; ++c)
+            Add_Force(e.Dof_Nodes[2 * c - 1], e.Dof_Nodes[2 * c], w[c] * force * l.Cos_Angle,
+                      w[c] * force * l.Sin_Angle);
+    }
+}
+
+void Add_Line_Loads(double t) {
+    const Out_Of_Plane_Record& o = project.Out_Of_Plane;
+    for (int j = 1; j <= project.Num_Mesh_Line_Loads; ++j) {
+        const Load_Record& l = project.Mesh_Line_Loads[j];
+        if (!Acting(l, t)) continue;
+        const Node_Record& a = project.Nodes[l.Node_1];
+        const Node_Record& b = project.Nodes[l.Node_2];
+        double side = Atan2(static_cast<float>(b.Y - a.Y), static_cast<float>(b.X - a.X));
+        double fx, fy;
+        if (l.Use_Function) {
+            double force = Function_Intensity(l, t) * l.Thickness_Or_Radius * l.Length;
+            double angle = l.Angle / Degrees_Per_Radian + (l.Global ? 0 : side);
+            fx = force * std::cos(angle);
+            fy = force * std::sin(angle);
+        } else if (l.Use_Level) {
+            // Water presses below its level only, normal to the side.
+            double q = std::max(0.0, (l.Level - (a.Y + b.Y) / 2 / 1000) * Water_Pressure);
+            double force = q * l.Thickness_Or_Radius * l.Length;
+            fx = -force * std::sin(side);
+            fy = force * std::cos(side);
+        } else {
+            continue;
+        }
+        double share = 0.5;
+        if (o.Axisymmetric) {
+            double r1 = o.Offset_Radius + a.X, r2 = o.Offset_Radius + b.X;
+            if (r1 + r2 != 0) share = (2 * r1 + r2) / (3 * (r1 + r2));
+        }
+        const std::array<int, 5>& d = mech.Line_Load_Dofs[j];
+        Add_Force(d[1], d[2], share * fx, share * fy);
+        Add_Force(d[3], d[4], (1 - share) * fx, (1 - share) * fy);
+    }
+}
+
+void Add_Dead_Weight() {
+    float mid = static_cast<float>(run.Mid_Time);
+    Element_Kinematics k;
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        const Element_Record& e = project.Elements[el];
+        if (!Takes_Part(el) || mid < e.Dead_Weight_Time) continue;
+        double density = database.Materials[e.Material_No].Dead_Weight * Gravity;
+        if (density == 0) continue;
+        Quad quad = Element_Quad(e);
+        Element_Kinematics_Of(el, k);
+        for (int p = 1; p <= 4; ++p) {
+            Quad_Point at = Evaluate_At_Gauss_Point(quad, p);
+            for (int c = 1; c <= 4; ++c)
+                Add_Force(e.Dof_Nodes[2 * c - 1], e.Dof_Nodes[2 * c], 0, -density * at.N[c] * k.Point[p].Volume);
+        }
+    }
+}
+
+}  // namespace
+
+void Assemble_Load_Vector(double t) {
+    Add_Point_Loads(t);
+    Add_Line_Loads(t);
+    Add_Dead_Weight();
+}

@@ -1,0 +1,119 @@
+#include "mechanics/mech_model.h"
+
+#include <cmath>
+
+#include "model/database.h"
+#include "model/project.h"
+
+Mech_Work mech;
+
+Section Model_Section() {
+    const Out_Of_Plane_Record& o = project.Out_Of_Plane;
+    if (o.Axisymmetric) return Section::Axisymmetric;
+    return o.Plane_Stress ? Section::Plane_Stress : Section::Plane_Strain;
+}
+
+bool Present_At_Mid_Time(const Element_Record& element) {
+    float mid = static_cast<float>(run.Mid_Time);
+    return element.Present_From <= mid && mid < element.Present_Until;
+}
+
+const Material_Record* Element_Material(const Element_Record& element) {
+    int m = element.Material_No;
+    if (m < 1 || m > database.Num_Materials) return nullptr;
+    return &database.Materials[m];
+}
+
+bool Has_Stiffness(const Material_Record& material) {
+    const std::string& model = material.Mechanical_Model;
+    return material.Has_Mechanical &&
+           (model == "Linear Elastic" || model == "Maxwell Chain" || model == "Burger Model");
+}
+
+bool Takes_Part(int element) {
+    const Element_Record& e = project.Elements[element];
+    if (!Present_At_Mid_Time(e)) return false;
+    const Material_Record* m = Element_Material(e);
+    return m && Has_Stiffness(*m);
+}
+
+namespace {
+
+bool C_Method(const Material_Record& m) { return m.Has_Maturity && m.Has_C_Method; }
+
+}  // namespace
+
+double Property_Maturity_Start(const Material_Record& material, const Gauss_Point_State& point) {
+    return C_Method(material) ? point.C_Maturity_Old : point.Maturity_Old;
+}
+
+double Property_Maturity_End(const Material_Record& material, const Gauss_Point_State& point) {
+    return C_Method(material) ? point.C_Maturity : point.Maturity;
+}
+
+Quad Element_Quad(const Element_Record& element) {
+    Quad quad;
+    for (int c = 1; c <= 4; ++c) {
+        const Node_Record& n = project.Nodes[element.Corner[c]];
+        quad.X[c] = n.X;
+        quad.Y[c] = n.Y;
+    }
+    return quad;
+}
+
+int Corner_Mech_Node(const Element_Record& element, int corner) { return element.Dof_Nodes[2 * corner] / 2; }
+
+void Element_Kinematics_Of(int element, Element_Kinematics& k) {
+    const Element_Record& e = project.Elements[element];
+    Quad quad = Element_Quad(e);
+    Section section = Model_Section();
+    const Out_Of_Plane_Record& o = project.Out_Of_Plane;
+
+    k.Count = 0;
+    for (int i = 1; i <= 8; ++i) k.Equations[k.Count++] = Equation_Of(e.Dof_Nodes[i]);
+    // εzz = (a + b·x/1000 + c·y/1000) / 1000 over the free terms.
+    std::array<int, 4> column{};
+    if (section == Section::Plane_Strain)
+        for (int j = 1; j <= 3; ++j)
+            if (int q = mech.Out_Of_Plane_Equation[j]) {
+                column[j] = k.Count;
+                k.Equations[k.Count++] = q;
+            }
+
+    k.Area = 0;
+    double volume = 0;
+    std::array<double, Max_Element_Equations> mean_shear{};
+    for (int g = 1; g <= 4; ++g) {
+        Gauss_Kinematics& gk = k.Point[g];
+        Quad_Point p = Evaluate_At_Gauss_Point(quad, g);
+        for (auto& row : gk.B) row.fill(0);
+        auto& b = gk.B;
+        for (int c = 1; c <= 4; ++c) {
+            int x = 2 * c - 2, y = x + 1;
+            b[1][x] = p.dN_dX[c];
+            b[2][y] = p.dN_dY[c];
+            b[3][x] = p.dN_dY[c];
+            b[3][y] = p.dN_dX[c];
+        }
+        gk.X = p.X;
+        gk.Y = p.Y;
+        if (section == Section::Axisymmetric) {
+            double r = o.Offset_Radius + p.X;
+            if (r > 0)
+                for (int c = 1; c <= 4; ++c) b[4][2 * c - 2] = p.N[c] / r;
+            gk.Volume = p.Det_J * r;
+        } else {
+            gk.Volume = p.Det_J * e.Thickness;
+            if (column[1]) b[4][column[1]] = 1e-3;
+            if (column[2]) b[4][column[2]] = p.X * 1e-6;
+            if (column[3]) b[4][column[3]] = p.Y * 1e-6;
+        }
+        k.Area += p.Det_J;
+        volume += gk.Volume;
+        for (int i = 0; i < k.Count; ++i) mean_shear[i] += b[3][i] * gk.Volume;
+    }
+    // Constant shear: the shear row is its mean over the element.
+    if (project.Element_Type && volume != 0)
+        for (int g = 1; g <= 4; ++g)
+            for (int i = 0; i < k.Count; ++i) k.Point[g].B[3][i] = mean_shear[i] / volume;
+}

@@ -1,0 +1,130 @@
+#pragma once
+// What the mechanical procedures of a run share beyond the records: the extra
+// out-of-plane equations, the elements' strain matrices, the tangents the
+// matrix is built with, and the laws and step values of joints, bars and
+// supports. One instance, `mech`, sized by the numbering once per run, so
+// that nothing is allocated while the time steps run.
+
+#include <array>
+
+#include "base/list.h"
+#include "mechanics/interface_law.h"
+#include "mechanics/law_types.h"
+#include "mechanics/piecewise_linear.h"
+#include "mechanics/rebar_laws.h"
+#include "model/material.h"
+#include "model/numbered.h"
+#include "model/records.h"
+#include "model/run_state.h"
+#include "numerics/quadrilateral.h"
+
+/// Room for an element's equations: its corners' x and y, then the free out-of-plane terms.
+constexpr int Max_Element_Equations = 11;
+
+/// One Gauss point: the strain matrix B over the element's equations, rows 1 xx,
+/// 2 yy, 3 xy (engineering), 4 zz, and the volume it stands for.
+struct Gauss_Kinematics {
+    std::array<std::array<double, Max_Element_Equations>, 5> B;
+    double Volume = 0;  // det J × thickness, or × r per radian
+    double X = 0, Y = 0;
+};
+
+struct Element_Kinematics {
+    std::array<int, Max_Element_Equations> Equations{};  // 0 to Count − 1
+    int Count = 0;
+    std::array<Gauss_Kinematics, 5> Point;  // 1 to 4
+    double Area = 0;                        // [mm²]
+};
+
+struct Mech_Work {
+    int Num_Mech_Nodes = 0;
+    /// Generalised plane strain: 1 the dilatation, 2 the rotation about Y, 3 about X; 0 when fixed.
+    std::array<int, 4> Out_Of_Plane_Equation{};
+
+    // per equation
+    List<Flag> Stiffened;         // some present element or bar holds it in this step
+    List<double> Imposed_Forces;  // of the step's imposed strains
+
+    List<std::array<Packed_Matrix, 5>> Tangent;  // per element and Gauss point: the matrix's D
+
+    // laws, made once per run from the database
+    List<Table> Crack_Tables;                    // per material: the softening curve, when it has one
+    List<Interface_Law> Interface_Laws;          // per mesh interface
+    List<std::array<double, 3>> Normal_Tangent;  // per interface point: the branch's stiffness
+    List<std::array<double, 3>> Shear_Tangent;
+    List<std::array<int, 3>> Normal_Branch_Found;  // per interface point, by the last update
+    List<std::array<int, 3>> Shear_Branch_Found;
+    List<Envelope_Law> Steel_Laws;  // per material, for the modulus in Steel_Modulus
+    List<double> Steel_Modulus;
+    List<Envelope_Law> Bond_Laws;  // per material, for the stiffness in Bond_Modulus
+    List<double> Bond_Modulus;
+
+    // bar pieces; the starts are the committed values, taken when a step begins
+    List<int> Bar_Of_Piece;  // the design bar of each piece
+    List<Flag> Bar_Acting;   // per design bar, in this step
+    List<double> Axial_Strain_Start;
+    List<std::array<double, 3>> Slip_Start;     // ends 1 and 2
+    List<std::array<double, 3>> Lateral_Start;  // 0 across the piece, 1 and 2 at its ends
+    List<std::array<double, 3>> Lateral;
+
+    List<std::array<int, 5>> Line_Load_Dofs;  // per mesh line load: node-dofs of its two nodes
+    List<double> Support_Stiffness;           // per mesh support, of the step
+
+    // smoothing per mechanical node
+    List<std::array<double, 5>> Node_Stress_Sum;
+    List<int> Node_Stress_Count;
+
+    double Last_Mid_Time = 0;  // a step that does not come later begins a variant
+    bool Stepped = false;
+};
+
+extern Mech_Work mech;
+
+// ---------------------------------------------------------------- shared helpers
+
+Section Model_Section();
+
+/// Present at run.Mid_Time, compared in single precision as the fields are.
+bool Present_At_Mid_Time(const Element_Record& element);
+
+/// The material of an element, null when its number names none.
+const Material_Record* Element_Material(const Element_Record& element);
+
+/// "Linear Elastic", "Maxwell Chain" or "Burger Model" with mechanical data.
+bool Has_Stiffness(const Material_Record& material);
+
+/// Present, and of a model with a stiffness.
+bool Takes_Part(int element);
+
+/// The maturity that a material's properties take: C-maturity for a C-method material.
+double Property_Maturity_Start(const Material_Record& material, const Gauss_Point_State& point);
+double Property_Maturity_End(const Material_Record& material, const Gauss_Point_State& point);
+
+/// Element corners as a quadrilateral [mm].
+Quad Element_Quad(const Element_Record& element);
+
+/// Equations, strain matrices and volumes of an element's four Gauss points.
+void Element_Kinematics_Of(int element, Element_Kinematics& k);
+
+/// The equation of a node-dof number.
+inline int Equation_Of(int node_dof) { return run.Mech_Dof_Map[node_dof]; }
+
+/// The mechanical node of corner c of an element (interfaces give corners nodes of their own).
+int Corner_Mech_Node(const Element_Record& element, int corner);
+
+
+// ---------------------------------------------------------------- the parts of a step
+
+void Update_Elements(double dt);
+void Assemble_Elements();
+void Compute_Imposed_Forces(double dt);
+
+void Refresh_Interface_Laws();
+void Update_Interfaces();
+void Assemble_Interfaces();
+
+void Begin_Bar_Step(bool new_variant);
+void Update_Bars();
+void Assemble_Bars();
+
+void Add_Support_Springs();

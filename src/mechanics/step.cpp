@@ -1,0 +1,99 @@
+// A mechanical step as the run drives it: the matrix of the step from a zero
+// increment, the out-of-balance forces of every iteration, the stress update
+// after every solve, and the matrix made afresh when a joint changes branch.
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "base/host.h"
+#include "mechanics/mech_model.h"
+#include "mechanics/mechanics.h"
+#include "model/project.h"
+
+namespace {
+
+std::string Hours_Text(double hours) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, hours).ptr;
+    return std::string(text, end);
+}
+
+void Clear_Matrix() {
+    std::span<double> matrix = run.System_Matrix.All();
+    std::fill_n(matrix.begin() + 1, run.Mech_Skyline_Length, 0.0);
+}
+
+void Assemble_Parts() {
+    Clear_Matrix();
+    Assemble_Elements();
+    Assemble_Interfaces();
+    Assemble_Bars();
+}
+
+/// An equation that no present element or bar holds stays where it is.
+void Hold_Idle_Equations(bool find) {
+    std::span<double> matrix = run.System_Matrix.All();
+    for (int q = 1; q <= run.Num_Mech_Equations; ++q) {
+        double& diagonal = matrix[run.Mech_Diagonals[q]];
+        if (find) mech.Stiffened[q] = diagonal != 0;
+        if (!mech.Stiffened[q]) diagonal = 1;
+    }
+}
+
+}  // namespace
+
+void Assemble_Stiffness(double dt) {
+    // Time runs on within a variant; a step that does not come later starts a new one.
+    bool new_variant = !mech.Stepped || !(run.Mid_Time > mech.Last_Mid_Time);
+    mech.Stepped = true;
+    mech.Last_Mid_Time = run.Mid_Time;
+    Begin_Bar_Step(new_variant);
+    Refresh_Interface_Laws();
+
+    // The first out-of-balance force belongs to a zero increment of this step.
+    std::fill(mech.Imposed_Forces.begin(), mech.Imposed_Forces.end(), 0.0);
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
+        run.Displacements[i] = run.Displacements_Old[i];
+        run.Displacement_Increments[i] = 0;
+    }
+    Update_Stresses(dt);
+    Compute_Imposed_Forces(dt);
+
+    Assemble_Parts();
+    Hold_Idle_Equations(true);
+    run.Stiffness_Changed = false;  // the matrix holds the branches just found
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
+        run.External_Forces[i] = mech.Stiffened[i] ? mech.Imposed_Forces[i] : 0;
+        run.Internal_Forces[i] += mech.Imposed_Forces[i];
+    }
+}
+
+void Rebuild_Stiffness(double dt, double t) {
+    Assemble_Parts();
+    Hold_Idle_Equations(false);
+    Add_Support_Springs();
+    run.Stiffness_Changed = false;
+}
+
+void Out_Of_Balance_Forces() {
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i)
+        run.Mech_Rhs[i] = mech.Stiffened[i] ? run.External_Forces[i] - run.Internal_Forces[i] : 0;
+}
+
+void Update_Stresses(double dt) {
+    run.Stiffness_Changed = false;
+    std::span<double> forces = run.Internal_Forces.All();
+    std::fill_n(forces.begin() + 1, run.Num_Mech_Equations, 0.0);
+    Update_Elements(dt);
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i) forces[i] += mech.Imposed_Forces[i];
+    Update_Interfaces();
+    Update_Bars();
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i)
+        if (!std::isfinite(forces[i])) {
+            Msg_Box("The stresses of the step ending at " + Hours_Text(run.Mid_Time + dt / 2) +
+                        " hours are no finite numbers. The computations of this variant have been stopped.",
+                    Msg_Buttons::OK, Msg_Icon::Critical);
+            throw Quiet_Failure();
+        }
+}
