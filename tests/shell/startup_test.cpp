@@ -34,6 +34,8 @@ TEST_F(Main_Window_Test, StartsWithTheDefaultDatabaseAndTheDesignPanelOnly) {
         EXPECT_EQ(main->mnutop[i]->isVisible(), i == 0 || i >= 4) << i;
     }
     EXPECT_EQ(main->mnuProject[4]->text(), "Save &as ...");
+    EXPECT_TRUE(main->mnuProject[5]->isSeparator());
+    EXPECT_EQ(main->mnuProject[5]->text(), "");  // a separator with text draws it on its line
     EXPECT_FALSE(main->filelist[0]->isVisible());  // an empty store shows no recent files
 
     auto* design = Loaded_Form<frmDesign>();
