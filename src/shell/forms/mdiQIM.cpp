@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QTime>
 #include <QToolBar>
+#include <QWindow>
 
 #include "base/window_hooks.h"
 #include "design/forms/frmDesign.h"
@@ -294,6 +296,17 @@ void mdiQIM::Show_Splash() {
     QCoreApplication::processEvents();
 }
 
+void mdiQIM::Wait_Until_Shown() {
+    // A window manager that is still framing the window can lose it when it
+    // is hidden at once.
+    QElapsedTimer clock;
+    clock.start();
+    while (windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
 void mdiQIM::Hold_Splash() {
     // Whole seconds of the clock, as the user sees them; the window keeps
     // painting meanwhile, but clicks and keys wait.
@@ -348,6 +361,7 @@ void mdiQIM::MDIForm_Load() {
     design.Show();
     Windows().Initialize_SSGraf();
     Toolbar1->Set_Pressed(Design_Button, true);
+    Wait_Until_Shown();
     hide();
     QCoreApplication::processEvents();
 
