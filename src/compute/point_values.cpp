@@ -108,3 +108,13 @@ std::string Value_At_Point(int element, double xi, double eta, float& value, flo
         return {};
     }
 }
+
+std::array<float, 4> Corner_Quantity_Values(int quantity, int element) {
+    Corners q = Corner_Values_Of(quantity, element);
+    return {q[1], q[2], q[3], q[4]};
+}
+
+std::array<float, 4> Corner_Tensile_Strength(int element) {
+    const Corner_Block& ft = results.Corner_Ft[element];
+    return {ft(1, 1), ft(1, 2), ft(1, 3), ft(1, 4)};
+}

@@ -3,6 +3,7 @@
 // (1, 1) at corner 3, and the shown result quantity there, from the plot
 // arrays of the stored step last read.
 
+#include <array>
 #include <string>
 
 /// Global x and y [mm] of the point; 0 for an element number of 0 or less.
@@ -13,3 +14,10 @@ double Element_Local_Y(int element, double xi, double eta);
 /// tensile strength there, as display text with its unit; empty when there is
 /// no quantity or no element.
 std::string Value_At_Point(int element, double xi, double eta, float& value, float& tensile_strength);
+
+/// The values of a quantity at the corners 1 to 4 of an element, as the point
+/// values take them; Szz for code 19, whose ratio the caller forms.
+std::array<float, 4> Corner_Quantity_Values(int quantity, int element);
+
+/// The tensile strength at the corners 1 to 4 of an element.
+std::array<float, 4> Corner_Tensile_Strength(int element);

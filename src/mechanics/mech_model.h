@@ -80,7 +80,7 @@ struct Mech_Work {
 
 extern Mech_Work mech;
 
-// ---------------------------------------------------------------- shared helpers
+// ---------------------------------------------------------------- shared by the parts
 
 Section Model_Section();
 

@@ -117,6 +117,10 @@ void Reset_Results() {
     r.Num_History_Areas = 0;
     r.Num_History_Supports = 0;
     r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
+    r.History_Points.Clear();
+    r.History_Supports.Clear();
+    r.Line_Cut_Shown = r.Line_Cut_Mode = false;
+    r.Cut_Stage = 0;
     for (int code = 1; code <= 40; ++code) r.His_Scales[code].Automatic = true;  // ranges stay
     r.Ft_Factor = 0.5;
     r.Record_Name.clear();

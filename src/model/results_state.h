@@ -46,6 +46,17 @@ struct His_Scale {
     bool operator==(const His_Scale&) const = default;
 };
 
+/// A point whose evolution is plotted: an element and a local point in it.
+struct History_Point {
+    int Element = 0;
+    double Xi = 0;   // 0 to 1 from corner 1 towards corner 2
+    double Eta = 0;  // 0 to 1 from corner 1 towards corner 4
+    double X = 0;    // [mm]
+    double Y = 0;
+
+    bool operator==(const History_Point&) const = default;
+};
+
 struct Results_State {
     // result files: set 1 to Num_Variants, channel 1 to 16
     List<std::string> Result_File_Names;
@@ -89,6 +100,17 @@ struct Results_State {
     bool History_Area_Mode = false;
     bool History_Support_Mode = false;
     bool Line_Cut_Shown = false;
+    bool Line_Cut_Mode = false;         // the result picture waits for the cut line
+    int Cut_Stage = 0;                  // 1 chosen, 2 first point pressed
+    std::array<double, 3> Cut_X{};      // ends 1 and 2 of the cut line [picture units]
+    std::array<double, 3> Cut_Y{};
+    int Cut_Option = 0;                 // 0 horizontal, 1 vertical, 2 free, 3 at Cut_Angle
+    double Cut_Angle = 45;              // [degrees]
+    bool Cut_Point_Flag = false;        // a cut is being computed during a mouse move
+    List<History_Point> History_Points;
+    List<int> History_Supports;         // mesh support numbers; one may stand twice
+    bool Result_Panel_Start = false;    // the tabs stay idle while "Results" changes them
+    bool Result_Tabs_Busy = false;      // the tabs stay idle while the start-up hides two
     std::array<His_Scale, Num_Quantity_Slots> His_Scales{};  // by quantity code 1 to 40
     double Ft_Factor = 0.5;             // the "factor * ft" lines
     std::string Record_Name;

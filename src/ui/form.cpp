@@ -26,6 +26,12 @@ bool On_Some_Screen(const QPoint& top_left) {
 QWidget* Main_Window() { return main_window; }
 void Set_Main_Window(QWidget* window) { main_window = window; }
 
+namespace {
+QPointer<QWidget> client_window;
+}
+QWidget* Client_Window() { return client_window; }
+void Set_Client_Window(QWidget* area) { client_window = area; }
+
 QPoint Default_Form_Place() {
     double left = settings.Main_Left, top = settings.Main_Top, width = settings.Main_Width;
     if (main_window) {
@@ -51,6 +57,12 @@ void Form::Release() {
         release_ = nullptr;
         release();
     }
+}
+
+void Form::Become_Child_Window() {
+    if (!parentWidget() || parentWidget() != Client_Window()) return;
+    setWindowFlags(Qt::Widget);
+    setAutoFillBackground(true);
 }
 
 void Form::Place() {

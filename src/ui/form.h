@@ -17,6 +17,9 @@ int Twips(int pixels);
 /// The main window, which the forms sit over and place themselves by.
 QWidget* Main_Window();
 void Set_Main_Window(QWidget* window);
+/// The main window's client area, where its child windows sit; null without one.
+QWidget* Client_Window();
+void Set_Client_Window(QWidget* area);
 
 /// Where a dialog goes when it has no place of its own yet: 1000 twips left of
 /// the main window's centre line and 500 twips below its top [twips].
@@ -44,6 +47,8 @@ public:
     void Set_Release(std::function<void()> release) { release_ = std::move(release); }
 
 protected:
+    /// Makes a form made over the client area a child window inside it.
+    void Become_Child_Window();
     /// The close box; unloads unless a form says otherwise.
     virtual void Close_Box() { Unload(); }
     /// Runs as the form unloads, before its place is stored.

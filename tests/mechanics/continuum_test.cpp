@@ -254,3 +254,36 @@ TEST_F(Dead_Weight, Reactions_Add_Up_To_The_Weight) {
 }
 
 }  // namespace
+
+namespace {
+
+using Element_Type = Mech_Test;
+
+// Bent, ux = κ·x·y: the fully integrated element shears by κ·x at each Gauss
+// point; with constant shear it takes the element's mean, 0. The bending strain κ·y is the same.
+TEST_F(Element_Type, Constant_Shear_Takes_The_Mean_Over_The_Element) {
+    const double kappa = 1e-7, g = 100 / std::sqrt(3.0) / 2;  // Gauss points at ±g from the middle
+    for (bool constant_shear : {false, true}) {
+        Reset_State();
+        Add_Concrete("concrete", E, 0);
+        Make_Grid(1, 1, 100, 100, "concrete", -50, -50);
+        project.Element_Type = constant_shear;
+        Hold_Node_Both_Ways(1);
+        Prepare();
+        run.Mid_Time = 0.5;
+        Interpolate_To_Gauss_Points();
+        Assemble_Stiffness(1);
+        for (int n = 1; n <= 4; ++n)
+            run.Displacement_Increments[run.Mech_Dof_Map[2 * n - 1]] =
+                kappa * project.Nodes[n].X * project.Nodes[n].Y;
+        Update_Stresses(1);
+        for (int k = 1; k <= 4; ++k) {
+            const Gauss_Point_State& p = Point(1, k);
+            double x = k == 2 || k == 3 ? g : -g, y = k >= 3 ? g : -g;
+            EXPECT_NEAR(p.Stress[0][1], E * kappa * y, 1e-12) << constant_shear << " point " << k;
+            EXPECT_NEAR(p.Stress[0][3], constant_shear ? 0 : E / 2 * kappa * x, 1e-12) << constant_shear << " point " << k;
+        }
+    }
+}
+
+}  // namespace

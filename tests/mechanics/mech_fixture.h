@@ -32,7 +32,7 @@ protected:
     void TearDown() override { Reset_State(); }
 
 public:
-    // The model's parts, for a test's own helpers too.
+    // The model's parts, for a test's own functions too.
     static void Reset_State() {
         project = Project_State{};
         run = Run_State{};

@@ -59,11 +59,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text).trimmed
 
 }  // namespace
 
-frmDiag::frmDiag() : Form("frmDiag", 0, Run_Window_Parent()) {
-    if (parentWidget()) {
-        setWindowFlags(Qt::Widget);  // a child window of the main window, over its workspace
-        setAutoFillBackground(true);
-    }
+frmDiag::frmDiag() : Form("frmDiag", 0, Client_Window()) {
+    Become_Child_Window();
     setWindowTitle("Run diagnostics");
 
     Frame1 = new QGroupBox(this);

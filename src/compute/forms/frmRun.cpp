@@ -45,11 +45,8 @@ void Stored_Edit(Edit edit) {
 }
 }  // namespace
 
-frmRun::frmRun() : Form("frmRun", 0, Run_Window_Parent()) {
-    if (parentWidget()) {
-        setWindowFlags(Qt::Widget);  // a child window of the main window, over its workspace
-        setAutoFillBackground(true);
-    }
+frmRun::frmRun() : Form("frmRun", 0, Client_Window()) {
+    Become_Child_Window();
     setWindowTitle("Runtime Specifications");
 
     Frame1 = new QGroupBox(this);

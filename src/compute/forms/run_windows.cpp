@@ -20,11 +20,6 @@ auto Run_Line(QLabel* frmDiag::*label) {
 }
 }  // namespace
 
-QWidget* Run_Window_Parent() {
-    auto* main = qobject_cast<QMainWindow*>(Main_Window());
-    return main ? main->centralWidget() : nullptr;
-}
-
 void Connect_Run_Windows() {
     Window_Hooks& w = Windows();
     w.Set_Run_Step_Label = Run_Line(&frmDiag::Label2);

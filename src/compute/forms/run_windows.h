@@ -5,10 +5,6 @@
 
 class QWidget;
 
-/// Where the run windows live: the main window's client area, or nowhere
-/// (a window of its own) when there is no main window.
-QWidget* Run_Window_Parent();
-
 /// Hands the run's hooks (progress lines, diagnostics), the iteration
 /// question and the main window's slots of the run windows to these windows.
 void Connect_Run_Windows();

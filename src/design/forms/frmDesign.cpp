@@ -89,11 +89,9 @@ QFont Bold(QFont font) {
 
 }  // namespace
 
-frmDesign::frmDesign() : Form("frmDesign", 0, Loaded_Main() ? Loaded_Main()->Client : nullptr) {
-    // A child window of the main window, inside its client area.
-    if (parentWidget()) setWindowFlags(Qt::Widget);
+frmDesign::frmDesign() : Form("frmDesign", 0, Client_Window()) {
+    Become_Child_Window();
     setWindowTitle("Design Panel");
-    setAutoFillBackground(true);
 
     column_ = new QWidget(this);
     column_->setObjectName("Column");

@@ -152,6 +152,7 @@ mdiQIM::mdiQIM() {
     Client = new Client_Area(this);
     Client->setObjectName("Client");
     setCentralWidget(Client);
+    Set_Client_Window(Client);
     Program_Dir = Program_Folder();
 
     Build_Menus();
@@ -412,7 +413,13 @@ void mdiQIM::MDIForm_Resize() {
 
     if (QWidget* graf = Window_Of(Work().frmGraf)) graf->move(Pixels(l.Graf_Left), graf->y());
     if (elem) elem->move(Pixels(l.Elem_Left), elem->y());
-    if (QWidget* resB = Window_Of(Work().frmresB)) resB->move(Pixels(l.ResB_Left), resB->y());
+    // The result tabs are as wide as their captions need, and stay inside the client area;
+    // the result panel ends where they begin.
+    int resB_left = Pixels(l.ResB_Left);
+    if (QWidget* resB = Window_Of(Work().frmresB)) {
+        resB_left = std::max(0, std::min(resB_left, Client->width() - resB->width()));
+        resB->move(resB_left, resB->y());
+    }
     if (QWidget* cut = Window_Of(Work().frmLineCut)) cut->move(Pixels(l.LineCut_Left), cut->y());
 
     design.resize(design.width(), panel_height);
@@ -420,7 +427,7 @@ void mdiQIM::MDIForm_Resize() {
     if (resA) resA->resize(resA->width(), panel_height);
     if (elem) elem->resize(elem->width(), panel_height);
     if (genmesh) genmesh->resize(Pixels(l.GenMesh_Width), genmesh->height());
-    if (resA) resA->resize(Pixels(l.ResA_Width), resA->height());
+    if (resA) resA->resize(std::min(Pixels(l.ResA_Width), std::max(resB_left, 1)), resA->height());
     design.Set_Picture_Left(Pixels(l.Design_Picture_Left));
 
     if (Mode_Pressed(Design_Button)) design.Show();

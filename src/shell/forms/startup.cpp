@@ -1,11 +1,15 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
+#include "results/forms/result_panels.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
 #include "ui/qt_host.h"
 
-void Connect_Work_Windows() { Connect_Run_Windows(); }
+void Connect_Work_Windows() {
+    Connect_Run_Windows();
+    Connect_Result_Windows();
+}
 
 int Main(int argc, char** argv) {
     Application app(argc, argv);

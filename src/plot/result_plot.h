@@ -1,0 +1,38 @@
+#pragma once
+// The result pictures, drawn from the arrays of the stored step read last:
+// banded contours with their legend, the deformed mesh, the support
+// reactions, and diagrams along the interfaces and the bars. Each names the
+// quantity and the time shown in its title. Only the elements present at the
+// shown time are drawn. The section fills the picture below the title and
+// left of the legend, so the legend never covers it.
+
+class Picture;
+struct Result_Quantity_Row;
+
+/// What the result panel shows over its picture; the plots draw it again.
+struct Result_Marks {
+    bool Undeformed_Mesh = false;  // the undeformed mesh under the deformed one
+    bool Cut_Line = false;         // the cut line, dotted, from results.Cut_X/Cut_Y
+    bool History_Points = false;   // the evolution points with their numbers
+};
+
+/// Fits the view to the part of the picture that the section takes.
+void Fit_Result_View(Picture& picture);
+
+/// Draws the shown step of the quantity of that code into the picture.
+void Plot_Result(Picture& picture, int kind, const Result_Marks& marks = {});
+
+/// The legend of banded contours beside the section: ten colour boxes, their
+/// eleven limits, the unit, and the step's smallest and largest value.
+void Draw_Legend(Picture& picture, const Result_Quantity_Row& row, double scale_min, double scale_max, double shown_min,
+                 double shown_max);
+
+/// The mesh with every node moved by its displacement times 33.333 / Scale_Max(20)
+/// picture units; the caller first mends the scale (Mend_Deformed_Scale).
+void Plot_Deformed_Mesh(Picture& picture, const Result_Marks& marks = {});
+
+/// The interface normal stresses (Result_Quantity 30) or shear stresses.
+void Plot_Interface_Stresses(Picture& picture, const Result_Marks& marks = {});
+
+/// The bar normal stresses (Result_Quantity 32), bond stresses (33) or slips (34).
+void Plot_Rebar_Results(Picture& picture, const Result_Marks& marks = {});

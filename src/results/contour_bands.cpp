@@ -1,0 +1,177 @@
+#include "results/contour_bands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "base/number_text.h"
+
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+struct Vertex {
+    Band_Point P;
+    double V;
+};
+
+bool Before(const Band_Point& a, const Band_Point& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); }
+
+/// Where the field reaches the level on the side a-b, computed from the side's
+/// lower end so that both triangles along the side find the same point.
+Band_Point Level_Point(const Vertex& a, const Vertex& b, double level) {
+    const Vertex& p = Before(a.P, b.P) ? a : b;
+    const Vertex& q = Before(a.P, b.P) ? b : a;
+    double t = (level - p.V) / (q.V - p.V);
+    return {p.P.X + t * (q.P.X - p.P.X), p.P.Y + t * (q.P.Y - p.P.Y)};
+}
+
+double Twice_Area(const std::vector<Band_Point>& points) {
+    double sum = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Band_Point& a = points[i];
+        const Band_Point& b = points[(i + 1) % points.size()];
+        sum += a.X * b.Y - b.X * a.Y;
+    }
+    return sum;
+}
+
+/// The part of the triangle where from ≤ v ≤ to: walking round the triangle,
+/// its corners inside the band and the points where a side crosses a limit.
+/// The field is linear, so these are the corners of the convex band polygon.
+std::vector<Band_Point> Band_Part(const std::array<Vertex, 3>& t, double from, double to) {
+    std::vector<Band_Point> points;
+    for (int i = 0; i < 3; ++i) {
+        const Vertex& p = t[static_cast<std::size_t>(i)];
+        const Vertex& q = t[static_cast<std::size_t>((i + 1) % 3)];
+        if (p.V >= from && p.V <= to) points.push_back(p.P);
+        double lower = std::min(p.V, q.V), upper = std::max(p.V, q.V);
+        auto crosses = [&](double level) { return std::isfinite(level) && lower < level && level < upper; };
+        // Along the side from p to q the limits come in the order the field passes them.
+        double first = p.V < q.V ? from : to, second = p.V < q.V ? to : from;
+        if (crosses(first)) points.push_back(Level_Point(p, q, first));
+        if (crosses(second)) points.push_back(Level_Point(p, q, second));
+    }
+    return points;
+}
+
+double Fraction_Digits_Error(double value, const std::string& text) {
+    std::string plain = text;
+    std::replace(plain.begin(), plain.end(), ',', '.');
+    double read = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), read);
+    return std::abs(read - value);
+}
+
+/// The limit nearest nought is nought when it lies within rounding of it.
+double Snapped(double value, double step) { return std::abs(value) < step * 1e-6 ? 0.0 : value; }
+
+/// Decimals for the legend's numbers: the fewest that keep the eleven limits
+/// apart and each within a tenth of a band of its value. Negative: scientific.
+int Legend_Decimals(double scale_min, double scale_max) {
+    if (!Scale_Spreads(scale_min, scale_max)) {
+        double m = std::isfinite(scale_min) ? std::abs(scale_min) : 0;
+        return m != 0 && (m >= 1e7 || m < 1e-3) ? -2 : 2;
+    }
+    std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
+    double step = (scale_max - scale_min) / Num_Contour_Bands;
+    double largest = std::max(std::abs(scale_min), std::abs(scale_max));
+    bool scientific = largest >= 1e7 || largest < 1e-3;
+    int first = scientific ? 1 : 0, last = scientific ? 5 : 10;
+    for (int d = first; d <= last; ++d) {
+        int decimals = scientific ? -d : d;
+        std::set<std::string> texts;
+        bool close = true;
+        for (double limit : limits) {
+            double v = Snapped(limit, step);
+            std::string text = Number_Text(v, decimals);
+            texts.insert(text);
+            close = close && Fraction_Digits_Error(v, text) <= 0.1 * step;
+        }
+        if (close && texts.size() == limits.size()) return decimals;
+    }
+    return scientific ? -last : last;
+}
+
+}  // namespace
+
+bool Scale_Spreads(double scale_min, double scale_max) {
+    return std::isfinite(scale_min) && std::isfinite(scale_max) && scale_max > scale_min &&
+           std::isfinite(scale_max - scale_min);
+}
+
+std::array<double, Num_Contour_Bands + 1> Band_Limits(double scale_min, double scale_max) {
+    std::array<double, Num_Contour_Bands + 1> limits{};
+    for (int k = 0; k <= Num_Contour_Bands; ++k)
+        limits[static_cast<std::size_t>(k)] = scale_min + k * (scale_max - scale_min) / Num_Contour_Bands;
+    limits[Num_Contour_Bands] = scale_max;
+    return limits;
+}
+
+int Band_Of(double value, double scale_min, double scale_max) {
+    if (!Scale_Spreads(scale_min, scale_max) || std::isnan(value)) return 1;
+    double position = (value - scale_min) / (scale_max - scale_min) * Num_Contour_Bands;
+    if (position < 1) return 1;
+    if (position >= Num_Contour_Bands - 1) return Num_Contour_Bands;
+    return static_cast<int>(std::floor(position)) + 1;
+}
+
+std::vector<Band_Polygon> Triangle_Bands(const std::array<Band_Point, 3>& corners, const std::array<double, 3>& values,
+                                         double scale_min, double scale_max) {
+    std::array<Vertex, 3> t{};
+    bool numbers = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+        t[i] = {corners[i], values[i]};
+        numbers = numbers && std::isfinite(values[i]);
+    }
+    std::vector<Band_Polygon> bands;
+    if (!Scale_Spreads(scale_min, scale_max) || !numbers) {
+        bands.push_back({1, {corners.begin(), corners.end()}});
+        return bands;
+    }
+    std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
+    limits.front() = -Infinity;  // values beyond the scale take the end bands
+    limits.back() = Infinity;
+    auto [low, high] = std::minmax({values[0], values[1], values[2]});
+    // One band either side of those found, in case a limit and the value meet in the last digit.
+    int first = std::max(1, Band_Of(low, scale_min, scale_max) - 1);
+    int last = std::min(Num_Contour_Bands, Band_Of(high, scale_min, scale_max) + 1);
+    for (int b = first; b <= last; ++b) {
+        std::vector<Band_Point> points =
+            Band_Part(t, limits[static_cast<std::size_t>(b - 1)], limits[static_cast<std::size_t>(b)]);
+        if (points.size() >= 3 && Twice_Area(points) != 0) bands.push_back({b, std::move(points)});
+    }
+    return bands;
+}
+
+std::vector<Band_Polygon> Element_Bands(const std::array<Band_Point, 4>& corners, const std::array<double, 4>& values,
+                                        double scale_min, double scale_max) {
+    Band_Point centre{(corners[0].X + corners[1].X + corners[2].X + corners[3].X) / 4,
+                      (corners[0].Y + corners[1].Y + corners[2].Y + corners[3].Y) / 4};
+    double centre_value = (values[0] + values[1] + values[2] + values[3]) / 4;
+    std::vector<Band_Polygon> bands;
+    for (std::size_t k = 0; k < 4; ++k) {
+        std::size_t next = (k + 1) % 4;
+        std::vector<Band_Polygon> part = Triangle_Bands({corners[k], corners[next], centre},
+                                                        {values[k], values[next], centre_value}, scale_min, scale_max);
+        for (Band_Polygon& p : part) bands.push_back(std::move(p));
+    }
+    return bands;
+}
+
+std::array<std::string, Num_Contour_Bands + 1> Limit_Texts(double scale_min, double scale_max) {
+    int decimals = Legend_Decimals(scale_min, scale_max);
+    std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
+    double step = (scale_max - scale_min) / Num_Contour_Bands;
+    std::array<std::string, Num_Contour_Bands + 1> texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        texts[k] = Number_Text(Scale_Spreads(scale_min, scale_max) ? Snapped(limits[k], step) : limits[k], decimals);
+    return texts;
+}
+
+std::string Legend_Number(double value, double scale_min, double scale_max) {
+    if (!std::isfinite(value)) return "-";
+    return Number_Text(value, Legend_Decimals(scale_min, scale_max));
+}

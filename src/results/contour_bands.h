@@ -1,0 +1,49 @@
+#pragma once
+// Banded contours. A field known at the four corners of an element is cut into
+// the polygons of ten colour bands: the element is cut into four triangles
+// about its centre, which takes the mean of the corners, and on each triangle
+// the field is linear, so a band is the part of the triangle between two
+// levels. A side is always cut at the same points, from whichever element it
+// is reached, so the fills of neighbours meet without seams where the field
+// is continuous.
+
+#include <array>
+#include <string>
+#include <vector>
+
+constexpr int Num_Contour_Bands = 10;
+
+struct Band_Point {
+    double X = 0, Y = 0;
+    bool operator==(const Band_Point&) const = default;
+};
+
+struct Band_Polygon {
+    int Band = 1;  // 1 to Num_Contour_Bands
+    std::vector<Band_Point> Points;
+};
+
+/// The eleven band limits from the start of the first band to the end of the last.
+std::array<double, Num_Contour_Bands + 1> Band_Limits(double scale_min, double scale_max);
+
+/// Whether the scale spreads its bands: limits that are numbers and rise.
+bool Scale_Spreads(double scale_min, double scale_max);
+
+/// The band of a value; values beyond the scale take the end bands, and a
+/// scale that does not spread gives every value band 1.
+int Band_Of(double value, double scale_min, double scale_max);
+
+/// The band polygons of a triangle with the field's values at its corners.
+std::vector<Band_Polygon> Triangle_Bands(const std::array<Band_Point, 3>& corners, const std::array<double, 3>& values,
+                                         double scale_min, double scale_max);
+
+/// The band polygons of a quadrilateral, corners in order around it.
+std::vector<Band_Polygon> Element_Bands(const std::array<Band_Point, 4>& corners, const std::array<double, 4>& values,
+                                        double scale_min, double scale_max);
+
+/// The texts of the eleven limits, with as many digits as tell each limit
+/// from its neighbours; very large or small scales in scientific notation.
+std::array<std::string, Num_Contour_Bands + 1> Limit_Texts(double scale_min, double scale_max);
+
+/// A value as a legend shows it beside limits of that scale.
+std::string Legend_Number(double value, double scale_min, double scale_max);

@@ -1,0 +1,71 @@
+#include "results/forms/frmMatK.h"
+
+#include <QVBoxLayout>
+
+#include "base/host.h"
+#include "compute/result_files.h"
+#include "compute/result_format.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/frmresB.h"
+#include "results/forms/result_panels.h"
+#include "ui/toolbar.h"
+
+namespace {
+
+/// Opens and reads the header of a set; the message of a failure is shown.
+bool Load_Set(int set) {
+    if (!Open_All_Result_Files()) {
+        Msg_Box("Results (" + project.Output_File + ") not available", Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return false;
+    }
+    bool read = Read_Results_Header(set);
+    Results_Loaded();
+    if (!read || results.Num_Storages < 1) {
+        Msg_Box("Results (" + project.Output_File + ") not available or corrupted. ", Msg_Buttons::OK,
+                Msg_Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+frmMatK::frmMatK() : Form("frmMatK") {
+    setWindowTitle("Keuze Materiaal");
+    List1 = new List_Box(this, "List1");
+    Command1 = new Button(this, "Command1", "Apply");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(List1);
+    layout->addWidget(Command1);
+    if (QWidget* main = Main_Window()) move(main->frameGeometry().topLeft() + QPoint(Pixels(700), Pixels(5000)));
+    // A click only marks the choice: "Apply" loads it.
+    connect(Command1, &QPushButton::clicked, this, &frmMatK::Command1_Click);
+}
+
+void frmMatK::Command1_Click() {
+    int chosen = List1->List_Index() + 1;
+    int previous = results.Actual_Variant;
+    if (chosen < 1) chosen = previous;
+    if (Load_Set(chosen)) {
+        results.Actual_Variant = chosen;
+        frmresB& tabs = Load_Form<frmresB>();
+        tabs.SSTab1_Click(tabs.SSTab1->Tab());
+        frmResA& panel = Load_Form<frmResA>();
+        panel.Show();
+        tabs.Show();
+        panel.Toolbar2->hide();
+        results.History_Point_Mode = false;
+        panel.Release_Buttons();
+        Unload();
+        return;
+    }
+    // The panels, the header and Actual_Variant stay with the set shown before.
+    if (previous >= 1 && Open_All_Result_Files() && Read_Results_Header(previous)) {
+        Results_Loaded();
+        Load_Form<frmresB>().SSTab1_Click(Load_Form<frmresB>().SSTab1->Tab());
+    }
+    Disable_Compute();
+    Unload();
+}

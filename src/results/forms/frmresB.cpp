@@ -1,0 +1,402 @@
+#include "results/forms/frmresB.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "base/host.h"
+#include "base/number_text.h"
+#include "compute/step_results.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/result_panels.h"
+#include "results/result_quantities.h"
+#include "ui/toolbar.h"
+
+/// A quantity page: where it stands, and the indexes of its boxes and lines.
+struct Page_Row {
+    int Code;
+    int Main_Tab;
+    int Control;  // the sub-tab control 2 to 8 that holds it; 0: on its main tab
+    int Sub_Tab;
+    int Max_Box;              // Text1
+    int Min_Box;              // Text2; -1 for none
+    int Max_Array, Max_Line;  // the label array (1 Label1, 2 Label2) and index of the maximum's line
+    int Min_Array, Min_Line;
+};
+
+namespace {
+
+constexpr Page_Row Pages[] = {
+    {1, 0, 2, 0, 0, 0, 1, 0, 2, 0},       {4, 0, 2, 1, 3, 3, 1, 3, 2, 3},      {5, 0, 2, 2, 4, 4, 1, 4, 2, 4},
+    {2, 1, 3, 0, 1, 1, 1, 1, 2, 1},       {3, 1, 3, 1, 2, 2, 1, 2, 2, 2},      {9, 3, 4, 0, 5, 5, 1, 5, 2, 5},
+    {10, 3, 4, 1, 6, 6, 1, 6, 2, 6},      {11, 4, 5, 0, 7, 7, 1, 7, 2, 7},     {12, 4, 5, 1, 8, 8, 1, 8, 2, 8},
+    {20, 4, 5, 2, 17, -1, 1, 17, 0, 0},   {13, 5, 6, 0, 9, 9, 1, 9, 2, 9},     {14, 5, 6, 1, 10, 10, 1, 10, 2, 10},
+    {15, 5, 6, 2, 11, 11, 1, 11, 2, 11},  {16, 5, 6, 4, 13, 13, 1, 13, 2, 13}, {17, 5, 6, 5, 14, 14, 1, 14, 2, 14},
+    {18, 5, 6, 6, 15, 15, 1, 15, 2, 15},  {19, 5, 6, 7, 16, 16, 1, 16, 2, 16}, {21, 6, 0, 0, 18, 17, 1, 18, 2, 17},
+    {22, 7, 0, 0, 19, 18, 1, 19, 2, 18},  {30, 8, 7, 0, 20, 19, 2, 19, 1, 20}, {31, 8, 7, 1, 21, 20, 2, 20, 1, 21},
+    {32, 9, 8, 0, 22, 21, 2, 21, 1, 22},  {33, 9, 8, 1, 24, 23, 2, 23, 1, 24}, {34, 9, 8, 2, 25, 24, 2, 24, 1, 25},
+    {40, 10, 0, 0, 26, 25, 1, 26, 2, 25},
+};
+
+constexpr const char* Main_Captions[] = {"Physics",       "Maturity",      "Cooling",   "Mech. Prop.",
+                                         "Displacements", "Stresses",      "Reactions", "Crack opening",
+                                         "Interfaces",    "Reinforcement", "D.o.h"};
+constexpr int Cooling_Tab = 2;
+constexpr int Principals_Tab = 3;  // of SSTab6: no quantity, never shown
+
+struct Sub_Tab_Control {
+    int Control;
+    int Main_Tab;
+    int Per_Row;
+    std::vector<const char*> Captions;
+};
+
+const std::vector<Sub_Tab_Control>& Sub_Controls() {
+    static const std::vector<Sub_Tab_Control> controls{
+        {2, 0, 3, {"Temperature", "Humidity", " Moisture Content"}},
+        {3, 1, 2, {"Arrhenious", "C-Method"}},
+        {4, 3, 3, {"Tensile str.", " Compressive str."}},
+        {5, 4, 3, {"Ux", "Uy", "Deformed mesh"}},
+        {6, 5, 4, {"Major", " Minor", " Szz", "Principals", "Sxx", "Syy", "Sxy", "Szz / ft"}},
+        {7, 8, 3, {"Normal Stresses", "Shear Stresses"}},
+        {8, 9, 3, {"Normal Stress", "Shear stress", "Slip"}},
+    };
+    return controls;
+}
+
+/// The sub-tab control on a main tab.
+int Control_On(int main_tab) {
+    for (const Sub_Tab_Control& s : Sub_Controls())
+        if (s.Main_Tab == main_tab) return s.Control;
+    return 0;
+}
+
+const Page_Row* Page_Of(int control, int sub_tab) {
+    for (const Page_Row& p : Pages)
+        if (p.Control == control && p.Sub_Tab == sub_tab) return &p;
+    return nullptr;
+}
+
+const Page_Row* Main_Page(int main_tab) {
+    for (const Page_Row& p : Pages)
+        if (p.Control == 0 && p.Main_Tab == main_tab) return &p;
+    return nullptr;
+}
+
+const Page_Row* Page_With_Box(int Text1_or_Text2, int index) {
+    for (const Page_Row& p : Pages)
+        if ((Text1_or_Text2 == 1 ? p.Max_Box : p.Min_Box) == index) return &p;
+    return nullptr;
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+/// The hourglass for the life of a handler.
+struct Hourglass {
+    Hourglass() { The_Host().Busy(true); }
+    ~Hourglass() { The_Host().Busy(false); }
+};
+
+/// A small dimension line: a span between two ticks with an arrow at each end.
+QPixmap Dimension_Symbol() {
+    QPixmap pixmap(48, 24);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(3, 6), QPointF(21, 6));
+    p.drawLine(QPointF(3, 2), QPointF(3, 10));
+    p.drawLine(QPointF(21, 2), QPointF(21, 10));
+    p.drawLine(QPointF(3, 6), QPointF(7, 3.5));
+    p.drawLine(QPointF(21, 6), QPointF(17, 8.5));
+    return pixmap;
+}
+
+void Draw_In_Panel() { Load_Form<frmResA>().Plot_Shown(); }
+
+bool Stored(int storage) { return storage >= 1 && storage <= results.Num_Storages; }
+
+}  // namespace
+
+frmresB::frmresB() : Form("frmresB", 0, Client_Window() ? Client_Window() : Main_Window()) {
+    if (Client_Window())
+        Become_Child_Window();
+    else
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowTitle("Results");
+
+    SSTab1 = new Tabs(this, "SSTab1", 11, 4);
+    for (int t = 0; t < 11; ++t) SSTab1->Set_Caption(t, Main_Captions[t]);
+    Tabs** controls[] = {nullptr, nullptr, &SSTab2, &SSTab3, &SSTab4, &SSTab5, &SSTab6, &SSTab7, &SSTab8};
+    for (const Sub_Tab_Control& s : Sub_Controls()) {
+        QWidget* holder = SSTab1->Page(s.Main_Tab);
+        auto* tabs =
+            new Tabs(holder, "SSTab" + QString::number(s.Control), static_cast<int>(s.Captions.size()), s.Per_Row);
+        for (std::size_t t = 0; t < s.Captions.size(); ++t) tabs->Set_Caption(static_cast<int>(t), s.Captions[t]);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(tabs);
+        *controls[s.Control] = tabs;
+    }
+    for (const Page_Row& p : Pages) {
+        QWidget* holder = p.Control ? (*controls[p.Control])->Page(p.Sub_Tab) : SSTab1->Page(p.Main_Tab);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(4, 4, 4, 4);
+        layout->addWidget(p.Code == 20 ? Make_Deformed_Page(holder, p) : Make_Page(holder, p));
+    }
+    auto* cooling = new QVBoxLayout(SSTab1->Page(Cooling_Tab));
+    cooling->addWidget(Make_Cooling_Page(SSTab1->Page(Cooling_Tab)));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(SSTab1);
+
+    // Load: 4200 twips wide and 3810 high at the least, more where the texts need it.
+    QSize least(Pixels(4200), Pixels(3810));
+    resize(least.expandedTo(sizeHint()));
+    Place_Result_Window(*this, Main_Width() - 4300, 0);
+
+    connect(SSTab1, &Tabs::Click, this, &frmresB::SSTab1_Click);
+    connect(SSTab2, &Tabs::Click, this, &frmresB::SSTab2_Click);
+    connect(SSTab3, &Tabs::Click, this, &frmresB::SSTab3_Click);
+    connect(SSTab4, &Tabs::Click, this, &frmresB::SSTab4_Click);
+    connect(SSTab5, &Tabs::Click, this, &frmresB::SSTab5_Click);
+    connect(SSTab6, &Tabs::Click, this, &frmresB::SSTab6_Click);
+    connect(SSTab7, &Tabs::Click, this, &frmresB::SSTab7_Click);
+    connect(SSTab8, &Tabs::Click, this, &frmresB::SSTab8_Click);
+    connect(Check1, &Check_Box::Click, this, &frmresB::Check1_Click);
+    for (auto& [index, box] : Text1)
+        connect(box, &NumberBox::Accepted, this, [this, index](double v) { Text1_Accepted(index, v); });
+    for (auto& [index, box] : Text2)
+        connect(box, &NumberBox::Accepted, this, [this, index](double v) { Text2_Accepted(index, v); });
+    connect(Text3, &NumberBox::Accepted, this, &frmresB::Text3_Accepted);
+}
+
+// ------------------------------------------------------------------ the pages
+
+QWidget* frmresB::Make_Page(QWidget* parent, const Page_Row& page) {
+    const Result_Quantity_Row& row = *Quantity_Row(page.Code);
+    auto* widget = new QWidget(parent);
+    auto* grid = new QGridLayout(widget);
+    grid->setContentsMargins(2, 2, 2, 2);
+    auto line = [&](int array, int index) {
+        QLabel* label = Make_Label(widget, Control_Name(array == 1 ? "Label1" : "Label2", index), "");
+        label->setTextFormat(Qt::PlainText);
+        // Room for the widest line, so that filling the page never moves its controls.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Maximum:   -00000.000 [MPa]"));
+        (array == 1 ? Label1 : Label2)[index] = label;
+        return label;
+    };
+    int i = page.Max_Box;
+    grid->addWidget(Make_Label(widget, Control_Name("Label3", i), "Extreme values in period:"), 0, 0, 1, 2);
+    grid->addWidget(line(page.Max_Array, page.Max_Line), 1, 0, 1, 2);
+    grid->addWidget(line(page.Min_Array, page.Min_Line), 2, 0, 1, 2);
+    grid->addWidget(Make_Label(widget, Control_Name("Label4", i), "Scale Values:"), 3, 0, 1, 2);
+    grid->addWidget(Make_Label(widget, Control_Name("Label5", i), "Maximum:"), 4, 0);
+    Text1[i] = new NumberBox(widget, Control_Name("Text1", i), row.Shown.Width, row.Shown.Decimals);
+    Text2[page.Min_Box] =
+        new NumberBox(widget, Control_Name("Text2", page.Min_Box), row.Shown.Width, row.Shown.Decimals);
+    grid->addWidget(Text1[i], 4, 1);
+    grid->addWidget(Make_Label(widget, Control_Name("Label6", i), "Minimum:"), 5, 0);
+    grid->addWidget(Text2[page.Min_Box], 5, 1);
+    int next = 6;
+    if (page.Code == 9) {
+        grid->addWidget(Make_Label(widget, "Label8", "ft factor:"), next, 0);
+        grid->addWidget(Text3 = new NumberBox(widget, "Text3", 8, 3), next, 1);
+        ++next;
+    }
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(next, 1);
+    return widget;
+}
+
+QWidget* frmresB::Make_Deformed_Page(QWidget* parent, const Page_Row& page) {
+    auto* widget = new QWidget(parent);
+    auto* grid = new QGridLayout(widget);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->addWidget(Make_Label(widget, Control_Name("Label3", page.Max_Box), "Extreme value in period:"), 0, 0, 1, 4);
+    QLabel* maximum = Make_Label(widget, Control_Name("Label1", page.Max_Line), "");
+    maximum->setTextFormat(Qt::PlainText);
+    Label1[page.Max_Line] = maximum;
+    grid->addWidget(maximum, 1, 0, 1, 4);
+    grid->addWidget(Make_Label(widget, Control_Name("Label4", page.Max_Box), "Scale Values:"), 2, 0, 1, 4);
+    QLabel* symbol = Make_Label(widget, "Dimension", "");
+    symbol->setPixmap(Dimension_Symbol());
+    grid->addWidget(symbol, 3, 0);
+    grid->addWidget(Text1[page.Max_Box] = new NumberBox(widget, Control_Name("Text1", page.Max_Box), 8, 3), 3, 1);
+    grid->addWidget(Label7 = Make_Label(widget, "Label7", "mm"), 3, 2);
+    grid->addWidget(Check1 = new Check_Box(widget, "Check1", "Undeformed mesh visible"), 4, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(5, 1);
+    return widget;
+}
+
+QWidget* frmresB::Make_Cooling_Page(QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(Make_Label(widget, "Label9", "Cooling Circuit "));
+    layout->addWidget(List1 = new List_Box(widget, "List1"), 1);
+    layout->addWidget(Command1 = new Button(widget, "Command1", "Store results in a file"));
+    return widget;
+}
+
+void frmresB::Set_Box(NumberBox* box, int width, int decimals, double value) {
+    box->Set_Format(width, decimals);
+    box->Set_Value(value);
+}
+
+void frmresB::Fill_Page(const Page_Row& page, bool focus) {
+    const Result_Quantity_Row& row = *Quantity_Row(page.Code);
+    results.Result_Quantity = page.Code;
+    if (Stored(results.Actual_Storage)) Read_Step_Results(row.Channel, results.Actual_Storage, results.Actual_Variant);
+    bool diagram = row.Drawing == Quantity_Drawing::Interfaces || row.Drawing == Quantity_Drawing::Rebars;
+    if (!diagram) Draw_In_Panel();
+
+    std::size_t slot = static_cast<std::size_t>(row.Slot);
+    int width = row.Shown.Width, decimals = row.Shown.Decimals;
+    std::string unit = Tab_Unit(row);
+    auto line = [&](int array, int index) { return (array == 1 ? Label1 : Label2).at(index); };
+    line(page.Max_Array, page.Max_Line)
+        ->setText(Q("Maximum: " + Format_Number(results.Extreme_Max[slot], width, decimals) + unit));
+    line(page.Min_Array, page.Min_Line)
+        ->setText(Q("Minimum: " + Format_Number(results.Extreme_Min[slot], width, decimals) + unit));
+    Set_Box(Text1.at(page.Max_Box), width, decimals, results.Scale_Max[slot]);
+    Set_Box(Text2.at(page.Min_Box), width, decimals, results.Scale_Min[slot]);
+    if (page.Code == 9) Set_Box(Text3, 8, 3, results.Ft_Factor);
+
+    if (diagram) Draw_In_Panel();
+    if (focus) Text1.at(page.Max_Box)->setFocus();
+}
+
+void frmresB::Fill_Deformed_Page() {
+    results.Result_Quantity = 20;
+    if (Stored(results.Actual_Storage)) Read_Step_Results(9, results.Actual_Storage, results.Actual_Variant);
+    Draw_In_Panel();
+    std::string unit = settings.SI_Units ? "mm" : "in";
+    Label1.at(17)->setText(Q("Maximum: " + Format_Number(results.Extreme_Max[20], 8, 3) + " " + unit));
+    Label7->setText(Q(unit));
+    Show_Deformed_Scale();
+    Text1.at(17)->setFocus();
+}
+
+void frmresB::Show_Deformed_Scale() { Set_Box(Text1.at(17), 8, 3, results.Scale_Max[20]); }
+
+void frmresB::Fill_Cooling_Tab() {
+    // The circuit's own data window opens from this list.
+    List1->Clear();
+    for (int c = 1; c <= project.Num_Circuits; ++c) List1->Add_Item(QString::number(c));
+    if (project.Num_Circuits >= 1) List1->Set_List_Index(0);
+}
+
+// ------------------------------------------------------------------ the tabs
+
+Tabs* frmresB::Sub_Tabs(int main_tab) const {
+    switch (main_tab) {
+        case 0: return SSTab2;
+        case 1: return SSTab3;
+        case 3: return SSTab4;
+        case 4: return SSTab5;
+        case 5: return SSTab6;
+        case 8: return SSTab7;
+        case 9: return SSTab8;
+        default: return nullptr;
+    }
+}
+
+void frmresB::SSTab1_Click(int) {
+    if (results.Result_Panel_Start || results.Result_Tabs_Busy) return;
+    if (results.Actual_Storage == 0) results.Actual_Storage = 1;
+    if (results.Actual_Storage > results.Num_Storages) results.Actual_Storage = results.Num_Storages;
+    Load_Form<frmResA>().Toolbar1->Set_Pressed(10, false);
+    results.History_Point_Mode = results.History_Support_Mode = false;
+    Hourglass busy;
+
+    int tab = SSTab1->Tab();
+    if (tab == Cooling_Tab) {
+        Fill_Cooling_Tab();
+    } else if (Tabs* sub = Sub_Tabs(tab)) {
+        // Each choice of a category shows its first page, whatever was chosen in it before.
+        if (sub->Tab() != 0) {
+            sub->Set_Tab(0);
+        } else if (tab == 8 || tab == 9) {
+            tab == 8 ? SSTab7_Click(1) : SSTab8_Click(1);
+        } else {
+            Fill_Page(*Page_Of(Control_On(tab), 0), false);
+        }
+    } else if (const Page_Row* page = Main_Page(tab)) {
+        Fill_Page(*page, false);
+    }
+}
+
+void frmresB::Sub_Tab_Click(int control, Tabs* tabs) {
+    if (control >= 6 && results.Result_Tabs_Busy) return;
+    std::optional<Hourglass> busy;
+    if (control <= 6) busy.emplace();
+    int sub_tab = tabs->Tab();
+    if (control == 5 && sub_tab == 2) return Fill_Deformed_Page();
+    // "Principals" has no page; the shear stresses of the interfaces stand on every other tab.
+    if (control == 7 && sub_tab != 0) sub_tab = 1;
+    if (const Page_Row* page = Page_Of(control, sub_tab)) Fill_Page(*page, true);
+}
+
+void frmresB::SSTab2_Click(int) { Sub_Tab_Click(2, SSTab2); }
+void frmresB::SSTab3_Click(int) { Sub_Tab_Click(3, SSTab3); }
+void frmresB::SSTab4_Click(int) { Sub_Tab_Click(4, SSTab4); }
+void frmresB::SSTab5_Click(int) { Sub_Tab_Click(5, SSTab5); }
+void frmresB::SSTab6_Click(int) { Sub_Tab_Click(6, SSTab6); }
+void frmresB::SSTab7_Click(int) { Sub_Tab_Click(7, SSTab7); }
+void frmresB::SSTab8_Click(int) { Sub_Tab_Click(8, SSTab8); }
+
+void frmresB::Check1_Click() {
+    if (results.Result_Quantity == 20) Draw_In_Panel();
+}
+
+// ------------------------------------------------------------------ the scale values
+
+void frmresB::Text1_Accepted(int Index, double value) {
+    const Page_Row* page = Page_With_Box(1, Index);
+    if (!page) return;
+    const Result_Quantity_Row& row = *Quantity_Row(page->Code);
+    std::size_t slot = static_cast<std::size_t>(row.Slot);
+    if (page->Code == 20) {
+        if (value <= 0)
+            Msg_Box("Scale value =< 0", Msg_Buttons::OK, Msg_Icon::Critical);
+        else
+            results.Scale_Max[20] = value;
+    } else if (value <= results.Scale_Min[slot]) {
+        // Checked against the stored minimum, not against the text of its box.
+        Msg_Box("Max =< Min", Msg_Buttons::OK, Msg_Icon::Critical);
+    } else {
+        results.Scale_Max[slot] = value;
+    }
+    Set_Box(Text1.at(Index), row.Typed_Max.Width, row.Typed_Max.Decimals, results.Scale_Max[slot]);
+    if (results.Result_Quantity > 0) Draw_In_Panel();
+    // The deformed mesh has no minimum box: its box keeps the focus.
+    if (page->Min_Box >= 0) Text2.at(page->Min_Box)->setFocus();
+}
+
+void frmresB::Text2_Accepted(int Index, double value) {
+    const Page_Row* page = Page_With_Box(2, Index);
+    if (!page) return;
+    const Result_Quantity_Row& row = *Quantity_Row(page->Code);
+    std::size_t slot = static_cast<std::size_t>(row.Slot);
+    if (value < results.Scale_Max[slot])
+        results.Scale_Min[slot] = value;
+    else
+        Msg_Box("Min >= Max", Msg_Buttons::OK, Msg_Icon::Critical);
+    Set_Box(Text2.at(Index), row.Typed_Min.Width, row.Typed_Min.Decimals, results.Scale_Min[slot]);
+    if (results.Result_Quantity > 0) Draw_In_Panel();
+}
+
+void frmresB::Text3_Accepted(double value) {
+    // Takes effect at the next drawing of the line-cut graph or the evolution plot.
+    results.Ft_Factor = value;
+    Set_Box(Text3, 8, 3, results.Ft_Factor);
+}

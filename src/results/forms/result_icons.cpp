@@ -1,0 +1,223 @@
+#include "results/forms/result_icons.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+#include <map>
+
+namespace {
+
+// Every picture is drawn on a 24 × 24 grid.
+using Drawing = std::function<void(QPainter&)>;
+
+const QColor Ink(40, 40, 48);
+const QColor Blue(40, 100, 190);
+const QColor Red(200, 50, 40);
+const QColor Green(40, 140, 60);
+const QColor Paper(250, 250, 245);
+
+QPen Pen(const QColor& colour, double width = 1.6) {
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+/// Ten thin bands from blue to red, as a contour picture shows them.
+void Bands(QPainter& p, QRectF r) {
+    const QColor colours[] = {{0, 0, 128}, {0, 128, 255}, {0, 255, 200}, {180, 255, 0}, {255, 128, 0}};
+    double h = r.height() / 5;
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(colours[4 - i]);
+        p.drawRect(QRectF(r.left(), r.top() + i * h, r.width(), h + 0.3));
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Pen(Ink, 1));
+    p.drawRect(r);
+}
+
+void Triangle(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& colour) {
+    p.setPen(Pen(colour, 1));
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({a, b, c}));
+}
+
+void Magnifier(QPainter& p, bool plus) {
+    p.setPen(Pen(Ink, 2));
+    p.setBrush(Paper);
+    p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+    p.drawLine(QPointF(15, 15), QPointF(21, 21));
+    p.setPen(Pen(Blue, 2));
+    p.drawLine(QPointF(7, 10), QPointF(13, 10));
+    if (plus) p.drawLine(QPointF(10, 7), QPointF(10, 13));
+}
+
+void Store_Picture_Icon(QPainter& p) {
+    // A disk with a picture on its label.
+    p.setPen(Pen(Ink, 1.2));
+    p.setBrush(Blue);
+    p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
+    p.setBrush(Paper);
+    p.drawRect(QRectF(6, 3, 12, 8));
+    Bands(p, QRectF(7, 13, 10, 7));
+}
+
+void Step_Icon(QPainter& p, bool forward) {
+    Bands(p, QRectF(3, 4, 9, 16));
+    if (forward)
+        Triangle(p, {14, 6}, {22, 12}, {14, 18}, Green);
+    else
+        Triangle(p, {22, 6}, {14, 12}, {22, 18}, Green);
+}
+
+void Movie(QPainter& p) {
+    p.setPen(Pen(Ink, 1.2));
+    p.setBrush(QColor(60, 60, 70));
+    p.drawRect(QRectF(2, 5, 20, 14));
+    p.setBrush(Paper);
+    for (int i = 0; i < 5; ++i) {
+        p.drawRect(QRectF(3.5 + i * 4, 6, 2, 1.8));
+        p.drawRect(QRectF(3.5 + i * 4, 16.2, 2, 1.8));
+    }
+    Triangle(p, {9, 9}, {16, 12}, {9, 15}, Green);
+}
+
+void Specific(QPainter& p) {
+    // A clock over a list of times.
+    p.setPen(Pen(Ink, 1.2));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(3, 3, 12, 18));
+    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(5, 6.5 + i * 3.2), QPointF(13, 6.5 + i * 3.2));
+    p.setBrush(QColor(255, 240, 180));
+    p.drawEllipse(QPointF(16.5, 15.5), 5.5, 5.5);
+    p.setPen(Pen(Red, 1.4));
+    p.drawLine(QPointF(16.5, 15.5), QPointF(16.5, 12));
+    p.drawLine(QPointF(16.5, 15.5), QPointF(19, 15.5));
+}
+
+void Extreme(QPainter& p, bool maximum) {
+    // A curve with its lowest or highest point marked.
+    p.setPen(Pen(Ink, 1.2));
+    p.drawLine(QPointF(3, 21), QPointF(21, 21));
+    p.drawLine(QPointF(3, 21), QPointF(3, 3));
+    QPainterPath curve;
+    curve.moveTo(4, maximum ? 18 : 6);
+    curve.cubicTo(9, maximum ? 2 : 22, 15, maximum ? 2 : 22, 21, maximum ? 15 : 9);
+    p.setPen(Pen(Blue, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve);
+    double y = maximum ? 6.2 : 17.8;
+    p.setPen(Pen(Red, 1.2));
+    p.setBrush(Red);
+    p.drawEllipse(QPointF(12, y), 2.2, 2.2);
+}
+
+void History(QPainter& p, int curves) {
+    p.setPen(Pen(Ink, 1.2));
+    p.drawLine(QPointF(3, 21), QPointF(21, 21));
+    p.drawLine(QPointF(3, 21), QPointF(3, 3));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < curves; ++k) {
+        QPainterPath curve;
+        double lift = 5.0 * k;
+        curve.moveTo(4, 19 - lift);
+        curve.cubicTo(8, 6 - lift, 12, 8 - lift, 21, 11 - lift);
+        p.setPen(Pen(k == 0 ? Red : Blue, 1.8));
+        p.drawPath(curve);
+    }
+}
+
+void Linecut(QPainter& p) {
+    Bands(p, QRectF(4, 4, 16, 16));
+    p.setPen(QPen(Ink, 2, Qt::DotLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 19), QPointF(22, 6));
+    p.setPen(Pen(Ink, 1.2));
+    p.setBrush(Paper);
+    p.drawEllipse(QPointF(2.5, 18.7), 1.8, 1.8);
+    p.drawEllipse(QPointF(21.5, 6.3), 1.8, 1.8);
+}
+
+void Select(QPainter& p) {
+    // Result sets as a pile of sheets.
+    p.setPen(Pen(Ink, 1.2));
+    for (int i = 2; i >= 0; --i) {
+        p.setBrush(i == 0 ? QColor(255, 200, 80) : Paper);
+        p.drawRect(QRectF(4 + i * 3, 3 + i * 3, 12, 12));
+    }
+}
+
+void Reset(QPainter& p) {
+    p.setPen(Pen(Green, 2.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
+    Triangle(p, {14, 1.5}, {20, 5}, {14, 9}, Green);
+}
+
+void Evolution(QPainter& p) {
+    History(p, 1);
+    p.setPen(Pen(Ink, 1));
+    p.setBrush(Paper);
+    p.drawEllipse(QPointF(9, 9), 2, 2);
+    p.drawEllipse(QPointF(16, 12), 2, 2);
+}
+
+void Unknown(QPainter& p) {
+    p.setPen(Pen(Ink, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(5, 5, 14, 14));
+}
+
+const std::map<QString, Drawing>& Drawings() {
+    static const std::map<QString, Drawing> drawings{
+        {"StorePic", Store_Picture_Icon},
+        {"Zoomin", [](QPainter& p) { Magnifier(p, true); }},
+        {"Zoomout", [](QPainter& p) { Magnifier(p, false); }},
+        {"Backward", [](QPainter& p) { Step_Icon(p, false); }},
+        {"Forward", [](QPainter& p) { Step_Icon(p, true); }},
+        {"Movie", Movie},
+        {"Specific", Specific},
+        {"Minimum", [](QPainter& p) { Extreme(p, false); }},
+        {"Maximum", [](QPainter& p) { Extreme(p, true); }},
+        {"History1", [](QPainter& p) { History(p, 1); }},
+        {"History2", [](QPainter& p) { History(p, 2); }},
+        {"Linecut", Linecut},
+        {"Select", Select},
+        {"Reset", Reset},
+        {"Evolution", Evolution},
+    };
+    return drawings;
+}
+
+class Drawn_Icon : public QIconEngine {
+public:
+    explicit Drawn_Icon(Drawing drawing) : drawing_(std::move(drawing)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 24.0, rect.height() / 24.0);
+        if (mode == QIcon::Disabled) painter->setOpacity(0.35);
+        drawing_(*painter);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new Drawn_Icon(drawing_); }
+
+private:
+    Drawing drawing_;
+};
+
+}  // namespace
+
+QIcon Result_Icon(const QString& key) {
+    auto found = Drawings().find(key);
+    return QIcon(new Drawn_Icon(found != Drawings().end() ? found->second : Drawing(Unknown)));
+}

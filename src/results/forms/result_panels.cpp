@@ -1,0 +1,163 @@
+#include "results/forms/result_panels.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <algorithm>
+#include <charconv>
+
+#include "base/host.h"
+#include "base/number_text.h"
+#include "base/window_hooks.h"
+#include "compute/cooling.h"
+#include "compute/result_files.h"
+#include "compute/result_format.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/run_state.h"
+#include "model/settings.h"
+#include "model/units.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/frmresB.h"
+#include "shell/forms/mdiQIM.h"
+#include "ui/form.h"
+#include "ui/toolbar.h"
+
+namespace {
+
+int generation = 0;
+
+constexpr int Compute_Button = 7, Results_Button = 8;  // of the main toolbar
+
+// The main tabs of the mechanical results.
+constexpr int Displacements_Tab = 4, Crack_Tab = 7, Interfaces_Tab = 8, Reinforcement_Tab = 9;
+constexpr int Cooling_Tab = 2;
+constexpr int Select_Button = 13;
+
+void Size_Result_Arrays() {
+    int nodal = 2 * (project.Num_Nodes + project.Num_Extra_Nodes);
+    if (project.Mech_Included || run.Mech_Last_Run) nodal = std::max(nodal, project.Num_Mesh_Supports);
+    results.Nodal_Values.Reset(nodal);
+    results.Corner_Values.Reset(project.Num_Elements);
+    results.Corner_Ft.Reset(project.Num_Elements);
+}
+
+void Set_Mechanical_Tabs(frmresB& tabs) {
+    bool mechanics = project.Mech_Included || run.Mech_Last_Run;
+    if (mechanics) project.Mech_Included = true;
+    for (int t = Displacements_Tab; t <= Crack_Tab; ++t) tabs.SSTab1->Set_Tab_Visible(t, mechanics);
+    tabs.SSTab1->Set_Tab_Visible(Interfaces_Tab, mechanics && project.Num_Interfaces >= 1);
+    tabs.SSTab1->Set_Tab_Visible(Reinforcement_Tab, mechanics && project.Num_Rebars >= 1);
+}
+
+}  // namespace
+
+void Connect_Result_Windows() {
+    Work_Windows& work = Work();
+    work.frmResA = [] { return static_cast<QWidget*>(&Load_Form<frmResA>()); };
+    work.frmresB = [] { return static_cast<QWidget*>(&Load_Form<frmresB>()); };
+    work.Show_Results = Show_Result_Panels;
+    work.Prepare_Result_Panels = Prepare_Result_Panels;
+    Windows().Reread_Results_Header = [] {
+        mdiQIM* main = Loaded_Main();
+        if (main && main->Toolbar1->Button_Visible(Results_Button)) Reread_Result_Header();
+    };
+}
+
+Results_Outcome Show_Result_Panels() {
+    Size_Result_Arrays();
+    results.Cut_Point_Flag = false;
+    results.Result_Panel_Start = true;
+    frmresB& tabs = Load_Form<frmresB>();
+    Set_Mechanical_Tabs(tabs);
+    Do_Events();
+    results.Result_Panel_Start = false;
+    results.Actual_Variant = 1;
+
+    if (!Open_All_Result_Files()) return Results_Outcome::Files_Missing;
+    bool read = Read_Results_Header(results.Actual_Variant);
+    Results_Loaded();
+    if (!read || results.Num_Storages <= 0) return Results_Outcome::Header_Failed;
+
+    results.Actual_Storage = 0;
+    if (tabs.SSTab1->Tab() == 0)
+        tabs.SSTab1_Click(0);
+    else
+        tabs.SSTab1->Set_Tab(0);
+
+    frmResA& panel = Load_Form<frmResA>();
+    panel.Show();
+    tabs.Show();
+    panel.Toolbar2->hide();
+    results.History_Point_Mode = results.History_Area_Mode = false;
+    results.Line_Cut_Shown = results.Line_Cut_Mode = false;
+    panel.Release_Buttons();
+    panel.Toolbar1->Set_Button_Visible(Select_Button, project.Variants_Enabled);
+
+    Read_Circuit_Results();
+    tabs.SSTab1->Set_Tab_Visible(Cooling_Tab, results.Circuit_Results_Read);
+    Do_Events();
+    return Results_Outcome::Shown;
+}
+
+void Prepare_Result_Panels() {
+    frmresB& tabs = Load_Form<frmresB>();
+    results.Result_Tabs_Busy = true;
+    tabs.SSTab6->Set_Tab_Visible(3, false);  // "Principals" has no quantity
+    tabs.SSTab1->Set_Tab_Visible(Cooling_Tab, false);
+    results.Result_Tabs_Busy = false;
+}
+
+void Reread_Result_Header() {
+    if (results.Actual_Variant < 1) return;
+    Read_Results_Header(results.Actual_Variant);
+    Results_Loaded();
+    if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->SSTab1_Click(tabs->SSTab1->Tab());
+}
+
+
+namespace {
+/// A mouse position as the status fields show it: the plain number in S.I.,
+/// two decimals of inches in imperial units.
+std::string Status_Text(double mm) {
+    if (!settings.SI_Units) return Number_Text(UnitConv(true, 1, mm), 2);
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(mm));
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (number_text.Decimal_Comma) std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+}  // namespace
+
+void Show_Mouse_Position(double x, double y) {
+    mdiQIM* main = Loaded_Main();
+    if (!main) return;
+    main->workdata[1]->setText(QString::fromStdString(Status_Text(x)));
+    main->workdata[3]->setText(QString::fromStdString(Status_Text(y)));
+}
+
+void Disable_Compute() {
+    mdiQIM* main = Loaded_Main();
+    if (!main) return;
+    main->Toolbar1->Set_Pressed(Compute_Button, false);
+    main->Toolbar1->Set_Button_Enabled(Compute_Button, false);
+}
+
+int Results_Generation() { return generation; }
+void Results_Loaded() { ++generation; }
+
+int Main_Width() {
+    if (QWidget* main = Main_Window()) return Twips(main->width());
+    return settings.Main_Width;
+}
+
+int Main_Height() {
+    if (QWidget* main = Main_Window()) return Twips(main->height());
+    return settings.Main_Height;
+}
+
+void Place_Result_Window(QWidget& window, int left, int top) {
+    QPoint place(Pixels(left), Pixels(top));
+    if (window.isWindow())
+        if (QWidget* main = Main_Window()) place = main->mapToGlobal(place);
+    window.move(place);
+}

@@ -1,0 +1,140 @@
+#include "results/result_picking.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/number_text.h"
+#include "base/rounding.h"
+#include "model/angle.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+
+namespace {
+
+struct Point {
+    double X, Y;
+};
+
+Point Corner(const Element_Record& e, int k) {
+    const Node_Record& n = project.Nodes[e.Corner[static_cast<std::size_t>(k)]];
+    return {n.X, n.Y};
+}
+
+/// The local coordinates of a point in one element, if it lies inside: the
+/// quadratic in eta of the bilinear map, then xi from it.
+bool Local_Point(const Element_Record& e, double mx, double my, Element_Point& found) {
+    Point p1 = Corner(e, 1), p2 = Corner(e, 2), p3 = Corner(e, 3), p4 = Corner(e, 4);
+    double ax = mx - p1.X, ay = my - p1.Y;
+    double bx = p2.X - p1.X, by = p2.Y - p1.Y;
+    double cx = p4.X - p1.X, cy = p4.Y - p1.Y;
+    double dx = p3.X - p2.X - p4.X + p1.X, dy = p3.Y - p2.Y - p4.Y + p1.Y;
+    double A = dx * cy - cx * dy;
+    double B = ax * dy - ay * dx - cx * by + cy * bx;
+    double C = ax * by - ay * bx;
+    double candidates[2];
+    int count = 0;
+    if (std::abs(A) <= 1e-25) {
+        if (B != 0) candidates[count++] = -C / B;
+    } else {
+        double disc = B * B - 4 * A * C;
+        if (disc >= 0) {
+            candidates[count++] = (-B + std::sqrt(disc)) / (2 * A);
+            candidates[count++] = (-B - std::sqrt(disc)) / (2 * A);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        double eta = candidates[i];
+        if (!(eta >= 0 && eta <= 1)) continue;
+        double xi;
+        if (bx + eta * dx != 0)
+            xi = (ax - eta * cx) / (bx + eta * dx);
+        else if (by + eta * dy != 0)
+            xi = (ay - eta * cy) / (by + eta * dy);
+        else
+            continue;
+        if (xi >= 0 && xi <= 1) {
+            found.Xi = xi;
+            found.Eta = eta;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Present_At(int element, double t) {
+    const Element_Record& e = project.Elements[element];
+    return e.Present_From <= t && t <= e.Present_Until;
+}
+
+double Snap_Coordinate(double value, double snap_size) {
+    float snapped = static_cast<float>(value);
+    if (snap_size > 0) {
+        try {
+            snapped = static_cast<float>(Round_To_Short(static_cast<float>(value) / snap_size) * snap_size);
+        } catch (const Overflow_Error&) {
+            // Too far out for the step count: the position keeps its place.
+        }
+    }
+    try {
+        return Round_To_Long(static_cast<double>(snapped) * 10) / 10.0;
+    } catch (const Overflow_Error&) {
+        return snapped;
+    }
+}
+
+Element_Point Locate_Element(double x, double y, double local_x, double local_y, double t) {
+    Element_Point found;
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        if (!Present_At(e, t)) continue;
+        const Element_Record& element = project.Elements[e];
+        double x_min = 1e300, x_max = -1e300, y_min = 1e300, y_max = -1e300;
+        for (int k = 1; k <= 4; ++k) {
+            Point p = Corner(element, k);
+            x_min = std::min(x_min, p.X), x_max = std::max(x_max, p.X);
+            y_min = std::min(y_min, p.Y), y_max = std::max(y_max, p.Y);
+        }
+        if (x < x_min || x > x_max || y < y_min || y > y_max) continue;
+        if (Local_Point(element, local_x, local_y, found)) {
+            found.Element = e;
+            return found;
+        }
+    }
+    return {};
+}
+
+int Element_Around(double x, double y) {
+    float px = static_cast<float>(x), py = static_cast<float>(y);
+    for (int e = project.Num_Elements; e >= 1; --e) {
+        const Element_Record& element = project.Elements[e];
+        double sum = 0;
+        for (int k = 1; k <= 4; ++k) {
+            Point a = Corner(element, k), b = Corner(element, k % 4 + 1);
+            double r = std::hypot(a.X - px, a.Y - py);
+            double cos = r <= 0 ? 1 : (a.X - px) / r, sin = r <= 0 ? 0 : (a.Y - py) / r;
+            double u = (b.X - px) * cos + (b.Y - py) * sin;
+            double v = (px - b.X) * sin + (b.Y - py) * cos;
+            sum += Atan2(static_cast<float>(v), static_cast<float>(u));
+        }
+        if (sum > 6.0) return e;
+    }
+    return 0;
+}
+
+int Nearest_Support(double x, double y) {
+    int nearest = 0;
+    double smallest = 1e30;
+    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
+        const Support_Record& s = project.Mesh_Supports[i];
+        double d = (s.Y - y) * (s.Y - y) + (s.X - x) * (s.X - x);
+        if (d < smallest) smallest = d, nearest = i;
+    }
+    return nearest;
+}
+
+std::string Reaction_Text(int support) {
+    if (support < 1 || !results.Nodal_Values.Valid(support)) return "";
+    return Format_Number(results.Nodal_Values[support], 11, 3) + (settings.SI_Units ? " [kN]" : " [kip]");
+}

@@ -1,0 +1,187 @@
+#include <QLabel>
+
+#include "model/editor_state.h"
+#include "model/project.h"
+#include "model/view_transform.h"
+#include "plot/result_plot.h"
+#include "result_case.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/frmStep.h"
+#include "results/forms/frmresB.h"
+#include "results/forms/result_panels.h"
+#include "results/result_picking.h"
+#include "ui/controls.h"
+#include "ui/picture.h"
+#include "ui/toolbar.h"
+
+namespace {
+
+enum { StorePic = 1, Zoomin, Zoomout, Specific = 7, History1 = 10, Linecut = 12, Reset = 14 };
+
+class Result_Mouse : public Result_Case {
+protected:
+    /// The picture point of a world point [mm].
+    QPoint At(double x, double y) {
+        Fit_Result_View(*panel->Picture1);
+        return {static_cast<int>(std::lround(Picture_X(x))), static_cast<int>(std::lround(Picture_Y(y)))};
+    }
+    QPoint Element_Point(int element) {
+        double x, y;
+        Element_Centre(element, x, y);
+        return At(x, y);
+    }
+    void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(panel->Picture1, button, {}, p); }
+    void Release(QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseRelease(panel->Picture1, button, {}, p);
+    }
+    void Drag(QPoint from, QPoint to) {
+        Press(from);
+        QMouseEvent move(QEvent::MouseMove, to, panel->Picture1->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(panel->Picture1, &move);
+        Release(to);
+    }
+    int Young_Element() {
+        for (int e = 1; e <= project.Num_Elements; ++e)
+            if (project.Elements[e].Material == "Young concrete") return e;
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
+    int wall = Young_Element();
+    Press(Element_Point(wall));
+    EXPECT_TRUE(panel->lblScal->isVisible() && panel->Spot->isVisible());
+    EXPECT_EQ(panel->lblScal->text().trimmed(), "20.00 oC");  // the wall is cast at 20 °C
+    EXPECT_DOUBLE_EQ(editor.Mouse_X, Snap_Coordinate(editor.Snap_X, view.Snap_Size));
+    Release(Element_Point(wall));
+
+    // A later storage reads out its own temperature: the wall has warmed.
+    results.Actual_Storage = 7;
+    tabs->SSTab1_Click(0);
+    Press(Element_Point(wall));
+    double value = panel->lblScal->text().split(' ', Qt::SkipEmptyParts)[0].toDouble();
+    EXPECT_GT(value, 20);
+    EXPECT_LE(value, results.Shown_Max);
+    Release(Element_Point(wall));
+
+    Press(At(-1600, 3100));  // beside the section
+    EXPECT_FALSE(panel->lblScal->isVisible());
+    Release(At(-1600, 3100));
+
+    // On the reactions tab the label gives the nearest support's reaction.
+    tabs->SSTab1->Set_Tab(6);
+    const Support_Record& support = project.Mesh_Supports[1];
+    Press(At(support.X, support.Y + 10));
+    EXPECT_TRUE(panel->lblScal->text().endsWith(" [kN]"));
+}
+
+TEST_F(Result_Mouse, AZoomRectangleShowsItsPartAndZoomOutTheWhole) {
+    Click(panel->Toolbar1, Zoomin);
+    EXPECT_TRUE(panel->Toolbar1->Pressed(Zoomin));
+    QPoint a = At(-500, 0), b = At(500, 1000);
+    Drag(a, a);  // without width: still armed
+    EXPECT_FALSE(view.Zoom_Active);
+    EXPECT_TRUE(panel->Toolbar1->Pressed(Zoomin));
+    Drag(a, b);
+    EXPECT_TRUE(view.Zoom_Active);
+    EXPECT_FALSE(panel->Toolbar1->Pressed(Zoomin));
+    EXPECT_NEAR(view.Zoom_X1, -500, 10);
+    EXPECT_NEAR(view.Zoom_Y2, 1000, 10);
+    // The section's wall now fills the picture's height.
+    Fit_Result_View(*panel->Picture1);
+    EXPECT_GT(Picture_Y(0) - Picture_Y(1000), 0.8 * panel->Picture1->height() - 60);
+
+    Click(panel->Toolbar1, Zoomout);
+    EXPECT_FALSE(view.Zoom_Active);
+    EXPECT_FALSE(panel->Toolbar1->Pressed(Zoomout));
+}
+
+TEST_F(Result_Mouse, PickedPointsAndTheCutLineStayUntilResetRemovesThem) {
+    Click(panel->Toolbar1, History1);
+    EXPECT_TRUE(results.History_Point_Mode);
+    EXPECT_TRUE(panel->Command1->isVisible());
+    EXPECT_TRUE(panel->Command1->toolTip().startsWith("import coordinates from a file"));
+    EXPECT_FALSE(panel->Toolbar2->isVisible());  // no point yet
+
+    Press(Element_Point(Young_Element()));
+    Release(Element_Point(Young_Element()));
+    Press(At(-1600, 3100));
+    Release(At(-1600, 3100));  // outside every element: nothing is added
+    ASSERT_EQ(results.History_Points.Count(), 1);
+    EXPECT_EQ(results.History_Points[1].Element, Young_Element());
+    EXPECT_TRUE(panel->Toolbar2->isVisible());
+
+    Click(panel->Toolbar1, Linecut);
+    EXPECT_TRUE(results.Line_Cut_Mode);
+    EXPECT_FALSE(panel->Toolbar2->isVisible());
+    Drag(At(-1000, 100), At(1000, 300));
+    EXPECT_TRUE(results.Line_Cut_Shown);
+    EXPECT_FALSE(results.Line_Cut_Mode);
+    EXPECT_EQ(results.Cut_Y[1], results.Cut_Y[2]);  // a horizontal cut follows the mouse's height
+    EXPECT_FALSE(panel->Toolbar1->Pressed(Linecut));
+
+    host->Answers = {Msg_Answer::No, Msg_Answer::Yes};
+    Click(panel->Toolbar1, Reset);
+    EXPECT_EQ(host->Texts(), (std::vector<std::string>{"Must actual line cut be elimitated ?",
+                                                       "Must selected points for history plots be elimitated ?"}));
+    EXPECT_TRUE(results.Line_Cut_Shown);  // answered No
+    EXPECT_EQ(results.History_Points.Count(), 0);
+    EXPECT_FALSE(results.History_Point_Mode || results.Line_Cut_Mode);
+    for (int i = 1; i <= 14; ++i) EXPECT_FALSE(panel->Toolbar1->Pressed(i)) << i;
+}
+
+TEST_F(Result_Mouse, TheTimeListChoosesTheStorageAndCloses) {
+    results.Actual_Storage = 3;
+    tabs->SSTab1_Click(0);
+    QImage shown = panel->Picture1->Image().copy();
+    Click(panel->Toolbar1, Specific);
+    frmStep* list = Loaded_Form<frmStep>();
+    ASSERT_TRUE(list && list->isVisible());
+    EXPECT_EQ(list->windowTitle(), "Time selection");
+    ASSERT_EQ(list->List1->List_Count(), results.Num_Storages);
+    EXPECT_EQ(list->List1->List(1).toStdString(), "      4.000000");
+    EXPECT_EQ(list->List1->List_Index(), 2);
+    EXPECT_EQ(panel->Picture1->Image(), shown);  // preselecting draws nothing
+    EXPECT_FALSE(panel->Toolbar1->Pressed(Specific));
+
+    list->List1->Set_List_Index(4);
+    EXPECT_EQ(results.Actual_Storage, 5);
+    EXPECT_NE(panel->Picture1->Image(), shown);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Loaded_Form<frmStep>(), nullptr);
+}
+
+TEST_F(Result_Mouse, AStoredPictureHoldsTheBandsTheLegendAndTheTitle) {
+    results.Actual_Storage = 7;
+    tabs->SSTab1_Click(0);
+    host->File_Choices.push_back({true, folder->Path() / "temperature.bmp", 1});
+    Click(panel->Toolbar1, StorePic);
+    ASSERT_TRUE(host->Messages.empty()) << host->Messages[0].Text;
+    EXPECT_FALSE(panel->Toolbar1->Pressed(StorePic));
+    EXPECT_EQ(host->File_Requests.back().Title, "Store Picture");
+    QImage stored(QString::fromStdString((folder->Path() / "temperature.bmp").string()));
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(stored.size(), panel->Picture1->size() * panel->Picture1->devicePixelRatioF());
+
+    // Every band colour in the legend, text in the title's strip, and the section's own bands.
+    int legend_left = stored.width() - 170;
+    for (int b = 1; b <= 10; ++b) {
+        Color c = settings.Band_Colors[b];
+        bool found = false;
+        for (int y = 0; y < stored.height() && !found; ++y)
+            for (int x = legend_left; x < stored.width() && !found; ++x)
+                found = stored.pixel(x, y) == qRgb(Red_Of(c), Green_Of(c), Blue_Of(c));
+        EXPECT_TRUE(found) << "band " << b;
+    }
+    int dark = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < legend_left; ++x) dark += qGray(stored.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 50);
+    double x, y;
+    Element_Centre(Young_Element(), x, y);
+    QPoint p = At(x, y);
+    EXPECT_EQ(stored.pixel(p), panel->Picture1->Image().pixel(p));
+    EXPECT_NE(stored.pixel(p), qRgb(255, 255, 255));
+}

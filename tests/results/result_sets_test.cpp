@@ -1,0 +1,88 @@
+#include <fstream>
+
+#include "model/project.h"
+#include "result_case.h"
+#include "results/forms/frmMatK.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/frmresB.h"
+#include "results/forms/result_panels.h"
+#include "ui/picture.h"
+#include "ui/toolbar.h"
+
+namespace {
+
+constexpr int Select = 13;
+
+class Two_Result_Sets : public Result_Case {
+protected:
+    static void SetUpTestSuite() { Run_Case(true); }
+
+    frmMatK& Open_List() {
+        Click(panel->Toolbar1, Select);
+        frmMatK* list = Loaded_Form<frmMatK>();
+        EXPECT_TRUE(list && list->isVisible());
+        return *list;
+    }
+};
+
+}  // namespace
+
+TEST_F(Two_Result_Sets, ChoosingTheOtherSetShowsItsResultsOnTheSameTab) {
+    EXPECT_TRUE(panel->Toolbar1->Button_Visible(Select));
+    tabs->SSTab1->Set_Tab(5);
+    results.Actual_Storage = 7;
+    tabs->SSTab1_Click(5);
+    double young_wall = results.Extreme_Max[1];
+    QImage first = panel->Picture1->Image().copy();
+
+    frmMatK& list = Open_List();
+    EXPECT_EQ(list.windowTitle(), "Keuze Materiaal");
+    ASSERT_EQ(list.List1->List_Count(), 2);
+    EXPECT_EQ(list.List1->List(0), "Young concrete");
+    EXPECT_EQ(list.List1->List(1), "Old concrete");
+    EXPECT_EQ(list.List1->List_Index(), 0);
+    list.List1->Set_List_Index(1);
+    EXPECT_EQ(results.Actual_Variant, 1);  // the click only marks the choice
+    QTest::mouseClick(list.Command1, Qt::LeftButton);
+
+    EXPECT_EQ(results.Actual_Variant, 2);
+    EXPECT_LT(results.Extreme_Max[1], young_wall);  // a wall without heat of hydration stays cooler
+    EXPECT_EQ(tabs->SSTab1->Tab(), 5);
+    EXPECT_EQ(results.Result_Quantity, 13);
+    EXPECT_EQ(results.Actual_Storage, 7);
+    EXPECT_NE(panel->Picture1->Image(), first);
+    for (int i = 1; i <= 14; ++i) EXPECT_FALSE(panel->Toolbar1->Pressed(i)) << i;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Loaded_Form<frmMatK>(), nullptr);
+
+    // Back to the first set: its own extremes again.
+    frmMatK& again = Open_List();
+    again.List1->Set_List_Index(0);
+    QTest::mouseClick(again.Command1, Qt::LeftButton);
+    EXPECT_EQ(results.Actual_Variant, 1);
+    EXPECT_EQ(results.Extreme_Max[1], young_wall);
+}
+
+TEST_F(Two_Result_Sets, ASetThatCannotBeReadLeavesThePanelsWithTheSetShown) {
+    double shown_maximum = results.Extreme_Max[1];
+    // The second set's header, cut short.
+    std::filesystem::path header =
+        folder->Path() / (project.Output_File.substr(0, project.Output_File.size() - 4) + "2.RES");
+    ASSERT_TRUE(std::filesystem::exists(header)) << header;
+    std::string kept;
+    {
+        std::ifstream in(header, std::ios::binary);
+        kept.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::resize_file(header, 12);
+
+    frmMatK& list = Open_List();
+    list.List1->Set_List_Index(1);
+    QTest::mouseClick(list.Command1, Qt::LeftButton);
+    EXPECT_EQ(host->Texts(),
+              std::vector<std::string>{"Results (" + project.Output_File + ") not available or corrupted. "});
+    EXPECT_EQ(results.Actual_Variant, 1);
+    EXPECT_EQ(results.Extreme_Max[1], shown_maximum);
+
+    std::ofstream(header, std::ios::binary) << kept;
+}

@@ -1,0 +1,72 @@
+#include <QLineEdit>
+
+#include "base/window_hooks.h"
+#include "compute/project_run.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+#include "model/view_transform.h"
+#include "plot/result_plot.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/frmresB.h"
+#include "results/forms/result_panels.h"
+#include "shell/main_window_fixture.h"
+#include "shell/project_io.h"
+#include "ui/picture.h"
+
+namespace {
+
+class Result_Windows : public Main_Window_Test {
+protected:
+    void TearDown() override {
+        Work() = Work_Windows{};
+        Windows() = saved_hooks;
+        Main_Window_Test::TearDown();
+        settings.SI_Units = true;
+    }
+    Window_Hooks saved_hooks = Windows();
+};
+
+}  // namespace
+
+TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
+    Connect_Result_Windows();
+    Start();
+    ASSERT_TRUE(Loaded_Form<frmresB>());  // made at start-up, with two tabs hidden
+    EXPECT_FALSE(Loaded_Form<frmresB>()->SSTab6->Tab_Visible(3));
+
+    // The case computed into the work directory, then opened: its results come up at once.
+    std::filesystem::path file = Case_Project(work);
+    ASSERT_TRUE(Read_Project(file));
+    ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
+    project.Project_Saved = true;  // nothing to save before opening
+    host.Clear();
+    Choose_File(file);
+    main->mnuProject[2]->trigger();
+    ASSERT_TRUE(host.Messages.empty()) << host.Messages[0].Text;
+
+    frmResA* panel = Loaded_Form<frmResA>();
+    frmresB* tabs = Loaded_Form<frmresB>();
+    ASSERT_TRUE(panel && tabs);
+    EXPECT_EQ(panel->parentWidget(), main->Client);
+    EXPECT_EQ(tabs->parentWidget(), main->Client);
+    EXPECT_TRUE(panel->isVisible() && tabs->isVisible());
+    EXPECT_TRUE(main->Toolbar1->Pressed(8));
+    EXPECT_EQ(results.Result_Quantity, 1);
+    EXPECT_EQ(results.Actual_Storage, 1);
+
+    // The mouse on the result picture shows in the status fields.
+    Fit_Result_View(*panel->Picture1);
+    QPoint at(static_cast<int>(Picture_X(0)), static_cast<int>(Picture_Y(1500)));
+    QTest::mouseMove(panel->Picture1, at);
+    QMouseEvent move(QEvent::MouseMove, at, panel->Picture1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(panel->Picture1, &move);
+    double pixel = 1 / view.View_Scale_X;  // [mm]
+    EXPECT_NEAR(main->workdata[1]->text().toDouble(), 0, 1.5 * pixel);
+    EXPECT_NEAR(main->workdata[3]->text().toDouble(), 1500, 1.5 * pixel);
+
+    // A switch of units reads the header again while the results are on hand.
+    settings.SI_Units = false;
+    Windows().Reread_Results_Header();
+    EXPECT_TRUE(tabs->Label1.at(0)->text().endsWith(" oF"));
+}
