@@ -1,13 +1,18 @@
 // Start the program, open the case from the Project menu, set the run up and
-// run it from the run window, as the engineer does.
+// run it from the run window and look at its results, as the engineer does.
+#include <set>
+
 #include "compute/forms/frmDiag.h"
 #include "compute/forms/frmRun.h"
 #include "design/forms/frmDesign.h"
 #include "model/database.h"
 #include "model/project.h"
+#include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "plot/design_drawing.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/frmresB.h"
 #include "ui/number_box.h"
 #include "ui/picture.h"
 #include "walk_fixture.h"
@@ -26,7 +31,7 @@ bool Shows_Colour(const QImage& image, int colour) {
 }
 }  // namespace
 
-TEST_F(Walk, StartOpenTheCaseRunItAndSeeTheResultsButton) {
+TEST_F(Walk, StartOpenTheCaseRunItAndLookAtTheResults) {
     Start_Program();
     std::string database = Folder_Text(program.Path()) + "QIMdefault.txt";
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Default Database = " + database + ". Is this correct ?"});
@@ -43,7 +48,8 @@ TEST_F(Walk, StartOpenTheCaseRunItAndSeeTheResultsButton) {
     Click_Project_Menu(2);
     ASSERT_EQ(host.File_Requests.size(), 1u);
     EXPECT_EQ(host.File_Requests[0].Title, "Select project");
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Results (RUN.RES) not available"});
+    EXPECT_EQ(host.Texts(), (std::vector<std::string>{"Error occured during opening of result files !",
+                                                      "Results (RUN.RES) not available"}));
     EXPECT_EQ(Caption().toStdString(), Title + " - " + file.string() + " - " + (work / "wall_on_slab.txt").string());
     EXPECT_TRUE(design->isVisible());
     // The wall and the slab in their material colours.
@@ -93,4 +99,23 @@ TEST_F(Walk, StartOpenTheCaseRunItAndSeeTheResultsButton) {
     EXPECT_EQ(window->Label2->text().toStdString(), last);
     EXPECT_TRUE(fs::is_regular_file(results_file));
     EXPECT_TRUE(host.Texts().empty()) << host.Texts().front();
+
+    // Results: the panel and its tabs show the temperature of the first storage.
+    Click_Toolbar1(8);
+    EXPECT_TRUE(host.Texts().empty()) << host.Texts().front();
+    EXPECT_TRUE(main->Toolbar1->Pressed(8));
+    EXPECT_FALSE(window->isVisible());
+    frmResA* panel = Loaded_Form<frmResA>();
+    frmresB* tabs = Loaded_Form<frmresB>();
+    ASSERT_TRUE(panel && tabs);
+    EXPECT_TRUE(panel->isVisible() && tabs->isVisible());
+    EXPECT_EQ(results.Result_Quantity, 1);
+    EXPECT_EQ(results.Actual_Storage, 1);
+    EXPECT_TRUE(tabs->Label1.at(0)->text().endsWith(" oC")) << tabs->Label1.at(0)->text().toStdString();
+    // The case starts at its initial temperatures: the picture holds more than paper and lines.
+    QImage shown = panel->Picture1->Image();
+    std::set<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 4)
+        for (int x = 0; x < shown.width(); x += 4) colours.insert(shown.pixel(x, y) & 0xFFFFFF);
+    EXPECT_GT(colours.size(), 2u);
 }
