@@ -134,3 +134,28 @@ TEST(Grid, CellsWithHeadersAndAnEditorThatFollowsScrolling) {
     grid.Place_Editor();
     EXPECT_EQ(editor->geometry(), grid.Cell_Rect(2, 1));
 }
+
+TEST(Tabs, AHiddenTabLeavesNoGap) {
+    Tabs tabs(nullptr, "SSTab1", 5, 3);
+    for (int i = 0; i < 5; ++i) tabs.Set_Caption(i, QString("Quantity %1").arg(i));
+    tabs.resize(500, 300);
+    tabs.show();
+    QPoint second = tabs.Tab_Widget(1)->pos(), third = tabs.Tab_Widget(2)->pos();
+    QWidget* fourth = tabs.Tab_Widget(3);
+    ASSERT_GT(fourth->y(), second.y());
+
+    tabs.Set_Tab_Visible(1, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tabs.Tab_Visible(1));
+    EXPECT_FALSE(tabs.Tab_Widget(1)->isVisible());
+    EXPECT_EQ(tabs.Tab_Widget(2)->pos(), second);
+    EXPECT_EQ(fourth->pos(), third);  // up into the first row
+    tabs.Set_Tab(3);
+    EXPECT_EQ(tabs.Tab(), 3);  // a tab keeps its index wherever it stands
+
+    tabs.Set_Tab_Visible(1, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tabs.Tab_Widget(1)->isVisible());
+    EXPECT_EQ(tabs.Tab_Widget(1)->pos(), second);
+    EXPECT_GT(fourth->y(), second.y());
+}
