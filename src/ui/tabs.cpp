@@ -14,6 +14,8 @@ class Tab_Button : public QAbstractButton {
 public:
     using QAbstractButton::QAbstractButton;
     bool Selected = false;
+    // Where it stands in its row, so that the style closes the row's ends.
+    QStyleOptionTab::TabPosition Position = QStyleOptionTab::Middle;
 
     QSize sizeHint() const override {
         QStyleOptionTab option;
@@ -36,7 +38,7 @@ private:
         option.initFrom(this);
         option.text = text();
         option.shape = QTabBar::RoundedNorth;
-        option.position = QStyleOptionTab::Middle;
+        option.position = Position;
         if (Selected) option.state |= QStyle::State_Selected;
         else option.state &= ~QStyle::State_Selected;
     }
@@ -78,9 +80,19 @@ Tabs::Tabs(QWidget* parent, const QString& name, int count, int tabs_per_row)
 void Tabs::Arrange() {
     for (Tab_Button* button : buttons_) rows_->removeWidget(button);
     int place = 0;
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        if (hidden_[i]) continue;
-        rows_->addWidget(buttons_[i], place / per_row_, place % per_row_);
+    std::vector<Tab_Button*> shown;
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (!hidden_[i]) shown.push_back(buttons_[i]);
+    for (Tab_Button* button : shown) {
+        int column = place % per_row_;
+        bool first = column == 0;
+        bool last = column == per_row_ - 1 || place + 1 == static_cast<int>(shown.size());
+        button->Position = first && last ? QStyleOptionTab::OnlyOneTab
+                           : first       ? QStyleOptionTab::Beginning
+                           : last        ? QStyleOptionTab::End
+                                         : QStyleOptionTab::Middle;
+        button->update();
+        rows_->addWidget(button, place / per_row_, column);
         ++place;
     }
     for (int column = 0; column < per_row_; ++column) rows_->setColumnStretch(column, column < place ? 1 : 0);

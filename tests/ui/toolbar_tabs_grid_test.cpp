@@ -159,3 +159,18 @@ TEST(Tabs, AHiddenTabLeavesNoGap) {
     EXPECT_EQ(tabs.Tab_Widget(1)->pos(), second);
     EXPECT_GT(fourth->y(), second.y());
 }
+
+TEST(Tabs, TheLastTabOfARowShowsItsRightEdge) {
+    Tabs tabs(nullptr, "SSTab1", 4, 2);
+    for (int i = 0; i < 4; ++i) tabs.Set_Caption(i, QString("Quantity %1").arg(i));
+    tabs.resize(300, 200);
+    tabs.show();
+    QImage picture = tabs.grab().toImage();
+    for (int last : {1, 3}) {
+        QWidget* tab = tabs.Tab_Widget(last);
+        int edge = tab->geometry().right(), middle = tab->geometry().center().y();
+        ASSERT_EQ(edge, tabs.width() - 1);
+        // The style closes the row with a border line, darker than the tab's face.
+        EXPECT_LT(qGray(picture.pixel(edge, middle)) + 16, qGray(picture.pixel(edge - 4, middle))) << last;
+    }
+}
