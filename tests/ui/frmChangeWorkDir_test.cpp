@@ -89,6 +89,7 @@ TEST_F(Work_Dir_Dialog_Test, TheFolderListOpensAtTheWorkDirectoryInSight) {
         EXPECT_TRUE(list->isExpanded(above)) << model->filePath(above).toStdString();
     QModelIndex parent = list->currentIndex().parent();
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(parent) == 42; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return list->viewport()->rect().contains(list->visualRect(list->currentIndex())); }));
+    auto in_sight = [&] { return list->viewport()->rect().contains(list->visualRect(list->currentIndex())); };
+    EXPECT_TRUE(QTest::qWaitFor(in_sight));
     EXPECT_EQ(fs::current_path(), folder / "work");  // showing it changes no folder
 }

@@ -92,7 +92,7 @@ TEST_F(Walk, StartOpenTheCaseRunItAndLookAtTheResults) {
     EXPECT_FALSE(main->Toolbar1->Button_Visible(8));
 
     Click(window->Command2);
-    QTRY_VERIFY_WITH_TIMEOUT(main->Toolbar1->Button_Visible(8), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->Toolbar1->Button_Visible(8); }, 30000));
     EXPECT_EQ(window->Command2->text(), "Start computations");
     EXPECT_TRUE(main->Toolbar1->isEnabled());
     std::string last = "Step " + std::to_string(steps) + " of " + std::to_string(steps);

@@ -32,7 +32,7 @@ protected:
         QRect place = popup->actionGeometry(entry);
         ASSERT_TRUE(entry->isVisible() && !place.isEmpty()) << entry->text().toStdString();
         QTest::mouseClick(popup, Qt::LeftButton, {}, place.center());
-        QTRY_VERIFY(!popup->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
     }
     void Click_Project_Menu(int entry) { Click_Menu(0, main->mnuProject[entry]); }
 
