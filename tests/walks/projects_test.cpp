@@ -49,7 +49,8 @@ TEST_F(Project_Walk, DescribeLeaveSaveAndComeBackFromTheRecentList) {
     EXPECT_FALSE(host.Ended);
     EXPECT_TRUE(main->isVisible());
 
-    // No ends, and the file keeps what it held.
+    // No ends, and the file keeps what it held. The scripted host only records
+    // an end, so the walk goes on in the same window.
     host.Clear();
     host.Answers = {Msg_Answer::No};
     Click_Toolbar1(2);  // "Quit"
