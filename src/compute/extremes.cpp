@@ -144,7 +144,8 @@ private:
     }
 
     void Mechanical() {
-        int nodes = project.Num_Nodes + project.Num_Extra_Nodes;
+        // The FE nodes only: the extra nodes of joints and bars are not shown.
+        int nodes = project.Num_Nodes;
         auto u = [](int d) { return run.Displacements[run.Mech_Dof_Map[d]]; };
         Range ux, uy, length;
         for (int i = 1; i <= nodes; ++i) {

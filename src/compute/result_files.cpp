@@ -188,6 +188,10 @@ bool Open_All_Result_Files() {
     return ok;
 }
 
+void Complete_Channels(int set) {
+    for (int channel = 2; channel <= 16; ++channel) Close_Channel(set, channel);
+}
+
 bool Close_Result_Files(int set) {
     try {
         for (int channel = 1; channel <= 16; ++channel) Close_Channel(set, channel);

@@ -54,6 +54,10 @@ bool Open_Result_Files(int set, Open_Mode mode);
 /// Opens every set for reading; the result of the last set.
 bool Open_All_Result_Files();
 
+/// Closes the set's binary channels but the header, so that a write that
+/// failed shows before the header is written. Throws File_Error naming the file.
+void Complete_Channels(int set);
+
 /// Closes the channels of one set and lets events run. False after the message
 /// when a file could not be closed completely.
 bool Close_Result_Files(int set);

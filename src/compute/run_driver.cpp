@@ -221,8 +221,11 @@ private:
         Clamp_Extreme_Steps();
         Write_Circuit_Results(variant_);
         project.Project_Version = 108;
+        // A set whose records did not all reach the disk gets no header, so it
+        // reads as unavailable rather than as a shorter result.
+        Complete_Channels(variant_);
         Write_Results_Header(variant_);
-        if (!Close_Result_Files(variant_)) throw File_Error("closing");
+        if (!Close_Result_Files(variant_)) throw Quiet_Failure();
     }
 
     int variant_;

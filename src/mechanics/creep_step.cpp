@@ -39,8 +39,11 @@ Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, con
     if (units < 0 || units > Max_Creep_Units) throw std::length_error("creep state with too many units");
     // The kernel's vectors run 1 to 4; the point's carry two spare entries.
     auto in = [](const Components& c) { return Vector4{0, c[1], c[2], c[3], c[4]}; };
+    // Only a chain reads its units, and the kernel writes every new one.
+    bool chain = units > 0 && material.Mechanical_Model == "Maxwell Chain";
     std::array<Vector4, Max_Creep_Units + 1> unit_old, unit_new;
-    for (int j = 0; j <= units; ++j) unit_new[j] = unit_old[j] = in(old.Stress[j]);
+    if (chain)
+        for (int j = 1; j <= units; ++j) unit_old[j] = in(old.Stress[j]);
     Vector4 stress_old = in(old.Stress[0]);
     Vector4 stress_new = stress_old;
     Vector4 strain = in(e);
@@ -56,12 +59,12 @@ Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, con
     next.Units = units;
     auto out = [](const Vector4& v) { return Components{0, v[1], v[2], v[3], v[4], 0}; };
     next.Stress[0] = out(stress_new);
-    if (material.Mechanical_Model == "Maxwell Chain")
+    if (chain)
         for (int j = 1; j <= units; ++j) next.Stress[j] = out(unit_new[j]);
     else
         for (int j = 1; j <= units; ++j) next.Stress[j] = old.Stress[j];
     next.Kelvin = old.Kelvin;
-    if (material.Mechanical_Model == "Burger Model")
+    if (units == 1 && !chain && material.Mechanical_Model == "Burger Model")
         for (int k = 1; k <= 4; ++k) next.Kelvin[k] = kelvin_new[k] * eb * tau_b;
     return tangent;
 }

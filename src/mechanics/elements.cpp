@@ -16,24 +16,30 @@ struct Transient_Data {
     double A = 0, B = 0;
 };
 
-/// Transient creep's a and b at a point; b by the mid-step moisture potential when the data ask.
-Transient_Data Transient_Of(const Material_Record& m, const Gauss_Point_State& g) {
-    auto pick = [&](bool on, double a, double b, bool by_humidity, double b70, double b80, double b90, double b100) {
-        if (!on) return Transient_Data{};
-        double h = (g.Moisture_Start + g.Moisture_End) / 2;
-        return Transient_Data{a, by_humidity ? Transient_B_For_Humidity(h, b70, b80, b90, b100) : b};
-    };
-    if (m.Mechanical_Model == "Maxwell Chain") {
-        const Maxwell_Record& x = m.Maxwell;
-        return pick(x.Transient_Creep, x.Transient_A, x.Transient_B, x.Transient_B_By_Humidity, x.Transient_B_Below_70,
-                    x.Transient_B_70_80, x.Transient_B_80_90, x.Transient_B_Above_90);
-    }
-    if (m.Mechanical_Model == "Burger Model") {
-        const Burger_Record& x = m.Burger;
-        return pick(x.Transient_Creep, x.Transient_A, x.Transient_B, x.Transient_B_By_Humidity, x.Transient_B_Below_70,
-                    x.Transient_B_70_80, x.Transient_B_80_90, x.Transient_B_Above_90);
-    }
+/// A material's transient creep settings, looked up once per element.
+struct Transient_Settings {
+    bool On = false;
+    double A = 0, B = 0;
+    bool By_Humidity = false;
+    double B70 = 0, B80 = 0, B90 = 0, B100 = 0;
+};
+
+template <class Creep_Data> Transient_Settings Settings_Of(const Creep_Data& x) {
+    return {x.Transient_Creep,     x.Transient_A,        x.Transient_B,        x.Transient_B_By_Humidity,
+            x.Transient_B_Below_70, x.Transient_B_70_80, x.Transient_B_80_90, x.Transient_B_Above_90};
+}
+
+Transient_Settings Transient_Settings_Of(const Material_Record& m) {
+    if (m.Mechanical_Model == "Maxwell Chain") return Settings_Of(m.Maxwell);
+    if (m.Mechanical_Model == "Burger Model") return Settings_Of(m.Burger);
     return {};
+}
+
+/// Transient creep's a and b at a point; b by the mid-step moisture potential when the data ask.
+Transient_Data Transient_Of(const Transient_Settings& x, const Gauss_Point_State& g) {
+    if (!x.On) return {};
+    double h = (g.Moisture_Start + g.Moisture_End) / 2;
+    return {x.A, x.By_Humidity ? Transient_B_For_Humidity(h, x.B70, x.B80, x.B90, x.B100) : x.B};
 }
 
 Creep_Law Law_At(const Material_Record& m, const Gauss_Point_State& g, Section section, double dt) {
@@ -133,6 +139,7 @@ void Update_Elements(double dt) {
         const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[e.Material_No];
         bool softens = model && model->Softening && !curve.empty();
+        Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {
             Gauss_Point_State& g = run.Gauss_States[el].Point[p];
             const Gauss_Kinematics& gk = k.Point[p];
@@ -140,7 +147,7 @@ void Update_Elements(double dt) {
             Point_Step step;
             step.Strain_Increment = Strain_Of(k, gk, du);
             step.Free_Strain_Increment = g.Free_Strain_Increment;
-            Transient_Data transient = Transient_Of(m, g);
+            Transient_Data transient = Transient_Of(transient_settings, g);
             step.Transient_A = transient.A;
             step.Transient_B = transient.B;
             step.Temperature_Change = g.Temperature_End - g.Temperature_Start;
@@ -168,11 +175,12 @@ void Compute_Imposed_Forces(double dt) {
         const Element_Record& e = project.Elements[el];
         const Material_Record& m = database.Materials[e.Material_No];
         Element_Kinematics_Of(el, k);
+        Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Point_State& g = run.Gauss_States[el].Point[p];
             Components imposed{};
             imposed[1] = imposed[2] = imposed[4] = g.Free_Strain_Increment;
-            Transient_Data transient = Transient_Of(m, g);
+            Transient_Data transient = Transient_Of(transient_settings, g);
             if (transient.A != 0 || transient.B != 0) {
                 double nu = Law_Poisson_Ratio(Law_At(m, g, section, dt));
                 Components creep = Transient_Creep_Increment(

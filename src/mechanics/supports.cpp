@@ -110,6 +110,10 @@ void Evaluate(int i, double t) {
         return;
     }
     Support_Action a = Action_Of(s);
+    if (a.Nodes == 0) {
+        run.Support_Values[i] = {0, 0};  // a point in no element and on no bar end holds nothing
+        return;
+    }
     double u = Along(a);
     double force = Support_Force(s, Deformation(s, u, t));
     Add_Reaction(a, force);
@@ -138,6 +142,7 @@ void Add_Support_Stiffness(double t) {
         Evaluate(i, t);
         if (!Active(s)) continue;
         Support_Action a = Action_Of(s);
+        if (a.Nodes == 0) continue;
         mech.Support_Stiffness[i] = Support_Slope(s, Deformation(s, Along(a), t));
     }
     Add_Support_Springs();

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "base/number_text.h"
 #include "mechanics/creep_step.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
@@ -44,7 +45,7 @@ void Material_Lines(const Material_Record& m, std::string& text) {
         if (model == "Maxwell Chain" && m.Maxwell.Nonlinear_Creep) line("nonlinear creep");
     }
     if (m.Is_Rebar && m.Rebar.Unloading_Factor != 0 && m.Rebar.Unloading_Factor != 1)
-        line("an unloading factor of " + std::to_string(m.Rebar.Unloading_Factor));
+        line("an unloading factor of " + Number_Text(m.Rebar.Unloading_Factor, 2));
 }
 
 }  // namespace

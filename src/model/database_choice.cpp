@@ -39,6 +39,12 @@ std::vector<std::string> Default_Files(const fs::path& folder) {
 
 void Open_Material_Database() {
     Database_Settings& s = database_settings;
+    // A cancel must not name a database that was never read: the next save would store it.
+    const Database_Settings before = s;
+    auto cancelled = [&] {
+        s.Material_File = before.Material_File;
+        s.Material_Source_Path = before.Material_Source_Path;
+    };
     std::vector<std::string> names = Default_Files(settings.Program_Dir);
     if (!names.empty()) {
         s.Material_File = settings.Program_Dir + names.back();
@@ -46,7 +52,7 @@ void Open_Material_Database() {
                                     Msg_Buttons::Yes_No, Msg_Icon::Question);
         if (answer == Msg_Answer::No) {
             File_Dialog_Result choice = The_Host().File_Dialog(Database_File_Request("All Files (*.*)|*.*|Projekten"));
-            if (!choice.Chosen) return;
+            if (!choice.Chosen) return cancelled();
             s.Material_File = choice.Path.string();
         } else {
             std::error_code ignored;
@@ -57,7 +63,7 @@ void Open_Material_Database() {
         Msg_Box("Default Material Database cannot be opened, try another one ! ", Msg_Buttons::OK,
                 Msg_Icon::Exclamation);
         File_Dialog_Result choice = The_Host().File_Dialog(Database_File_Request("Alle Files (*.*)|*.*|Projekten"));
-        if (!choice.Chosen) return;
+        if (!choice.Chosen) return cancelled();
         s.Material_File = s.Material_Source_Path = choice.Path.string();
     }
     Read_Material_Database();

@@ -70,9 +70,11 @@ TEST_F(Extremes_Test, LaterStepsKeepTheStorageOfTheFirstOccurrence) {
 
 TEST_F(Extremes_Test, SzzOverFtLeavesOutPointsWithoutStrength) {
     project.Mech_Included = true;
-    run.Num_Mech_Equations = 8;
-    run.Mech_Dof_Map = Numbered({1, 2, 3, 4, 5, 6, 7, 8});
-    run.Displacements.Reset(8);
+    project.Num_Extra_Nodes = 1;
+    run.Num_Mech_Equations = 10;
+    run.Mech_Dof_Map = Numbered({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    run.Displacements.Reset(10);
+    run.Displacements[9] = 100;  // a joint's extra node is no FE node
     run.Displacements[3] = 3;
     run.Displacements[4] = -4;
     Point(1).Stress_Old[0][4] = 1;     // 0.5 of its strength
@@ -87,6 +89,7 @@ TEST_F(Extremes_Test, SzzOverFtLeavesOutPointsWithoutStrength) {
     EXPECT_EQ(results.Extreme_Min[15], -3);
     EXPECT_EQ(results.Extreme_Max[20], 5);  // the displacement of node 2
     EXPECT_EQ(results.Extreme_Min[12], -4);
+    EXPECT_EQ(results.Extreme_Max[11], 3);
     EXPECT_EQ(results.Extreme_Min[21], 0);  // no supports: nothing from before
 }
 

@@ -200,6 +200,18 @@ TEST_F(Result_Files_Test, ANewRunLeavesNoRecordsOfTheOldOne) {
     EXPECT_EQ(fs::file_size(Result("RUN.RES")), 1448u + 8 * (2 + 3));
 }
 
+TEST_F(Result_Files_Test, AFullDiskEndsTheRunAndLeavesTheSetWithoutHeader) {
+    const fs::path full = "/dev/full";
+    if (!fs::exists(full)) GTEST_SKIP() << "no device that is always full";
+    One_Period(2, 1, 1, 2);
+    fs::create_symlink(full, Result("RUN.REA"));
+    host.Clear();
+    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    ASSERT_EQ(host.Texts().size(), 1u);
+    EXPECT_NE(host.Texts()[0].find("RUN.REA"), std::string::npos) << host.Texts()[0];
+    EXPECT_EQ(fs::file_size(Result("RUN.RES")), 0u);
+}
+
 TEST_F(Result_Files_Test, ReadingNeverCreatesAMissingFile) {
     One_Period(2, 1, 1, 2);
     ASSERT_EQ(Run_Computation(), Run_End::Completed);

@@ -50,6 +50,7 @@ TEST_F(Database_Choice, TheLastDefaultByNameIsOfferedAndAccepted) {
 
 TEST_F(Database_Choice, DecliningAndCancellingReadsNothing) {
     folder.Write("program/QIMdefault.txt", case_text);
+    database_settings.Material_File = database_settings.Material_Source_Path = "/before/old.txt";
     host.Answers = {Msg_Answer::No};
     Open_Material_Database();
     ASSERT_EQ(host.File_Requests.size(), 1u);
@@ -57,7 +58,9 @@ TEST_F(Database_Choice, DecliningAndCancellingReadsNothing) {
     EXPECT_EQ(host.File_Requests[0].Filter, "All Files (*.*)|*.*|Projekten(*.txt)|*.txt|");
     EXPECT_EQ(database.Num_Materials, 0);
     EXPECT_TRUE(captions.empty());
-    EXPECT_EQ(database_settings.Material_File, settings.Program_Dir + "QIMdefault.txt");
+    // A cancel names the database that was in use, not the default never read.
+    EXPECT_EQ(database_settings.Material_File, "/before/old.txt");
+    EXPECT_EQ(database_settings.Material_Source_Path, "/before/old.txt");
 
     // No and a chosen file reads the choice.
     host.Clear();

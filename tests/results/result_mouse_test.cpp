@@ -75,6 +75,24 @@ TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
     const Support_Record& support = project.Mesh_Supports[1];
     Press(At(support.X, support.Y + 10));
     EXPECT_TRUE(panel->lblScal->text().endsWith(" [kN]"));
+    Release(At(support.X, support.Y + 10));
+
+    // In imperial units the read-out shows °F, ksi and kip.
+    settings.SI_Units = false;
+    Reread_Result_Header();
+    results.Actual_Storage = 1;
+    tabs->SSTab1->Set_Tab(0);
+    Press(Element_Point(wall));
+    EXPECT_EQ(panel->lblScal->text().trimmed(), "68.00 oF");
+    Release(Element_Point(wall));
+    tabs->SSTab1->Set_Tab(5);
+    Press(Element_Point(wall));
+    EXPECT_TRUE(panel->lblScal->text().endsWith("] ksi")) << panel->lblScal->text().toStdString();
+    Release(Element_Point(wall));
+    tabs->SSTab1->Set_Tab(6);
+    Press(At(support.X, support.Y + 10));
+    EXPECT_TRUE(panel->lblScal->text().endsWith(" [kip]"));
+    settings.SI_Units = true;
 }
 
 TEST_F(Result_Mouse, AZoomRectangleShowsItsPartAndZoomOutTheWhole) {

@@ -1,6 +1,7 @@
 #include <QLabel>
 
 #include "compute/point_values.h"
+#include "compute/step_results.h"
 #include "model/project.h"
 #include "model/view_transform.h"
 #include "result_case.h"
@@ -125,5 +126,29 @@ TEST_F(Result_Panel, TheMoviePlaysEveryStorageAndAnotherCommandStopsIt) {
     };
     Click(panel->Toolbar1, Movie);
     EXPECT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(panel->Toolbar1->Pressed(Movie));
+
+    // So does hiding the panel.
+    shown.clear();
+    host->On_Events = [&] {
+        shown.push_back(results.Actual_Storage);
+        if (shown.size() == 2) panel->hide();
+    };
+    Click(panel->Toolbar1, Movie);
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(panel->Toolbar1->Pressed(Movie));
     host->On_Events = nullptr;
+}
+
+TEST_F(Result_Panel, AfterTheEvolutionPlotTheShownStorageIsReadBackAndDrawn) {
+    for (int s = 2; s <= 5; ++s) Click(panel->Toolbar1, Forward);
+    QImage fifth = panel->Picture1->Image().copy();
+    float wall = results.Nodal_Values[1];
+    // The evolution plot reads every storage; the last one stays in the shared arrays.
+    Read_Step_Results(2, results.Num_Storages, results.Actual_Variant);
+    ASSERT_NE(results.Nodal_Values[1], wall);
+    panel->Plot_Actual_State();
+    EXPECT_EQ(results.Actual_Storage, 5);
+    EXPECT_EQ(results.Nodal_Values[1], wall);
+    EXPECT_EQ(panel->Picture1->Image(), fifth);
 }

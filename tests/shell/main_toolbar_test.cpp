@@ -109,6 +109,16 @@ TEST_F(Main_Toolbar_Test, TheWorkflowButtonsOpenTheirStagesAndDispatch) {
     EXPECT_TRUE(host.Messages.empty());
 }
 
+TEST_F(Main_Toolbar_Test, MeshOnAModelWithoutElementsBuildsOneElementPerMacro) {
+    Start();
+    Open_Case();
+    project.Num_Elements = 0;
+    project.Num_Nodes = 0;
+    Click_Toolbar1(5);
+    EXPECT_EQ(project.Num_Elements, project.Num_Macros);
+    EXPECT_TRUE(main->Toolbar1->Button_Visible(6));
+}
+
 TEST_F(Main_Toolbar_Test, OpenShowsTheWorkDirectoryWindowAndNoPanel) {
     Start();
     Click_Toolbar1(1);

@@ -252,7 +252,7 @@ void frmResA::Movie() {
     int generation = Results_Generation();
     for (int i = 1; i <= count; ++i) {
         // The movie ends as soon as its results go: the panel hidden or the results loaded again.
-        if (!isVisible() || Results_Generation() != generation) return;
+        if (!isVisible() || Results_Generation() != generation) break;
         if (Toolbar1->Pressed(Movie_Button) && i <= results.Num_Storages) Show_Storage(i);
         Do_Events();
     }

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "base/window_hooks.h"
+#include "compute/mesh_from_macros.h"
 #include "design/forms/frmDesign.h"
 #include "model/database.h"
 #include "model/database_choice.h"
@@ -678,6 +679,9 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Hide(Work().frmGraf);
         design.hide();
         if (Work().Show_Mesh_Panel) Work().Show_Mesh_Panel();
+        // A model without elements gets its unsplit mesh; the mesh stage then offers the run settings.
+        if (project.Num_Elements == 0 && Macros_To_Elements() && project.Num_Elements > 0)
+            Toolbar1->Set_Button_Visible(Runset_Button, true);
     } else if (key == "runset") {
         Toolbar1->Set_Pressed(Runset_Button, true);
         if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");
