@@ -14,6 +14,8 @@ class Tab_Button : public QAbstractButton {
 public:
     using QAbstractButton::QAbstractButton;
     bool Selected = false;
+    // Where it stands in its row, so that the style closes the row's ends.
+    QStyleOptionTab::TabPosition Position = QStyleOptionTab::Middle;
 
     QSize sizeHint() const override {
         QStyleOptionTab option;
@@ -36,21 +38,22 @@ private:
         option.initFrom(this);
         option.text = text();
         option.shape = QTabBar::RoundedNorth;
-        option.position = QStyleOptionTab::Middle;
+        option.position = Position;
         if (Selected) option.state |= QStyle::State_Selected;
         else option.state &= ~QStyle::State_Selected;
     }
 };
 
-Tabs::Tabs(QWidget* parent, const QString& name, int count, int tabs_per_row) : QWidget(parent) {
+Tabs::Tabs(QWidget* parent, const QString& name, int count, int tabs_per_row)
+    : QWidget(parent), per_row_(tabs_per_row) {
     setObjectName(name);
     if (count < 1 || tabs_per_row < 1) throw std::invalid_argument("Tabs: no tabs");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto* rows = new QGridLayout;
-    rows->setSpacing(0);
-    layout->addLayout(rows);
+    rows_ = new QGridLayout;
+    rows_->setSpacing(0);
+    layout->addLayout(rows_);
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
     auto* frame_layout = new QVBoxLayout(frame);
@@ -62,16 +65,37 @@ Tabs::Tabs(QWidget* parent, const QString& name, int count, int tabs_per_row) : 
         auto* button = new Tab_Button(this);
         button->setObjectName(name + "_Tab" + QString::number(i));
         button->setFocusPolicy(Qt::TabFocus);
-        rows->addWidget(button, i / tabs_per_row, i % tabs_per_row);
         connect(button, &QAbstractButton::clicked, this, [this, i] { Set_Tab(i); });
         buttons_.push_back(button);
+        hidden_.push_back(false);
         auto* page = new QWidget(stack_);
         page->setObjectName(name + "_Page" + QString::number(i));
         stack_->addWidget(page);
         pages_.push_back(page);
     }
-    for (int column = 0; column < std::min(count, tabs_per_row); ++column) rows->setColumnStretch(column, 1);
     buttons_[0]->Selected = true;
+    Arrange();
+}
+
+void Tabs::Arrange() {
+    for (Tab_Button* button : buttons_) rows_->removeWidget(button);
+    int place = 0;
+    std::vector<Tab_Button*> shown;
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (!hidden_[i]) shown.push_back(buttons_[i]);
+    for (Tab_Button* button : shown) {
+        int column = place % per_row_;
+        bool first = column == 0;
+        bool last = column == per_row_ - 1 || place + 1 == static_cast<int>(shown.size());
+        button->Position = first && last ? QStyleOptionTab::OnlyOneTab
+                           : first       ? QStyleOptionTab::Beginning
+                           : last        ? QStyleOptionTab::End
+                                         : QStyleOptionTab::Middle;
+        button->update();
+        rows_->addWidget(button, place / per_row_, column);
+        ++place;
+    }
+    for (int column = 0; column < per_row_; ++column) rows_->setColumnStretch(column, column < place ? 1 : 0);
 }
 
 Tab_Button* Tabs::Button(int index) const {
@@ -105,6 +129,14 @@ void Tabs::Set_Caption(int index, const QString& caption) {
 }
 bool Tabs::Tab_Enabled(int index) const { return Button(index)->isEnabled(); }
 void Tabs::Set_Tab_Enabled(int index, bool enabled) { Button(index)->setEnabled(enabled); }
-bool Tabs::Tab_Visible(int index) const { return !Button(index)->isHidden(); }
-void Tabs::Set_Tab_Visible(int index, bool visible) { Button(index)->setVisible(visible); }
+bool Tabs::Tab_Visible(int index) const {
+    Button(index);
+    return !hidden_[static_cast<std::size_t>(index)];
+}
+void Tabs::Set_Tab_Visible(int index, bool visible) {
+    if (Tab_Visible(index) == visible) return;
+    hidden_[static_cast<std::size_t>(index)] = !visible;
+    Button(index)->setVisible(visible);
+    Arrange();
+}
 QWidget* Tabs::Tab_Widget(int index) const { return Button(index); }

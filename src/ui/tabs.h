@@ -1,10 +1,12 @@
 #pragma once
-// A tabbed panel whose tabs stand in fixed rows and keep their indexes. A
-// disabled tab cannot be clicked but may stay current, with its page shown.
+// A tabbed panel whose tabs stand in rows and keep their indexes. A disabled
+// tab cannot be clicked but may stay current, with its page shown; a hidden
+// tab leaves no gap, the tabs after it move up.
 
 #include <QWidget>
 #include <vector>
 
+class QGridLayout;
 class QStackedWidget;
 class Tab_Button;
 
@@ -36,7 +38,12 @@ signals:
 
 private:
     Tab_Button* Button(int index) const;
+    /// The shown tabs in index order, row by row.
+    void Arrange();
     std::vector<Tab_Button*> buttons_;
+    std::vector<bool> hidden_;
+    QGridLayout* rows_;
+    int per_row_;
     std::vector<QWidget*> pages_;
     QStackedWidget* stack_;
     int current_ = 0;

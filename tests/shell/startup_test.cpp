@@ -34,6 +34,8 @@ TEST_F(Main_Window_Test, StartsWithTheDefaultDatabaseAndTheDesignPanelOnly) {
         EXPECT_EQ(main->mnutop[i]->isVisible(), i == 0 || i >= 4) << i;
     }
     EXPECT_EQ(main->mnuProject[4]->text(), "Save &as ...");
+    EXPECT_TRUE(main->mnuProject[5]->isSeparator());
+    EXPECT_EQ(main->mnuProject[5]->text(), "");  // a separator with text draws it on its line
     EXPECT_FALSE(main->filelist[0]->isVisible());  // an empty store shows no recent files
 
     auto* design = Loaded_Form<frmDesign>();
@@ -108,4 +110,26 @@ TEST_F(Main_Window_Test, StatusModeOneShowsTheReadOutWithItsLabels) {
     EXPECT_EQ(main->workdata[12]->text(), QString::fromUtf8("\u03b1"));
     main->Set_Workdata(0);
     for (int i = 4; i <= 12; ++i) EXPECT_FALSE(main->workdata[i]->isVisible()) << i;
+}
+
+TEST_F(Main_Window_Test, TheMainWindowIsOnScreenBeforeTheSplashHidesIt) {
+    // Hidden while its window is still being put on screen, a window manager may lose it.
+    struct Watch : QObject {
+        std::vector<bool> exposed_when_hidden;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            auto* widget = static_cast<QWidget*>(object);
+            if (event->type() == QEvent::Hide && widget->windowHandle())
+                exposed_when_hidden.push_back(widget->windowHandle()->isExposed());
+            return false;
+        }
+    } watch;
+    main = std::make_unique<mdiQIM>();
+    main->Program_Dir = Folder_Text(program.Path());
+    main->Splash_Seconds = 0;
+    main->installEventFilter(&watch);
+    main->MDIForm_Load();
+    main->removeEventFilter(&watch);
+    ASSERT_FALSE(watch.exposed_when_hidden.empty());
+    EXPECT_TRUE(watch.exposed_when_hidden.front());
+    EXPECT_TRUE(main->isVisible());
 }

@@ -71,3 +71,25 @@ TEST_F(Work_Dir_Dialog_Test, AnotherDriveIsStoredAtOnceAndShownAfresh) {
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(again->Drive1->List(again->Drive1->List_Index()), drive);
 }
+
+TEST_F(Work_Dir_Dialog_Test, TheFolderListOpensAtTheWorkDirectoryInSight) {
+    // Folders listed before it, which the list learns of only after it opened.
+    for (int i = 0; i < 40; ++i) fs::create_directory(folder / ("a" + std::to_string(100 + i)));
+    ChangeWorkDir();
+    frmChangeWorkDir* form = Loaded_Form<frmChangeWorkDir>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QTreeView* list = form->Dir1;
+    auto* model = static_cast<QFileSystemModel*>(list->model());
+    QString work = QString::fromStdString((folder / "work").string());
+    EXPECT_EQ(model->filePath(list->currentIndex()), work);
+    // Every folder above it is open, and it stands inside the visible part of the list.
+    for (QModelIndex above = list->currentIndex().parent(); above.isValid() && above != list->rootIndex();
+         above = above.parent())
+        EXPECT_TRUE(list->isExpanded(above)) << model->filePath(above).toStdString();
+    QModelIndex parent = list->currentIndex().parent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(parent) == 42; }));
+    auto in_sight = [&] { return list->viewport()->rect().contains(list->visualRect(list->currentIndex())); };
+    EXPECT_TRUE(QTest::qWaitFor(in_sight));
+    EXPECT_EQ(fs::current_path(), folder / "work");  // showing it changes no folder
+}

@@ -134,3 +134,43 @@ TEST(Grid, CellsWithHeadersAndAnEditorThatFollowsScrolling) {
     grid.Place_Editor();
     EXPECT_EQ(editor->geometry(), grid.Cell_Rect(2, 1));
 }
+
+TEST(Tabs, AHiddenTabLeavesNoGap) {
+    Tabs tabs(nullptr, "SSTab1", 5, 3);
+    for (int i = 0; i < 5; ++i) tabs.Set_Caption(i, QString("Quantity %1").arg(i));
+    tabs.resize(500, 300);
+    tabs.show();
+    QPoint second = tabs.Tab_Widget(1)->pos(), third = tabs.Tab_Widget(2)->pos();
+    QWidget* fourth = tabs.Tab_Widget(3);
+    ASSERT_GT(fourth->y(), second.y());
+
+    tabs.Set_Tab_Visible(1, false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tabs.Tab_Visible(1));
+    EXPECT_FALSE(tabs.Tab_Widget(1)->isVisible());
+    EXPECT_EQ(tabs.Tab_Widget(2)->pos(), second);
+    EXPECT_EQ(fourth->pos(), third);  // up into the first row
+    tabs.Set_Tab(3);
+    EXPECT_EQ(tabs.Tab(), 3);  // a tab keeps its index wherever it stands
+
+    tabs.Set_Tab_Visible(1, true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tabs.Tab_Widget(1)->isVisible());
+    EXPECT_EQ(tabs.Tab_Widget(1)->pos(), second);
+    EXPECT_GT(fourth->y(), second.y());
+}
+
+TEST(Tabs, TheLastTabOfARowShowsItsRightEdge) {
+    Tabs tabs(nullptr, "SSTab1", 4, 2);
+    for (int i = 0; i < 4; ++i) tabs.Set_Caption(i, QString("Quantity %1").arg(i));
+    tabs.resize(300, 200);
+    tabs.show();
+    QImage picture = tabs.grab().toImage();
+    for (int last : {1, 3}) {
+        QWidget* tab = tabs.Tab_Widget(last);
+        int edge = tab->geometry().right(), middle = tab->geometry().center().y();
+        ASSERT_EQ(edge, tabs.width() - 1);
+        // The style closes the row with a border line, darker than the tab's face.
+        EXPECT_LT(qGray(picture.pixel(edge, middle)) + 16, qGray(picture.pixel(edge - 4, middle))) << last;
+    }
+}

@@ -4,6 +4,7 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -74,6 +75,21 @@ frmChangeWorkDir::frmChangeWorkDir() : Form("frmChangeWorkDir") {
     connect(Drive1, &Combo_Box::Click, this, &frmChangeWorkDir::Drive1_Change);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmChangeWorkDir::Dir1_Change);
     connect(Command1, &QPushButton::clicked, this, &frmChangeWorkDir::Unload);
+    Follow_Current_Folder();
+}
+
+void frmChangeWorkDir::Follow_Current_Folder() {
+    // The folders come in after the window opens, and those sorted before the
+    // current one push it down out of sight.
+    auto follow = [this] {
+        if (following_) Dir1->scrollTo(Dir1->currentIndex());
+    };
+    connect(folders_, &QAbstractItemModel::rowsInserted, this, [this, follow](const QModelIndex& parent) {
+        for (QModelIndex above = Dir1->currentIndex().parent(); above.isValid(); above = above.parent())
+            if (above == parent) return follow();
+    });
+    connect(folders_, &QAbstractItemModel::layoutChanged, this, follow);
+    connect(Dir1->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { following_ = false; });
 }
 
 void frmChangeWorkDir::Show_Current_Folder() {

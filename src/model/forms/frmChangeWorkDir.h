@@ -26,8 +26,11 @@ private:
     void Drive1_Change();
     void Dir1_Change();
     void Show_Current_Folder();
+    /// Keeps the current folder in sight while the folders above it fill in.
+    void Follow_Current_Folder();
 
     QFileSystemModel* folders_;
+    bool following_ = true;             // until the user scrolls the list
 };
 
 /// Makes the work directory current and shows the dialog, not modal.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QTime>
 #include <QToolBar>
+#include <QWindow>
 
 #include "base/window_hooks.h"
 #include "compute/mesh_from_macros.h"
@@ -296,6 +298,17 @@ void mdiQIM::Show_Splash() {
     QCoreApplication::processEvents();
 }
 
+void mdiQIM::Wait_Until_Shown() {
+    // A window manager that is still framing the window can lose it when it
+    // is hidden at once.
+    QElapsedTimer clock;
+    clock.start();
+    while (windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
 void mdiQIM::Hold_Splash() {
     // Whole seconds of the clock, as the user sees them; the window keeps
     // painting meanwhile, but clicks and keys wait.
@@ -334,7 +347,9 @@ void mdiQIM::MDIForm_Load() {
 
     setWindowTitle(Q(settings.Program_Title));
     for (int i = 0; i < 6; ++i) mnutop[i]->setText(Q(texts.Menu_Texts(1, i + 1)));
-    for (int i = 0; i < 7; ++i) mnuProject[i]->setText(Q(texts.Menu_Texts(2, i + 1)));
+    // The separator's "-" would show as text on its line.
+    for (int i = 0; i < 7; ++i)
+        if (!mnuProject[i]->isSeparator()) mnuProject[i]->setText(Q(texts.Menu_Texts(2, i + 1)));
     for (int i = 1; i <= texts.Tooltip_Counts[1]; ++i) {
         Toolbar1->Set_Tooltip(i, Q(texts.Tooltip_Texts(1, i)));
         Toolbar1->Set_Pressed(i, false);
@@ -348,6 +363,7 @@ void mdiQIM::MDIForm_Load() {
     design.Show();
     Windows().Initialize_SSGraf();
     Toolbar1->Set_Pressed(Design_Button, true);
+    Wait_Until_Shown();
     hide();
     QCoreApplication::processEvents();
 

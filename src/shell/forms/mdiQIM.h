@@ -81,6 +81,7 @@ private:
     void Build_Status_Fields();
     void Connect_Hooks();
     void Show_Splash();
+    void Wait_Until_Shown();
     void Hold_Splash();
     void Common_Opening();
     void Hide_Read_Out_Labels();

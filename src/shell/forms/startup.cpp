@@ -6,14 +6,18 @@
 #include "shell/forms/mdiQIM.h"
 #include "ui/qt_host.h"
 
+void Connect_Work_Windows() {
+    Connect_Run_Windows();
+    Connect_Result_Windows();
+}
+
 int Main(int argc, char** argv) {
     Application app(argc, argv);
     QCoreApplication::setApplicationName(Application_Title);
     Qt_Host host;
     Set_Host(&host);
     mdiQIM main;
-    Connect_Run_Windows();
-    Connect_Result_Windows();
+    Connect_Work_Windows();
     try {
         main.MDIForm_Load();
     } catch (const Program_End& end) {
