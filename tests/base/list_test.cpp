@@ -52,6 +52,6 @@ TEST(Text_File, PatternsMatchInAnyCase) {
     EXPECT_TRUE(Matches_Pattern("QIMdata.TXT", "QIM*.txt"));
     EXPECT_TRUE(Matches_Pattern("a.qim", "*.QIM"));
     EXPECT_FALSE(Matches_Pattern("a.qim.bak", "*.QIM"));
-    EXPECT_EQ(File_Name_Part("C:\\work\\db.txt"), "db.txt");
-    EXPECT_EQ(File_Name_Part("/work/db.txt"), "db.txt");
+    EXPECT_EQ(File_Name_Part("C:\\data\\db.txt"), "db.txt");
+    EXPECT_EQ(File_Name_Part("/data/db.txt"), "db.txt");
 }
