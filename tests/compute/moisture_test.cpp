@@ -72,6 +72,42 @@ TEST_F(Moisture, DryingSlabLosesWhatCrossesItsBorder) {
     EXPECT_TRUE(host.Messages.empty());
 }
 
+/// (h − ha) / (h0 − ha) in a slab of thickness L, sealed at ξ = 0 and exposed at ξ = 1 with
+/// the Biot number bi = β L / D, at the Fourier number fo = D t / L²: the series over λ tan λ = bi.
+double Slab_Series(double bi, double xi, double fo) {
+    double sum = 0;
+    for (int n = 1; n <= 60; ++n) {
+        double lo = (n - 1) * M_PI, hi = lo + M_PI / 2;
+        auto g = [&](double l) { return l * std::sin(l) - bi * std::cos(l); };
+        for (int i = 0; i < 100; ++i) {
+            double mid = (lo + hi) / 2;
+            (g(mid) * g(lo) > 0 ? lo : hi) = mid;
+        }
+        double l = (lo + hi) / 2;
+        sum += 4 * std::sin(l) / (2 * l + std::sin(2 * l)) * std::cos(l * xi) * std::exp(-l * l * fo);
+    }
+    return sum;
+}
+
+TEST_F(Moisture, DryingSlabFollowsTheSeriesSolution) {
+    // Constant D; lengths in mm, D in m2/h and beta in m/h must meet in the integrals.
+    double d = 1e-4, beta = 2e-3, thickness = 0.1, h0 = 1.0, ha = 0.5;
+    Concrete(d, 0);
+    Grid(50, 1, thickness * 1000, 10);
+    Evaporate(0, 0, beta, ha);
+    Prepare(20, h0);
+    double bi = beta * thickness / d;
+    for (double until : {10.0, 50.0}) {
+        while (time < until - 1e-9) Step(0.25);
+        for (int i : {0, 10, 25, 50}) {
+            double xi = 1 - i / 50.0;
+            double exact = ha + (h0 - ha) * Slab_Series(bi, xi, d * time / (thickness * thickness));
+            EXPECT_NEAR(H(Node(i, 0)), exact, 1e-3) << "x " << i * 2 << " mm at " << time << " h";
+            EXPECT_NEAR(H(Node(i, 1)), exact, 1e-3);
+        }
+    }
+}
+
 TEST_F(Moisture, StepSettlesWithDiffusionAtMidStep) {
     Concrete(1e-5, 5);
     Grid(6, 1, 600, 100);
