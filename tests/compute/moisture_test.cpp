@@ -108,6 +108,46 @@ TEST_F(Moisture, DryingSlabFollowsTheSeriesSolution) {
     }
 }
 
+TEST_F(Moisture, SealedConcreteKeepsItsWater) {
+    // Sealed: evaporable plus bound water stays what it was while hydration or a warming
+    // moves the potential along the isotherm.
+    struct Case {
+        const char* name;
+        double doh_rate, warming;  // per step of 1 h [1/h], [K/h]
+    };
+    for (Case c : {Case{"hydration", 0.002, 0}, Case{"warming", 0, 0.5}}) {
+        Clean();
+        Hygral_Record& hy = Concrete(1e-4, 0).Hygral;
+        hy.Use_Computed_Doh = c.doh_rate > 0;
+        hy.Use_Computed_Temperature = c.warming > 0;
+        hy.Consumption_Factor = 0.25;
+        Grid(2, 1, 200, 100);
+        Prepare(20, 0.97);
+        double doh = hy.Use_Computed_Doh ? 0.5 : hy.Default_Doh, temperature = 20;
+        auto total_water = [&] {
+            double bound = hy.Use_Computed_Doh ? 350 * 0.25 * doh : 0;
+            return Sorption_Isotherm(0.5, 350, doh, temperature, 20, 1.05, H(Node(1, 0))) + bound;
+        };
+        double start = total_water();
+        for (int s = 0; s < 50; ++s) {
+            Begin_Step(1);
+            for (auto& state : run.Gauss_States)
+                for (auto& p : state.Point) p.Hydration_Degree_Old = doh, p.Hydration_Degree = doh + c.doh_rate;
+            doh += c.doh_rate;
+            temperature += c.warming;
+            for (int e = 1; e <= run.Num_Equations; ++e) run.Temperatures[e] = temperature;
+            Solve_Moisture(step, 1, time);
+            Commit_Time_Step(time);
+        }
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(std::abs(H(Node(1, 0)) - 0.97), 0.05);
+        EXPECT_GT(std::abs(H(Node(1, 0)) - 0.97), 0.01);
+        // 8.75 kg/m3 are bound by the hydration; what is left is the step error of the scheme.
+        EXPECT_NEAR(total_water(), start, 0.1);
+        for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(H(node), H(Node(1, 0)), 1e-9);
+    }
+}
+
 TEST_F(Moisture, StepSettlesWithDiffusionAtMidStep) {
     Concrete(1e-5, 5);
     Grid(6, 1, 600, 100);
