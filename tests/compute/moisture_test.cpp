@@ -6,6 +6,7 @@
 #include "compute/moisture.h"
 #include "field_fixture.h"
 #include "model/hygral_laws.h"
+#include "model/numbered.h"
 #include "numerics/skyline_solver.h"
 
 namespace {
@@ -146,6 +147,33 @@ TEST_F(Moisture, SealedConcreteKeepsItsWater) {
         EXPECT_NEAR(total_water(), start, 0.1);
         for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(H(node), H(Node(1, 0)), 1e-9);
     }
+}
+
+TEST_F(Moisture, CrackedPointsDiffuseFaster) {
+    Hygral_Record& hy = Concrete(1e-4, 0).Hygral;
+    hy.Damage_Table_Option = 1;
+    hy.Damage_Table.Num_Points = 2;
+    hy.Damage_Table.X_Values = Numbered({0.0, 0.6});
+    hy.Damage_Table.Factors = Numbered({1.0, 10.0});
+    project.Mech_Included = true;
+    Grid(1, 1, 100, 100);
+    Prepare(20, 0.9);
+    // Softening of points 1 to 3; point 4 has no crack model.
+    const double softening[] = {0.7, 0.2, 1.0};
+    for (int k = 1; k <= 3; ++k) {
+        auto& factors = run.Gauss_States[1].Point[static_cast<std::size_t>(k)].Softening_Factor_Old;
+        factors.Reset(3);
+        factors[1] = softening[k - 1];
+    }
+    Begin_Step(1);
+    Assemble_Hygral_Matrix(1, time);
+
+    // Loss of stiffness 0.3 interpolates, 0.8 lies beyond the table, 0 gives no factor.
+    const Vector4 D = {0, 1e-4 * 5.5, 1e-4 * 10, 1e-4, 1e-4};
+    Packed_Matrix capacity, conductivity;
+    Hygral_Element_Matrix(1, D, capacity, conductivity);
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_NEAR(run.Element_Matrices[1].Conductivity_Terms[c], conductivity[c], 1e-15) << c;
 }
 
 TEST_F(Moisture, StepSettlesWithDiffusionAtMidStep) {
