@@ -6,6 +6,7 @@
 #include "compute/moisture.h"
 #include "field_fixture.h"
 #include "model/hygral_laws.h"
+#include "model/numbered.h"
 #include "numerics/skyline_solver.h"
 
 namespace {
@@ -70,6 +71,109 @@ TEST_F(Moisture, DryingSlabLosesWhatCrossesItsBorder) {
     EXPECT_LT(H(Node(0, 0)), 0.8);
     EXPECT_GT(H(Node(10, 0)), H(Node(5, 0)));
     EXPECT_TRUE(host.Messages.empty());
+}
+
+/// (h − ha) / (h0 − ha) in a slab of thickness L, sealed at ξ = 0 and exposed at ξ = 1 with
+/// the Biot number bi = β L / D, at the Fourier number fo = D t / L²: the series over λ tan λ = bi.
+double Slab_Series(double bi, double xi, double fo) {
+    double sum = 0;
+    for (int n = 1; n <= 60; ++n) {
+        double lo = (n - 1) * M_PI, hi = lo + M_PI / 2;
+        auto g = [&](double l) { return l * std::sin(l) - bi * std::cos(l); };
+        for (int i = 0; i < 100; ++i) {
+            double mid = (lo + hi) / 2;
+            (g(mid) * g(lo) > 0 ? lo : hi) = mid;
+        }
+        double l = (lo + hi) / 2;
+        sum += 4 * std::sin(l) / (2 * l + std::sin(2 * l)) * std::cos(l * xi) * std::exp(-l * l * fo);
+    }
+    return sum;
+}
+
+TEST_F(Moisture, DryingSlabFollowsTheSeriesSolution) {
+    // Constant D; lengths in mm, D in m2/h and beta in m/h must meet in the integrals.
+    double d = 1e-4, beta = 2e-3, thickness = 0.1, h0 = 1.0, ha = 0.5;
+    Concrete(d, 0);
+    Grid(50, 1, thickness * 1000, 10);
+    Evaporate(0, 0, beta, ha);
+    Prepare(20, h0);
+    double bi = beta * thickness / d;
+    for (double until : {10.0, 50.0}) {
+        while (time < until - 1e-9) Step(0.25);
+        for (int i : {0, 10, 25, 50}) {
+            double xi = 1 - i / 50.0;
+            double exact = ha + (h0 - ha) * Slab_Series(bi, xi, d * time / (thickness * thickness));
+            EXPECT_NEAR(H(Node(i, 0)), exact, 1e-3) << "x " << i * 2 << " mm at " << time << " h";
+            EXPECT_NEAR(H(Node(i, 1)), exact, 1e-3);
+        }
+    }
+}
+
+TEST_F(Moisture, SealedConcreteKeepsItsWater) {
+    // Sealed: evaporable plus bound water stays what it was while hydration or a warming
+    // moves the potential along the isotherm.
+    struct Case {
+        const char* name;
+        double doh_rate, warming;  // per step of 1 h [1/h], [K/h]
+    };
+    for (Case c : {Case{"hydration", 0.002, 0}, Case{"warming", 0, 0.5}}) {
+        Clean();
+        Hygral_Record& hy = Concrete(1e-4, 0).Hygral;
+        hy.Use_Computed_Doh = c.doh_rate > 0;
+        hy.Use_Computed_Temperature = c.warming > 0;
+        hy.Consumption_Factor = 0.25;
+        Grid(2, 1, 200, 100);
+        Prepare(20, 0.97);
+        double doh = hy.Use_Computed_Doh ? 0.5 : hy.Default_Doh, temperature = 20;
+        auto total_water = [&] {
+            double bound = hy.Use_Computed_Doh ? 350 * 0.25 * doh : 0;
+            return Sorption_Isotherm(0.5, 350, doh, temperature, 20, 1.05, H(Node(1, 0))) + bound;
+        };
+        double start = total_water();
+        for (int s = 0; s < 50; ++s) {
+            Begin_Step(1);
+            for (auto& state : run.Gauss_States)
+                for (auto& p : state.Point) p.Hydration_Degree_Old = doh, p.Hydration_Degree = doh + c.doh_rate;
+            doh += c.doh_rate;
+            temperature += c.warming;
+            for (int e = 1; e <= run.Num_Equations; ++e) run.Temperatures[e] = temperature;
+            Solve_Moisture(step, 1, time);
+            Commit_Time_Step(time);
+        }
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(std::abs(H(Node(1, 0)) - 0.97), 0.05);
+        EXPECT_GT(std::abs(H(Node(1, 0)) - 0.97), 0.01);
+        // 8.75 kg/m3 are bound by the hydration; what is left is the step error of the scheme.
+        EXPECT_NEAR(total_water(), start, 0.1);
+        for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(H(node), H(Node(1, 0)), 1e-9);
+    }
+}
+
+TEST_F(Moisture, CrackedPointsDiffuseFaster) {
+    Hygral_Record& hy = Concrete(1e-4, 0).Hygral;
+    hy.Damage_Table_Option = 1;
+    hy.Damage_Table.Num_Points = 2;
+    hy.Damage_Table.X_Values = Numbered({0.0, 0.6});
+    hy.Damage_Table.Factors = Numbered({1.0, 10.0});
+    project.Mech_Included = true;
+    Grid(1, 1, 100, 100);
+    Prepare(20, 0.9);
+    // Softening of points 1 to 3; point 4 has no crack model.
+    const double softening[] = {0.7, 0.2, 1.0};
+    for (int k = 1; k <= 3; ++k) {
+        auto& factors = run.Gauss_States[1].Point[static_cast<std::size_t>(k)].Softening_Factor_Old;
+        factors.Reset(3);
+        factors[1] = softening[k - 1];
+    }
+    Begin_Step(1);
+    Assemble_Hygral_Matrix(1, time);
+
+    // Loss of stiffness 0.3 interpolates, 0.8 lies beyond the table, 0 gives no factor.
+    const Vector4 D = {0, 1e-4 * 5.5, 1e-4 * 10, 1e-4, 1e-4};
+    Packed_Matrix capacity, conductivity;
+    Hygral_Element_Matrix(1, D, capacity, conductivity);
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_NEAR(run.Element_Matrices[1].Conductivity_Terms[c], conductivity[c], 1e-15) << c;
 }
 
 TEST_F(Moisture, StepSettlesWithDiffusionAtMidStep) {

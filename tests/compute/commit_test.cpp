@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "compute/commit.h"
+#include "field_fixture.h"
+#include "model/numbered.h"
+
+namespace {
+
+class Commit : public Field_Test {
+protected:
+    /// Mechanical data whose strengths grow with the maturity: ft = M / 10, fc = M [MPa].
+    static Material_Record& Hardening(const std::string& model) {
+        Material_Record& m = Add_Material(2400, 2);
+        m.Has_Mechanical = true;
+        m.Mechanical_Model = model;
+        auto over_maturity = [](float top) {
+            Property_Function f;
+            f.Maturity_Based = true;
+            f.Num_Points = 2;
+            f.X_Values = Numbered<float>({0, 100});
+            f.Y_Values = Numbered<float>({0, top});
+            return f;
+        };
+        m.Tensile_Strength = over_maturity(10);
+        m.Compressive_Strength = over_maturity(100);
+        return m;
+    }
+    static Gauss_Point_State& Point(int e, int k) { return run.Gauss_States[e].Point[static_cast<std::size_t>(k)]; }
+};
+
+TEST_F(Commit, StrengthsFollowTheCommittedMaturity) {
+    Hardening("Linear Elastic");
+    Material_Record& burger = Hardening("Burger Model");
+    burger.Has_Maturity = burger.Has_C_Method = true;
+    Add_Material(2400, 2);  // no mechanical data
+    Grid(3, 1, 300, 100);
+    project.Elements[1].Strength_Factor = -1;   // no factor
+    project.Elements[1].Present_From = 100;     // not yet cast: its strengths still follow
+    project.Elements[2].Material_No = 2;
+    project.Elements[2].Strength_Factor = 0.5;
+    project.Elements[3].Material_No = 3;
+    Prepare(20);
+    for (int e = 1; e <= 3; ++e)
+        for (int k = 1; k <= 4; ++k) {
+            Gauss_Point_State& g = Point(e, k);
+            g.Stress.Reset(1), g.Stress_Old.Reset(1), g.Strain.Reset(1), g.Strain_Old.Reset(1);
+            g.Maturity = 40;
+            g.C_Maturity = 60;
+            g.Tensile_Strength_Saved = 2.5;
+            g.Tensile_Strength = g.Compressive_Strength = 99;
+        }
+    Point(2, 3).Strain[1][2] = 7e-5;
+    run.Mid_Time = 0.5;
+    Commit_Time_Step(1);
+
+    EXPECT_DOUBLE_EQ(Point(1, 2).Tensile_Strength, 4.0);
+    EXPECT_DOUBLE_EQ(Point(1, 2).Compressive_Strength, 40.0);
+    EXPECT_EQ(Point(1, 2).Maturity_Old, 40);
+    // The stress update's tensile strength; the compressive one from C-maturity times the factor.
+    EXPECT_EQ(Point(2, 3).Tensile_Strength, 2.5);
+    EXPECT_DOUBLE_EQ(Point(2, 3).Compressive_Strength, 60 * 0.5);
+    EXPECT_EQ(Point(2, 3).Strain_Old[1][2], 7e-5);
+    EXPECT_EQ(Point(3, 4).Tensile_Strength, 0);
+    EXPECT_EQ(Point(3, 4).Compressive_Strength, 0);
+    EXPECT_EQ(Point(3, 4).Maturity_Old, 40);
+}
+
+TEST_F(Commit, MechanicalHistoryMovesOnlyInAMechanicalRun) {
+    for (bool mechanics : {false, true}) {
+        Clean();
+        Add_Material(2400, 2);
+        Grid(1, 1, 100, 100);
+        Prepare(20);
+        project.Mech_Included = mechanics;
+        run.Num_Mech_Equations = 2;
+        run.Displacements.Reset(2), run.Displacements_Old.Reset(2);
+        run.Displacements[2] = 0.1;
+        project.Num_Interfaces = 1;
+        Interface_Record& joint = project.Interfaces[1];
+        joint.Active = true;
+        joint.Max_Opening[2] = 0.01, joint.Plastic_Slip[1] = 0.02, joint.Max_Shear_Displacement[2] = 0.03;
+        joint.Normal_Jump[1] = 0.04, joint.Shear_Jump[2] = 0.05;
+        project.Num_Rebars = 1;
+        Rebar_Record& bar = project.Rebars[1];
+        bar.Active = true;
+        bar.Plastic_Strain = 1e-3;
+        bar.Segment[2].Plastic_Slip = 0.2, bar.Segment[1].Max_Slip = 0.3;
+        run.Moisture[1] = 0.7;
+        Commit_Time_Step(1);
+
+        double moved = mechanics ? 1 : 0;
+        SCOPED_TRACE(mechanics ? "with mechanics" : "without mechanics");
+        EXPECT_EQ(run.Moisture_Old[1], 0.7);
+        EXPECT_EQ(run.Displacements_Old[2], 0.1 * moved);
+        EXPECT_EQ(joint.Max_Opening_Old[2], 0.01 * moved);
+        EXPECT_EQ(joint.Plastic_Slip_Old[1], 0.02 * moved);
+        EXPECT_EQ(joint.Max_Shear_Displacement_Old[2], 0.03 * moved);
+        EXPECT_EQ(joint.Normal_Jump_Old[1], 0.04 * moved);
+        EXPECT_EQ(joint.Shear_Jump_Old[2], 0.05 * moved);
+        EXPECT_EQ(bar.Plastic_Strain_Old, 1e-3 * moved);
+        EXPECT_EQ(bar.Segment[2].Plastic_Slip_Old, 0.2 * moved);
+        EXPECT_EQ(bar.Segment[1].Max_Slip_Old, 0.3 * moved);
+    }
+}
+
+}  // namespace
