@@ -334,7 +334,9 @@ void mdiQIM::MDIForm_Load() {
 
     setWindowTitle(Q(settings.Program_Title));
     for (int i = 0; i < 6; ++i) mnutop[i]->setText(Q(texts.Menu_Texts(1, i + 1)));
-    for (int i = 0; i < 7; ++i) mnuProject[i]->setText(Q(texts.Menu_Texts(2, i + 1)));
+    // The separator's "-" is what makes it one; as a caption it would show.
+    for (int i = 0; i < 7; ++i)
+        if (!mnuProject[i]->isSeparator()) mnuProject[i]->setText(Q(texts.Menu_Texts(2, i + 1)));
     for (int i = 1; i <= texts.Tooltip_Counts[1]; ++i) {
         Toolbar1->Set_Tooltip(i, Q(texts.Tooltip_Texts(1, i)));
         Toolbar1->Set_Pressed(i, false);
