@@ -91,6 +91,17 @@ TEST_F(Design_Panel_Test, TheOptionsSetTheirFlags) {
     EXPECT_FALSE(editor.Left_Button_Action);
     Click_Option(Design().Option3->Option(0));
     EXPECT_TRUE(view.Mouse_Shifts);
+
+    // New resets mode and options, and the panel shows it: "Macros" can be chosen again.
+    Choose_Mode(1);
+    main->mnuProject[0]->trigger();
+    EXPECT_EQ(editor.Object_Mode, "Free");
+    EXPECT_EQ(Design().Option1->Value(), -1);
+    EXPECT_EQ(Design().Option2->Value(), 0);
+    EXPECT_EQ(Design().Option3->Value(), 1);
+    Choose_Mode(1);
+    EXPECT_EQ(editor.Object_Mode, "Macros");
+    EXPECT_TRUE(editor.Polygon_Active);
 }
 
 TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetres) {

@@ -33,9 +33,9 @@ TEST_F(Main_Window_Test, StartsWithTheDefaultDatabaseAndTheDesignPanelOnly) {
         EXPECT_EQ(main->mnutop[i]->text().toStdString(), menus[i]);
         EXPECT_EQ(main->mnutop[i]->isVisible(), i == 0 || i >= 4) << i;
     }
-    EXPECT_EQ(main->mnuProject[4]->text(), "Save &as ...");
-    EXPECT_TRUE(main->mnuProject[5]->isSeparator());
-    EXPECT_EQ(main->mnuProject[5]->text(), "");  // a separator with text draws it on its line
+    const char* entries[] = {"&New", "Change Work Directory", "&Open", "&Save", "Save &as ...", "", "&Exit"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(main->mnuProject[i]->text().toStdString(), entries[i]) << i;
+    EXPECT_TRUE(main->mnuProject[5]->isSeparator());  // a line, no "-" beside it
     EXPECT_FALSE(main->filelist[0]->isVisible());  // an empty store shows no recent files
 
     auto* design = Loaded_Form<frmDesign>();

@@ -193,7 +193,21 @@ void frmDesign::Set_Picture_Left(int left) {
     Fit();
 }
 
+void frmDesign::Show_Choices() {
+    // New resets the mode to "Free" and the options, and Open may bring others:
+    // a stale choice could not be chosen again, as choosing it raises nothing.
+    auto show = [](Option_Group* group, int index) {
+        if (group->Value() == index) return;
+        QSignalBlocker quiet(group);
+        group->Set_Value(index);
+    };
+    show(Option1, Mode_Index(editor.Object_Mode));
+    show(Option2, editor.Left_Button_Action ? 0 : 1);
+    show(Option3, view.Mouse_Shifts ? 0 : 1);
+}
+
 void frmDesign::Redraw() {
+    Show_Choices();
     Redraw_Design(*Picture1, Design_Stage::Design);
     if (mdiQIM* main = Loaded_Main()) main->Keep_Toolbar_Stages();
 }

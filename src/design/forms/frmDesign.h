@@ -64,6 +64,8 @@ private:
     /// The world point under a picture point, snapped; shown in the main window.
     void Snap_Point(float& X, float& Y);
     void Show_Mouse_Position();
+    /// The mode and the two options as the editor holds them.
+    void Show_Choices();
     void Clear_Figure();
     void Remove_Created_Nodes();
     void Zoom_Down(int Button, double X, double Y);
