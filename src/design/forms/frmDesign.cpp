@@ -1,5 +1,7 @@
 #include "design/forms/frmDesign.h"
 
+#include "base/rounding.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/rounding.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -381,8 +384,8 @@ void frmDesign::Snap_Point(float& X, float& Y) {
     // Without grids to snap to, the point itself.
     editor.Snap_X = X;
     editor.Snap_Y = Y;
-    editor.Mouse_X = std::round(X * 10.0) / 10.0;
-    editor.Mouse_Y = std::round(Y * 10.0) / 10.0;
+    editor.Mouse_X = Round_Half_Even(X * 10.0) / 10.0;
+    editor.Mouse_Y = Round_Half_Even(Y * 10.0) / 10.0;
     Show_Mouse_Position();
 }
 
@@ -401,23 +404,24 @@ void frmDesign::Show_Mouse_Position() {
     main->workdata[3]->setText(shown(editor.Mouse_Y));
 }
 
-void frmDesign::Picture1_MouseDown(int Button, int Shift, double X, double Y) {
-    if (Zooming()) return Zoom_Down(Button, X, Y);
+// The mouse position in mm, reckoned in single precision as the panel reads it.
+void frmDesign::Snap_Mouse(double X, double Y) {
     float Xw = static_cast<float>(X) / static_cast<float>(view.View_Scale_X) + static_cast<float>(view.View_X0);
     float Yw = (static_cast<float>(view.View_Height_Pixels) - static_cast<float>(Y)) /
                    static_cast<float>(view.View_Scale_Y) +
                static_cast<float>(view.View_Y0);
     Snap_Point(Xw, Yw);
+}
+
+void frmDesign::Picture1_MouseDown(int Button, int Shift, double X, double Y) {
+    if (Zooming()) return Zoom_Down(Button, X, Y);
+    Snap_Mouse(X, Y);
     Mode_Mouse_Down(Button, Shift);
 }
 
 void frmDesign::Picture1_MouseMove(int Button, int Shift, double X, double Y) {
     if (Zooming()) return Zoom_Move(Button, X, Y);
-    float Xw = static_cast<float>(X) / static_cast<float>(view.View_Scale_X) + static_cast<float>(view.View_X0);
-    float Yw = (static_cast<float>(view.View_Height_Pixels) - static_cast<float>(Y)) /
-                   static_cast<float>(view.View_Scale_Y) +
-               static_cast<float>(view.View_Y0);
-    Snap_Point(Xw, Yw);
+    Snap_Mouse(X, Y);
     Mode_Mouse_Move(Button, Shift);
 }
 

@@ -63,6 +63,7 @@ private:
 
     /// The world point under a picture point, snapped; shown in the main window.
     void Snap_Point(float& X, float& Y);
+    void Snap_Mouse(double X, double Y);
     void Show_Mouse_Position();
     /// The mode and the two options as the editor holds them.
     void Show_Choices();
