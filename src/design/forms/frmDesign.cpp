@@ -1,7 +1,5 @@
 #include "design/forms/frmDesign.h"
 
-#include "base/rounding.h"
-
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
