@@ -1,8 +1,12 @@
 #include "materials/view_selection.h"
 
 #include <exception>
+#include <string>
 
+#include "base/number_text.h"
 #include "materials/material_views.h"
+#include "model/settings.h"
+#include "model/units.h"
 
 namespace {
 /// A dilatation law that is a table, or a constant other than 0.
@@ -75,4 +79,24 @@ Material_View Current_View(const Material_Record& m, const Viewer_Tabs& tabs, Vi
         // The viewer shows no message of its own: a view that fails shows nothing.
         return {};
     }
+}
+
+std::string Take_Input(Viewer_Inputs& inputs, Input_Mode mode, int box, const std::string& text) {
+    bool si = settings.SI_Units;
+    double v = Check_Number(text);
+    if (box == 0) {
+        int category = mode == Input_Mode::Plain ? 3 : 12;
+        if (!si) v = UnitConv(false, category, v);
+        double& stored = mode == Input_Mode::Plain ? inputs.Start_Temperature : inputs.Creep_Stress;
+        if (mode != Input_Mode::Plain && v <= 0) v = 1.0;
+        stored = v;
+        return Format_Number(si ? v : UnitConv(true, category, v), 6, 1);
+    }
+    if (mode == Input_Mode::Plain) {
+        inputs.Moisture_Potential = v;
+        return Format_Number(v, 6, 2);
+    }
+    if (v < 0) v = 0;
+    (mode == Input_Mode::Burger ? inputs.Burger_Loading_Maturity : inputs.Maxwell_Loading_Maturity) = v;
+    return Format_Number(v, 6, 0);
 }

@@ -2,6 +2,7 @@
 // Which tabs a material offers, and which view the current tabs ask for.
 
 #include <array>
+#include <string>
 
 #include "materials/material_view.h"
 #include "model/material.h"
@@ -22,3 +23,7 @@ void Update_Tabs(const Material_Record& material, Viewer_Tabs& tabs, Tab_Enablin
 
 /// The view of the current tabs. A view that fails shows nothing.
 Material_View Current_View(const Material_Record& material, const Viewer_Tabs& tabs, Viewer_Inputs& inputs);
+
+/// Enter in input box 0 or 1 of the mode shown: the typed text is stored in the
+/// inputs (S.I.) within its bounds; returns the text the box shows then.
+std::string Take_Input(Viewer_Inputs& inputs, Input_Mode mode, int box, const std::string& text);
