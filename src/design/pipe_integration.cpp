@@ -32,10 +32,10 @@ public:
         int n = Nearest_Node(x, y);
         if (n == 0) return "the mesh has no nodes";
         std::vector<Slot> slots = Slots_Of(n);
-        if (slots.size() != 4 || !Closed_Fan(slots))
-            return "the mesh node nearest to it is not surrounded by exactly four elements";
         for (const Slot& s : slots)
             if (rebuilt_[s.Element]) return "it lies too close to another pipe";
+        if (slots.size() != 4 || !Closed_Fan(slots))
+            return "the mesh node nearest to it is not surrounded by exactly four elements";
         if (On_Segment_End(n)) return "the mesh node nearest to it ends a mesh border or an interface";
         Point o{x, y};
         for (const Slot& s : slots) {
