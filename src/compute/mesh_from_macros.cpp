@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/host.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "model/project.h"
 
 namespace {
@@ -171,8 +171,6 @@ bool Macros_To_Elements() {
         Msg_Box(why, Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }
-    Windows().Set_Femlabels();
-    Windows().Redraw_Mesh();
-    Windows().Set_Mesh_Toolbar();
+    Announce(Mesh_Changed{});
     return true;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/host.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "compute/mesh_from_macros.h"
 #include "design/pipe_integration.h"
 #include "model/editor_state.h"
@@ -15,11 +15,7 @@ namespace {
 void Refused(const std::string& why) { Msg_Box(why, Msg_Buttons::OK, Msg_Icon::Exclamation); }
 
 /// The mesh changed after its rebuild: the forms show it again.
-void Mesh_Remade() {
-    Windows().Set_Femlabels();
-    Windows().Redraw_Mesh();
-    Windows().Set_Mesh_Toolbar();
-}
+void Mesh_Remade() { Announce(Mesh_Changed{}); }
 
 /// "User defined" reads a ratio for every part, so the list grows with the parts.
 void Fit_User_Ratios(Editor_State& e) {

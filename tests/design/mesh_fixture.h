@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "base/scripted_host.h"
-#include "base/window_hooks.h"
 #include "compute/mesh_from_macros.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -21,7 +20,6 @@ protected:
         project = Project_State{};
         editor = Editor_State{};
     }
-    void TearDown() override { Windows() = Window_Hooks{}; }
 
     int Node(double x, double y) {
         project.Design_Node_X.Add(x);
