@@ -157,6 +157,25 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Client_Window()) {
     Arrange_Slots();
     for (int p = 0; p < Num_Diag_Pictures; ++p) Plot_Diag_Curve(p, 1);
     move(0, 0);
+    Listen_To_Run();
+}
+
+void frmDiag::Listen_To_Run() {
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    changes_.push_back(Subscribe<Run_Step>([this, text](const Run_Step& s) {
+        Label2->setText(text("Step " + std::to_string(s.Step) + " of " + std::to_string(s.Num_Steps)));
+        Label3->setText(text("Number of data storages: " + std::to_string(s.Storages)));
+    }));
+    changes_.push_back(Subscribe<Run_Iteration>([this, text](const Run_Iteration& i) {
+        Label12->setText(text("Number of iterations: " + std::to_string(i.Iterations)));
+    }));
+    changes_.push_back(Subscribe<Run_Diagnostics>([this](const Run_Diagnostics& d) { Update_Diagnostics(d.Index); }));
+    // A run's first step is drawn at once, and its end shows every step.
+    changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) {
+        last_index_ = 0;
+        last_draw_ = {};
+    }));
+    changes_.push_back(Subscribe<Run_Finished>([this](const Run_Finished&) { Flush_Diagnostics(); }));
 }
 
 void frmDiag::Arrange_Slots() {
@@ -204,15 +223,12 @@ void frmDiag::Command2_Click() {
     if (Command2->text() == Start_Caption) {
         Command2->setText(Stop_Caption);
         Check2->setEnabled(false);  // the run keeps the analysis it started with
-        last_index_ = 0;            // its first step is drawn at once
-        last_draw_ = {};
         QPointer<frmDiag> self(this);
         Run_Computation();
         // The window has no close box inside the main window: the run's end
         // records what its unloading would.
         run.Mech_Last_Run = project.Mech_Included;
         if (!self) return;
-        Flush_Diagnostics();
         Command2->setText(Start_Caption);
         Command2->setEnabled(true);
         Check2->setEnabled(true);

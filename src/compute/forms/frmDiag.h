@@ -9,7 +9,9 @@
 #include <QPoint>
 #include <array>
 #include <chrono>
+#include <vector>
 
+#include "base/change_events.h"
 #include "plot/graph.h"
 
 #include "ui/controls.h"
@@ -85,9 +87,11 @@ private:
     /// The values of picture p at index, and its graph drawn when due.
     void Draw_Picture(int p, int index, bool due);
     void Plot_Diag_Curve(int p, int index);
+    void Listen_To_Run();
 
     std::array<Graph_Layout, Num_Diag_Pictures> layouts_;
     std::array<int, Num_Diag_Pictures> undrawn_{};  // the index a picture still has to show; 0 none
     std::chrono::steady_clock::time_point last_draw_{};
     int last_index_ = 0;
+    std::vector<Subscription> changes_;
 };
