@@ -664,6 +664,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         if (project.Num_Elements > 0) Toolbar1->Set_Button_Visible(Runset_Button, true);
         Hide(Work().frmGraf);
         design.hide();
+        // The stage builds its mesh with or without the panel.
         if (Work().Show_Mesh_Panel) Work().Show_Mesh_Panel();
         // A model without elements gets its unsplit mesh; the mesh stage then offers the run settings.
         if (project.Num_Elements == 0 && Macros_To_Elements() && project.Num_Elements > 0)
@@ -677,7 +678,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Reset_Current_Items();
         design.hide();
         for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem}) Hide(*window);
-        if (Work().Show_Run_Settings) Work().Show_Run_Settings();
+        Needed(Work().Show_Run_Settings, "the run settings")();
     } else if (key == "compute") {
         Toolbar1->Set_Pressed(Compute_Button, true);
         if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");
@@ -685,9 +686,9 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Reset_Current_Items();
         design.hide();
         for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem, &Work().frmRun}) Hide(*window);
-        if (Work().Show_Run_Window) Work().Show_Run_Window();
+        Needed(Work().Show_Run_Window, "the run")();
     } else if (key == "results") {
-        Results_Outcome outcome = Work().Show_Results ? Work().Show_Results() : Results_Outcome::Files_Missing;
+        Results_Outcome outcome = Needed(Work().Show_Results, "the results")();
         if (outcome != Results_Outcome::Shown) return Results_Failed(outcome);
         Toolbar1->Set_Pressed(Results_Button, true);
     }
@@ -717,9 +718,9 @@ void mdiQIM::Keep_Toolbar_Stages() {
 void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
     QString key = button_key.toLower();
     if (key == "mdv") {
-        if (Work().Show_Material_Viewer) Work().Show_Material_Viewer();
+        Needed(Work().Show_Material_Viewer, "the material database")();
     } else if (key == "print") {
-        if (Work().Show_Print_Selection) Work().Show_Print_Selection();
+        Needed(Work().Show_Print_Selection, "printing")();
     } else if (key == "units") {
         Load_Form<frmUnits>().Show_Modal();
     }
