@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "base/change_events.h"
 #include "compute/result_files.h"
+#include "design/split_history.h"
 #include "model/database.h"
 #include "model/database_reader.h"
 #include "model/defaults.h"
@@ -140,7 +141,7 @@ void Take(Opened_Project& opened, const fs::path& file) {
     p.Variants_Enabled = true;
     // Result names stay in the work directory, and older files have no results to show.
     p.Output_File = opened.Version < 108 ? "" : Bare_File_Name(p.Output_File, 4);
-    p.Split_Position = p.Split_Count;
+    Restore_Split_Position(p);
     Restore_Mesh_Border_Hygral_Periods(p);
     project = std::move(p);
 
