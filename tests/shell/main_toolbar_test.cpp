@@ -186,7 +186,6 @@ TEST_F(Main_Toolbar_Test, ACommandWhoseWindowNobodyMadeSaysSo) {
         {main->Toolbar1, 6, "the run settings"},
         {main->Toolbar1, 7, "the run"},
         {main->Toolbar2, 1, "the material database"},
-        {main->Toolbar2, 2, "printing"},
     };
     for (const Case& c : cases) {
         host.Clear();

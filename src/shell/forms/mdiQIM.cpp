@@ -33,6 +33,7 @@
 #include "model/work_dir.h"
 #include "shell/application.h"
 #include "shell/forms/HTMLHelp.h"
+#include "shell/forms/frmPrintkeuze.h"
 #include "shell/forms/frmProj.h"
 #include "shell/forms/frmSplash.h"
 #include "shell/forms/toolbar_icons.h"
@@ -757,7 +758,7 @@ void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
     if (key == "mdv") {
         Needed(Work().Show_Material_Viewer, "the material database")();
     } else if (key == "print") {
-        Needed(Work().Show_Print_Selection, "printing")();
+        Load_Form<frmPrintkeuze>().Show_Modal();
     } else if (key == "units") {
         Load_Form<frmUnits>().Show_Modal();
     }
