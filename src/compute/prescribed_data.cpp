@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/number_text.h"
 #include "model/project.h"
 
 namespace {
@@ -170,7 +171,25 @@ void Set_In_Order(List<double>& distances, List<int>& nodes, int ntot) {
     }
 }
 
+int Node_Across_Axis() {
+    const Out_Of_Plane_Record& section = project.Out_Of_Plane;
+    if (!section.Axisymmetric) return 0;
+    for (int n = 1; n <= project.Num_Nodes; ++n)
+        if (project.Nodes[n].X < -section.Offset_Radius) return n;
+    return 0;
+}
+
 bool Set_Prescribed_Data() {
+    // Behind the axis a radius is negative, and so would be the volumes and the rings' sizes.
+    if (int n = Node_Across_Axis()) {
+        Msg_Box("Node " + std::to_string(n) + " lies at radius " +
+                    Number_Text(project.Out_Of_Plane.Offset_Radius + project.Nodes[n].X, 1) +
+                    " mm, across the axis of the axisymmetric section (Ro = " +
+                    Number_Text(project.Out_Of_Plane.Offset_Radius, 1) +
+                    " mm). Move the section or raise Ro before computing.",
+                Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return false;
+    }
     std::vector<std::string> nowhere;
     auto report = [&](const char* kind, int i) { nowhere.push_back(kind + std::to_string(i)); };
 

@@ -12,6 +12,10 @@
 /// declines to go on without the items that land on no part of the mesh.
 bool Set_Prescribed_Data();
 
+/// An axisymmetric section must lie on one side of its axis: the first mesh
+/// node with X < -Offset_Radius, or 0 when none does (or the section is not axisymmetric).
+int Node_Across_Axis();
+
 /// Sorts entries 1 to ntot of distances into ascending order, stably, and
 /// moves the nodes with them.
 void Set_In_Order(List<double>& distances, List<int>& nodes, int ntot);

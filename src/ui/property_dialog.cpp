@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "base/change_events.h"
+#include "base/host.h"
+#include "compute/run_driver.h"
 #include "conditions/function_number.h"
 #include "model/editor_state.h"
 #include "model/settings.h"
@@ -78,8 +81,9 @@ Button* Property_Dialog::Add_Show_Button(const QString& name, Function_Kind kind
                                          const QString& caption) {
     auto* show = new Button(this, name, caption);
     connect(show, &QPushButton::clicked, this, [kind, number] {
-        if (!function_wizard) throw std::logic_error("no time-function wizard is registered");
         int n = number();
+        if (n < 1) return;
+        if (!function_wizard) throw std::logic_error("no time-function wizard is registered");
         const List<Time_Function>& functions = project.Functions(kind);
         editor.Function_Kind = Function_Kind_Word(kind);
         editor.Function_Edit = n >= 1 && n <= functions.Count() ? functions[n] : Time_Function{};
@@ -148,14 +152,24 @@ void Property_Dialog::Move_On(NumberBox* box) {
 
 bool Property_Dialog::Store() { return store_ && store_(); }
 
+bool Property_Dialog::Store_Edits() {
+    // A run reads the model as it computes: its edits wait until it has ended.
+    if (Run_In_Progress()) {
+        Msg_Box(Run_Refusal_Message, Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return false;
+    }
+    if (Store()) Announce(Design_Changed{});
+    return true;
+}
+
 void Property_Dialog::OK() {
-    Store();
+    if (!Store_Edits()) return;
     Stored(true);
     Unload();
 }
 
 void Property_Dialog::Apply() {
-    Store();
+    if (!Store_Edits()) return;
     Stored(false);
 }
 

@@ -76,6 +76,10 @@ struct Button_Names {
 };
 inline constexpr Button_Names Command1_Buttons{};
 
+/// "OK" or "Apply" while a run computes.
+inline constexpr const char* Run_Refusal_Message =
+    "A computation is running: the changes can be stored when it has ended.";
+
 /// The item number of a record array, or null when it names none.
 template <class Record>
 Record* Current(List<Record>& items, int number) {
@@ -99,7 +103,8 @@ public:
     /// The dialog's number boxes in their Enter order.
     const std::vector<NumberBox*>& Boxes() const { return order_; }
 
-    /// "OK", "Apply", "Cancel " as the buttons do.
+    /// "OK", "Apply", "Cancel " as the buttons do. "OK" and "Apply" announce
+    /// Design_Changed when the record changed, and store nothing while a run computes.
     void OK();
     void Apply();
     void Cancel();
@@ -131,13 +136,16 @@ protected:
                                 int grid_row = -1);
     NumberBox* Add_Function_Box(const Box_Row& row, Function_Kind kind, std::function<int()> value,
                                 std::function<void(int)> store, QGridLayout* grid = nullptr, int grid_row = -1);
-    /// A "Show" button that opens the wizard on the stored number (never on typed text).
+    /// A "Show" button that opens the wizard on the stored number (never on
+    /// typed text); a number below 1 has nothing to show.
     Button* Add_Show_Button(const QString& name, Function_Kind kind, std::function<int()> number,
                             const QString& caption = "Show");
     /// The period grid, with its Enter from the last cell going to "OK".
     void Adopt_Period_Grid(Period_Grid* grid);
     /// The button row at the bottom, in the order OK, Apply, Cancel.
     void Add_Buttons(const Button_Names& names = Command1_Buttons);
+    /// The row of "OK", "Apply" and "Cancel", for a dialog's further buttons.
+    QHBoxLayout* Button_Row() const { return buttons_; }
     /// Where Enter in box goes instead of the next box.
     void Set_Next_Focus(NumberBox* box, QWidget* next) { next_[box] = next; }
 
@@ -194,6 +202,7 @@ private:
     void Box_Accepted(Bound_Box& bound, double x);
     void Show_Unit(const Bound_Box& bound);
     void Move_On(NumberBox* box);
+    bool Store_Edits();
 
     QVBoxLayout* body_;
     QHBoxLayout* buttons_;

@@ -1,5 +1,7 @@
 #include "support/dialog_kit.h"
 
+#include <QLabel>
+
 #include "model/settings.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -22,6 +24,7 @@ bool Dialog_Kit::Open() const {
 }
 
 QString Dialog_Kit::Text(const QString& name) const {
+    if (auto* label = dialog_ ? dialog_->findChild<QLabel*>(name) : nullptr) return label->text();
     auto* box = Find<QLineEdit>(name);
     return box ? box->text() : QString();
 }

@@ -40,6 +40,7 @@ public:
         if (!found) ADD_FAILURE() << "no control " << name.toStdString() << " of type " << W::staticMetaObject.className();
         return found;
     }
+    /// The text of a box or a label.
     QString Text(const QString& name) const;
     /// The text colour of a box: pending or accepted.
     QColor Colour(const QString& name) const;

@@ -1,6 +1,7 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
+#include "conditions/forms/condition_windows.h"
 #include "materials/forms/frmMatView.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
@@ -11,6 +12,7 @@ void Connect_Work_Windows() {
     Connect_Run_Windows();
     Connect_Result_Windows();
     Connect_Material_Viewer();
+    Connect_Condition_Windows();
 }
 
 int Main(int argc, char** argv) {
