@@ -22,11 +22,16 @@ public:
     bool Continue_Iterating(const Iteration_Query& query) override;
     File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
     void Ending(int code) override { Ended = true; End_Code = code; }
+    int Popup_Menu(const std::vector<Menu_Entry>& entries) override;
+    void Beep() override { ++Beeps; }
 
     // Prepared answers, used in order.
     std::deque<Msg_Answer> Answers;
     std::deque<File_Dialog_Result> File_Choices;
     std::deque<bool> Iteration_Answers;
+    /// The caption each popup menu is answered with; "" or none left closes it
+    /// without a choice, and so does a caption it lacks or cannot choose.
+    std::deque<std::string> Popup_Choices;
     /// Called on each Do_Events, for a test that acts while the engine runs.
     std::function<void()> On_Events;
 
@@ -35,6 +40,8 @@ public:
     std::vector<File_Dialog_Request> File_Requests;
     std::vector<Iteration_Query> Iteration_Queries;
     std::vector<std::string> Progress_Lines;
+    std::vector<std::vector<Menu_Entry>> Popups;
+    int Beeps = 0;
     long Events = 0;
     bool Ended = false;
     int End_Code = 0;

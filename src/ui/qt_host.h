@@ -18,6 +18,8 @@ public:
     File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
     void Ending(int code) override;
     void Busy(bool on) override;
+    int Popup_Menu(const std::vector<Menu_Entry>& entries) override;
+    void Beep() override;
 
     std::chrono::milliseconds Events_Interval{30};
     /// The iteration dialog, once the run windows have registered it; until
