@@ -41,6 +41,19 @@ int Scripted_Host::Popup_Menu(const std::vector<Menu_Entry>& entries) {
     return -1;
 }
 
+bool Scripted_Host::Printer_Dialog() {
+    ++Printer_Dialogs;
+    if (Printer_Choices.empty()) return false;
+    bool chosen = Printer_Choices.front();
+    Printer_Choices.pop_front();
+    return chosen;
+}
+
+void Scripted_Host::Print(const Print_Document& document) {
+    if (Printer_Fails) throw Print_Failure("the scripted printer fails");
+    Printed.push_back(document);
+}
+
 std::vector<std::string> Scripted_Host::Texts() const {
     std::vector<std::string> texts;
     for (const auto& m : Messages) texts.push_back(m.Text);
@@ -54,6 +67,8 @@ void Scripted_Host::Clear() {
     Progress_Lines.clear();
     Popups.clear();
     Beeps = 0;
+    Printer_Dialogs = 0;
+    Printed.clear();
     Events = 0;
     Ended = false;
 }

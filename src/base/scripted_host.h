@@ -24,6 +24,8 @@ public:
     void Ending(int code) override { Ended = true; End_Code = code; }
     int Popup_Menu(const std::vector<Menu_Entry>& entries) override;
     void Beep() override { ++Beeps; }
+    bool Printer_Dialog() override;
+    void Print(const Print_Document& document) override;
 
     // Prepared answers, used in order.
     std::deque<Msg_Answer> Answers;
@@ -32,6 +34,8 @@ public:
     /// The caption each popup menu is answered with; "" or none left closes it
     /// without a choice, and so does a caption it lacks or cannot choose.
     std::deque<std::string> Popup_Choices;
+    std::deque<bool> Printer_Choices;     // true: a printer chosen; none left: cancelled
+    bool Printer_Fails = false;           // printing throws Print_Failure
     /// Called on each Do_Events, for a test that acts while the engine runs.
     std::function<void()> On_Events;
 
@@ -42,6 +46,8 @@ public:
     std::vector<std::string> Progress_Lines;
     std::vector<std::vector<Menu_Entry>> Popups;
     int Beeps = 0;
+    int Printer_Dialogs = 0;
+    std::vector<Print_Document> Printed;
     long Events = 0;
     bool Ended = false;
     int End_Code = 0;

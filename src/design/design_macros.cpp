@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "design/design_edit.h"
+#include "design/split_history.h"
 #include "design/design_nodes.h"
 #include "design/design_sides.h"
 #include "model/angle.h"
@@ -100,7 +100,7 @@ bool Close_Polygon() {
     p.Macros.Resize(p.Num_Macros);
     p.Num_Macros = p.Macros.Add(macro);
     if (Macro_Area(p.Num_Macros) < 0) std::swap(p.Macros[p.Num_Macros].Corner[2], p.Macros[p.Num_Macros].Corner[4]);
-    Discard_Mesh();
+    Discard_Mesh_And_History();
     e.Selected_Item = p.Num_Macros;
     e.Actual_Node = p.Num_Design_Nodes;
     e.Node_Drag_Active = false;
@@ -132,7 +132,7 @@ void Delete_Macro() {
     std::array<Side, 4> sides = Sides(p.Macros[n]);
     p.Macros.Remove(n);
     p.Num_Macros -= 1;
-    Discard_Mesh();
+    Discard_Mesh_And_History();
 
     for (int b = 1; b <= p.Num_Borders;) {
         const Border_Record& border = p.Borders[b];

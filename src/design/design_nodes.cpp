@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "design/split_history.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -135,6 +136,7 @@ bool Test_On_Double_Nodes() {
     Drop_Collapsed(p.Line_Loads, p.Num_Line_Loads);
     Drop_Collapsed(p.Design_Interfaces, p.Num_Design_Interfaces);
     Delete_Free_Nodes();
+    Discard_Mesh_And_History();  // the mesh's corners are no longer the macros'
     return true;
 }
 

@@ -25,8 +25,8 @@ bool Add_Node();
 
 /// Merges the first other node closer than Pick_Tolerance [mm] to Actual_Node
 /// into it: every holder of that node's number names Actual_Node, a border,
-/// line item or interface left with one node is dropped, and unused nodes go.
-/// True when a node was merged.
+/// line item or interface left with one node is dropped, unused nodes go, and
+/// the mesh is discarded. True when a node was merged.
 bool Test_On_Double_Nodes();
 
 /// The nodes joined to Actual_Node by a macro side, each once, in the order found.

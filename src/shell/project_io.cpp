@@ -5,8 +5,9 @@
 
 #include "base/host.h"
 #include "base/text_file.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "compute/result_files.h"
+#include "design/split_history.h"
 #include "model/database.h"
 #include "model/database_reader.h"
 #include "model/defaults.h"
@@ -72,7 +73,7 @@ std::string Database_Name_To_Store(const fs::path& project_file) {
     Msg_Box("Material Database File is saved as:  " + copy.string(), Msg_Buttons::OK);
     std::string name = copy.filename().string();
     d.Material_Source_Path = d.Material_File = copy.string();
-    Windows().Set_Main_Caption(settings.Program_Title + " - " + project.Project_File + " - " + name);
+    Announce(Title_Changed{settings.Program_Title + " - " + project.Project_File + " - " + name});
     return name;
 }
 
@@ -136,11 +137,10 @@ void Take(Opened_Project& opened, const fs::path& file) {
     Project_State& p = *opened.Project;
     p.Project_File = file.string();
     p.Project_Version = opened.Version;
-    p.Project_Saved = false;
     p.Variants_Enabled = true;
     // Result names stay in the work directory, and older files have no results to show.
     p.Output_File = opened.Version < 108 ? "" : Bare_File_Name(p.Output_File, 4);
-    p.Split_Position = p.Split_Count;
+    Restore_Split_Position(p);
     Restore_Mesh_Border_Hygral_Periods(p);
     project = std::move(p);
 
@@ -161,7 +161,6 @@ void Take(Opened_Project& opened, const fs::path& file) {
 }  // namespace
 
 void Save_Project() {
-    project.Project_Saved = false;
     fs::path target = project.Project_File;
     std::string body;
     Current_Items current{editor.Actual_Macro, editor.Actual_Node, editor.Actual_Circuit, editor.Actual_Border};
@@ -184,7 +183,7 @@ void Save_Project() {
         return;
     }
     project.Project_Version = Project_File_Version;
-    project.Project_Saved = true;
+    Remember_Stored_Project();
 }
 
 bool Read_Project(const fs::path& file) {
@@ -199,12 +198,11 @@ bool Read_Project(const fs::path& file) {
         return false;
     }
     Take(opened, file);
+    // An older file would be written otherwise than it reads.
+    if (opened.Version == Project_File_Version) Remember_Stored_Project();
 
-    Windows().Set_Element_Type_Option(project.Element_Type);
     Read_Material_Database();
-    Windows().Initialize_SSGraf();
-    Windows().Fit_Design_View();
-    Windows().Redraw_Design();
+    Announce(Project_Replaced{});
     return true;
 }
 

@@ -19,7 +19,7 @@ TEST_F(Design_Panel, FourClicksDrawACounterClockwiseMacroOnTheGrid) {
     EXPECT_GT(Macro_Area(1), 0);
     EXPECT_EQ(project.Macros[1].Corner[1], 1);
     EXPECT_EQ(Place(project.Macros[1].Corner[2]), std::make_pair(900.0, 500.0));
-    EXPECT_FALSE(project.Project_Saved);
+    EXPECT_FALSE(Project_Saved());
 
     // The habitual closing click on the first corner starts nothing.
     Click(500, 500);
@@ -292,7 +292,7 @@ TEST_F(Design_Panel, ADesignDrawnFromNothingIsSavedOpenedAndMeshed) {
 
     project.Project_File = (work / "drawn.QIM").string();
     Save_Project();
-    ASSERT_TRUE(project.Project_Saved);
+    ASSERT_TRUE(Project_Saved());
     Project_State drawn = project;
     ASSERT_TRUE(Read_Project(work / "drawn.QIM"));
     EXPECT_EQ(project.Design_Node_X, drawn.Design_Node_X);

@@ -1,6 +1,6 @@
 #include <QLineEdit>
 
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "compute/project_run.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -20,11 +20,9 @@ class Result_Windows : public Main_Window_Test {
 protected:
     void TearDown() override {
         Work() = Work_Windows{};
-        Windows() = saved_hooks;
         Main_Window_Test::TearDown();
         settings.SI_Units = true;
     }
-    Window_Hooks saved_hooks = Windows();
 };
 
 }  // namespace
@@ -39,7 +37,7 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     std::filesystem::path file = Case_Project(work);
     ASSERT_TRUE(Read_Project(file));
     ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
-    project.Project_Saved = true;  // nothing to save before opening
+    Remember_Stored_Project();  // nothing to save before opening
     host.Clear();
     Choose_File(file);
     main->mnuProject[2]->trigger();
@@ -67,6 +65,6 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
 
     // A switch of units reads the header again while the results are on hand.
     settings.SI_Units = false;
-    Windows().Reread_Results_Header();
+    Announce(Units_Changed{});
     EXPECT_TRUE(tabs->Label1.at(0)->text().endsWith(" oF"));
 }

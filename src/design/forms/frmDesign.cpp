@@ -178,6 +178,14 @@ frmDesign::frmDesign() : Form("frmDesign", 0, Client_Window()) {
         if (key == Qt::Key_Escape) Picture1_KeyPress(27);
     });
     for (int i = 0; i < 3; ++i) lblres[i]->installEventFilter(this);
+
+    changes_.push_back(Subscribe<Materials_Changed>(
+        [this](const Materials_Changed& m) { Enable_Object_Modes(m.Interfaces, m.Reinforcement); }));
+    changes_.push_back(Subscribe<Project_Replaced>([this](const Project_Replaced&) {
+        Fit();
+        Redraw();
+    }));
+    changes_.push_back(Subscribe<Design_Changed>([this](const Design_Changed&) { Redraw(); }));
 }
 
 // ------------------------------------------------------------------ place and drawing
@@ -315,10 +323,7 @@ void frmDesign::Stop_Macros() {
     Picture1->Fore_Color = Rgb(0, 0, 0);
 }
 
-void frmDesign::Design_Edited() {
-    project.Project_Saved = false;
-    Redraw();
-}
+void frmDesign::Design_Edited() { Announce(Design_Changed{}); }
 
 void frmDesign::lblres_Click(int Index) {
     if (Index == 1 || Index == 2) lblres[Index]->hide();
@@ -517,7 +522,6 @@ void frmDesign::Add_Figure_Node() {
         rubber_end_y_ = project.Design_Node_Y[node];
         Picture1->Set_Mouse_Pointer(Qt::CrossCursor);
         if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(1);
-        if (edited) project.Project_Saved = false;
         Redraw();
         Show_Rubber_Bands();
         return;
@@ -552,7 +556,6 @@ void frmDesign::Add_Figure_Node() {
         Design_Edited();
         return;
     }
-    if (edited) project.Project_Saved = false;
     Redraw();
     Show_Rubber_Bands();
 }
@@ -723,7 +726,7 @@ void frmDesign::Randje_Click(int Index) {
         if (Mode_Is("BorderH")) Open_Dialog(d.frmBorH);
         return;
     case 1: return Copy_Border();
-    case 2: Paste_Border(); project.Project_Saved = false; return;  // shows at the next redraw
+    case 2: return Paste_Border();  // shows at the next redraw
     case 3: Delete_Border_Item(); return Design_Edited();
     }
 }
@@ -800,7 +803,6 @@ void frmDesign::Node_Drag() {
     node_moved_ = true;
     project.Design_Node_X[n] = e.Mouse_X;
     project.Design_Node_Y[n] = e.Mouse_Y;
-    project.Project_Saved = false;
     Redraw();
     Show_Rubber_Bands();
 }

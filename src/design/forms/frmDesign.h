@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/change_events.h"
+
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -134,4 +136,5 @@ private:
     bool area_started_ = false;        // a left press in "Prescribed areas" set the first corner
     double area_x1_ = 0, area_y1_ = 0, area_x2_ = 0, area_y2_ = 0;  // its corners [pixels]
     int closed_first_node_ = 0;        // the first corner of the macro just closed
+    std::vector<Subscription> changes_;
 };

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "design/drawing_aids.h"
 #include "design/forms/frmDesign.h"
 #include "model/settings.h"
@@ -302,5 +302,10 @@ void Connect_Design_Windows() {
         graf.Initialize_SSGraf();
         graf.Show();
     };
-    Windows().Initialize_SSGraf = [] { Load_Form<frmGraf>().Initialize_SSGraf(); };
+    // Loaded at start, hidden, and filled for each project and unit system.
+    static std::vector<Subscription> changes;
+    changes.clear();
+    auto fill = [] { Load_Form<frmGraf>().Initialize_SSGraf(); };
+    changes.push_back(Subscribe<Project_Replaced>([fill](const Project_Replaced&) { fill(); }));
+    changes.push_back(Subscribe<Units_Changed>([fill](const Units_Changed&) { fill(); }));
 }

@@ -14,7 +14,6 @@
 #include <QToolBar>
 #include <QWindow>
 
-#include "base/window_hooks.h"
 #include "compute/mesh_from_macros.h"
 #include "design/forms/frmDesign.h"
 #include "model/database.h"
@@ -27,9 +26,11 @@
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "model/ui_texts.h"
+#include "model/units.h"
 #include "model/work_dir.h"
 #include "shell/application.h"
 #include "shell/forms/HTMLHelp.h"
+#include "shell/forms/frmPrintkeuze.h"
 #include "shell/forms/frmProj.h"
 #include "shell/forms/frmSplash.h"
 #include "shell/forms/toolbar_icons.h"
@@ -159,21 +160,10 @@ mdiQIM::mdiQIM() {
     Build_Menus();
     Build_Toolbars();
     Build_Status_Fields();
-    Connect_Hooks();
+    Listen_To_Changes();
 }
 
 mdiQIM::~mdiQIM() {
-    // The hooks that reach this window go with it.
-    Window_Hooks& w = Windows();
-    w.Set_Main_Caption = nullptr;
-    w.Enable_Object_Modes = nullptr;
-    w.Redraw_Design = nullptr;
-    w.Fit_Design_View = nullptr;
-    w.New_Project = nullptr;
-    w.Enable_Main_Toolbar = nullptr;
-    w.Show_Results_Button = nullptr;
-    w.Set_Units_Text = nullptr;
-    w.Set_Units_Icon = nullptr;
     delete splash_;
     if (main_window == this) main_window = nullptr;
     if (Main_Window() == this) Set_Main_Window(nullptr);
@@ -275,19 +265,18 @@ void mdiQIM::Build_Status_Fields() {
     addToolBar(Qt::TopToolBarArea, Toolbar4);
 }
 
-void mdiQIM::Connect_Hooks() {
-    Window_Hooks& w = Windows();
-    w.Set_Main_Caption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-    w.Enable_Object_Modes = [](bool interfaces, bool reinforcement) {
-        Load_Form<frmDesign>().Enable_Object_Modes(interfaces, reinforcement);
-    };
-    w.Redraw_Design = [] { Load_Form<frmDesign>().Redraw(); };
-    w.Fit_Design_View = [] { Load_Form<frmDesign>().Fit(); };
-    w.New_Project = [this] { mnuProject_Click(0); };
-    w.Enable_Main_Toolbar = [this](bool on) { Toolbar1->setEnabled(on); };
-    w.Show_Results_Button = [this] { Toolbar1->Set_Button_Visible(Results_Button, true); };
-    w.Set_Units_Text = [this](const std::string& text) { Text1->setText(Q(text)); };
-    w.Set_Units_Icon = [this](int image) { Toolbar2->Set_Image(3, image); };
+void mdiQIM::Listen_To_Changes() {
+    changes_.push_back(Subscribe<Title_Changed>([this](const Title_Changed& t) { setWindowTitle(Q(t.Title)); }));
+    changes_.push_back(Subscribe<Database_Missing>([this](const Database_Missing&) { mnuProject_Click(0); }));
+    changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) { Toolbar1->setEnabled(false); }));
+    changes_.push_back(Subscribe<Run_Finished>([this](const Run_Finished&) {
+        Toolbar1->setEnabled(true);
+        Toolbar1->Set_Button_Visible(Results_Button, true);
+    }));
+    changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen&) {
+        Text1->setText(System_Texts(settings.SI_Units).Units_Line);
+        Toolbar2->Set_Image(3, settings.SI_Units ? 3 : 4);
+    }));
 }
 
 // ------------------------------------------------------------------ start-up
@@ -361,7 +350,6 @@ void mdiQIM::MDIForm_Load() {
     show();
     Resize_Suppressed = false;
     design.Show();
-    Windows().Initialize_SSGraf();
     Toolbar1->Set_Pressed(Design_Button, true);
     Wait_Until_Shown();
     hide();
@@ -448,14 +436,13 @@ bool mdiQIM::MDIForm_Unload() {
         if (QWidget* graf = Window_Of(Work().frmGraf)) graf->close();
         End_Program(0);
     };
-    if (project.Project_Saved) end();
+    if (Project_Saved()) end();
     Msg_Answer answer = Msg_Box("Warning ! Project not saved yet. Saving now ?", Msg_Buttons::Yes_No_Cancel,
                                 Msg_Icon::Question, settings.Program_Title);
     if (answer == Msg_Answer::No) end();
     if (answer != Msg_Answer::Yes) return true;
-    project.Project_Saved = false;
     mnuProject_Click(3);
-    if (!project.Project_Saved) return true;
+    if (!Project_Saved()) return true;
     end();
     return true;  // not reached: the program has ended
 }
@@ -498,9 +485,7 @@ void mdiQIM::New_Project() {
         return;
     Reset_Project_Data();
     Default_View_Settings();
-    Windows().Initialize_SSGraf();
     Open_Material_Database();
-    project.Project_Saved = false;
     Toolbar1_ButtonClick("Design_Panel");
 
     Editor_State& e = editor;
@@ -512,17 +497,17 @@ void mdiQIM::New_Project() {
     r.Line_Cut_Shown = r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
 
     if (frmProj* description = Loaded_Form<frmProj>()) description->Refill();
-    Load_Form<frmDesign>().Redraw();
+    Announce(Project_Replaced{});
 }
 
 bool mdiQIM::Ask_Save_Before_Replacing() {
-    if (project.Project_Saved || project.Num_Design_Nodes <= 0) return true;
+    if (Project_Saved() || project.Num_Design_Nodes <= 0) return true;
     Msg_Answer answer = Msg_Box("Warning ! Project not saved yet. Saving now ?", Msg_Buttons::Yes_No_Cancel,
                                 Msg_Icon::Question, settings.Program_Title);
     if (answer == Msg_Answer::No) return true;
     if (answer != Msg_Answer::Yes) return false;
     mnuProject_Click(3);
-    return project.Project_Saved;
+    return Project_Saved();
 }
 
 void mdiQIM::Open_Project() {
@@ -540,7 +525,6 @@ bool mdiQIM::Open_Project_File(const std::string& path, bool from_recent_list) {
     r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
     if (project.Project_Version < 108) project.Output_File.clear();
     setWindowTitle(Q(Project_Caption()));
-    project.Project_Saved = false;
     editor.Actual_Macro = 0;
 
     if (from_recent_list)
@@ -570,7 +554,6 @@ void mdiQIM::Show_Results_Or_Design() {
 }
 
 void mdiQIM::Save_Project_Command(bool always_ask) {
-    project.Project_Saved = false;
     if (always_ask || project.Project_File.empty()) {
         File_Dialog_Result choice = The_Host().File_Dialog(Project_Dialog(true));
         if (!choice.Chosen) return;
@@ -583,8 +566,14 @@ void mdiQIM::Save_Project_Command(bool always_ask) {
 }
 
 void mdiQIM::Write_Project() {
-    Results_Name_For_Saving name(Toolbar1->Button_Visible(Results_Button));
-    Save_Project();
+    bool saved = false;
+    {
+        Results_Name_For_Saving name(Toolbar1->Button_Visible(Results_Button));
+        Save_Project();
+        saved = Project_Saved();
+    }
+    // The result name kept for the next run is no change to the project.
+    if (saved) Remember_Stored_Project();
 }
 
 
@@ -733,7 +722,7 @@ void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
     if (key == "mdv") {
         if (Work().Show_Material_Viewer) Work().Show_Material_Viewer();
     } else if (key == "print") {
-        if (Work().Show_Print_Selection) Work().Show_Print_Selection();
+        Load_Form<frmPrintkeuze>().Show_Modal();
     } else if (key == "units") {
         Load_Form<frmUnits>().Show_Modal();
     }
