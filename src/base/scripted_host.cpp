@@ -41,8 +41,9 @@ int Scripted_Host::Popup_Menu(const std::vector<Menu_Entry>& entries) {
     return -1;
 }
 
-bool Scripted_Host::Printer_Dialog() {
+bool Scripted_Host::Printer_Dialog(const std::string& document) {
     ++Printer_Dialogs;
+    Printer_Document = document;
     if (Printer_Choices.empty()) return false;
     bool chosen = Printer_Choices.front();
     Printer_Choices.pop_front();

@@ -24,7 +24,7 @@ public:
     void Ending(int code) override { Ended = true; End_Code = code; }
     int Popup_Menu(const std::vector<Menu_Entry>& entries) override;
     void Beep() override { ++Beeps; }
-    bool Printer_Dialog() override;
+    bool Printer_Dialog(const std::string& document) override;
     void Print(const Print_Document& document) override;
 
     // Prepared answers, used in order.
@@ -47,6 +47,7 @@ public:
     std::vector<std::vector<Menu_Entry>> Popups;
     int Beeps = 0;
     int Printer_Dialogs = 0;
+    std::string Printer_Document;        // of the last printer dialog
     std::vector<Print_Document> Printed;
     long Events = 0;
     bool Ended = false;
