@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+
+#include "base/scripted_host.h"
+#include "base/text_file.h"
+#include "support/test_folder.h"
 
 #include "model/database.h"
 #include "model/results_state.h"
@@ -10,6 +17,7 @@
 #include "results/evolution.h"
 #include "results/evolution_import.h"
 #include "results/line_cut.h"
+#include "results/result_exports.h"
 #include "results/selection_criteria.h"
 
 namespace {
@@ -256,4 +264,78 @@ TEST(Cooling_Data, EveryRecordIsWrittenHoweverMany) {
     EXPECT_EQ(lines.back(), "  10000.00" + std::string(4, ' ') + "   1.500");
     EXPECT_TRUE(Circuit_Result_Lines(0).empty());
     EXPECT_TRUE(Circuit_Result_Lines(2).empty());
+}
+
+namespace {
+
+File_Dialog_Result Choice(const std::filesystem::path& path) { return {true, path, 2}; }
+
+}  // namespace
+
+TEST(Result_Exports, RecordingsAreNumberedAndAskBeforeReplacingOne) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    Curves({0, 10}, {{20, 30}});
+    host.File_Choices.push_back(Choice(folder / "run.TXT"));
+    Record_Evolution();
+    EXPECT_EQ(results.Record_Name, (folder / "run").string());
+    EXPECT_TRUE(std::filesystem::exists(folder / "run1.txt"));
+    EXPECT_EQ(host.Texts().back(), "File " + (folder / "run1.txt").string() + " is stored ");
+
+    Record_Evolution();  // the second asks no name
+    EXPECT_EQ(host.File_Requests.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "run2.txt"));
+
+    // After a reset the counter starts again: run1.txt is not replaced without a question.
+    results.Record_Counter = 0;
+    host.Answers.push_back(Msg_Answer::No);
+    Record_Evolution();
+    EXPECT_EQ(host.Texts().back(), "File is not saved.");
+    EXPECT_EQ(results.Record_Counter, 0);
+    EXPECT_EQ(Read_Text_Lines(folder / "run1.txt").size(), Recording_Lines().size());
+
+    host.Clear();
+    results.Record_Name.clear();
+    host.File_Choices.push_back({});  // cancelled
+    Record_Evolution();
+    EXPECT_EQ(host.Texts().back(), "File is not saved.");
+    EXPECT_TRUE(results.Record_Name.empty());
+}
+
+TEST(Result_Exports, AFailedWriteKeepsTheOlderFileAndSaysSo) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    Row_Of_Squares();
+    results.Result_Quantity = 1;
+    Cut(50, 50, 350, 50);
+    host.File_Choices.push_back(Choice(folder / "cut.txt"));
+    Store_Linecut_Data();
+    EXPECT_EQ(Read_Text_Lines(folder / "cut.txt"), Linecut_Data_Lines());
+
+    std::filesystem::create_directory(folder / "locked");
+    folder.Write("locked/cut.txt", "old");
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    host.File_Choices.push_back(Choice(folder / "locked" / "cut.txt"));
+    Store_Linecut_Data();
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_all);
+    if (::geteuid() != 0) {  // root writes into any folder
+        EXPECT_EQ(host.Texts().back(), "File is not saved.");
+        EXPECT_EQ(Read_File_Bytes(folder / "locked" / "cut.txt"), "old");
+    }
+
+    // A folder in the way cannot be written over, whoever runs the test.
+    folder.Write("taken.txt/inside", "kept");
+    host.File_Choices.push_back(Choice(folder / "taken.txt"));
+    Store_Linecut_Data();
+    EXPECT_EQ(host.Texts().back(), "File is not saved.");
+    EXPECT_EQ(Read_File_Bytes(folder / "taken.txt" / "inside"), "kept");
+
+    host.Clear();
+    project.Num_Circuits = 0;
+    host.File_Choices.push_back(Choice(folder / "cool.txt"));
+    Store_Circuit_Results(1);  // no such circuit: nothing written
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error occured writing file  " + (folder / "cool.txt").string()});
+    EXPECT_FALSE(std::filesystem::exists(folder / "cool.txt"));
 }
