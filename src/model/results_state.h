@@ -3,6 +3,7 @@
 // result quantity and the arrays the plots read. One instance, `results`.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -149,6 +150,7 @@ struct Results_State {
     bool Cut_Point_Flag = false;        // a cut is being computed during a mouse move
     List<History_Point> History_Points;
     List<int> History_Supports;         // mesh support numbers; one may stand twice
+    std::uint64_t Picks_Mesh = 0;       // the mesh the points and supports were picked on
     bool Result_Panel_Start = false;    // the tabs stay idle while "Results" changes them
     bool Result_Tabs_Busy = false;      // the tabs stay idle while the start-up hides two
     History_Plot History;               // the last evolution draw
