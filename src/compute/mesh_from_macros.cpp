@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/host.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "model/project.h"
 
 namespace {
@@ -173,8 +173,6 @@ bool Macros_To_Elements() {
     project.Num_Node_T = 0;  // a node list made for an earlier mesh is void
     project.Circuits_Integrated = false;
 
-    Windows().Set_Femlabels();
-    Windows().Redraw_Mesh();
-    Windows().Set_Mesh_Toolbar();
+    Announce(Mesh_Changed{});
     return true;
 }

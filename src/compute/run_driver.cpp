@@ -6,7 +6,7 @@
 
 #include "base/host.h"
 #include "base/text_file.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "compute/commit.h"
 #include "compute/cooling.h"
 #include "compute/equation_structure.h"
@@ -104,8 +104,7 @@ private:
     }
 
     void Compute_Step(int s) {
-        Windows().Set_Run_Step_Label("Step " + std::to_string(s) + " of " + std::to_string(run.Num_Time_Steps));
-        Windows().Set_Run_Storage_Label("Number of data storages: " + std::to_string(results.Num_Storages));
+        Announce(Run_Step{s, run.Num_Time_Steps, results.Num_Storages});
         Do_Events();
         if (run.Stop_Run) throw Variant_Stopped{};
         // The run keeps the analysis it started with, whatever a form did meanwhile.
@@ -128,7 +127,7 @@ private:
         bool stored = run.Storage_Step[s];
         if (stored) storage_number_ += 1;
         Update_Extremes(diagnostic_index_, results.Diag_Times[diagnostic_index_], storage_number_);
-        Windows().Update_Diagnostics(diagnostic_index_);
+        Announce(Run_Diagnostics{diagnostic_index_});
 
         if (stored) {
             Write_Step_Results(variant_);
@@ -161,9 +160,7 @@ private:
             Out_Of_Balance_Forces();
             Do_Events();
             block_iteration += 1;
-            Windows().Set_Run_Iteration_Label(
-                "Number of iterations: " +
-                std::to_string(static_cast<long long>(iteration_block) * settings.Iteration_Limit + block_iteration));
+            Announce(Run_Iteration{static_cast<long long>(iteration_block) * settings.Iteration_Limit + block_iteration});
             if (block_iteration >= settings.Iteration_Limit) {
                 if (!Ask_To_Go_On(block_iteration, last_e, last_d)) {
                     run.Stop_Run = true;
@@ -266,8 +263,7 @@ public:
     Run_Scope() { running = true; }
     ~Run_Scope() {
         running = false;
-        Windows().Enable_Main_Toolbar(true);
-        Windows().Show_Results_Button();
+        Announce(Run_Finished{});
     }
 };
 
@@ -281,7 +277,7 @@ Run_End Run_Computation() {
     Run_End end = Run_End::Completed;
     {
         Run_Scope scope;
-        Windows().Enable_Main_Toolbar(false);
+        Announce(Run_Started{});
         bool mech = project.Mech_Included;
         try {
             Prepare_Run();

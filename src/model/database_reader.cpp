@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "base/text_file.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "model/database.h"
 #include "model/database_lines.h"
 #include "model/material_blocks.h"
@@ -533,11 +533,11 @@ void Install(Database_Contents contents) {
         for (int i = 1; i <= saved; ++i) d.Material_Colors[i] = d.Saved_Material_Colors[i];
     }
     database_settings.Current_Material = d.Materials[1].Name;
-    Windows().Set_Main_Caption(settings.Program_Title + " - " + database_settings.Material_File);
+    Announce(Title_Changed{settings.Program_Title + " - " + database_settings.Material_File});
     auto any = [&](bool Material_Record::*flag) {
         return std::any_of(d.Materials.begin(), d.Materials.end(), [&](const Material_Record& m) { return m.*flag; });
     };
-    Windows().Enable_Object_Modes(any(&Material_Record::Is_Interface), any(&Material_Record::Is_Rebar));
+    Announce(Materials_Changed{any(&Material_Record::Is_Interface), any(&Material_Record::Is_Rebar)});
 }
 
 void Install_Empty() {
@@ -546,8 +546,8 @@ void Install_Empty() {
     d.Materials.Clear();
     d.Material_Colors.Clear();
     database_settings.Current_Material.clear();
-    Windows().Set_Main_Caption(settings.Program_Title + No_Database_Caption);
-    Windows().Enable_Object_Modes(false, false);
+    Announce(Title_Changed{settings.Program_Title + No_Database_Caption});
+    Announce(Materials_Changed{});
 }
 }  // namespace
 
@@ -581,8 +581,8 @@ void Read_Material_Database() {
         std::vector<std::string> lines;
         if (!Read_Lines(database_settings.Material_File, lines)) {
             if (Browse_After_Open_Failure()) continue;
-            Windows().Set_Main_Caption(settings.Program_Title + No_Database_Caption);
-            Windows().New_Project();
+            Announce(Title_Changed{settings.Program_Title + No_Database_Caption});
+            Require(Database_Missing{});
             return;
         }
         try {

@@ -63,6 +63,16 @@ double From_Display(int category, double shown) {
     return settings.SI_Units || category == 0 ? shown : UnitConv(false, category, shown);
 }
 
+const Unit_System_Texts& System_Texts(bool si_units) {
+    static constexpr Unit_System_Texts texts[2] = {
+        {"Units: length in mm, angle in degrees", "Capacity liquid [kJ/m3K]:", "Transfer coeff. [W/m2K]:",
+         "Diameter pipes [mm]:"},
+        {"Units: length in inches, angle in degrees", "Capacity liquid [BtuIT/yd3oF]:",
+         "Transfer coeff. [BtuIT/hft2oF]:", "Diameter pipes [in]:"},
+    };
+    return texts[si_units ? 0 : 1];
+}
+
 const char* Unit_Text(int category) {
     if (category == 0) return "";
     const Unit_Category& c = Unit_Category_Of(category);

@@ -39,6 +39,15 @@ double From_Display(int category, double shown);
 /// The unit text of a category in the system in force; empty for category 0.
 const char* Unit_Text(int category);
 
+/// What the windows show of a unit system beside its values.
+struct Unit_System_Texts {
+    const char* Units_Line;  // the main window's
+    const char* Capacity_Label;
+    const char* Transfer_Label;
+    const char* Diameter_Label;
+};
+const Unit_System_Texts& System_Texts(bool si_units);
+
 /// A copy of a time function with its values in imperial units, for the
 /// function plots; kind is the kind word ("Temperature", "Spring", ...). A
 /// spring function converts only in a support mode; other kinds, and a spring

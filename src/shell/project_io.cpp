@@ -5,7 +5,7 @@
 
 #include "base/host.h"
 #include "base/text_file.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "compute/result_files.h"
 #include "model/database.h"
 #include "model/database_reader.h"
@@ -72,7 +72,7 @@ std::string Database_Name_To_Store(const fs::path& project_file) {
     Msg_Box("Material Database File is saved as:  " + copy.string(), Msg_Buttons::OK);
     std::string name = copy.filename().string();
     d.Material_Source_Path = d.Material_File = copy.string();
-    Windows().Set_Main_Caption(settings.Program_Title + " - " + project.Project_File + " - " + name);
+    Announce(Title_Changed{settings.Program_Title + " - " + project.Project_File + " - " + name});
     return name;
 }
 
@@ -200,11 +200,8 @@ bool Read_Project(const fs::path& file) {
     }
     Take(opened, file);
 
-    Windows().Set_Element_Type_Option(project.Element_Type);
     Read_Material_Database();
-    Windows().Initialize_SSGraf();
-    Windows().Fit_Design_View();
-    Windows().Redraw_Design();
+    Announce(Project_Replaced{});
     return true;
 }
 

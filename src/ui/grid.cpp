@@ -74,6 +74,14 @@ void Grid::Set_Text_Matrix(int row, int col, const QString& text) {
     else corner_ = text;
 }
 
+void Grid::Set_Cell_Color(int row, int col, const QColor& color) {
+    if (QTableWidgetItem* cell = Cell(row, col)) cell->setForeground(color);
+}
+
+void Grid::Clear_Cells() {
+    clearContents();  // cells made again take their column's alignment
+}
+
 void Grid::Set_Col_Width(int col, int twips) {
     int width = Pixels(twips);
     if (col < fixed_cols_) verticalHeader()->setFixedWidth(width);

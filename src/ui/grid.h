@@ -21,6 +21,9 @@ public:
 
     QString Text_Matrix(int row, int col) const;
     void Set_Text_Matrix(int row, int col, const QString& text);
+    void Set_Cell_Color(int row, int col, const QColor& color);
+    /// Empties every cell but the headers, colours included.
+    void Clear_Cells();
     void Set_Col_Width(int col, int twips);
     void Set_Col_Alignment(int col, Qt::Alignment alignment);
 

@@ -38,17 +38,30 @@ void NumberBox::Set_Padded(bool padded) {
     Refresh();
 }
 
+QString Number_Display(double value, int category, int width, int decimals, bool padded) {
+    double shown = To_Display(category, value);
+    std::string text = Format_Number(shown, width, decimals);
+    if (text == "*") text = Number_Text(shown, decimals);  // a box shows its value in full
+    QString q = QString::fromStdString(text);
+    return padded ? q : q.trimmed();
+}
+
 void NumberBox::Set_Value(double value) {
     value_ = value;
-    double shown = To_Display(category_, value);
-    std::string text = Format_Number(shown, width_, decimals_);
-    if (text == "*") text = Number_Text(shown, decimals_);  // a box shows its value in full
-    QString q = QString::fromStdString(text);
-    if (!padded_) q = q.trimmed();
+    QString q = Number_Display(value, category_, width_, decimals_, padded_);
     writing_ = true;
     setText(q);
     writing_ = false;
     written_ = q;
+    Show_Accepted();
+}
+
+void NumberBox::Set_Empty() {
+    value_ = 0;
+    writing_ = true;
+    setText("");
+    writing_ = false;
+    written_ = "";
     Show_Accepted();
 }
 
@@ -58,7 +71,8 @@ void NumberBox::Show_Accepted() {
 }
 
 void NumberBox::Commit() {
-    if (text() == written_) {
+    typed_ = text() != written_;
+    if (!typed_) {
         // Unchanged since the program wrote it: the stored value, not its rounded settings.
         Show_Accepted();
         emit Accepted(value_);

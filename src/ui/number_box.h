@@ -6,6 +6,10 @@
 
 #include <QLineEdit>
 
+/// An S.I. value as a box shows it: in the units in force, formatted and
+/// trimmed (padded keeps the blanks); a value too wide is shown in full.
+QString Number_Display(double value, int category, int width, int decimals, bool padded = false);
+
 class NumberBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,6 +26,8 @@ public:
 
     /// Shows an S.I. value in the units in force, accepted.
     void Set_Value(double value);
+    /// Shows nothing, accepted; Enter on it gives 0 as an empty text does.
+    void Set_Empty();
     /// The value shown or accepted last [S.I.].
     double Value() const { return value_; }
     /// Typed text that Enter has not yet accepted.
@@ -31,6 +37,8 @@ public:
 
     /// Enter, as the key does.
     void Commit();
+    /// The last Enter took text the user typed, not the text the program wrote.
+    bool Typed() const { return typed_; }
 
     QSize sizeHint() const override;
 
@@ -54,4 +62,5 @@ private:
     QString written_;     // the text as the program wrote it
     bool writing_ = false;
     bool pending_ = false;
+    bool typed_ = false;
 };

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/scripted_host.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "compute/result_files.h"
 #include "model/database.h"
 #include "model/project.h"
@@ -33,7 +33,6 @@ protected:
     void TearDown() override {
         Abandon_Result_Files();
         Show_Imperial(false);
-        Windows() = Window_Hooks{};
         Reset_State();
     }
 

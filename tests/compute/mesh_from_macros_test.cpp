@@ -4,16 +4,15 @@
 #include <vector>
 
 #include "base/scripted_host.h"
-#include "base/window_hooks.h"
 #include "compute/mesh_from_macros.h"
 #include "model/project.h"
+#include "support/recorded_changes.h"
 
 namespace {
 
 class Mesh_From_Macros : public ::testing::Test {
 protected:
     void SetUp() override { project = Project_State{}; }
-    void TearDown() override { Windows() = Window_Hooks{}; }
 
     int Node(double x, double y) {
         project.Design_Node_X.Add(x);
@@ -128,14 +127,12 @@ TEST_F(Mesh_From_Macros, NoMacrosNoMesh) {
     EXPECT_EQ(project.Num_Elements, 0);
 }
 
-TEST_F(Mesh_From_Macros, TellsTheFormsInOrder) {
-    std::vector<std::string> calls;
-    Windows().Set_Femlabels = [&] { calls.push_back("labels " + std::to_string(project.Num_Nodes)); };
-    Windows().Redraw_Mesh = [&] { calls.push_back("redraw"); };
-    Windows().Set_Mesh_Toolbar = [&] { calls.push_back("toolbar"); };
+TEST_F(Mesh_From_Macros, AnnouncesTheNewMeshOnceItIsWhole) {
+    int nodes_seen = -1;
+    Subscription mesh = Subscribe<Mesh_Changed>([&](const Mesh_Changed&) { nodes_seen = project.Num_Nodes; });
     Two_Squares();
     Macros_To_Elements();
-    EXPECT_EQ(calls, (std::vector<std::string>{"labels 6", "redraw", "toolbar"}));
+    EXPECT_EQ(nodes_seen, 6);
 }
 
 TEST_F(Mesh_From_Macros, BeyondItsLimitsTheOldMeshStays) {

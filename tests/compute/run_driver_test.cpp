@@ -9,6 +9,7 @@
 #include "compute/cooling.h"
 #include "compute/run_driver.h"
 #include "compute_fixture.h"
+#include "support/recorded_changes.h"
 
 namespace fs = std::filesystem;
 
@@ -51,14 +52,15 @@ protected:
 
     /// Calls action at the n-th yield of step s, after the one that tests the stop request.
     void At_Event_Of_Step(int s, int n, std::function<void()> action) {
-        Windows().Set_Run_Step_Label = [this, s](const std::string& label) {
-            if (label == "Step " + std::to_string(s) + " of " + std::to_string(run.Num_Time_Steps)) events_in_step_ = 0;
-        };
+        step_ = Subscribe<Run_Step>([this, s](const Run_Step& step) {
+            if (step.Step == s) events_in_step_ = 0;
+        });
         host.On_Events = [this, n, action] {
             if (events_in_step_ >= 0 && ++events_in_step_ == n + 1) action();
         };
     }
     int events_in_step_ = -1;
+    Subscription step_;
 };
 
 TEST_F(Run_Test, StopDuringAStepCompletesAndStoresItAndSkipsTheOtherVariants) {
@@ -98,16 +100,21 @@ TEST_F(Run_Test, ANonFiniteSolutionEndsTheVariantAndIsNeverStored) {
 }
 
 TEST_F(Run_Test, LabelsDiagnosticsAndProgressFollowTheSteps) {
-    std::vector<std::string> labels;
-    Windows().Set_Run_Step_Label = [&](const std::string& l) { labels.push_back(l); };
-    Windows().Set_Run_Storage_Label = [&](const std::string& l) { labels.push_back(l); };
-    std::vector<int> diagnostics;
-    Windows().Update_Diagnostics = [&](int index) { diagnostics.push_back(index); };
+    Recorded<Run_Started> started;
+    Recorded<Run_Step> steps;
+    Recorded<Run_Diagnostics> diagnostics;
+    Recorded<Run_Finished> finished;
     ASSERT_EQ(Run_Computation(), Run_End::Completed);
-    ASSERT_EQ(labels.size(), 16u);
-    EXPECT_EQ(labels[0], "Step 1 of 8");
-    EXPECT_EQ(labels[15], "Number of data storages: 4");
-    EXPECT_EQ(diagnostics, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(started.Count(), 1);
+    ASSERT_EQ(steps.Count(), 8);
+    EXPECT_EQ(steps.Seen[0].Step, 1);
+    EXPECT_EQ(steps.Seen[7].Step, 8);
+    EXPECT_EQ(steps.Seen[7].Num_Steps, 8);
+    EXPECT_EQ(steps.Seen[7].Storages, 4);  // the initial state and steps 2, 4 and 6
+    std::vector<int> indexes;
+    for (const Run_Diagnostics& d : diagnostics.Seen) indexes.push_back(d.Index);
+    EXPECT_EQ(indexes, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(finished.Count(), 1);
     EXPECT_EQ(host.Progress_Lines.size(), 5u);
     EXPECT_EQ(host.Progress_Lines.back(), "Storage 5 at 8 h (step 8 of 8)");
 }
@@ -218,12 +225,12 @@ TEST_F(Mechanical_Run_Test, WritesTheMechanicalChannelsAtEveryStorage) {
 TEST_F(Mechanical_Run_Test, StopAtTheIterationQuestionEndsTheRunBeforeTheStep) {
     settings.Iteration_Limit = 1;
     host.Iteration_Answers = {false};
-    std::vector<std::string> iterations;
-    Windows().Set_Run_Iteration_Label = [&](const std::string& l) { iterations.push_back(l); };
+    Recorded<Run_Iteration> iterations;
     EXPECT_EQ(Run_Computation(), Run_End::Stopped);
     ASSERT_EQ(host.Iteration_Queries.size(), 1u);
     EXPECT_EQ(host.Iteration_Queries[0].Iterations, 1);
-    EXPECT_EQ(iterations, std::vector<std::string>{"Number of iterations: 1"});
+    ASSERT_EQ(iterations.Count(), 1);
+    EXPECT_EQ(iterations.Seen[0].Iterations, 1);
     EXPECT_TRUE(run.Stop_Run);
     EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);
 }
@@ -232,15 +239,14 @@ TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree)
     settings.Iteration_Limit = 4;
     settings.Convergence_Limits = Numbered({-1.0, -1.0, -1.0});  // never converged
     host.Iteration_Answers = {true, false};
-    std::vector<std::string> iterations;
-    Windows().Set_Run_Iteration_Label = [&](const std::string& l) { iterations.push_back(l); };
+    Recorded<Run_Iteration> iterations;
     EXPECT_EQ(Run_Computation(), Run_End::Stopped);
     ASSERT_EQ(host.Iteration_Queries.size(), 2u);
     EXPECT_EQ(host.Iteration_Queries[0].Iterations, 4);
     EXPECT_EQ(host.Iteration_Queries[1].Iterations, 4);
-    EXPECT_EQ(iterations, (std::vector<std::string>{"Number of iterations: 1", "Number of iterations: 2",
-                                                    "Number of iterations: 3", "Number of iterations: 4",
-                                                    "Number of iterations: 8"}));
+    std::vector<long long> counts;
+    for (const Run_Iteration& i : iterations.Seen) counts.push_back(i.Iterations);
+    EXPECT_EQ(counts, (std::vector<long long>{1, 2, 3, 4, 8}));
 }
 
 }  // namespace

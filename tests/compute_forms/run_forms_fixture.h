@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "base/scripted_host.h"
-#include "base/window_hooks.h"
 #include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -22,13 +21,11 @@
 struct Run_Forms_Test : ::testing::Test {
     Scripted_Host host;
     Host_Scope scope{host};
-    Window_Hooks saved_hooks = Windows();
     Work_Windows saved_work = Work();
 
     Run_Forms_Test() { Fresh_Model(); }
     ~Run_Forms_Test() override {
         Drop_Forms();
-        Windows() = saved_hooks;
         Work() = saved_work;
         Qt_Host::Iteration_Dialog = nullptr;
         Fresh_Model();

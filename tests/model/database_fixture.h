@@ -1,5 +1,5 @@
 #pragma once
-// A clean database, a scripted host and recording window hooks for each test.
+// A clean database, a scripted host and the announced changes for each test.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/scripted_host.h"
-#include "base/window_hooks.h"
 #include "model/database.h"
 #include "model/database_reader.h"
 #include "model/settings.h"
+#include "support/recorded_changes.h"
 #include "support/test_folder.h"
 
 class Database_Test : public ::testing::Test {
@@ -22,17 +22,19 @@ protected:
     std::vector<std::string> captions;
     std::vector<std::pair<bool, bool>> object_modes;  // interfaces, reinforcement
     int new_projects = 0;
+    std::vector<Subscription> listening;
 
     void SetUp() override {
         database = Material_Database{};
         database_settings = Database_Settings{};
         settings = Settings_State{};
-        Windows().Set_Main_Caption = [this](const std::string& c) { captions.push_back(c); };
-        Windows().Enable_Object_Modes = [this](bool i, bool r) { object_modes.emplace_back(i, r); };
-        Windows().New_Project = [this] { ++new_projects; };
+        listening.push_back(Subscribe<Title_Changed>([this](const Title_Changed& t) { captions.push_back(t.Title); }));
+        listening.push_back(Subscribe<Materials_Changed>(
+            [this](const Materials_Changed& m) { object_modes.emplace_back(m.Interfaces, m.Reinforcement); }));
+        listening.push_back(Subscribe<Database_Missing>([this](const Database_Missing&) { ++new_projects; }));
     }
     void TearDown() override {
-        Windows() = Window_Hooks{};
+        listening.clear();
         database = Material_Database{};
         database_settings = Database_Settings{};
         settings = Settings_State{};

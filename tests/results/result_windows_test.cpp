@@ -1,6 +1,6 @@
 #include <QLineEdit>
 
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "compute/project_run.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -20,11 +20,9 @@ class Result_Windows : public Main_Window_Test {
 protected:
     void TearDown() override {
         Work() = Work_Windows{};
-        Windows() = saved_hooks;
         Main_Window_Test::TearDown();
         settings.SI_Units = true;
     }
-    Window_Hooks saved_hooks = Windows();
 };
 
 }  // namespace
@@ -67,6 +65,6 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
 
     // A switch of units reads the header again while the results are on hand.
     settings.SI_Units = false;
-    Windows().Reread_Results_Header();
+    Announce(Units_Changed{});
     EXPECT_TRUE(tabs->Label1.at(0)->text().endsWith(" oF"));
 }

@@ -3,7 +3,7 @@
 #include "model/forms/frmChangeWorkDir.h"
 #include "model/editor_state.h"
 #include "model/settings.h"
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "shell/forms/work_windows.h"
 #include "ui/picture.h"
 
@@ -28,7 +28,7 @@ protected:
     }
     /// As a finished run leaves the toolbar.
     void Results_On_Hand() {
-        Windows().Show_Results_Button();
+        Announce(Run_Finished{});
         ASSERT_TRUE(main->Toolbar1->Button_Visible(8));
     }
 };

@@ -12,6 +12,7 @@
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "shell/project_io.h"
+#include "support/recorded_changes.h"
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;
@@ -112,8 +113,10 @@ TEST_F(Project_Io, AFailedCopyStoresTheFullPathAndOpeningLooksBesideTheProject) 
 
     host.Clear();
     host.Answers = {Msg_Answer::No};  // no browsing for the database
+    Recorded<Database_Missing> made_new;
     ASSERT_TRUE(Read_Project(target));
     EXPECT_EQ(database_settings.Material_File, folder / "other" / "wall_on_slab.txt");
+    EXPECT_EQ(made_new.Count(), 1);
 }
 
 TEST_F(Project_Io, AFailedSaveLeavesTheOldFileAsItWas) {

@@ -3,33 +3,27 @@
 #include <QTest>
 #include <QTimer>
 
-#include "base/window_hooks.h"
 #include "model/settings.h"
 #include "model/forms/frmUnits.h"
+#include "model/units.h"
+#include "support/recorded_changes.h"
 
 namespace {
-// Records what the dialog writes into the other windows.
+// Records what the dialog tells the other windows.
 struct Units_Dialog_Test : ::testing::Test {
     Settings_State saved = settings;
-    Window_Hooks saved_hooks = Windows();
-    std::vector<std::string> units_texts, circuit_labels;
-    std::vector<int> icons;
-    int rereads = 0, units_changes = 0;
+    Recorded<Units_Changed> changed;
+    Recorded<Units_Chosen> chosen;
 
-    Units_Dialog_Test() {
-        Windows().Set_Units_Text = [this](const std::string& text) { units_texts.push_back(text); };
-        Windows().Set_Units_Icon = [this](int image) { icons.push_back(image); };
-        Windows().Set_Circuit_Unit_Labels = [this](const std::string& a, const std::string& b, const std::string& c) {
-            circuit_labels = {a, b, c};
-        };
-        Windows().Reread_Results_Header = [this] { ++rereads; };
-        Windows().Units_Changed = [this] { ++units_changes; };
-    }
     ~Units_Dialog_Test() override {
         Unload_Form<frmUnits>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Windows() = saved_hooks;
         settings = saved;
+    }
+    int Switches() const {
+        int n = 0;
+        for (const Units_Chosen& c : chosen.Seen) n += c.Switched;
+        return n;
     }
 
     frmUnits& Open() {
@@ -45,26 +39,25 @@ TEST_F(Units_Dialog_Test, OkOnImperialTellsTheOtherWindows) {
     frmUnits& form = Open();
     EXPECT_EQ(form.windowTitle(), "Units");
     EXPECT_EQ(form.Eenheidk->Value(), 0);
-    EXPECT_EQ(rereads, 0);  // opening switches nothing
+    EXPECT_EQ(changed.Count(), 0);  // opening switches nothing
 
     Click(form.Eenheidk->Option(1));
     EXPECT_FALSE(settings.SI_Units);  // at once, for the result panels
-    EXPECT_EQ(rereads, 1);
-    EXPECT_TRUE(units_texts.empty());
+    EXPECT_EQ(changed.Count(), 1);
+    EXPECT_EQ(chosen.Count(), 0);
 
     Click(form.OKknop);
-    EXPECT_EQ(units_texts, std::vector<std::string>{"Units: length in inches, angle in degrees"});
-    EXPECT_EQ(icons, std::vector<int>{4});
-    EXPECT_EQ(circuit_labels, (std::vector<std::string>{"Capacity liquid [BtuIT/yd3oF]:",
-                                                        "Transfer coeff. [BtuIT/hft2oF]:", "Diameter pipes [in]:"}));
-    EXPECT_EQ(units_changes, 1);
+    EXPECT_EQ(chosen.Count(), 1);
+    EXPECT_EQ(Switches(), 1);
+    EXPECT_STREQ(System_Texts(settings.SI_Units).Units_Line, "Units: length in inches, angle in degrees");
+    EXPECT_STREQ(System_Texts(settings.SI_Units).Transfer_Label, "Transfer coeff. [BtuIT/hft2oF]:");
     EXPECT_EQ(Loaded_Form<frmUnits>(), nullptr);
 
     frmUnits& again = Open();
     EXPECT_EQ(again.Eenheidk->Value(), 1);
     Click(again.OKknop);
-    EXPECT_EQ(units_texts.back(), "Units: length in inches, angle in degrees");
-    EXPECT_EQ(units_changes, 1);  // nothing switched this time
+    EXPECT_EQ(chosen.Count(), 2);
+    EXPECT_EQ(Switches(), 1);  // nothing switched this time
 }
 
 TEST_F(Units_Dialog_Test, CancelAndTheCloseBoxRestoreTheSystemInForce) {
@@ -72,9 +65,8 @@ TEST_F(Units_Dialog_Test, CancelAndTheCloseBoxRestoreTheSystemInForce) {
     Click(form.Eenheidk->Option(1));
     Click(form.Annulknop);
     EXPECT_TRUE(settings.SI_Units);
-    EXPECT_EQ(rereads, 2);  // read again in the restored units
-    EXPECT_TRUE(units_texts.empty());
-    EXPECT_TRUE(icons.empty());
+    EXPECT_EQ(changed.Count(), 2);  // read again in the restored units
+    EXPECT_EQ(chosen.Count(), 0);
     EXPECT_EQ(Loaded_Form<frmUnits>(), nullptr);
 
     settings.SI_Units = false;
@@ -88,7 +80,7 @@ TEST_F(Units_Dialog_Test, CancelAndTheCloseBoxRestoreTheSystemInForce) {
 
     frmUnits& untouched = Open();
     Click(untouched.Annulknop);
-    EXPECT_EQ(rereads, 4);  // no read for a Cancel that restores nothing
+    EXPECT_EQ(changed.Count(), 4);  // no read for a Cancel that restores nothing
 }
 
 TEST_F(Units_Dialog_Test, ShownModallyItReturnsWhenItUnloadsItself) {
@@ -100,5 +92,5 @@ TEST_F(Units_Dialog_Test, ShownModallyItReturnsWhenItUnloadsItself) {
     form.Show_Modal();
     EXPECT_EQ(Loaded_Form<frmUnits>(), nullptr);
     EXPECT_FALSE(settings.SI_Units);
-    EXPECT_EQ(icons, std::vector<int>{4});
+    EXPECT_EQ(Switches(), 1);
 }

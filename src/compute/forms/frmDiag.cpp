@@ -153,6 +153,19 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Client_Window()) {
     Set_Titles();
     Arrange_Slots();
     move(0, 0);
+    Listen_To_Run();
+}
+
+void frmDiag::Listen_To_Run() {
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    changes_.push_back(Subscribe<Run_Step>([this, text](const Run_Step& s) {
+        Label2->setText(text("Step " + std::to_string(s.Step) + " of " + std::to_string(s.Num_Steps)));
+        Label3->setText(text("Number of data storages: " + std::to_string(s.Storages)));
+    }));
+    changes_.push_back(Subscribe<Run_Iteration>([this, text](const Run_Iteration& i) {
+        Label12->setText(text("Number of iterations: " + std::to_string(i.Iterations)));
+    }));
+    changes_.push_back(Subscribe<Run_Diagnostics>([this](const Run_Diagnostics& d) { Update_Diagnostics(d.Index); }));
 }
 
 void frmDiag::Arrange_Slots() {

@@ -8,6 +8,9 @@
 
 #include <QPoint>
 #include <array>
+#include <vector>
+
+#include "base/change_events.h"
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -77,6 +80,8 @@ private:
     void Plot_Diag_Raster(int p);
     void Plot_Diag_Curve(int p, int index, int code);
     void Place_Labels(int p);
+    void Listen_To_Run();
 
     double scale_ = 0.1;
+    std::vector<Subscription> changes_;
 };

@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 
-#include "base/window_hooks.h"
 #include "compute/forms/frmDialogIterations.h"
 #include "compute/forms/frmDiag.h"
 #include "compute/forms/frmRun.h"
@@ -12,23 +11,7 @@
 #include "shell/forms/work_windows.h"
 #include "ui/qt_host.h"
 
-namespace {
-/// A line of the run window, when the window is there to show it.
-auto Run_Line(QLabel* frmDiag::*label) {
-    return [label](const std::string& text) {
-        if (frmDiag* window = Loaded_Form<frmDiag>()) (window->*label)->setText(QString::fromStdString(text));
-    };
-}
-}  // namespace
-
 void Connect_Run_Windows() {
-    Window_Hooks& w = Windows();
-    w.Set_Run_Step_Label = Run_Line(&frmDiag::Label2);
-    w.Set_Run_Storage_Label = Run_Line(&frmDiag::Label3);
-    w.Set_Run_Iteration_Label = Run_Line(&frmDiag::Label12);
-    w.Update_Diagnostics = [](int index) {
-        if (frmDiag* window = Loaded_Form<frmDiag>()) window->Update_Diagnostics(index);
-    };
     Qt_Host::Iteration_Dialog = Ask_Iterations;
 
     Work_Windows& work = Work();

@@ -167,6 +167,14 @@ frmDesign::frmDesign() : Form("frmDesign", 0, Client_Window()) {
         if (key == Qt::Key_Escape) Picture1_KeyPress(27);
     });
     for (int i = 0; i < 3; ++i) lblres[i]->installEventFilter(this);
+
+    changes_.push_back(Subscribe<Materials_Changed>(
+        [this](const Materials_Changed& m) { Enable_Object_Modes(m.Interfaces, m.Reinforcement); }));
+    changes_.push_back(Subscribe<Project_Replaced>([this](const Project_Replaced&) {
+        Fit();
+        Redraw();
+    }));
+    changes_.push_back(Subscribe<Design_Changed>([this](const Design_Changed&) { Redraw(); }));
 }
 
 // ------------------------------------------------------------------ place and drawing

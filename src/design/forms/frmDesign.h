@@ -5,6 +5,9 @@
 // the rest to what the object mode does with the mouse.
 
 #include <array>
+#include <vector>
+
+#include "base/change_events.h"
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -82,4 +85,5 @@ private:
     QWidget* column_;                  // the options, modes and Reset
     int picture_left_ = 0;
     bool zoom_corner_set_ = false;     // a left press in zoom mode set the first corner
+    std::vector<Subscription> changes_;
 };

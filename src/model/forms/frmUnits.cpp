@@ -5,27 +5,19 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "base/window_hooks.h"
+#include "base/change_events.h"
 #include "model/settings.h"
 
 namespace {
-// Each system by its option index: what the dialog shows and what OK writes elsewhere.
+// Each system by its option index.
 struct Unit_System {
     const char* Caption;
     const char* Units;
-    const char* Units_Text;  // the main window's
-    int Units_Image;         // of the "Units" button
-    const char* Capacity_Label;
-    const char* Transfer_Label;
-    const char* Diameter_Label;
 };
 
 constexpr Unit_System Systems[2] = {
-    {"S.I.", "(mm, kg, oC, kPa, MPa, N, kN, m/s, W/m2K, kJ/m3K)", "Units: length in mm, angle in degrees", 3,
-     "Capacity liquid [kJ/m3K]:", "Transfer coeff. [W/m2K]:", "Diameter pipes [mm]:"},
-    {"English Imperial System", "(in, lb, oF, psi, ksi, lbf, kip, mph, BtuIT/hft2oF, BtuIT/yd3oF)",
-     "Units: length in inches, angle in degrees", 4, "Capacity liquid [BtuIT/yd3oF]:",
-     "Transfer coeff. [BtuIT/hft2oF]:", "Diameter pipes [in]:"},
+    {"S.I.", "(mm, kg, oC, kPa, MPa, N, kN, m/s, W/m2K, kJ/m3K)"},
+    {"English Imperial System", "(in, lb, oF, psi, ksi, lbf, kip, mph, BtuIT/hft2oF, BtuIT/yd3oF)"},
 };
 
 int Option_Of(bool si_units) { return si_units ? 0 : 1; }
@@ -69,22 +61,18 @@ frmUnits::frmUnits() : Form("frmUnits"), SI_At_Open(settings.SI_Units) {
 
 void frmUnits::Eenheidk_Click(int index) {
     settings.SI_Units = index == 0;
-    Windows().Reread_Results_Header();
+    Announce(Units_Changed{});
 }
 
 void frmUnits::OKknop_Click() {
-    const Unit_System& system = Systems[Option_Of(settings.SI_Units)];
-    Windows().Set_Units_Text(system.Units_Text);
-    Windows().Set_Units_Icon(system.Units_Image);
-    Windows().Set_Circuit_Unit_Labels(system.Capacity_Label, system.Transfer_Label, system.Diameter_Label);
-    if (settings.SI_Units != SI_At_Open) Windows().Units_Changed();
+    Announce(Units_Chosen{settings.SI_Units != SI_At_Open});
     Unload();
 }
 
 void frmUnits::Annulknop_Click() {
     if (settings.SI_Units != SI_At_Open) {
         settings.SI_Units = SI_At_Open;
-        Windows().Reread_Results_Header();
+        Announce(Units_Changed{});
     }
     Unload();
 }

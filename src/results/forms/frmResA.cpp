@@ -162,6 +162,8 @@ frmResA::frmResA() : Form("frmResA", 0, Client_Window() ? Client_Window() : Main
     connect(Picture1, &Picture::Mouse_Down, this, &frmResA::Picture1_MouseDown);
     connect(Picture1, &Picture::Mouse_Move, this, &frmResA::Picture1_MouseMove);
     connect(Picture1, &Picture::Mouse_Up, this, &frmResA::Picture1_MouseUp);
+    // The header's values are shown in the units in force.
+    units_ = Subscribe<Units_Changed>([](const Units_Changed&) { Reread_Offered_Result_Header(); });
 }
 
 bool frmResA::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "base/change_events.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -74,4 +75,5 @@ private:
 
     bool Picking_Points() const;
     double zoom_x1_ = 0, zoom_y1_ = 0;  // the first corner of the zoom drag [picture units]
+    Subscription units_;
 };

@@ -7,7 +7,6 @@
 
 #include "base/host.h"
 #include "base/number_text.h"
-#include "base/window_hooks.h"
 #include "compute/cooling.h"
 #include "compute/result_files.h"
 #include "compute/result_format.h"
@@ -67,10 +66,11 @@ void Connect_Result_Windows() {
     };
     work.Show_Results = Show_Result_Panels;
     work.Prepare_Result_Panels = Prepare_Result_Panels;
-    Windows().Reread_Results_Header = [] {
-        mdiQIM* main = Loaded_Main();
-        if (main && main->Toolbar1->Button_Visible(Results_Button)) Reread_Result_Header();
-    };
+}
+
+void Reread_Offered_Result_Header() {
+    mdiQIM* main = Loaded_Main();
+    if (main && main->Toolbar1->Button_Visible(Results_Button)) Reread_Result_Header();
 }
 
 Results_Outcome Show_Result_Panels() {

@@ -24,6 +24,8 @@ void Prepare_Result_Panels();
 /// After a switch of units while results are on hand: reads the header again
 /// in the new units and shows the current tab again.
 void Reread_Result_Header();
+/// Reread_Result_Header while the main toolbar offers the results.
+void Reread_Offered_Result_Header();
 
 
 /// The main window's status fields 1 and 3 show the mouse position [mm] on the result picture.

@@ -14,7 +14,6 @@
 #include <QToolBar>
 #include <QWindow>
 
-#include "base/window_hooks.h"
 #include "compute/mesh_from_macros.h"
 #include "design/forms/frmDesign.h"
 #include "model/database.h"
@@ -27,6 +26,7 @@
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "model/ui_texts.h"
+#include "model/units.h"
 #include "model/work_dir.h"
 #include "results/result_picking.h"
 #include "shell/application.h"
@@ -160,21 +160,10 @@ mdiQIM::mdiQIM() {
     Build_Menus();
     Build_Toolbars();
     Build_Status_Fields();
-    Connect_Hooks();
+    Listen_To_Changes();
 }
 
 mdiQIM::~mdiQIM() {
-    // The hooks that reach this window go with it.
-    Window_Hooks& w = Windows();
-    w.Set_Main_Caption = nullptr;
-    w.Enable_Object_Modes = nullptr;
-    w.Redraw_Design = nullptr;
-    w.Fit_Design_View = nullptr;
-    w.New_Project = nullptr;
-    w.Enable_Main_Toolbar = nullptr;
-    w.Show_Results_Button = nullptr;
-    w.Set_Units_Text = nullptr;
-    w.Set_Units_Icon = nullptr;
     delete splash_;
     if (main_window == this) main_window = nullptr;
     if (Main_Window() == this) Set_Main_Window(nullptr);
@@ -276,19 +265,18 @@ void mdiQIM::Build_Status_Fields() {
     addToolBar(Qt::TopToolBarArea, Toolbar4);
 }
 
-void mdiQIM::Connect_Hooks() {
-    Window_Hooks& w = Windows();
-    w.Set_Main_Caption = [this](const std::string& caption) { setWindowTitle(Q(caption)); };
-    w.Enable_Object_Modes = [](bool interfaces, bool reinforcement) {
-        Load_Form<frmDesign>().Enable_Object_Modes(interfaces, reinforcement);
-    };
-    w.Redraw_Design = [] { Load_Form<frmDesign>().Redraw(); };
-    w.Fit_Design_View = [] { Load_Form<frmDesign>().Fit(); };
-    w.New_Project = [this] { mnuProject_Click(0); };
-    w.Enable_Main_Toolbar = [this](bool on) { Toolbar1->setEnabled(on); };
-    w.Show_Results_Button = [this] { Toolbar1->Set_Button_Visible(Results_Button, true); };
-    w.Set_Units_Text = [this](const std::string& text) { Text1->setText(Q(text)); };
-    w.Set_Units_Icon = [this](int image) { Toolbar2->Set_Image(3, image); };
+void mdiQIM::Listen_To_Changes() {
+    changes_.push_back(Subscribe<Title_Changed>([this](const Title_Changed& t) { setWindowTitle(Q(t.Title)); }));
+    changes_.push_back(Subscribe<Database_Missing>([this](const Database_Missing&) { mnuProject_Click(0); }));
+    changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) { Toolbar1->setEnabled(false); }));
+    changes_.push_back(Subscribe<Run_Finished>([this](const Run_Finished&) {
+        Toolbar1->setEnabled(true);
+        Toolbar1->Set_Button_Visible(Results_Button, true);
+    }));
+    changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen&) {
+        Text1->setText(System_Texts(settings.SI_Units).Units_Line);
+        Toolbar2->Set_Image(3, settings.SI_Units ? 3 : 4);
+    }));
 }
 
 // ------------------------------------------------------------------ start-up
@@ -362,7 +350,6 @@ void mdiQIM::MDIForm_Load() {
     show();
     Resize_Suppressed = false;
     design.Show();
-    Windows().Initialize_SSGraf();
     Toolbar1->Set_Pressed(Design_Button, true);
     Wait_Until_Shown();
     hide();
@@ -500,7 +487,6 @@ void mdiQIM::New_Project() {
         return;
     Reset_Project_Data();
     Default_View_Settings();
-    Windows().Initialize_SSGraf();
     Open_Material_Database();
     project.Project_Saved = false;
     Toolbar1_ButtonClick("Design_Panel");
@@ -512,7 +498,7 @@ void mdiQIM::New_Project() {
     Forget_Result_Picks();
 
     if (frmProj* description = Loaded_Form<frmProj>()) description->Refill();
-    Load_Form<frmDesign>().Redraw();
+    Announce(Project_Replaced{});
 }
 
 bool mdiQIM::Ask_Save_Before_Replacing() {

@@ -7,6 +7,9 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <vector>
+
+#include "base/change_events.h"
 
 #include "base/host.h"
 #include "shell/forms/work_windows.h"
@@ -79,7 +82,7 @@ private:
     void Build_Menus();
     void Build_Toolbars();
     void Build_Status_Fields();
-    void Connect_Hooks();
+    void Listen_To_Changes();
     void Show_Splash();
     void Wait_Until_Shown();
     void Hold_Splash();
@@ -100,6 +103,7 @@ private:
     File_Dialog_Request Project_Dialog(bool save) const;
 
     frmSplash* splash_ = nullptr;
+    std::vector<Subscription> changes_;
 };
 
 /// The main window while it exists, else null.

@@ -1,6 +1,0 @@
-#include "base/window_hooks.h"
-
-Window_Hooks& Windows() {
-    static Window_Hooks hooks;
-    return hooks;
-}

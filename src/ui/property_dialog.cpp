@@ -1,0 +1,165 @@
+#include "ui/property_dialog.h"
+
+#include <stdexcept>
+
+#include "conditions/function_number.h"
+#include "model/editor_state.h"
+#include "model/settings.h"
+#include "model/units.h"
+#include "ui/period_grid.h"
+
+namespace {
+Function_Wizard function_wizard;
+}
+
+void Set_Function_Wizard(Function_Wizard open) { function_wizard = std::move(open); }
+
+Property_Dialog::Property_Dialog(const QString& name, int form_number, const QString& caption)
+    : Form(name, form_number) {
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    body_ = new QVBoxLayout;
+    buttons_ = new QHBoxLayout;
+    layout->addLayout(body_);
+    layout->addSpacing(6);
+    layout->addLayout(buttons_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QGridLayout* Property_Dialog::Box_Grid() {
+    if (!box_grid_) {
+        box_grid_ = new QGridLayout;
+        box_grid_->setColumnStretch(0, 1);
+        body_->addLayout(box_grid_);
+    }
+    return box_grid_;
+}
+
+NumberBox* Property_Dialog::Add_Box(const Box_Row& row, std::function<double()> value,
+                                    std::function<void(double)> accept, QGridLayout* grid, int grid_row) {
+    if (!grid) grid = Box_Grid();
+    if (grid_row < 0) grid_row = grid->rowCount();
+    auto bound = std::make_unique<Bound_Box>();
+    bound->Row = row;
+    bound->Value = std::move(value);
+    bound->Accept = std::move(accept);
+    bound->Box = new NumberBox(this, row.Name, row.Width, row.Decimals, row.Category);
+    bound->Unit = Make_Label(this, QString(row.Label) + "_Unit", "");
+    QLabel* caption = Make_Label(this, row.Label, row.Caption);
+    caption->setBuddy(bound->Box);
+    grid->addWidget(caption, grid_row, 0);
+    grid->addWidget(bound->Box, grid_row, 1);
+    grid->addWidget(bound->Unit, grid_row, 2);
+
+    Bound_Box& b = *bound;
+    connect(b.Box, &NumberBox::Accepted, this, [this, &b](double x) { Box_Accepted(b, x); });
+    order_.push_back(b.Box);
+    if (!order_.empty() && order_.size() > 1) setTabOrder(order_[order_.size() - 2], b.Box);
+    bound_.push_back(std::move(bound));
+    Show_Unit(b);
+    b.Box->Set_Value(b.Value());
+    return b.Box;
+}
+
+NumberBox* Property_Dialog::Add_Function_Box(const Box_Row& row, Function_Kind kind, int& field, QGridLayout* grid,
+                                             int grid_row) {
+    return Add_Function_Box(row, kind, [&field] { return field; }, [&field](int number) { field = number; }, grid,
+                            grid_row);
+}
+
+NumberBox* Property_Dialog::Add_Function_Box(const Box_Row& row, Function_Kind kind, std::function<int()> value,
+                                             std::function<void(int)> store, QGridLayout* grid, int grid_row) {
+    return Add_Box(row, [value] { return static_cast<double>(value()); },
+                   [kind, value, store](double x) { store(Accept_Function_Number(kind, x, value())); }, grid,
+                   grid_row);
+}
+
+Button* Property_Dialog::Add_Show_Button(const QString& name, Function_Kind kind, std::function<int()> number,
+                                         const QString& caption) {
+    auto* show = new Button(this, name, caption);
+    connect(show, &QPushButton::clicked, this, [kind, number] {
+        if (!function_wizard) throw std::logic_error("no time-function wizard is registered");
+        int n = number();
+        const List<Time_Function>& functions = project.Functions(kind);
+        editor.Function_Kind = Function_Kind_Word(kind);
+        editor.Function_Edit = n >= 1 && n <= functions.Count() ? functions[n] : Time_Function{};
+        function_wizard(kind, n);
+    });
+    return show;
+}
+
+void Property_Dialog::Adopt_Period_Grid(Period_Grid* grid) {
+    grid->Set_Last_Stop([this] { return static_cast<QWidget*>(ok_); });
+}
+
+void Property_Dialog::Add_Buttons(const Button_Names& names) {
+    auto make = [this](const char* name, const char* caption, void (Property_Dialog::*click)()) -> Button* {
+        if (!name) return nullptr;
+        auto* button = new Button(this, name, caption);
+        button->setMinimumWidth(Pixels(855));
+        buttons_->addWidget(button);
+        connect(button, &QPushButton::clicked, this, click);
+        return button;
+    };
+    buttons_->addStretch();
+    ok_ = make(names.OK, names.OK_Caption, &Property_Dialog::OK);
+    apply_ = make(names.Apply, names.Apply_Caption, &Property_Dialog::Apply);
+    cancel_ = make(names.Cancel, names.Cancel_Caption, &Property_Dialog::Cancel);
+    buttons_->addStretch();
+}
+
+void Property_Dialog::Refill_Boxes() {
+    for (auto& bound : bound_) {
+        Show_Unit(*bound);
+        bound->Box->Set_Value(bound->Value());
+    }
+}
+
+void Property_Dialog::Show_Unit(const Bound_Box& b) {
+    const Box_Row& row = b.Row;
+    QString unit;
+    if (row.SI_Unit) unit = settings.SI_Units || !row.Imperial_Unit ? row.SI_Unit : row.Imperial_Unit;
+    else if (row.Category != 0) unit = QString("[%1]").arg(QString::fromUtf8(Unit_Text(row.Category)));
+    b.Unit->setText(unit);
+    b.Unit->setVisible(!unit.isEmpty());
+    int decimals = !settings.SI_Units && row.Imperial_Decimals != -99 ? row.Imperial_Decimals : row.Decimals;
+    if (decimals != b.Box->Decimals()) b.Box->Set_Format(row.Width, decimals);
+}
+
+void Property_Dialog::Box_Accepted(Bound_Box& b, double x) {
+    b.Accept(x);
+    b.Box->Set_Value(b.Value());  // shows what is stored, whatever the rule did
+    Move_On(b.Box);
+}
+
+void Property_Dialog::Move_On(NumberBox* box) {
+    QWidget* next = nullptr;
+    if (auto chosen = next_.find(box); chosen != next_.end()) {
+        next = chosen->second;
+    } else {
+        auto at = std::find(order_.begin(), order_.end(), box);
+        for (auto it = at == order_.end() ? at : at + 1; it != order_.end() && !next; ++it)
+            if ((*it)->isVisibleTo(this) && (*it)->isEnabled()) next = *it;
+        if (!next) next = ok_;
+    }
+    // A hidden or disabled target keeps the focus where it is.
+    if (next && next->isVisibleTo(this) && next->isEnabled()) next->setFocus();
+}
+
+bool Property_Dialog::Store() { return store_ && store_(); }
+
+void Property_Dialog::OK() {
+    Store();
+    Stored(true);
+    Unload();
+}
+
+void Property_Dialog::Apply() {
+    Store();
+    Stored(false);
+}
+
+void Property_Dialog::Cancel() {
+    Cancelled();
+    Unload();
+}

@@ -1,0 +1,209 @@
+#pragma once
+// The base of the dialogs that edit one record: a border, a support, a load,
+// a macro, a circuit, ... It fills a work copy from the record, shows it in
+// number boxes, takes a number only on Enter, and copies the work copy back
+// whole on "OK" and "Apply"; "Cancel" and the close box drop it. Enter in the
+// last box moves on to "OK" (it never presses it); Esc does nothing.
+//
+// A new dialog declares its rows in a table and binds each box to its field:
+//
+//     class frmPointT : public Property_Dialog {
+//     public:
+//         frmPointT() : Property_Dialog("frmPointT", 19, "Thermal properties of prescribed areas") {
+//             static const Box_Row rows[] = {
+//                 {"Text1_0", "Label2_0", "Present from:", 0, 14, 6, "[hours]"},
+//                 {"Text1_2", "Label2_2", "X", 1, 8, 1, "[mm]", "[in]", 2},
+//             };
+//             Add_Box(rows[0], Edit.Present_From, [this](double& x) { return x < Edit.Present_Until; });
+//             Add_Box(rows[1], Edit.X);
+//             Add_Function_Box({"Text1_4", "Label1", "Temperature function:", 0, 5, 0},
+//                              Function_Kind::Temperature, Edit.Temperature_Function);
+//             Add_Buttons(Command1_Buttons);
+//         }
+//         void Set_point() {   // the public filling procedure
+//             if (!Fill(Edit, [] { return Current(project.Point_T_Items, editor.Actual_Point_T); })) return;
+//             setWindowTitle("Properties of point " + QString::number(editor.Actual_Point_T));
+//         }
+//         Point_T_Record Edit;  // the work copy
+//     protected:
+//         void Stored(bool closing) override { if (!closing) Redraw_Design(); }
+//     };
+//
+// Open it as any form: Load_Form<frmPointT>().Set_point(); then Show_Modal().
+// Every control takes the name its Part gives it as object name, so that a
+// test finds it (tests/support/dialog_kit.h drives any dialog built here).
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <concepts>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/list.h"
+#include "base/rounding.h"
+#include "model/project.h"
+#include "model/time_function.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/number_box.h"
+
+class Period_Grid;
+
+/// One number box as a dialog's Part lists it. A unit label stands right of
+/// the box: the texts given, or the category's unit in brackets.
+struct Box_Row {
+    const char* Name;               // the box: "Text1_0"
+    const char* Label;              // its caption label: "Label2_0"
+    const char* Caption;            // "Present from:"
+    int Category = 0;               // unit category; 0 has none
+    int Width = 10, Decimals = 2;   // as Format_Number
+    const char* SI_Unit = nullptr;  // "[mm]"; null: the category's
+    const char* Imperial_Unit = nullptr;  // null: as SI_Unit, or the category's
+    int Imperial_Decimals = -99;    // -99: as Decimals
+};
+
+/// The button row: names null for a button the dialog does not have.
+struct Button_Names {
+    const char* OK = "Command1_0";
+    const char* Apply = "Command1_1";
+    const char* Cancel = "Command1_2";
+    const char* OK_Caption = "OK";
+    const char* Apply_Caption = "Apply";
+    const char* Cancel_Caption = "Cancel ";
+};
+inline constexpr Button_Names Command1_Buttons{};
+
+/// The item number of a record array, or null when it names none.
+template <class Record>
+Record* Current(List<Record>& items, int number) {
+    return number >= 1 && number <= items.Count() ? &items[number] : nullptr;
+}
+
+/// Opens the time-function wizard on function number of a kind, after the
+/// dialog has set Function_Kind and Function_Edit. The wizard's form sets it.
+using Function_Wizard = std::function<void(Function_Kind kind, int number)>;
+void Set_Function_Wizard(Function_Wizard open);
+
+class Property_Dialog : public Form {
+    Q_OBJECT
+public:
+    /// name is the form's, form_number its place in Form_Positions (0: none).
+    Property_Dialog(const QString& name, int form_number, const QString& caption);
+
+    Button* OK_Button() const { return ok_; }
+    Button* Apply_Button() const { return apply_; }
+    Button* Cancel_Button() const { return cancel_; }
+    /// The dialog's number boxes in their Enter order.
+    const std::vector<NumberBox*>& Boxes() const { return order_; }
+
+    /// "OK", "Apply", "Cancel " as the buttons do.
+    void OK();
+    void Apply();
+    void Cancel();
+
+protected:
+    // --- building -------------------------------------------------------
+    /// The dialog's column of rows, above the button row.
+    QVBoxLayout* Body() const { return body_; }
+    /// The grid of caption, box and unit that Add_Box fills when given no grid.
+    QGridLayout* Box_Grid();
+
+    /// A box bound to a field of the work copy: rule may change the typed
+    /// value [S.I.] or refuse it (false: the stored value shows again).
+    template <class Field>
+    NumberBox* Add_Box(const Box_Row& row, Field& field, std::function<bool(double&)> rule = {},
+                       QGridLayout* grid = nullptr, int grid_row = -1) {
+        return Add_Box(row, [&field] { return static_cast<double>(field); },
+                       [&field, rule](double x) {
+                           if (rule && !rule(x)) return;
+                           Store_Field(field, x);
+                       },
+                       grid, grid_row);
+    }
+    /// A box with its own getter [S.I.] and store, for fields that move (the selected period's).
+    NumberBox* Add_Box(const Box_Row& row, std::function<double()> value, std::function<void(double)> accept,
+                       QGridLayout* grid = nullptr, int grid_row = -1);
+    /// A box for the number of a time function of a kind, by the function-number rules.
+    NumberBox* Add_Function_Box(const Box_Row& row, Function_Kind kind, int& field, QGridLayout* grid = nullptr,
+                                int grid_row = -1);
+    NumberBox* Add_Function_Box(const Box_Row& row, Function_Kind kind, std::function<int()> value,
+                                std::function<void(int)> store, QGridLayout* grid = nullptr, int grid_row = -1);
+    /// A "Show" button that opens the wizard on the stored number (never on typed text).
+    Button* Add_Show_Button(const QString& name, Function_Kind kind, std::function<int()> number,
+                            const QString& caption = "Show");
+    /// The period grid, with its Enter from the last cell going to "OK".
+    void Adopt_Period_Grid(Period_Grid* grid);
+    /// The button row at the bottom, in the order OK, Apply, Cancel.
+    void Add_Buttons(const Button_Names& names = Command1_Buttons);
+    /// Where Enter in box goes instead of the next box.
+    void Set_Next_Focus(NumberBox* box, QWidget* next) { next_[box] = next; }
+
+    // --- the work copy --------------------------------------------------
+    /// Copies the record into the work copy and fills every box; false (and
+    /// the dialog unloads) when item gives none.
+    template <class Record, std::invocable Item>
+    bool Fill(Record& work, Item item, bool in_project = true) {
+        Record* record = item();
+        if (!record) {
+            Unload();
+            return false;
+        }
+        work = *record;
+        store_ = [&work, item, in_project] {
+            Record* target = item();
+            if (!target) return false;
+            bool changed = true;
+            if constexpr (std::equality_comparable<Record>) changed = !(*target == work);
+            if (!changed) return false;
+            *target = work;
+            if (in_project) project.Project_Saved = false;
+            return true;
+        };
+        Refill_Boxes();
+        return true;
+    }
+    /// Shows every box's stored value again, accepted, with the unit labels of the system in force.
+    void Refill_Boxes();
+
+    // --- what a dialog adds ---------------------------------------------
+    /// Copies the work copy back; true when the record changed. A dialog
+    /// without a record overrides it.
+    virtual bool Store();
+    /// After "OK" (closing) or "Apply" stored: the redraw of dialogs that draw their items.
+    virtual void Stored(bool closing) {}
+    /// "Cancel " or the close box, before the dialog unloads.
+    virtual void Cancelled() {}
+
+    void Close_Box() override { Cancel(); }
+
+private:
+    struct Bound_Box {
+        NumberBox* Box;
+        QLabel* Unit;
+        Box_Row Row;
+        std::function<double()> Value;
+        std::function<void(double)> Accept;
+    };
+    template <class Field>
+    static void Store_Field(Field& field, double x) {
+        if constexpr (std::integral<Field>) field = static_cast<Field>(Round_To_Int(x));
+        else field = static_cast<Field>(x);
+    }
+    void Box_Accepted(Bound_Box& bound, double x);
+    void Show_Unit(const Bound_Box& bound);
+    void Move_On(NumberBox* box);
+
+    QVBoxLayout* body_;
+    QHBoxLayout* buttons_;
+    QGridLayout* box_grid_ = nullptr;
+    std::vector<std::unique_ptr<Bound_Box>> bound_;
+    std::vector<NumberBox*> order_;
+    std::map<NumberBox*, QWidget*> next_;
+    std::function<bool()> store_;
+    Button* ok_ = nullptr;
+    Button* apply_ = nullptr;
+    Button* cancel_ = nullptr;
+};
