@@ -29,7 +29,6 @@ struct Work_Windows {
     std::function<void()> Prepare_Result_Panels;    // at start-up, after the first drawing
     std::function<void()> Close_Evolution_Windows;  // the result panel goes: the plots that read its results too
     std::function<void()> Show_Material_Viewer;     // "MDV"
-    std::function<void()> Show_Print_Selection;     // "Print", modal
     std::function<void()> Unload_At_Exit;           // the viewer and the overview go before the program ends
 
 
