@@ -14,6 +14,9 @@
 #include "results/evolution.h"
 #include "results/evolution_import.h"
 #include "results/forms/frmHis.h"
+#include "results/forms/frmScales.h"
+#include "results/forms/frmcut.h"
+#include "support/dialog_kit.h"
 #include "results/forms/frmLineCut.h"
 #include "results/forms/frmMix.h"
 #include "results/forms/frmResA.h"
@@ -180,4 +183,32 @@ TEST_F(Result_Tools_Two_Sets, TheCriteriaFindWhenEachMixReachesALevel) {
     EXPECT_EQ(mix->Label3->text(), "Time");
     plot.Unload();
     EXPECT_FALSE(Loaded_Form<frmMix>());
+}
+
+TEST(Result_Tool_Dialogs, TheCutAngleAndTheEvolutionRangesKeepTheirRules) {
+    results.Cut_Option = 0;
+    results.Cut_Angle = 45;
+    {
+        Dialog_Kit kit(Load_Form<frmcut>());
+        kit.Enter("Text1", "30");
+        EXPECT_EQ(kit.Text("Text1"), "  30.0");
+        EXPECT_EQ(results.Cut_Option, 3);
+        kit.Enter("Text1", "0");  // 0 keeps the angle there was
+        EXPECT_DOUBLE_EQ(results.Cut_Angle, 30);
+        kit.Click("Command1");
+        EXPECT_FALSE(kit.Open());
+    }
+    results.Result_Quantity = 1;
+    results.His_Scales[1] = {true, 0, 168, 0, 50};
+    Dialog_Kit kit(Load_Form<frmScales>());
+    Load_Form<frmScales>().Set_His_Scales();
+    kit.Enter("Text1_3", "0");  // a maximum equal to the minimum is refused
+    EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{"minimum >= maximum"});
+    EXPECT_TRUE(results.His_Scales[1].Automatic);
+    kit.Enter("Text1_3", "60");
+    EXPECT_FALSE(results.His_Scales[1].Automatic);
+    EXPECT_DOUBLE_EQ(results.His_Scales[1].V_Max, 60);
+    kit.Click("Command1");  // "Reset automatical scaling"
+    EXPECT_TRUE(results.His_Scales[1].Automatic);
+    EXPECT_FALSE(kit.Open());
 }

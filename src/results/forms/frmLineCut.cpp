@@ -1,5 +1,6 @@
 #include "results/forms/frmLineCut.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,6 +48,7 @@ frmLineCut::frmLineCut() : Form("frmLineCut") {
     Label1->setObjectName("Label1");
     Picture1 = new Picture(this, "Picture1");
     Picture1->setMinimumSize(Pixels(3696), Pixels(2300));
+    Picture1->installEventFilter(this);
 
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName("Frame1");
@@ -157,6 +159,12 @@ void frmLineCut::Plot_Cut() {
     }
     Draw_Graph(*Picture1, graph);
     Frame2->setVisible(code == 9 || stress);
+}
+
+bool frmLineCut::eventFilter(QObject* watched, QEvent* event) {
+    // The graph lays itself out from the picture's size.
+    if (watched == Picture1 && event->type() == QEvent::Resize && results.Line_Cut_Shown) Plot_Cut();
+    return Form::eventFilter(watched, event);
 }
 
 void frmLineCut::Text1_Accepted(int index, double value) {

@@ -27,6 +27,9 @@ public:
     /// Draws the graph from the pieces the cut left.
     void Plot_Cut();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Text1_Accepted(int index, double value);
     void Text2_Accepted(double value);
