@@ -42,6 +42,7 @@ Graph Circuit_Graph(const QString& title, const QString& unit, double t_first, d
 frmCool::frmCool() : Form("frmCool", 7) {
     setWindowTitle("Computed cooling data");
     Picture1 = new Picture(this, "Picture1");
+    Picture1->Set_Scale_Units(Scale_Units::Pixels);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Picture1);
     resize(Pixels(6585), Pixels(7215));
