@@ -16,7 +16,7 @@ namespace {
 /// coinciding node looks at nine cells instead of every node.
 class Node_Finder {
 public:
-    explicit Node_Finder(List<Node_Record>& nodes) : nodes_(nodes) {}
+    Node_Finder(const Project_State& p, List<Node_Record>& nodes) : p_(p), nodes_(nodes) {}
 
     int Find_Or_Add(double x, double y) {
         if (int found = Find(x, y)) return found;
@@ -55,8 +55,8 @@ public:
 
     /// The node at a design node's place, or 0.
     int At_Design_Node(int design_node) const {
-        if (design_node < 1 || design_node > project.Num_Design_Nodes) return 0;
-        return Find(project.Design_Node_X[design_node], project.Design_Node_Y[design_node]);
+        if (design_node < 1 || design_node > p_.Num_Design_Nodes) return 0;
+        return Find(p_.Design_Node_X[design_node], p_.Design_Node_Y[design_node]);
     }
 
 private:
@@ -77,25 +77,19 @@ private:
         return static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(j);
     }
 
+    const Project_State& p_;
     List<Node_Record>& nodes_;
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;
     std::vector<int> outside_;
 };
 
-bool Within_Limits() {
-    if (project.Num_Macros > Max_Elements) {
-        Msg_Box("A mesh holds at most " + std::to_string(Max_Elements) +
-                    " elements, one per macro. The previous mesh is kept.",
-                Msg_Buttons::OK, Msg_Icon::Exclamation);
-        return false;
-    }
-    if (project.Num_Design_Interfaces > Max_Interfaces) {
-        Msg_Box("A mesh holds at most " + std::to_string(Max_Interfaces) +
-                    " interfaces. The previous mesh is kept.",
-                Msg_Buttons::OK, Msg_Icon::Exclamation);
-        return false;
-    }
-    return true;
+std::string Limits_Passed(const Project_State& p) {
+    if (p.Num_Macros > Max_Elements)
+        return "A mesh holds at most " + std::to_string(Max_Elements) +
+               " elements, one per macro. The previous mesh is kept.";
+    if (p.Num_Design_Interfaces > Max_Interfaces)
+        return "A mesh holds at most " + std::to_string(Max_Interfaces) + " interfaces. The previous mesh is kept.";
+    return "";
 }
 
 }  // namespace
@@ -116,63 +110,67 @@ int Find_Or_Add_Node(double x, double y) {
     return project.Num_Nodes;
 }
 
-bool Macros_To_Elements() {
-    if (!Within_Limits()) return false;
+std::string Build_Unsplit_Mesh(Project_State& p) {
+    if (std::string why = Limits_Passed(p); !why.empty()) return why;
 
     // Nodes and corners first, so that a mesh past the node limit leaves the old one whole.
     List<Node_Record> nodes;
-    Node_Finder finder(nodes);
-    std::vector<std::array<int, 5>> corners(static_cast<std::size_t>(project.Num_Macros) + 1);
-    for (int m = 1; m <= project.Num_Macros; ++m) {
-        const Macro_Record& macro = project.Macros[m];
+    Node_Finder finder(p, nodes);
+    std::vector<std::array<int, 5>> corners(static_cast<std::size_t>(p.Num_Macros) + 1);
+    for (int m = 1; m <= p.Num_Macros; ++m) {
+        const Macro_Record& macro = p.Macros[m];
         for (int k = 1; k <= 4; ++k) {
             int d = macro.Corner[k];
-            corners[m][k] = finder.Find_Or_Add(project.Design_Node_X[d], project.Design_Node_Y[d]);
+            corners[m][k] = finder.Find_Or_Add(p.Design_Node_X[d], p.Design_Node_Y[d]);
         }
-        if (finder.Count() > Max_Nodes) {
-            Msg_Box("A mesh holds at most " + std::to_string(Max_Nodes) + " nodes. The previous mesh is kept.",
-                    Msg_Buttons::OK, Msg_Icon::Exclamation);
-            return false;
-        }
+        if (finder.Count() > Max_Nodes)
+            return "A mesh holds at most " + std::to_string(Max_Nodes) + " nodes. The previous mesh is kept.";
     }
 
     // Borders and interfaces whose ends have no FE node (their macro is gone) are left out.
     List<Border_Record> borders;
-    for (int b = 1; b <= project.Num_Borders; ++b) {
-        Border_Record border = project.Borders[b];
+    for (int b = 1; b <= p.Num_Borders; ++b) {
+        Border_Record border = p.Borders[b];
         border.Node_1 = finder.At_Design_Node(border.Node_1);
         border.Node_2 = finder.At_Design_Node(border.Node_2);
         if (border.Node_1 > 0 && border.Node_2 > 0) borders.Add(border);
     }
     List<Interface_Record> interfaces;
-    for (int j = 1; j <= project.Num_Design_Interfaces; ++j) {
-        Interface_Record mesh_interface = project.Design_Interfaces[j];
+    for (int j = 1; j <= p.Num_Design_Interfaces; ++j) {
+        Interface_Record mesh_interface = p.Design_Interfaces[j];
         mesh_interface.Design_Interface = j;
         mesh_interface.Node_1 = finder.At_Design_Node(mesh_interface.Node_1);
         mesh_interface.Node_2 = finder.At_Design_Node(mesh_interface.Node_2);
         if (mesh_interface.Node_1 > 0 && mesh_interface.Node_2 > 0) interfaces.Add(mesh_interface);
     }
 
-    project.Num_Nodes = nodes.Count();
-    project.Nodes = std::move(nodes);
-    for (int m = 1; m <= project.Num_Macros; ++m) {
-        const Macro_Record& macro = project.Macros[m];
+    p.Num_Nodes = nodes.Count();
+    p.Nodes = std::move(nodes);
+    for (int m = 1; m <= p.Num_Macros; ++m) {
+        const Macro_Record& macro = p.Macros[m];
         Element_Record element;
         element.Macro_No = m;
         element.Material = macro.Material;
         Copy_Macro_Values(macro, element);
         element.Corner = corners[m];
-        project.Elements[m] = element;
+        p.Elements[m] = element;
     }
-    project.Num_Elements = project.Num_Macros;
-    project.Num_Mesh_Borders = borders.Count();
-    project.Mesh_Borders = std::move(borders);
-    project.Num_Interfaces = interfaces.Count();
-    for (int j = 1; j <= interfaces.Count(); ++j) project.Interfaces[j] = interfaces[j];
+    p.Num_Elements = p.Num_Macros;
+    p.Num_Mesh_Borders = borders.Count();
+    p.Mesh_Borders = std::move(borders);
+    p.Num_Interfaces = interfaces.Count();
+    for (int j = 1; j <= interfaces.Count(); ++j) p.Interfaces[j] = interfaces[j];
 
-    project.Num_Node_T = 0;  // a node list made for an earlier mesh is void
-    project.Circuits_Integrated = false;
+    p.Num_Node_T = 0;  // a node list made for an earlier mesh is void
+    p.Circuits_Integrated = false;
+    return "";
+}
 
+bool Macros_To_Elements() {
+    if (std::string why = Build_Unsplit_Mesh(project); !why.empty()) {
+        Msg_Box(why, Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return false;
+    }
     Announce(Mesh_Changed{});
     return true;
 }
