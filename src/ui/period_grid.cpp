@@ -114,7 +114,7 @@ void Period_Grid::Fill_Cells() {
                                    Number_Display(column.Value(i), column.Category, column.Width, column.Decimals));
         }
     }
-    FlexA->Set_Text_Matrix(n + 1, From_Col, Time_Text(list_->Until(n)));
+    FlexA->Set_Text_Matrix(n + 1, From_Col, Time_Text(n >= 1 ? list_->Until(n) : 0));
     FlexA->Set_Cell_Color(n + 1, From_Col, Red);
     if (selected_ >= 1 && selected_ <= n) FlexA->Set_Text_Matrix(selected_, Number_Col, "-> " + QString::number(selected_));
 }
