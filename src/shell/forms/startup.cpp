@@ -1,6 +1,7 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
+#include "design/forms/frmGenMesh.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
@@ -8,6 +9,7 @@
 
 void Connect_Work_Windows() {
     Connect_Run_Windows();
+    Connect_Mesh_Windows();
     Connect_Result_Windows();
 }
 
