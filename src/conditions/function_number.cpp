@@ -45,7 +45,6 @@ int Add_Function_Copy(Function_Kind kind) {
     count += 1;
     functions.Resize(std::max(functions.Count(), count));
     functions[count] = copy;
-    project.Project_Saved = false;
     return count;
 }
 

@@ -207,6 +207,5 @@ bool Integrate_Circuits() {
         Msg_Box(why, Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }
-    project.Project_Saved = false;
     return true;
 }

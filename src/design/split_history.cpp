@@ -80,7 +80,6 @@ bool Split_Execution(Element_Side side, Ratio_Option option, double x, double y)
     p.Split_History.Resize(p.Split_Count);
     p.Split_History[p.Split_Count] = std::move(step);
     p.Split_Position = p.Split_Count;
-    p.Project_Saved = false;
     Mesh_Remade();
     return true;
 }
@@ -89,7 +88,6 @@ bool Repeat_Splitting(int upto) {
     Project_State& p = project;
     upto = std::clamp(upto, 0, std::min(p.Split_Count, p.Split_History.Count()));
     if (!Macros_To_Elements()) return false;
-    p.Project_Saved = false;
     int made = 0;
     for (int i = 1; i <= upto; ++i) {
         const Split_Record& step = p.Split_History[i];
@@ -127,7 +125,6 @@ void Clean_Mesh() {
     Project_State& p = project;
     p.Split_Count = p.Split_Position = 0;
     p.Split_History.Clear();
-    p.Project_Saved = false;
     Macros_To_Elements();
 }
 

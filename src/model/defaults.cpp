@@ -69,6 +69,7 @@ void Reset_Project() {
     fresh.Num_Mesh_Line_Loads = project.Num_Mesh_Line_Loads;
     fresh.Mesh_Line_Loads = std::move(project.Mesh_Line_Loads);
     project = std::move(fresh);
+    Forget_Stored_Project();
 }
 
 void Reset_Editor() {

@@ -1,6 +1,7 @@
 #include "model/project.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -52,7 +53,16 @@ Time_Function Make(const Default_Function& d) {
     return f;
 }
 
+/// The project as last read or written; none while no file holds it.
+std::optional<Project_State> stored_project;
+
 }  // namespace
+
+bool Project_Saved() { return stored_project && *stored_project == project; }
+
+void Remember_Stored_Project() { stored_project = project; }
+
+void Forget_Stored_Project() { stored_project.reset(); }
 
 Time_Function Default_Time_Function(Function_Kind kind) {
     return Make(Default_Functions[static_cast<int>(kind)]);

@@ -13,7 +13,6 @@ struct Project_State {
     // identity
     int Project_Version = 108;
     std::string Project_File;           // full path
-    bool Project_Saved = false;         // true only while the model equals the file last written
     List<std::string> Project_Description{4};
 
     // design nodes and macros
@@ -127,10 +126,20 @@ struct Project_State {
     int Max_Chain_Units = 50;
 
     Project_State();
-    bool operator==(const Project_State&) const = default;
+    /// Equal when the project file would store the same values for both. It
+    /// walks the file's own field list (project_file.cpp), so a field the file
+    /// does not store never makes two projects differ.
+    friend bool operator==(const Project_State& a, const Project_State& b);
 };
 
 extern Project_State project;
+
+/// Nothing in the project differs from what was last read from or written to its file.
+bool Project_Saved();
+/// The project now holds what its file holds: after a whole save or the open of a current file.
+void Remember_Stored_Project();
+/// The project has no file that holds it: after New, or the open of an older file.
+void Forget_Stored_Project();
 
 /// Mesh borders are stored without their hygral periods: each takes them
 /// from the first design border whose line holds both its end nodes.

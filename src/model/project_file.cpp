@@ -1,6 +1,8 @@
 #include "model/project_file.h"
 
 #include <algorithm>
+#include <variant>
+#include <vector>
 
 #include "base/text_file.h"
 
@@ -116,6 +118,43 @@ private:
     void Get(float& v) { v = in.Single(); }
     void Get(double& v) { v = in.Double(); }
     void Get(std::string& v) { v = in.String(); }
+};
+
+/// Takes every value the writer would write, as it stands in memory, so
+/// that two projects compare by what their files would hold.
+class Collector {
+public:
+    static constexpr bool Reading = false;
+    const int Version = Project_File_Version;
+
+    template <class... T>
+    void operator()(T&&... values) {
+        (Put(values), ...);
+    }
+    template <class... T>
+    void Line(T&&... values) {
+        (Put(values), ...);
+    }
+    void Count(int& n, int) { Put(n); }
+    void Long_Count(int& n, int) { Put(n); }
+    template <class T>
+    void Size(List<T>& list, int n, int) {
+        if (list.Count() < n) throw Data_Error("a list shorter than its count");
+    }
+    template <class T>
+    void Fill(List<T>& list, int n, int least) {
+        Size(list, n, least);
+    }
+
+    std::vector<std::variant<bool, int, float, double, std::string>> Values;
+
+private:
+    void Put(bool& v) { Values.emplace_back(v); }
+    void Put(int& v) { Values.emplace_back(v); }
+    void Put(Long_Field f) { Values.emplace_back(f.Value); }
+    void Put(float& v) { Values.emplace_back(v); }
+    void Put(double& v) { Values.emplace_back(v); }
+    void Put(std::string& v) { Values.emplace_back(v); }
 };
 
 // ------------------------------------------------------------- the records
@@ -482,6 +521,18 @@ void Body(File& file, const Project_Parts& parts) {
     }
 }
 
+/// The values of the project's own sections; the drawing aids, current
+/// items and colours live elsewhere and count for neither side.
+std::vector<std::variant<bool, int, float, double, std::string>> Stored_Values(const Project_State& p) {
+    View_State view;
+    Current_Items current;
+    std::string material_file;
+    List<Color> colors;
+    Collector file;
+    Body(file, {const_cast<Project_State&>(p), view, current, material_file, colors});  // only read
+    return std::move(file.Values);
+}
+
 // ------------------------------------------------------------- checks
 
 bool In(int n, int low, int high) { return n >= low && n <= high; }
@@ -588,6 +639,15 @@ void Limit_Current_Items(const Project_State& p, Current_Items& c) {
 }
 
 }  // namespace
+
+bool operator==(const Project_State& a, const Project_State& b) {
+    if (&a == &b) return true;
+    try {
+        return Stored_Values(a) == Stored_Values(b);
+    } catch (const Data_Error&) {
+        return false;  // a list shorter than its count cannot be stored at all
+    }
+}
 
 std::string Project_Body_Text(const Project_Parts& parts) {
     Writer file;

@@ -137,7 +137,6 @@ void Take(Opened_Project& opened, const fs::path& file) {
     Project_State& p = *opened.Project;
     p.Project_File = file.string();
     p.Project_Version = opened.Version;
-    p.Project_Saved = false;
     p.Variants_Enabled = true;
     // Result names stay in the work directory, and older files have no results to show.
     p.Output_File = opened.Version < 108 ? "" : Bare_File_Name(p.Output_File, 4);
@@ -162,7 +161,6 @@ void Take(Opened_Project& opened, const fs::path& file) {
 }  // namespace
 
 void Save_Project() {
-    project.Project_Saved = false;
     fs::path target = project.Project_File;
     std::string body;
     Current_Items current{editor.Actual_Macro, editor.Actual_Node, editor.Actual_Circuit, editor.Actual_Border};
@@ -185,7 +183,7 @@ void Save_Project() {
         return;
     }
     project.Project_Version = Project_File_Version;
-    project.Project_Saved = true;
+    Remember_Stored_Project();
 }
 
 bool Read_Project(const fs::path& file) {
@@ -200,6 +198,8 @@ bool Read_Project(const fs::path& file) {
         return false;
     }
     Take(opened, file);
+    // An older file would be written otherwise than it reads.
+    if (opened.Version == Project_File_Version) Remember_Stored_Project();
 
     Read_Material_Database();
     Announce(Project_Replaced{});

@@ -5,16 +5,16 @@
 
 #include <filesystem>
 
-/// Writes the model to Project_File. Project_Saved becomes true only when
-/// the whole file was written; a failed save leaves the file on disk as it
+/// Writes the model to Project_File; only a whole file makes it the project
+/// that Project_Saved compares with; a failed save leaves the file on disk as it
 /// was and says "Error in data !".
 void Save_Project();
 
 /// Reads a project into a fresh model and takes it only when the whole file
 /// read well: then Project_File names it, its database is read again and the
 /// views are refreshed. Otherwise "Error in data !", and the previous model
-/// stays with its Project_File, Project_Saved and caption. True when the
-/// project was taken.
+/// stays with its Project_File and caption. A file of the current version
+/// opens saved. True when the project was taken.
 bool Read_Project(const std::filesystem::path& file);
 
 /// Opening for a run without windows: the project and the database it

@@ -145,21 +145,20 @@ protected:
     /// Copies the record into the work copy and fills every box; false (and
     /// the dialog unloads) when item gives none.
     template <class Record, std::invocable Item>
-    bool Fill(Record& work, Item item, bool in_project = true) {
+    bool Fill(Record& work, Item item) {
         Record* record = item();
         if (!record) {
             Unload();
             return false;
         }
         work = *record;
-        store_ = [&work, item, in_project] {
+        store_ = [&work, item] {
             Record* target = item();
             if (!target) return false;
             bool changed = true;
             if constexpr (std::equality_comparable<Record>) changed = !(*target == work);
             if (!changed) return false;
             *target = work;
-            if (in_project) project.Project_Saved = false;
             return true;
         };
         Refill_Boxes();

@@ -53,10 +53,10 @@ TEST_F(Run_Settings_Window, TheDefaultsShow288StepsAnd72Storages) {
 
 TEST_F(Run_Settings_Window, EditingTheEndTimeAndThePeriodsUpdatesTheCounts) {
     frmRun& f = Open();
-    project.Project_Saved = true;
+    Remember_Stored_Project();
     Type(f.Text1[0], "48");
     EXPECT_EQ(project.End_Time, 48);
-    EXPECT_FALSE(project.Project_Saved);
+    EXPECT_FALSE(Project_Saved());
     EXPECT_EQ(Total_Steps(f), "192");
     EXPECT_EQ(Total_Storages(f), "48");
 
@@ -86,7 +86,7 @@ TEST_F(Run_Settings_Window, EditingTheEndTimeAndThePeriodsUpdatesTheCounts) {
 
 TEST_F(Run_Settings_Window, ABadNumberKeepsThePreviousValue) {
     frmRun& f = Open();
-    project.Project_Saved = true;
+    Remember_Stored_Project();
     struct Typed {
         QWidget* box;
         const char* text;
@@ -103,7 +103,7 @@ TEST_F(Run_Settings_Window, ABadNumberKeepsThePreviousValue) {
     EXPECT_EQ(project.End_Time, 72);
     EXPECT_EQ(Total_Steps(f), "288");
     EXPECT_EQ(host.Texts(), std::vector<std::string>{Not_A_Number_Message});
-    EXPECT_TRUE(project.Project_Saved);  // nothing stored changed
+    EXPECT_TRUE(Project_Saved());  // nothing stored changed
 
     Type(f.Text1[1], "0,3");  // rounds to no period at all: only shows the last
     EXPECT_EQ(project.Num_Periods, 1);
@@ -138,10 +138,10 @@ TEST_F(Run_Settings_Window, MaterialReplacementsMakeTheVariants) {
 
     Click(f.Command1);
     EXPECT_EQ(project.Num_Variants, 3);
-    project.Project_Saved = true;
+    Remember_Stored_Project();
     Click(f.Command2);
     EXPECT_EQ(project.Num_Variants, 0);
-    EXPECT_FALSE(project.Project_Saved);
+    EXPECT_FALSE(Project_Saved());
     EXPECT_EQ(project.Variant_Materials, Numbered({1, 2, 3}));
     EXPECT_EQ(f.flg1->Text_Matrix(0, 0), "");
 

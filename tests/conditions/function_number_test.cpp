@@ -12,7 +12,7 @@ struct Function_Number : ::testing::Test {
     Host_Scope scope{host};
     Function_Number() {
         Reset_Project_Data();
-        project.Project_Saved = true;
+        Remember_Stored_Project();
     }
     ~Function_Number() override { Reset_Project_Data(); }
 };
@@ -25,7 +25,7 @@ TEST_F(Function_Number, NumbersWithinTheCountAreTakenRoundedAndAtLeastOne) {
     EXPECT_EQ(Accept_Function_Number(Function_Kind::Temperature, -4, 1), 1);
     EXPECT_EQ(Accept_Function_Number(Function_Kind::Temperature, count + 0.4, 1), count);
     EXPECT_TRUE(host.Messages.empty());
-    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_TRUE(Project_Saved());
 }
 
 TEST_F(Function_Number, ANumberAboveTheCountAsksAndYesAddsACopyOfTheLast) {
@@ -45,7 +45,7 @@ TEST_F(Function_Number, ANumberAboveTheCountAsksAndYesAddsACopyOfTheLast) {
     EXPECT_EQ(project.Num_Spring_Functions, count + 1);
     EXPECT_EQ(project.Spring_Functions[count + 1], project.Spring_Functions[count]);
     EXPECT_EQ(project.Spring_Functions[count + 1].Constant, 7.5);
-    EXPECT_FALSE(project.Project_Saved);
+    EXPECT_FALSE(Project_Saved());
 }
 
 TEST_F(Function_Number, EachKindAsksInItsOwnWords) {

@@ -87,7 +87,7 @@ TEST_F(Mesh_In_Project, ASavedProjectOpensWhereTheHistoryStood) {
     ASSERT_TRUE(made[3] == Now());
     project.Project_File = (folder / "split.QIM").string();
     Save_Project();
-    ASSERT_TRUE(project.Project_Saved);
+    ASSERT_TRUE(Project_Saved());
 
     project = Project_State{};
     ASSERT_TRUE(Read_Project(folder / "split.QIM")) << testing::PrintToString(host.Texts());

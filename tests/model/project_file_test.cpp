@@ -84,6 +84,38 @@ TEST(Project_File, TheCaseProjectReadsAndIsWrittenBackByteForByte) {
     EXPECT_TRUE(again.Project == image.Project);
 }
 
+TEST(Project_File, TwoProjectsDifferOnlyInWhatTheFileStores) {
+    Image image;
+    Read_Project_Text(Read_File_Bytes(Test_Data("wall_on_slab.QIM")), image.Parts());
+    const Project_State& read = image.Project;
+
+    Project_State same = read;
+    same.Project_File = "elsewhere.QIM";
+    same.Penalty_Factor = 7;                         // a model constant
+    same.Macros.Resize(read.Num_Macros + 5);         // room beyond the count
+    same.Mesh_Borders[1].Hygral_Periods.Clear();     // mesh borders store no hygral periods
+    EXPECT_TRUE(same == read);
+
+    struct Edit {
+        const char* what;
+        void (*edit)(Project_State&);
+    };
+    const Edit edits[] = {
+        {"description", [](Project_State& p) { p.Project_Description[4] = "x"; }},
+        {"a design node", [](Project_State& p) { p.Design_Node_X[3] += 1e-9; }},
+        {"a macro's single", [](Project_State& p) { p.Macros[2].Thickness = 2; }},
+        {"a period", [](Project_State& p) { p.Periods[1].Time_Increment = 0.5; }},
+        {"an element's dof node", [](Project_State& p) { p.Elements[1].Dof_Nodes[3] += 2; }},
+        {"a list shorter than its count", [](Project_State& p) { p.Macros.Resize(1); }},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        Project_State changed = read;
+        e.edit(changed);
+        EXPECT_FALSE(changed == read);
+    }
+}
+
 TEST(Project_File, EachOlderVersionReadsWithWhatItLacksFilledIn) {
     for (int version : {99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110}) {
         SCOPED_TRACE(version);

@@ -37,7 +37,7 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     std::filesystem::path file = Case_Project(work);
     ASSERT_TRUE(Read_Project(file));
     ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
-    project.Project_Saved = true;  // nothing to save before opening
+    Remember_Stored_Project();  // nothing to save before opening
     host.Clear();
     Choose_File(file);
     main->mnuProject[2]->trigger();

@@ -40,12 +40,12 @@ TEST_F(Description_Test, EnterConfirmsABoxAndMovesOnWithoutStoring) {
 
 TEST_F(Description_Test, OkStoresTheBoxesAsTheyStandAndCancelAfterApplyKeepsTheStore) {
     Start();
-    project.Project_Saved = true;
+    Remember_Stored_Project();
     frmProj& dialog = Open_Dialog();
     QTest::keyClicks(dialog.Text1[0], "Applied");
     QTest::mouseClick(dialog.Command1[1], Qt::LeftButton);
     EXPECT_EQ(project.Project_Description[1], "Applied");
-    EXPECT_FALSE(project.Project_Saved);  // the description is part of the project
+    EXPECT_FALSE(Project_Saved());  // the description is part of the project
 
     dialog.Text1[2]->setText("not stored");
     QTest::mouseClick(dialog.Command1[2], Qt::LeftButton);

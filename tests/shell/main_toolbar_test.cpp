@@ -156,7 +156,7 @@ TEST_F(Main_Toolbar_Test, AfterOpenARunWaitsForTheCircuitsToBeIntegrated) {
     project.Circuits_Integrated = false;
     Choose_File(work / "circuit.QIM");
     main->mnuProject[4]->trigger();
-    ASSERT_TRUE(project.Project_Saved) << testing::PrintToString(host.Texts());
+    ASSERT_TRUE(Project_Saved()) << testing::PrintToString(host.Texts());
 
     Choose_File(work / "circuit.QIM");
     main->mnuProject[2]->trigger();

@@ -56,12 +56,12 @@ TEST_F(Project_Io, TheCaseProjectOpensAndSavesFieldForField) {
     EXPECT_EQ(database.Num_Materials, 2);
     EXPECT_EQ(database_settings.Material_File, folder / "wall_on_slab.txt");
     EXPECT_EQ(project.Project_File, (folder / "wall_on_slab.QIM").string());
-    EXPECT_FALSE(project.Project_Saved);
+    EXPECT_TRUE(Project_Saved());
     const Project_State opened = project;
     const View_State opened_view = view;
 
     Save_As(folder / "again.QIM");
-    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_TRUE(Project_Saved());
     EXPECT_TRUE(host.Messages.empty());  // the database lies beside it already
     EXPECT_EQ(Bytes(folder / "again.QIM").substr(0, 25), "109\r\n\"wall_on_slab.txt\"\r\n");
 
@@ -75,7 +75,7 @@ TEST_F(Project_Io, TheCaseProjectOpensAndSavesFieldForField) {
 TEST_F(Project_Io, ANewProjectSavedAtOnceHoldsTheDefaults) {
     database_settings.Material_File = database_settings.Material_Source_Path = folder / "wall_on_slab.txt";
     Save_As(folder / "new.QIM");
-    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_TRUE(Project_Saved());
     EXPECT_EQ(project.Project_Version, 109);
     const std::string head = "109\r\n\"wall_on_slab.txt\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n#TRUE#\r\n";
     EXPECT_EQ(Bytes(folder / "new.QIM").substr(0, head.size()), head);
@@ -108,7 +108,7 @@ TEST_F(Project_Io, AFailedCopyStoresTheFullPathAndOpeningLooksBesideTheProject) 
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Icon, Msg_Icon::Exclamation);
     EXPECT_EQ(host.Messages[0].Text.rfind("With making a copy of file (", 0), 0u);
-    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_TRUE(Project_Saved());
     EXPECT_NE(Bytes(target).find("\"" + (folder / "wall_on_slab.txt").string() + "\""), std::string::npos);
 
     host.Clear();
@@ -141,7 +141,7 @@ TEST_F(Project_Io, AFailedSaveLeavesTheOldFileAsItWas) {
         c.damage();
         Save_As(target);
         EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
-        EXPECT_FALSE(project.Project_Saved);
+        EXPECT_FALSE(Project_Saved());
         EXPECT_EQ(Bytes(target), old_bytes);
         host.Clear();
     }
@@ -152,7 +152,7 @@ TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
     Open_Case();
     editor.Actual_Macro = 7;
     Save_As(folder / "wall_on_slab.QIM");
-    ASSERT_TRUE(project.Project_Saved);
+    ASSERT_TRUE(Project_Saved());
     const Project_State before = project;
     const View_State view_before = view;
     const std::string bytes = Bytes(folder / "wall_on_slab.QIM");

@@ -47,7 +47,7 @@ TEST_F(Project_Menu_Test, OpenReadsTheProjectAndShowsItInTheCaption) {
 
     EXPECT_EQ(Caption().toStdString(), Title + " - " + file.string() + " - " + (work / "wall_on_slab.txt").string());
     EXPECT_GT(project.Num_Macros, 0);
-    EXPECT_FALSE(project.Project_Saved);
+    EXPECT_TRUE(Project_Saved());  // a file of the current version: nothing differs from it
     // The case names result files that are not there: the design panel opens after the message.
     EXPECT_EQ(Count(host.Texts(), "Results (RUN.RES) not available"), 1);
     EXPECT_TRUE(main->Toolbar1->Pressed(4));
@@ -64,6 +64,7 @@ TEST_F(Project_Menu_Test, ADamagedProjectKeepsTheProjectThatWasOpen) {
     QString caption = Caption();
     int macros = project.Num_Macros;
     std::string text = Read_File_Bytes(work / "wall_on_slab.QIM");
+    project.Project_Description[1] = "edited";
     fs::path damaged = work.Write("damaged.QIM", text.substr(0, text.size() / 2));
 
     host.Answers = {Msg_Answer::No};  // not saving first
@@ -85,7 +86,7 @@ TEST_F(Project_Menu_Test, SaveAsPutsTheNameOnTopOfTheListAndSaveRewritesItUnchan
     EXPECT_EQ(host.File_Requests[0].Title, "Store data");
     EXPECT_TRUE(host.File_Requests[0].Save);
     EXPECT_TRUE(host.File_Requests[0].Overwrite_Prompt);
-    EXPECT_TRUE(project.Project_Saved);
+    EXPECT_TRUE(Project_Saved());
     EXPECT_TRUE(fs::is_regular_file(pour));
     EXPECT_EQ(project.Project_File, pour.string());
     EXPECT_EQ(Stored_Recent(1), pour.string());
@@ -100,9 +101,9 @@ TEST_F(Project_Menu_Test, SaveAsPutsTheNameOnTopOfTheListAndSaveRewritesItUnchan
     EXPECT_EQ(main->filelist[1]->data().toString().toStdString(), pour.string());
     EXPECT_FALSE(main->filelist[2]->isVisible());
 
-    // Save as cancelled: the project counts as not saved.
+    // Save as cancelled changes nothing.
     main->mnuProject[4]->trigger();
-    EXPECT_FALSE(project.Project_Saved);
+    EXPECT_TRUE(Project_Saved());
 }
 
 TEST_F(Project_Menu_Test, ARecentEntryOpensItsProjectInItsFolder) {
@@ -111,7 +112,7 @@ TEST_F(Project_Menu_Test, ARecentEntryOpensItsProjectInItsFolder) {
     fs::path saved = work / "second.QIM";
     Choose_File(saved);
     main->mnuProject[4]->trigger();
-    ASSERT_TRUE(project.Project_Saved);
+    ASSERT_TRUE(Project_Saved());
     main->mnuProject[0]->trigger();  // New: the default database again
     ASSERT_EQ(project.Num_Macros, 0);
     host.Clear();
@@ -128,7 +129,7 @@ TEST_F(Project_Menu_Test, ARecentEntryOpensItsProjectInItsFolder) {
     fs::remove(saved);
     QString caption = Caption();
     host.Clear();
-    project.Project_Saved = true;
+    Remember_Stored_Project();
     main->filelist[1]->trigger();
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
     EXPECT_EQ(Caption(), caption);
@@ -157,6 +158,10 @@ TEST_F(Project_Menu_Test, NewAsksBeforeDeletingADesign) {
 TEST_F(Project_Menu_Test, OpenOverAnUnsavedDesignAsksTheClosingQuestionFirst) {
     Start();
     Open_Case();
+    main->mnuProject[2]->trigger();  // just opened: nothing to ask, and no file chosen
+    EXPECT_TRUE(host.Messages.empty());
+    host.Clear();
+    project.Project_Description[1] = "edited";
     // Cancel ends the command before its dialog.
     host.Answers = {Msg_Answer::Cancel};
     main->mnuProject[2]->trigger();
@@ -176,6 +181,13 @@ TEST_F(Project_Menu_Test, OpenOverAnUnsavedDesignAsksTheClosingQuestionFirst) {
 TEST_F(Project_Menu_Test, LeavingAsksWhileTheProjectIsUnsaved) {
     Start();
     Open_Case();
+    // Just opened from a file of this version: leaving asks nothing.
+    main->close();
+    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(host.Ended);
+
+    host.Clear();
+    project.Project_Description[1] = "edited";
 
     host.Answers = {Msg_Answer::Cancel};
     main->close();
@@ -192,7 +204,7 @@ TEST_F(Project_Menu_Test, LeavingAsksWhileTheProjectIsUnsaved) {
     main->close();
     EXPECT_EQ(host.Texts(), (std::vector<std::string>{Closing_Question, "Error in data !"}));
     EXPECT_FALSE(host.Ended);
-    EXPECT_FALSE(project.Project_Saved);
+    EXPECT_FALSE(Project_Saved());
 
     // Yes with a good save ends.
     host.Clear();
@@ -214,7 +226,7 @@ TEST_F(Project_Menu_Test, LeavingWithoutSavingOrAfterASaveEndsAtOnce) {
     EXPECT_TRUE(host.Ended);
 
     host.Clear();
-    project.Project_Saved = true;
+    Remember_Stored_Project();
     QTest::mouseClick(main->Toolbar1->Button_Widget(2), Qt::LeftButton);  // "Quit"
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_TRUE(host.Ended);
@@ -224,7 +236,7 @@ TEST_F(Project_Menu_Test, AnEditAfterASaveMakesLeavingAskAgain) {
     Start();
     Open_Case();
     main->mnuProject[3]->trigger();
-    ASSERT_TRUE(project.Project_Saved);
+    ASSERT_TRUE(Project_Saved());
     Click_Toolbar1(3);
     auto* dialog = Loaded_Form<frmProj>();
     ASSERT_NE(dialog, nullptr);

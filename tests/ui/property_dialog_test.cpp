@@ -63,7 +63,6 @@ struct Property_Dialog_Test : ::testing::Test {
         samples.Reset(2);
         samples[2].Length = 250;
         actual_sample = 2;
-        project.Project_Saved = true;
     }
     ~Property_Dialog_Test() override {
         Set_Function_Wizard({});
@@ -97,22 +96,19 @@ TEST_F(Property_Dialog_Test, EnterStoresInTheWorkCopyAndOnlyOkOrApplyInTheRecord
     EXPECT_EQ(samples[2].Length, 300.5);
     EXPECT_EQ(samples[2].Angle, 90);
     EXPECT_EQ(form.Redraws, 1);
-    EXPECT_FALSE(project.Project_Saved);
 
-    project.Project_Saved = true;
     kit.Enter("Text1_0", "-3");  // refused by the field's rule
     EXPECT_EQ(kit.Text("Text1_0"), "300.5");
     kit.Enter("Text1_0", "12x");  // no number: nothing stored
     EXPECT_EQ(kit.Text("Text1_0"), "300.5");
     kit.Apply();
-    EXPECT_TRUE(project.Project_Saved);  // nothing changed, so still saved
+    EXPECT_EQ(samples[2].Length, 300.5);  // nothing changed
 
     kit.Enter("Text1_1", "45");
     kit.Cancel();  // after Apply: what was applied stays
     EXPECT_FALSE(kit.Open());
     EXPECT_EQ(samples[2].Length, 300.5);
     EXPECT_EQ(samples[2].Angle, 90);
-    EXPECT_TRUE(project.Project_Saved);
 }
 
 TEST_F(Property_Dialog_Test, TheCloseBoxIsCancelAndOkStoresAndUnloads) {

@@ -72,7 +72,7 @@ TEST_F(Project_Walk, DescribeLeaveSaveAndComeBackFromTheRecentList) {
     fs::path pour = work / "Pour3.QIM";
     Choose_File(pour);
     Click_Project_Menu(4);
-    ASSERT_TRUE(project.Project_Saved);
+    ASSERT_TRUE(Project_Saved());
     ASSERT_TRUE(main->filelist[1]->isVisible());
     EXPECT_EQ(main->filelist[1]->text().toStdString(), pour.string());
     Click_Project_Menu(0);  // "All present data will be deleted": OK; the database: Yes
@@ -95,7 +95,7 @@ TEST_F(Project_Walk, ADamagedProjectLeavesTheOpenOneAndItsCaption) {
     Start_Program();
     Open_Case();
     main->mnuProject[3]->trigger();  // saved: Open asks nothing
-    ASSERT_TRUE(project.Project_Saved);
+    ASSERT_TRUE(Project_Saved());
     QString caption = Caption();
     int macros = project.Num_Macros;
     std::string text = Read_File_Bytes(work / "wall_on_slab.QIM");

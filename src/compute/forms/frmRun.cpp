@@ -22,27 +22,6 @@ constexpr int Mark_Column_Width = 255;  // [twips]; also the room of the grid's 
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-/// What of the run settings the project file stores.
-struct Stored_Settings {
-    double End_Time;
-    int Num_Periods;
-    List<Period_Record> Periods;
-    int Num_Variants;
-    List<int> Variant_Materials;
-    bool operator==(const Stored_Settings&) const = default;
-};
-
-Stored_Settings Stored() {
-    return {project.End_Time, project.Num_Periods, project.Periods, project.Num_Variants, project.Variant_Materials};
-}
-
-/// Runs an edit; the project is unsaved when the edit changed what its file stores.
-template <class Edit>
-void Stored_Edit(Edit edit) {
-    Stored_Settings before = Stored();
-    edit();
-    if (!(Stored() == before)) project.Project_Saved = false;
-}
 }  // namespace
 
 frmRun::frmRun() : Form("frmRun", 0, Client_Window()) {
@@ -175,15 +154,13 @@ void frmRun::Count_Time_Steps() {
 }
 
 void frmRun::Text1_Accepted(int index, double value) {
-    Stored_Edit([&] {
-        if (index == 0) Set_End_Time(project, value);
-        else Set_Num_Periods(project, editor.Actual_Period, value);
-    });
+    if (index == 0) Set_End_Time(project, value);
+    else Set_Num_Periods(project, editor.Actual_Period, value);
     Set_Run();
 }
 
 void frmRun::Text2_Accepted(int index, double value) {
-    Stored_Edit([&] { Set_Period_Value(project, editor.Actual_Period, static_cast<Period_Field>(index), value); });
+    Set_Period_Value(project, editor.Actual_Period, static_cast<Period_Field>(index), value);
     Set_Run();
 }
 
@@ -221,7 +198,7 @@ void frmRun::Set_Mix() {
     int column_1 = std::max(Twips(name_width), 2400);
     flg1->Set_Col_Width(1, column_1);
     flg1->setMinimumWidth(Pixels(Mark_Column_Width + column_1 + Mark_Column_Width) + 2 * flg1->frameWidth());
-    Stored_Edit([] { Reset_Variants(project, database); });
+    Reset_Variants(project, database);
     Frame2->setVisible(project.Variants_Enabled);
 }
 
@@ -236,7 +213,7 @@ void frmRun::flg1_Click() {
 void frmRun::Count_Marks() {
     std::vector<bool> marks;
     for (int r = 0; r < flg1->Rows(); ++r) marks.push_back(flg1->Text_Matrix(r, 0) == Mark);
-    Stored_Edit([&] { Set_Variants(project, marks); });
+    Set_Variants(project, marks);
 }
 
 void frmRun::Command1_Click() {
@@ -246,7 +223,7 @@ void frmRun::Command1_Click() {
 
 void frmRun::Command2_Click() {
     for (int r = 0; r < flg1->Rows(); ++r) flg1->Set_Text_Matrix(r, 0, "");
-    Stored_Edit([] { project.Num_Variants = 0; });
+    project.Num_Variants = 0;
 }
 
 void frmRun::Command3_Click() {

@@ -68,10 +68,7 @@ void frmProj::Refill() {
 void frmProj::Store_Lines() {
     for (int i = 0; i < 4; ++i) {
         std::string line = Text1[i]->text().toStdString();
-        if (project.Project_Description[i + 1] != line) {
-            project.Project_Description[i + 1] = line;
-            project.Project_Saved = false;
-        }
+        project.Project_Description[i + 1] = line;
     }
 }
 

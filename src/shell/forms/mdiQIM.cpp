@@ -435,14 +435,13 @@ bool mdiQIM::MDIForm_Unload() {
         if (QWidget* graf = Window_Of(Work().frmGraf)) graf->close();
         End_Program(0);
     };
-    if (project.Project_Saved) end();
+    if (Project_Saved()) end();
     Msg_Answer answer = Msg_Box("Warning ! Project not saved yet. Saving now ?", Msg_Buttons::Yes_No_Cancel,
                                 Msg_Icon::Question, settings.Program_Title);
     if (answer == Msg_Answer::No) end();
     if (answer != Msg_Answer::Yes) return true;
-    project.Project_Saved = false;
     mnuProject_Click(3);
-    if (!project.Project_Saved) return true;
+    if (!Project_Saved()) return true;
     end();
     return true;  // not reached: the program has ended
 }
@@ -486,7 +485,6 @@ void mdiQIM::New_Project() {
     Reset_Project_Data();
     Default_View_Settings();
     Open_Material_Database();
-    project.Project_Saved = false;
     Toolbar1_ButtonClick("Design_Panel");
 
     Editor_State& e = editor;
@@ -502,13 +500,13 @@ void mdiQIM::New_Project() {
 }
 
 bool mdiQIM::Ask_Save_Before_Replacing() {
-    if (project.Project_Saved || project.Num_Design_Nodes <= 0) return true;
+    if (Project_Saved() || project.Num_Design_Nodes <= 0) return true;
     Msg_Answer answer = Msg_Box("Warning ! Project not saved yet. Saving now ?", Msg_Buttons::Yes_No_Cancel,
                                 Msg_Icon::Question, settings.Program_Title);
     if (answer == Msg_Answer::No) return true;
     if (answer != Msg_Answer::Yes) return false;
     mnuProject_Click(3);
-    return project.Project_Saved;
+    return Project_Saved();
 }
 
 void mdiQIM::Open_Project() {
@@ -526,7 +524,6 @@ bool mdiQIM::Open_Project_File(const std::string& path, bool from_recent_list) {
     r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
     if (project.Project_Version < 108) project.Output_File.clear();
     setWindowTitle(Q(Project_Caption()));
-    project.Project_Saved = false;
     editor.Actual_Macro = 0;
 
     if (from_recent_list)
@@ -556,7 +553,6 @@ void mdiQIM::Show_Results_Or_Design() {
 }
 
 void mdiQIM::Save_Project_Command(bool always_ask) {
-    project.Project_Saved = false;
     if (always_ask || project.Project_File.empty()) {
         File_Dialog_Result choice = The_Host().File_Dialog(Project_Dialog(true));
         if (!choice.Chosen) return;
@@ -569,8 +565,14 @@ void mdiQIM::Save_Project_Command(bool always_ask) {
 }
 
 void mdiQIM::Write_Project() {
-    Results_Name_For_Saving name(Toolbar1->Button_Visible(Results_Button));
-    Save_Project();
+    bool saved = false;
+    {
+        Results_Name_For_Saving name(Toolbar1->Button_Visible(Results_Button));
+        Save_Project();
+        saved = Project_Saved();
+    }
+    // The result name kept for the next run is no change to the project.
+    if (saved) Remember_Stored_Project();
 }
 
 
