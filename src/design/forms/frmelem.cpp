@@ -179,7 +179,6 @@ void frmelem::Option1_Click(int) {
     bool constant_shear = Option1->Value() != 0;
     if (project.Element_Type == constant_shear) return;
     project.Element_Type = constant_shear;
-    project.Project_Saved = false;
 }
 
 void frmelem::Option_1_Click(int Index) {
