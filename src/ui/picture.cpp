@@ -205,6 +205,38 @@ void Picture::Line(double x1, double y1, double x2, double y2, Color color) {
 
 void Picture::Line_To(double x, double y, Color color) { Line(Current_X, Current_Y, x, y, color); }
 
+void Picture::Polyline(const std::vector<QPointF>& points, Color color) {
+    if (points.empty()) return;
+    QPainter& painter = Painter();
+    painter.setPen(Pen(color, Draw_Width));
+    QRectF clip = Clip_Rect();
+    std::vector<QPointF> run;
+    auto flush = [&] {
+        if (run.size() >= 2) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    // Whole runs inside the picture go to the painter at once; a segment that
+    // leaves it is cut in doubles first.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        QPointF a = To_Device(points[i - 1].x(), points[i - 1].y()), b = To_Device(points[i].x(), points[i].y());
+        QPointF from = a, to = b;
+        if (!Clip_Segment(from, to, clip)) {
+            flush();
+            continue;
+        }
+        if (from != a || run.empty()) {
+            flush();
+            run.push_back(from);
+        }
+        run.push_back(to);
+        if (to != b) flush();
+    }
+    flush();
+    Current_X = points.back().x();
+    Current_Y = points.back().y();
+    update();
+}
+
 void Picture::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
     Current_X = x2;
     Current_Y = y2;

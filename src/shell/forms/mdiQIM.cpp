@@ -30,6 +30,7 @@
 #include "model/work_dir.h"
 #include "shell/application.h"
 #include "shell/forms/HTMLHelp.h"
+#include "shell/forms/frmPrintkeuze.h"
 #include "shell/forms/frmProj.h"
 #include "shell/forms/frmSplash.h"
 #include "shell/forms/toolbar_icons.h"
@@ -723,7 +724,7 @@ void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
     if (key == "mdv") {
         if (Work().Show_Material_Viewer) Work().Show_Material_Viewer();
     } else if (key == "print") {
-        if (Work().Show_Print_Selection) Work().Show_Print_Selection();
+        Load_Form<frmPrintkeuze>().Show_Modal();
     } else if (key == "units") {
         Load_Form<frmUnits>().Show_Modal();
     }

@@ -28,7 +28,6 @@ struct Work_Windows {
     std::function<Results_Outcome()> Show_Results;  // open the results and show the first storage
     std::function<void()> Prepare_Result_Panels;    // at start-up, after the first drawing
     std::function<void()> Show_Material_Viewer;     // "MDV"
-    std::function<void()> Show_Print_Selection;     // "Print", modal
     std::function<void()> Unload_At_Exit;           // the viewer and the overview go before the program ends
 
 
