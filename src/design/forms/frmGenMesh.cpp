@@ -114,13 +114,13 @@ frmGenMesh::frmGenMesh() : Form("frmGenMesh", 0, Client_Window() ? Client_Window
     setWindowTitle("Mesh Generation Panel");
 
     Toolbar1 = new Toolbar(this, "Toolbar1");
-    Toolbar1->setIconSize(QSize(20, 20));
+    Toolbar1->setOrientation(Qt::Vertical);
+    Toolbar1->setIconSize(QSize(18, 18));
     for (const Mesh_Command& c : Commands) {
         if (QString(c.Key) == "Integrate") Toolbar1->Add_Separator();
         Toolbar1->Add_Button(c.Key, c.Tooltip, Mesh_Icon(c.Key), c.Style);
     }
     Toolbar1->move(0, 0);
-    Toolbar1->resize(Toolbar1->sizeHint());
 
     Picture1 = new Picture(this, "Picture1");
     Picture1->Set_Scale_Units(Scale_Units::Pixels);
@@ -137,7 +137,7 @@ frmGenMesh::frmGenMesh() : Form("frmGenMesh", 0, Client_Window() ? Client_Window
     int height = main ? Twips(main->height()) - 1400 : 0;
     resize(Pixels(width > 400 ? width : 400), Pixels(height >= 100 ? height : 100));
     move(0, 0);
-    Set_View_Scale(*this, *Picture1);
+    Place_Picture();
 
     connect(Toolbar1, &Toolbar::Button_Click, this, [this](int, const QString& key) { Toolbar1_ButtonClick(key); });
     connect(Picture1, &Picture::Mouse_Down, this, &frmGenMesh::Picture1_MouseDown);
@@ -153,8 +153,18 @@ frmGenMesh::frmGenMesh() : Form("frmGenMesh", 0, Client_Window() ? Client_Window
 
 void frmGenMesh::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
-    Set_View_Scale(*this, *Picture1);
+    Place_Picture();
     Redraw();
+}
+
+void frmGenMesh::Place_Picture() {
+    Toolbar1->resize(Toolbar1->sizeHint().width(), std::max(height(), Toolbar1->sizeHint().height()));
+    Set_View_Scale(*this, *Picture1);
+    // The designed place, moved right as far as the toolbar needs in the style at hand.
+    int left = Toolbar1->width() + 2;
+    if (Picture1->x() >= left) return;
+    Picture1->setGeometry(left, Picture1->y(), std::max(Picture1->width() - (left - Picture1->x()), 1), Picture1->height());
+    Fit_View(Fit_Region(), Picture1->width(), Picture1->height());
 }
 
 void frmGenMesh::Redraw() {
@@ -187,7 +197,7 @@ void frmGenMesh::Toolbar1_ButtonClick(const QString& key) {
         zoom_corner_set_ = false;
         Toolbar1->Set_Pressed(zoomin, false);
         Picture1->Clear_Rubber_Bands();
-        Set_View_Scale(*this, *Picture1);
+        Place_Picture();
         Redraw();
     } else if (key == "Clean") {
         Clean_Mesh();
@@ -286,7 +296,7 @@ void frmGenMesh::Picture1_MouseUp(int, int, double, double) {
     if (!Zoom_To_Rectangle(view.Zoom_X1, view.Zoom_Y1, view.Zoom_X2, view.Zoom_Y2)) return;
     Toolbar1->Set_Pressed(Toolbar1->Index("Zoomin"), false);
     Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
-    Set_View_Scale(*this, *Picture1);
+    Place_Picture();
     Redraw();
 }
 

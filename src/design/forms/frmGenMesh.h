@@ -38,6 +38,8 @@ private:
     void Take_Mouse(double X, double Y);
     std::optional<Element_Side> Side_Under_Mouse() const;
     bool Zooming() const;
+    /// The picture beside the toolbar, and the view fitted to it.
+    void Place_Picture();
 
     bool zoom_corner_set_ = false;  // a left press in zoom mode set the first corner
     std::vector<Subscription> changes_;
