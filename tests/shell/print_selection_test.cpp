@@ -18,8 +18,9 @@ constexpr int Print_Button = 2;  // of the second toolbar
 /// A user who chooses the print-to-file entry with this name.
 struct Pdf_Host : Scripted_Host {
     std::filesystem::path File;
-    bool Printer_Dialog() override {
+    bool Printer_Dialog(const std::string& document) override {
         ++Printer_Dialogs;
+        Printer_Document = document;
         QPrinter& printer = Program_Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(File.string()));
@@ -113,6 +114,7 @@ TEST_F(Print_Selection_Test, the_ticked_groups_are_printed_and_the_boxes_start_a
         Click(dialog.Printknop);  // the printer dialog is cancelled: silent
     });
     EXPECT_EQ(host.Printer_Dialogs, 2);
+    EXPECT_EQ(host.Printer_Document, "every kind input");
     EXPECT_EQ(host.Printed.size(), 1u);
     EXPECT_TRUE(host.Messages.empty()) << host.Messages[0].Text;
 }

@@ -265,7 +265,8 @@ void frmDiag::Update_Diagnostics(int index) {
     // While a run steps on, the curves are redrawn as often as a person can
     // follow them; the values beside them are written at every step.
     auto now = std::chrono::steady_clock::now();
-    bool due = index <= 1 || index <= last_index_ || now - last_draw_ >= Repaint_Interval;
+    bool first_of_run = last_index_ == 0;  // not the clock: it may have started less than an interval ago
+    bool due = index <= 1 || first_of_run || index <= last_index_ || now - last_draw_ >= Repaint_Interval;
     last_index_ = index;
     if (due) last_draw_ = now;
 

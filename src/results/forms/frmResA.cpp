@@ -458,7 +458,7 @@ void frmResA::Picture1_MouseDown(int Button, int, double X, double Y) {
         Read_Out(X, Y);
     else
         Hide_Read_Out();
-    if (Button == 2 && Work().Show_Drawing_Aids) Work().Show_Drawing_Aids();
+    if (Button == 2) Needed(Work().Show_Drawing_Aids, "the drawing aids")();
 }
 
 void frmResA::Picture1_MouseUp(int Button, int, double X, double Y) {
