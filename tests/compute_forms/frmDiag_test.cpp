@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "compute/forms/run_windows.h"
 #include "compute/prescribed_data.h"
+#include "compute/run_driver.h"
 #include "compute/result_files.h"
 #include "model/database_reader.h"
 #include "model/project_file.h"
@@ -296,7 +297,7 @@ TEST_F(Run_Of_The_Case, CurvesRedrawAsOftenAsSeenAndEndAsEveryStepWouldDrawThem)
     int changes = 0;
     QImage seen;
     host.On_Events = [&] {
-        if (f.Picture1[0]->isHidden() || f.Picture1[0]->Image() == seen) return;
+        if (!Run_In_Progress() || f.Picture1[0]->isHidden() || f.Picture1[0]->Image() == seen) return;
         seen = f.Picture1[0]->Image().copy();
         ++changes;
     };
