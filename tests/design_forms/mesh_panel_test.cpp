@@ -7,6 +7,7 @@
 
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmelem.h"
+#include "design/split_history.h"
 #include "model/editor_state.h"
 #include "model/view_transform.h"
 #include "shell/forms/work_windows.h"
@@ -185,4 +186,21 @@ TEST_F(Mesh_Panel_Test, AnIntegratedMeshRefusesSplitsUntilAStepBack) {
     EXPECT_FALSE(project.Circuits_Integrated);
     EXPECT_EQ(project.Num_Elements, 4);
     EXPECT_FALSE(main->Toolbar1->Button_Enabled(runset));
+}
+
+TEST_F(Mesh_Panel_Test, AMacroAddedAfterASplitLeavesNoHistoryToReplay) {
+    Start();
+    Square();
+    Mesh_Command();
+    Click_At(500, 0);
+    ASSERT_EQ(project.Split_Count, 1);
+    // As the design panel does when a macro is added.
+    Node(2000, 0), Node(2000, 1000);
+    Macro(2, 5, 6, 3);
+    Discard_Mesh_And_History();
+    Mesh_Command();
+    EXPECT_EQ(Counts(), "Generated nodes    : 6 / Generated elements : 2");
+    EXPECT_FALSE(Enabled("Backward"));
+    EXPECT_FALSE(Enabled("All"));
+    EXPECT_FALSE(Enabled("Forward"));
 }
