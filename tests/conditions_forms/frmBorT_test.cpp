@@ -41,6 +41,7 @@ TEST_F(Thermal_Border, EachColumnKeepsItsRuleAndTheFlagsFollowTheCoefficients) {
         {3, "0", 0, 0.9, false, true, "0.00"},
         {3, "-4", 0, 0.9, false, true, "0.00"},
         {3, "12,5", 12.5, 0.9, true, true, "12.50"},
+        {3, "1a", 12.5, 0.9, true, true, "12.50"},  // no number: the stored value stays
         {5, "-1", 12.5, 0, true, false, "0.000"},
         {5, "0.85", 12.5, 0.85, true, true, "0.850"},
     };
@@ -55,7 +56,7 @@ TEST_F(Thermal_Border, EachColumnKeepsItsRuleAndTheFlagsFollowTheCoefficients) {
         EXPECT_EQ(kit.Current(), std::pair(1, c.Col + 1));  // the editor moves on
     }
     EXPECT_EQ(project.Borders[1].Thermal_Periods[1].Convection, 21);  // only the work copy so far
-    EXPECT_TRUE(kit.host.Texts().empty());
+    EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{"Fout gekonstateerd in opgegeven getal"});
 }
 
 TEST_F(Thermal_Border, ImperialCoefficientsAreTypedAndShownInBtu) {

@@ -46,7 +46,7 @@ TEST_F(Prescribed_T, TheTimeWindowStaysOpenAndNeverStartsBeforeZero) {
         {"Text1_0", "-5", 0, 1000},     // a negative start is 0
         {"Text1_0", "12", 12, 1000},
         {"Text1_1", "12", 12, 1000},    // an end at the start is ignored
-        {"Text1_1", "abc", 12, 1000},   // no number counts as 0
+        {"Text1_1", "abc", 12, 1000},   // no number keeps the stored end
         {"Text1_1", "48,5", 12, 48.5},
     };
     for (const Case& c : cases) {

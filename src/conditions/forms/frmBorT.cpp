@@ -63,10 +63,7 @@ frmBorT::frmBorT()
                                [this] { return Show_On(Radiation_Col, Grid->Selected_Period()); });
     Command4->setParent(Grid->Frame3);
     Command5->setParent(Grid->Frame3);
-    for (QHBoxLayout* row = Grid->Button_Row(); Button* b : {Command3, Command4, Command8, Command5}) {
-        row->addWidget(b, 0, Qt::AlignTop);
-    }
-    Grid->Button_Row()->addStretch();
+    for (Button* b : {Command3, Command4, Command8, Command5}) Grid->Add_Button(b);
     Command7 = new Button(this, "Command7", "Graphical check");
 
     // List and check box; over the grid's own columns the group captions.

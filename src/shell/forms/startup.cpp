@@ -1,7 +1,12 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
+<<<<<<< HEAD
 #include "conditions/forms/condition_windows.h"
+=======
+#include "design/forms/frmGenMesh.h"
+#include "design/forms/frmGraf.h"
+>>>>>>> main
 #include "materials/forms/frmMatView.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
@@ -10,7 +15,9 @@
 
 void Connect_Work_Windows() {
     Connect_Run_Windows();
+    Connect_Mesh_Windows();
     Connect_Result_Windows();
+    Connect_Design_Windows();
     Connect_Material_Viewer();
     Connect_Condition_Windows();
 }
