@@ -36,14 +36,15 @@ TEST_F(Thermal_Border, EachColumnKeepsItsRuleAndTheFlagsFollowTheCoefficients) {
         double Convection, Es;
         bool Has_Convection, Has_Radiation;
         const char* Shown;
+        int Next_Col;
     };
     const Case cases[] = {
-        {3, "0", 0, 0.9, false, true, "0.00"},
-        {3, "-4", 0, 0.9, false, true, "0.00"},
-        {3, "12,5", 12.5, 0.9, true, true, "12.50"},
-        {3, "1a", 12.5, 0.9, true, true, "12.50"},  // no number: the stored value stays
-        {5, "-1", 12.5, 0, true, false, "0.000"},
-        {5, "0.85", 12.5, 0.85, true, true, "0.850"},
+        {3, "0", 0, 0.9, false, true, "0.00", 4},
+        {3, "-4", 0, 0.9, false, true, "0.00", 4},
+        {3, "12,5", 12.5, 0.9, true, true, "12.50", 4},
+        {3, "1a", 12.5, 0.9, true, true, "12.50", 3},  // no number: the stored value stays, and so does the editor
+        {5, "-1", 12.5, 0, true, false, "0.000", 6},
+        {5, "0.85", 12.5, 0.85, true, true, "0.850", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -53,7 +54,7 @@ TEST_F(Thermal_Border, EachColumnKeepsItsRuleAndTheFlagsFollowTheCoefficients) {
         EXPECT_EQ(Edited().Has_Convection, c.Has_Convection);
         EXPECT_EQ(Edited().Has_Radiation, c.Has_Radiation);
         EXPECT_EQ(kit.Cell(1, c.Col), c.Shown);
-        EXPECT_EQ(kit.Current(), std::pair(1, c.Col + 1));  // the editor moves on
+        EXPECT_EQ(kit.Current(), std::pair(1, c.Next_Col));
     }
     EXPECT_EQ(project.Borders[1].Thermal_Periods[1].Convection, 21);  // only the work copy so far
     EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{"Fout gekonstateerd in opgegeven getal"});

@@ -1,6 +1,9 @@
 #include "conditions/forms/frmPrescribedT.h"
 
 #include "condition_forms_fixture.h"
+#include "conditions/forms/condition_windows.h"
+#include "design/forms/frmDesign.h"
+#include "shell/forms/work_windows.h"
 #include "support/dialog_kit.h"
 
 namespace {
@@ -92,4 +95,19 @@ TEST_F(Prescribed_T, WithoutACurrentItemTheDialogUnloads) {
     frmPointT& form = Load_Form<frmPointT>();
     form.Set_point();
     EXPECT_TRUE(form.Unloaded());
+}
+
+TEST_F(Prescribed_T, TheDesignPanelOpensTheDialogsOfItsModes) {
+    Design_Dialogs saved = Design_Dialog();
+    Work_Windows saved_work = Work();
+    Connect_Condition_Windows();
+    EXPECT_TRUE(Work().Show_Out_Of_Plane);
+    for (auto slot : {&Design_Dialogs::frmBorT, &Design_Dialogs::frmBorH, &Design_Dialogs::frmPointT,
+                       &Design_Dialogs::frmLineT, &Design_Dialogs::frmAreaT})
+        EXPECT_TRUE(Design_Dialog().*slot);
+    editor.Actual_Point_T = 0;
+    Design_Dialog().frmPointT();  // no current point: nothing to show, and nothing waits
+    EXPECT_EQ(Loaded_Form<frmPointT>(), nullptr);
+    Design_Dialog() = saved;
+    Work() = saved_work;
 }

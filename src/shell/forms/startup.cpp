@@ -1,12 +1,9 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
-<<<<<<< HEAD
 #include "conditions/forms/condition_windows.h"
-=======
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmGraf.h"
->>>>>>> main
 #include "materials/forms/frmMatView.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
