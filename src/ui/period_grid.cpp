@@ -72,7 +72,7 @@ void Period_Grid::Headers() {
         const char* header = !settings.SI_Units && column.Imperial_Header ? column.Imperial_Header : column.Header;
         FlexA->Set_Text_Matrix(0, Until_Col + 1 + int(k), header);
     }
-    // Each column at least as wide as its Part has it, and wide enough for its header and numbers.
+    // Each column at least its designed width, and wide enough for its header and numbers.
     QFontMetrics metrics = FlexA->fontMetrics();
     auto width = [&](int col, int twips, int digits) {
         int header = metrics.horizontalAdvance(FlexA->Text_Matrix(0, col)) + 16;
