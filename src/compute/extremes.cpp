@@ -110,7 +110,8 @@ private:
     void Circuit() {
         int c = std::clamp(run.Diag_Circuit, 1, project.Num_Circuits);
         const Circuit_Record& circuit = project.Circuits[c];
-        double inlet = circuit.Water_Temp_Old[1], outlet = circuit.Water_Temp_Old[circuit.Num_Pipes + 2];
+        const Circuit_State& state = run.Circuit_States[c];
+        double inlet = state.Water_Temp_Old[1], outlet = state.Water_Temp_Old[circuit.Num_Pipes + 2];
         Diagnose(6, inlet, outlet);
         Widen(6, std::min(inlet, outlet), std::max(inlet, outlet));
 
@@ -165,14 +166,14 @@ private:
         Range normal, shear;
         for (int j = 1; j <= project.Num_Interfaces; ++j)
             for (int p = 1; p <= 2; ++p) {
-                normal.Take(project.Interfaces[j].Normal_Stress[p]);
-                shear.Take(project.Interfaces[j].Shear_Stress[p]);
+                normal.Take(run.Interface_States[j].Normal_Stress[p]);
+                shear.Take(run.Interface_States[j].Shear_Stress[p]);
             }
         Standard(23, normal, false);
         Standard(24, shear, false);
         Range axial, bond, slip;
         for (int b = 1; b <= project.Num_Rebars; ++b) {
-            const Rebar_Record& r = project.Rebars[b];
+            const Rebar_State& r = run.Rebar_States[b];
             axial.Take(r.Axial_Stress);
             for (int end = 1; end <= 2; ++end) {
                 bond.Take(r.Segment[end].Bond_Stress);

@@ -79,7 +79,7 @@ void Write_Mechanical_Channels(int set) {
     if (Channel_In_Use(14)) {
         Record joints(set, 14);
         for (int j = 1; j <= project.Num_Interfaces; ++j) {
-            const Interface_Record& f = project.Interfaces[j];
+            const Interface_State& f = run.Interface_States[j];
             for (double v : {f.Normal_Stress[1], f.Normal_Stress[2], f.Shear_Stress[1], f.Shear_Stress[2]})
                 joints.Add(v);
         }
@@ -88,7 +88,7 @@ void Write_Mechanical_Channels(int set) {
     if (Channel_In_Use(15)) {
         Record bars(set, 15);
         for (int b = 1; b <= project.Num_Rebars; ++b) {
-            const Rebar_Record& r = project.Rebars[b];
+            const Rebar_State& r = run.Rebar_States[b];
             for (double v : {r.Axial_Stress, r.Segment[1].Bond_Stress, r.Segment[2].Bond_Stress, r.Segment[1].Slip,
                              r.Segment[2].Slip})
                 bars.Add(v);

@@ -12,6 +12,7 @@
 #include "model/database.h"
 #include "model/material.h"
 #include "model/project.h"
+#include "model/run_state.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ bool Material_Known(const std::string& name) {
 }
 
 bool Any_Element_Replaced() {
-    if (!project.Variants_Enabled || project.Replaced_Elements.Count() != project.Num_Elements) return false;
+    if (!project.Variants_Enabled || run.Replaced_Elements.Count() != project.Num_Elements) return false;
     for (int e = 1; e <= project.Num_Elements; ++e)
-        if (project.Replaced_Elements[e]) return true;
+        if (run.Replaced_Elements[e]) return true;
     return false;
 }
 
@@ -83,7 +84,7 @@ void Check_Materials() {
     if (Any_Element_Replaced())
         for (int v = 1; v <= std::max(1, project.Num_Variants); ++v) {
             // Without a list of variants the one variant takes the replaced material.
-            int m = project.Num_Variants == 0             ? project.Replaced_Material
+            int m = project.Num_Variants == 0             ? run.Replaced_Material
                     : project.Variant_Materials.Valid(v) ? project.Variant_Materials[v]
                                                          : 0;
             if (m < 1 || m > database.Num_Materials)
@@ -126,7 +127,7 @@ void Check_Mechanical_Data() {
             }
     if (Any_Element_Replaced()) {
         for (int v = 1; v <= project.Num_Variants; ++v) used.insert(project.Variant_Materials[v]);
-        if (project.Num_Variants == 0) used.insert(project.Replaced_Material);
+        if (project.Num_Variants == 0) used.insert(run.Replaced_Material);
     }
     for (int m : used) {
         const Material_Record& material = database.Materials[m];

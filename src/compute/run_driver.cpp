@@ -235,6 +235,7 @@ private:
 
 /// The equation structure and the arrays, made once for every variant.
 void Prepare_Run() {
+    Restart_Random_Variation();
     run.Num_Equations = project.Num_Nodes;
     Set_Matrix_Structure();
     if (project.Mech_Included) {

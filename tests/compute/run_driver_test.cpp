@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -47,7 +48,7 @@ protected:
         project.Variants_Enabled = true;
         project.Num_Variants = 2;
         project.Variant_Materials = Numbered({first, second});
-        project.Replaced_Elements = Filled(project.Num_Elements, Flag{true});
+        run.Replaced_Elements = Filled(project.Num_Elements, Flag{true});
     }
 
     /// Calls action at the n-th yield of step s, after the one that tests the stop request.
@@ -131,12 +132,12 @@ TEST_F(Run_Test, ACircuitLeavesItsRecordsBesideTheSet) {
     ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
     // Per circuit its count, then per record time, flow, capacity and three water temperatures.
     EXPECT_EQ(Read_Text_Lines(Result("RUN.COO")).size(), 1u + 9 * 6);
-    project.Circuits[1].Outputs.Clear();
+    run.Circuit_States[1].Outputs.Clear();
     results.Actual_Variant = 1;
     Read_Circuit_Results();
     EXPECT_TRUE(results.Circuit_Results_Read);
-    EXPECT_EQ(project.Circuits[1].Num_Outputs, 9);
-    EXPECT_EQ(project.Circuits[1].Outputs[9].Time, 8.0);
+    EXPECT_EQ(run.Circuit_States[1].Num_Outputs, 9);
+    EXPECT_EQ(run.Circuit_States[1].Outputs[9].Time, 8.0);
 }
 
 struct Refusal_Case {
@@ -250,3 +251,22 @@ TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree)
 }
 
 }  // namespace
+
+TEST_F(Mechanical_Run_Test, AStrengthVariationGivesTheSameFilesOnEveryRun) {
+    Crack_Model& crack = database.Materials[1].Crack;
+    crack.Softening = true;
+    crack.Has_Variation = true;
+    crack.Variation_Ft = 0.2;
+    std::vector<std::string> first, strengths;
+    for (int pass = 1; pass <= 2; ++pass) {
+        ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) files.push_back(Read_File_Bytes(entry.path()));
+        std::sort(files.begin(), files.end());
+        if (pass == 1) first = files;
+        else EXPECT_EQ(files, first);
+        strengths.push_back(Read_File_Bytes(Result("RUN.REF")));
+    }
+    // The draws did act: the two elements' tensile strengths differ.
+    EXPECT_NE(Single_At(strengths[0], 0), Single_At(strengths[0], 16));
+}
