@@ -38,6 +38,33 @@ struct Iteration_Query {
     std::vector<double> Norms; // last convergence measures
 };
 
+/// A listing for the printer: lines of items, each item at a column counted
+/// from 1 in average character widths of its line's font. A line without
+/// items is an empty line.
+struct Print_Font {
+    std::string Name;
+    int Points = 10;
+    bool Bold = false;
+    bool Fixed_Pitch = false;   // a hint for the stand-in face
+    bool operator==(const Print_Font&) const = default;
+};
+struct Print_Item {
+    int Column = 1;
+    std::string Text;
+    bool operator==(const Print_Item&) const = default;
+};
+struct Print_Line {
+    Print_Font Font;
+    std::vector<Print_Item> Items;
+    bool operator==(const Print_Line&) const = default;
+};
+using Print_Document = std::vector<Print_Line>;
+
+/// A document could not be printed; nothing of it came out.
+struct Print_Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -50,6 +77,11 @@ public:
     /// The iteration limit was reached: true to go on iterating.
     virtual bool Continue_Iterating(const Iteration_Query& query) = 0;
     virtual File_Dialog_Result File_Dialog(const File_Dialog_Request& request) = 0;
+    /// The printer dialog for a document of that name (the job's, and the
+    /// file's that it proposes): true when a printer or a file was chosen.
+    virtual bool Printer_Dialog(const std::string& document) { return false; }
+    /// Prints a whole document on the printer chosen last; throws Print_Failure.
+    virtual void Print(const Print_Document& document) { throw Print_Failure("no printer"); }
     /// The program is about to end with this code; the caller then throws Program_End.
     virtual void Ending(int code) {}
     /// Hourglass on or off.

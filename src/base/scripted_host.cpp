@@ -31,6 +31,20 @@ File_Dialog_Result Scripted_Host::File_Dialog(const File_Dialog_Request& request
     return choice;
 }
 
+bool Scripted_Host::Printer_Dialog(const std::string& document) {
+    ++Printer_Dialogs;
+    Printer_Document = document;
+    if (Printer_Choices.empty()) return false;
+    bool chosen = Printer_Choices.front();
+    Printer_Choices.pop_front();
+    return chosen;
+}
+
+void Scripted_Host::Print(const Print_Document& document) {
+    if (Printer_Fails) throw Print_Failure("the scripted printer fails");
+    Printed.push_back(document);
+}
+
 std::vector<std::string> Scripted_Host::Texts() const {
     std::vector<std::string> texts;
     for (const auto& m : Messages) texts.push_back(m.Text);
@@ -42,6 +56,8 @@ void Scripted_Host::Clear() {
     File_Requests.clear();
     Iteration_Queries.clear();
     Progress_Lines.clear();
+    Printer_Dialogs = 0;
+    Printed.clear();
     Events = 0;
     Ended = false;
 }

@@ -22,11 +22,15 @@ public:
     bool Continue_Iterating(const Iteration_Query& query) override;
     File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
     void Ending(int code) override { Ended = true; End_Code = code; }
+    bool Printer_Dialog(const std::string& document) override;
+    void Print(const Print_Document& document) override;
 
     // Prepared answers, used in order.
     std::deque<Msg_Answer> Answers;
     std::deque<File_Dialog_Result> File_Choices;
     std::deque<bool> Iteration_Answers;
+    std::deque<bool> Printer_Choices;     // true: a printer chosen; none left: cancelled
+    bool Printer_Fails = false;           // printing throws Print_Failure
     /// Called on each Do_Events, for a test that acts while the engine runs.
     std::function<void()> On_Events;
 
@@ -35,6 +39,9 @@ public:
     std::vector<File_Dialog_Request> File_Requests;
     std::vector<Iteration_Query> Iteration_Queries;
     std::vector<std::string> Progress_Lines;
+    int Printer_Dialogs = 0;
+    std::string Printer_Document;        // of the last printer dialog
+    std::vector<Print_Document> Printed;
     long Events = 0;
     bool Ended = false;
     int End_Code = 0;

@@ -90,30 +90,42 @@ std::vector<std::string> Read_Text_Lines(const fs::path& path) {
     return lines;
 }
 
-void Write_File_Atomically(const fs::path& path, std::string_view bytes) {
+void Write_Beside(const fs::path& path, const std::function<bool(const fs::path&)>& write) {
     fs::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
     std::random_device rd;
     fs::path temp = dir / (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw File_Error("cannot create " + temp.string());
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            throw File_Error("cannot write " + temp.string());
-        }
+    auto drop = [&temp] {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+    };
+    bool written = false;
+    try {
+        written = write(temp);
+    } catch (...) {
+        drop();
+        throw;
+    }
+    if (!written) {
+        drop();
+        throw File_Error("cannot write " + temp.string());
     }
     std::error_code ec;
     fs::rename(temp, path, ec);
     if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        drop();
         throw File_Error("cannot replace " + path.string() + ": " + ec.message());
     }
+}
+
+void Write_File_Atomically(const fs::path& path, std::string_view bytes) {
+    Write_Beside(path, [bytes](const fs::path& temp) {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) throw File_Error("cannot create " + temp.string());
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        return static_cast<bool>(out);
+    });
 }
 
 std::string Join_Lines_Crlf(const std::vector<std::string>& lines) {

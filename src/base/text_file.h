@@ -4,6 +4,7 @@
 // user owns is written beside its target and renamed over it when complete.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ std::vector<std::string> Read_Text_Lines(const std::filesystem::path& path);
 /// Text as UTF-8: kept when valid, else taken as Windows-1252.
 std::string To_Utf8(std::string_view bytes);
 bool Is_Valid_Utf8(std::string_view bytes);
+
+/// Lets write fill a temporary file beside the target, then renames it over
+/// the target. When write returns false or throws, or the rename fails, the
+/// temporary file is removed, the target is left as it was and File_Error is thrown.
+void Write_Beside(const std::filesystem::path& path, const std::function<bool(const std::filesystem::path&)>& write);
 
 /// Writes the bytes to a temporary file beside the target, then renames it
 /// over the target. On failure the target is left as it was and File_Error is thrown.

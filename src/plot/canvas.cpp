@@ -54,8 +54,14 @@ void Canvas::Line(Picture_Point a, Picture_Point b, int colour, int width) {
     picture_.Line(X(a.X), Y(a.Y), X(b.X), Y(b.Y), colour);
 }
 
-void Canvas::Polyline(const std::vector<Picture_Point>& points, int colour, int width) {
-    for (std::size_t k = 1; k < points.size(); ++k) Line(points[k - 1], points[k], colour, width);
+void Canvas::Polyline(const std::vector<Picture_Point>& points, int colour, int width, Draw_Style style) {
+    std::vector<QPointF> scaled;
+    scaled.reserve(points.size());
+    for (const Picture_Point& p : points) scaled.emplace_back(X(p.X), Y(p.Y));
+    picture_.Draw_Width = width;
+    picture_.Style = style;
+    picture_.Polyline(scaled, colour);
+    picture_.Style = Draw_Style::Solid;
 }
 
 void Canvas::Polygon(const std::vector<Picture_Point>& points, int fill, int outline, int width) {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-class Picture;
+#include "ui/picture.h"
 
 struct Picture_Point {
     double X = 0, Y = 0;
@@ -29,7 +29,8 @@ public:
     Picture_Point At(double x, double y) const;
 
     void Line(Picture_Point a, Picture_Point b, int colour, int width = 1);
-    void Polyline(const std::vector<Picture_Point>& points, int colour, int width = 1);
+    void Polyline(const std::vector<Picture_Point>& points, int colour, int width = 1,
+                  Draw_Style style = Draw_Style::Solid);
     /// A filled polygon, outlined when outline is not negative.
     void Polygon(const std::vector<Picture_Point>& points, int fill, int outline = -1, int width = 1);
     /// A polygon's inside hatched with diagonal lines, and its outline.

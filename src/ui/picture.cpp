@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QTimer>
 #include <QtMath>
 #include <cmath>
@@ -204,6 +205,33 @@ void Picture::Line(double x1, double y1, double x2, double y2, Color color) {
 }
 
 void Picture::Line_To(double x, double y, Color color) { Line(Current_X, Current_Y, x, y, color); }
+
+void Picture::Polyline(const std::vector<QPointF>& points, Color color) {
+    if (points.empty()) return;
+    QPainter& painter = Painter();
+    painter.setPen(Pen(color, Draw_Width));
+    QRectF clip = Clip_Rect();
+    // One path, stroked once, so that smoothed edges do not darken where pieces meet;
+    // a segment that leaves the picture is cut in doubles first.
+    QPainterPath path;
+    bool open = false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        QPointF a = To_Device(points[i - 1].x(), points[i - 1].y()), b = To_Device(points[i].x(), points[i].y());
+        QPointF from = a, to = b;
+        if (!Clip_Segment(from, to, clip)) {
+            open = false;
+            continue;
+        }
+        if (from != a || !open) path.moveTo(from);
+        path.lineTo(to);
+        open = to == b;
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    Current_X = points.back().x();
+    Current_Y = points.back().y();
+    update();
+}
 
 void Picture::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
     Current_X = x2;

@@ -60,6 +60,8 @@ public:
     /// Draws a line; the pen moves to its end.
     void Line(double x1, double y1, double x2, double y2, Color color);
     void Line_To(double x, double y, Color color);
+    /// Lines through the points in one stroke, so that a dash runs on across them.
+    void Polyline(const std::vector<QPointF>& points, Color color);
     /// A rectangle outline (filled as Fill_Solid says), or filled with color.
     void Box(double x1, double y1, double x2, double y2, Color color, bool filled);
     void Circle(double x, double y, double radius, Color color);

@@ -4,6 +4,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "ui/printer.h"
 
 namespace {
 QWidget* Dialog_Parent() {
@@ -34,6 +35,12 @@ bool Qt_Host::Continue_Iterating(const Iteration_Query& query) {
 File_Dialog_Result Qt_Host::File_Dialog(const File_Dialog_Request& request) {
     return Show_File_Dialog(Dialog_Parent(), request);
 }
+
+bool Qt_Host::Printer_Dialog(const std::string& document) {
+    return Show_Printer_Dialog(Dialog_Parent(), document);
+}
+
+void Qt_Host::Print(const Print_Document& document) { Print_On(Program_Printer(), document); }
 
 void Qt_Host::Ending(int code) { QCoreApplication::exit(code); }
 

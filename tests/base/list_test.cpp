@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/list.h"
 #include "base/rounding.h"
 #include "base/text_file.h"
@@ -46,6 +48,26 @@ TEST(Text_File, AtomicWriteReplacesOnlyWhenComplete) {
     EXPECT_EQ(Read_File_Bytes(p), "new");
     EXPECT_THROW(Write_File_Atomically(folder / "missing/dir/x", "y"), File_Error);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Text_File, WritingBesideLeavesTheOlderFileWhenTheWriterFails) {
+    Test_Folder folder;
+    auto p = folder.Write("report.pdf", "older");
+    auto half_written = [](const std::filesystem::path& temp) {
+        std::ofstream(temp) << "half";
+        return false;
+    };
+    auto throws = [](const std::filesystem::path& temp) -> bool {
+        std::ofstream(temp) << "half";
+        throw std::runtime_error("printer gone");
+    };
+    EXPECT_THROW(Write_Beside(p, half_written), File_Error);
+    EXPECT_THROW(Write_Beside(p, throws), std::runtime_error);
+    EXPECT_EQ(Read_File_Bytes(p), "older");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);  // no temporary left
+
+    Write_Beside(p, [](const std::filesystem::path& temp) { return static_cast<bool>(std::ofstream(temp) << "new"); });
+    EXPECT_EQ(Read_File_Bytes(p), "new");
 }
 
 TEST(Text_File, PatternsMatchInAnyCase) {

@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "compute/forms/run_windows.h"
 #include "compute/prescribed_data.h"
+#include "compute/run_driver.h"
 #include "compute/result_files.h"
 #include "model/database_reader.h"
 #include "model/project_file.h"
@@ -19,6 +20,7 @@ namespace {
 struct Run_Window : Run_Forms_Test {
     frmDiag& Open() {
         frmDiag& form = Load_Form<frmDiag>();
+        form.Repaint_Interval = std::chrono::milliseconds(0);
         form.Prepare_Run_Window();
         form.Show();
         return form;
@@ -96,6 +98,9 @@ TEST_F(Run_Window, ShownPicturesTakeTheNextFreeSlot) {
          {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
         {"all without cooling: eight", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4},
          {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {8, 5}, {9, 6}, {10, 7}}},
+        // Once the slots are taken, the pictures left stay where the last call put them.
+        {"cooling after eight", {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 5}, {9, 6}, {10, 7}}},
         {"a few", {1, 4}, {2}, {{1, 0}, {4, 1}, {10, 2}}},
         {"cooling and one mechanical", {0, 5}, {4}, {{0, 0}, {5, 5}, {6, 6}, {7, 7}, {12, 1}}},
     };
@@ -132,7 +137,7 @@ TEST_F(Run_Window, CurvesLabelsAndTheirUnits) {
     f.Update_Diagnostics(5);
     EXPECT_DOUBLE_EQ(results.Extreme_Min[1], 19.99);
     QImage image = f.Picture1[0]->Image();
-    int top = qRound(300 * f.Frame_Scale() * image.devicePixelRatio());
+    int top = qRound(f.Picture_Layout(0).Frame.top() * image.devicePixelRatio());
     QColor mid = image.pixelColor(image.width() / 2, top);
     EXPECT_EQ(mid.green(), 0);  // both curves lie on the raster's top line, the lower one drawn last
     EXPECT_GT(mid.red(), 200);
@@ -154,6 +159,12 @@ TEST_F(Run_Window, ComputePreparesCircuitsAndMechanics) {
     EXPECT_EQ(run.Diag_Circuit, 1);
     f.Combo1->Set_List_Index(1);
     EXPECT_EQ(run.Diag_Circuit, 2);
+    // Loading the window clears the mechanics; "Compute" on the loaded window sets the box from the project.
+    EXPECT_EQ(f.Check2->Value(), 0);
+    EXPECT_FALSE(project.Mech_Included);
+    EXPECT_TRUE(f.Frame5->isHidden());
+    project.Mech_Included = true;
+    f.Prepare_Run_Window();
     EXPECT_EQ(f.Check2->Value(), 1);
     EXPECT_FALSE(f.Frame5->isHidden());
 
@@ -271,4 +282,27 @@ TEST_F(Run_Of_The_Case, TheWindowsHostLetsTheStopButtonWorkDuringTheRun) {
     EXPECT_LT(stopped_at, 40);
     EXPECT_EQ(results.Num_Storages, stopped_at);  // the initial state and every step before
     EXPECT_EQ(f.Command2->text(), "Start computations");
+}
+
+TEST_F(Run_Of_The_Case, CurvesRedrawAsOftenAsSeenAndEndAsEveryStepWouldDrawThem) {
+    frmDiag& f = Open();
+    Tick(f, {0, 1}, {});
+    Click(f.Command2);
+    QImage every_step = f.Picture1[0]->Image().copy();
+    ASSERT_GT(Pixels_Like(f, 0, settings.Color_Accepted), 50);
+
+    f.Repaint_Interval = std::chrono::hours(1);
+    f.Prepare_Run_Window();
+    // The first step is drawn at once, the others within the interval only at the end.
+    int changes = 0;
+    QImage seen;
+    host.On_Events = [&] {
+        if (!Run_In_Progress() || f.Picture1[0]->isHidden() || f.Picture1[0]->Image() == seen) return;
+        seen = f.Picture1[0]->Image().copy();
+        ++changes;
+    };
+    Click(f.Command2);
+    EXPECT_EQ(changes, 2);  // the first step, then the rest at the end
+    EXPECT_EQ(f.Label9[0]->text(), "4.0");  // while the values follow every step
+    EXPECT_EQ(f.Picture1[0]->Image(), every_step);
 }

@@ -1,11 +1,13 @@
+#include "base/change_events.h"
 #include "design/forms/frmDesign.h"
 #include "main_window_fixture.h"
-#include "model/forms/frmChangeWorkDir.h"
 #include "model/editor_state.h"
+#include "model/forms/frmChangeWorkDir.h"
 #include "model/settings.h"
-#include "base/change_events.h"
 #include "shell/forms/work_windows.h"
 #include "ui/picture.h"
+#include "ui/qt_host.h"
+#include "ui/toolbar.h"
 
 namespace fs = std::filesystem;
 
@@ -171,4 +173,25 @@ TEST_F(Main_Toolbar_Test, AfterOpenARunWaitsForTheCircuitsToBeIntegrated) {
     ASSERT_EQ(project.Num_Circuits, 0);
     Click_Toolbar1(5);
     EXPECT_TRUE(main->Toolbar1->Button_Enabled(6));
+}
+
+TEST_F(Main_Toolbar_Test, ACommandWhoseWindowNobodyMadeSaysSo) {
+    Start();
+    Open_Case();
+    struct Case {
+        Toolbar* bar;
+        int button;
+        const char* window;
+    } cases[] = {
+        {main->Toolbar1, 6, "the run settings"},
+        {main->Toolbar1, 7, "the run"},
+        {main->Toolbar2, 1, "the material database"},
+    };
+    for (const Case& c : cases) {
+        host.Clear();
+        c.bar->Set_Button_Visible(c.button, true);
+        QTest::mouseClick(c.bar->Button_Widget(c.button), Qt::LeftButton);
+        ASSERT_EQ(host.Messages.size(), 1u) << c.window;
+        EXPECT_EQ(host.Messages[0].Text, Unforeseen_Failure_Text(std::string("No window is open for ") + c.window));
+    }
 }

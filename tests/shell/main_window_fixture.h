@@ -15,6 +15,7 @@
 #include "model/project.h"
 #include "model/work_dir.h"
 #include "shell/forms/mdiQIM.h"
+#include "shell/forms/work_windows.h"
 #include "support/test_folder.h"
 #include "ui/app_settings.h"
 #include "ui/toolbar.h"
@@ -27,10 +28,14 @@ protected:
             QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(store.Path().string()));
         std::filesystem::path database = std::filesystem::path(SOURCE_DIR) / "data/program/QIMdefault.txt";
         program.Write("QIMdefault.txt", Read_File_Bytes(database));
+        // Opening the case shows its results, which are not on disk.
+        Work() = Work_Windows{};
+        Work().Show_Results = [] { return Results_Outcome::Files_Missing; };
     }
 
     void TearDown() override {
         main.reset();
+        Work() = Work_Windows{};
         QApplication::processEvents();
         std::filesystem::current_path(previous_);
     }

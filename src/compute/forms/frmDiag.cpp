@@ -15,6 +15,7 @@
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "model/units.h"
+#include "plot/drawing_font.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ constexpr Diag_Picture Diag_Pictures[Num_Diag_Pictures] = {
 };
 constexpr int First_Cooling = 5, Last_Cooling = 7, First_Mechanical = 8;
 
-// The plot frame in a picture's own units: time 0 to the last step from left
-// to right, the smallest to the largest extreme from bottom to top.
-constexpr double Frame_Left = 520, Frame_Right = 2720, Frame_Top = 300, Frame_Bottom = 1500;
-constexpr double Picture_Width = 2900, Picture_Height = 1750;
+// A picture's size in its own units, and the margin left of the frame that
+// holds the extremes.
+constexpr double Picture_Width = 2900, Picture_Height = 1750, Frame_Left = 520;
 constexpr Color Raster_Color = Rgb(200, 200, 200);
+constexpr int Raster_Intervals = 10;
 
 QString Q(const std::string& text) { return QString::fromStdString(text).trimmed(); }
 
@@ -108,9 +109,9 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Client_Window()) {
     for (QLabel* line : {Label2, Label3, Label12}) progress->addWidget(line);
 
     // The frame's margins must hold the extremes, whatever the font.
-    QFontMetrics metrics(font());
-    scale_ = std::max(0.1, (metrics.horizontalAdvance("-0000.00") + 6) / (Frame_Left - 20));
-    QSize picture_size(qRound(Picture_Width * scale_), qRound(Picture_Height * scale_));
+    QFontMetricsF metrics(Drawing_Font());
+    double scale = std::max(0.1, (metrics.horizontalAdvance("-0000.00") + 6) / (Frame_Left - 20));
+    QSize picture_size(qRound(Picture_Width * scale), qRound(Picture_Height * scale));
     Pictures = new QWidget(this);
     Pictures->setObjectName("Pictures");
     for (int p = 0; p < Num_Diag_Pictures; ++p) {
@@ -127,8 +128,8 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Client_Window()) {
         Label5[p]->setText(Diag_Pictures[p].SI_Title);
         Label6[p]->setText("Time [ hours]");
         Label10[p]->setText("0");
-        Place_Labels(p);
-        Plot_Diag_Raster(p);
+        // The graph prints these texts into the picture, so that a stored picture holds them.
+        for (QLabel* label : {Label5[p], Label6[p], Label7[p], Label8[p], Label9[p], Label10[p]}) label->hide();
         picture->hide();
     }
 
@@ -141,17 +142,20 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Client_Window()) {
     layout->addWidget(Pictures, 0, Qt::AlignTop);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Designed ticks; the displacements start unticked.
+    // Designed ticks; the displacements start unticked. Loading clears the
+    // mechanics until the box is ticked or "Compute" sets it.
     for (int i : {0, 1, 2, 5}) Check1[i]->Set_Value(1);
     for (int i : {2, 3, 4}) Check3[i]->Set_Value(1);
-    Check2->Set_Value(project.Mech_Included ? 1 : 0);
-    Frame5->setVisible(project.Mech_Included);
+    project.Mech_Included = false;
+    Check2->Set_Value(0);
+    Frame5->setVisible(false);
 
     connect(Command2, &QPushButton::clicked, this, &frmDiag::Command2_Click);
     connect(Check2, &Check_Box::Click, this, &frmDiag::Check2_Click);
     connect(Combo1, &Combo_Box::Click, this, &frmDiag::Combo1_Click);
     Set_Titles();
     Arrange_Slots();
+    for (int p = 0; p < Num_Diag_Pictures; ++p) Plot_Diag_Curve(p, 1);
     move(0, 0);
     Listen_To_Run();
 }
@@ -166,6 +170,12 @@ void frmDiag::Listen_To_Run() {
         Label12->setText(text("Number of iterations: " + std::to_string(i.Iterations)));
     }));
     changes_.push_back(Subscribe<Run_Diagnostics>([this](const Run_Diagnostics& d) { Update_Diagnostics(d.Index); }));
+    // A run's first step is drawn at once, and its end shows every step.
+    changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) {
+        last_index_ = 0;
+        last_draw_ = {};
+    }));
+    changes_.push_back(Subscribe<Run_Finished>([this](const Run_Finished&) { Flush_Diagnostics(); }));
 }
 
 void frmDiag::Arrange_Slots() {
@@ -182,30 +192,6 @@ void frmDiag::Arrange_Slots() {
         Slots[k] = QPoint((k % columns) * (picture.width() + gap), (k / columns) * (picture.height() + gap));
     Pictures->setFixedSize(columns * picture.width() + (columns - 1) * gap, rows * picture.height() + (rows - 1) * gap);
     for (int p = 0; p < Num_Diag_Pictures; ++p) Picture1[p]->move(Slots[p < Num_Diag_Slots ? p : p - First_Mechanical]);
-}
-
-void frmDiag::Place_Labels(int p) {
-    // Each label keeps to its own margin of the frame, so none overlaps another.
-    auto at = [this](double units) { return qRound(units * scale_); };
-    QFontMetrics metrics(Label5[p]->font());
-    int line = metrics.height();
-    int below = at(Frame_Bottom) + 3;
-    int left_margin = at(Frame_Left) - 4;
-    Label5[p]->setGeometry(2, std::max(0, (at(Frame_Top) - line) / 2), Picture1[p]->width() - 4, line);
-    Label5[p]->setAlignment(Qt::AlignCenter);
-    Label7[p]->setGeometry(0, at(Frame_Top) - line / 2, left_margin, line);
-    // The smallest value sits a little above the axis, clear of the time origin below it.
-    Label8[p]->setGeometry(0, at(Frame_Bottom) - line / 2 - 3, left_margin, line);
-    for (QLabel* value : {Label7[p], Label8[p]}) value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    int axis_label = metrics.horizontalAdvance(Label10[p]->text()) + 4;
-    Label10[p]->setGeometry(at(Frame_Left) - axis_label / 2, below, axis_label, line);
-    Label10[p]->setAlignment(Qt::AlignCenter);
-    int time_width = metrics.horizontalAdvance("00000.0") + 6;
-    Label9[p]->setGeometry(Picture1[p]->width() - time_width - 2, below, time_width, line);
-    Label9[p]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    int title_width = metrics.horizontalAdvance(Label6[p]->text()) + 6;
-    Label6[p]->setGeometry(at((Frame_Left + Frame_Right) / 2) - title_width / 2, below, title_width, line);
-    Label6[p]->setAlignment(Qt::AlignCenter);
 }
 
 void frmDiag::Set_Titles() {
@@ -276,89 +262,108 @@ void frmDiag::Close_Box() {
 void frmDiag::Form_Unload() { run.Mech_Last_Run = project.Mech_Included; }
 
 void frmDiag::Update_Diagnostics(int index) {
+    // While a run steps on, the curves are redrawn as often as a person can
+    // follow them; the values beside them are written at every step.
+    auto now = std::chrono::steady_clock::now();
+    bool first_of_run = last_index_ == 0;  // not the clock: it may have started less than an interval ago
+    bool due = index <= 1 || first_of_run || index <= last_index_ || now - last_draw_ >= Repaint_Interval;
+    last_index_ = index;
+    if (due) last_draw_ = now;
+
     Set_Titles();
     Frame4->setVisible(project.Num_Circuits >= 1);
     int used = 0;
     auto place = [&](int p) {
         Picture1[p]->move(Slots[used++]);
         Picture1[p]->show();
-        Draw_Picture(p, index);
+        Draw_Picture(p, index, due);
     };
     for (int p = 0; p < First_Cooling; ++p) {
         if (Check1[Diag_Pictures[p].Check]->Value() == 1) place(p);
         else Picture1[p]->hide();
     }
     bool cooling = Check1[5]->Value() == 1;
-    bool full = false;
     for (int p = First_Mechanical; p < Num_Diag_Pictures; ++p) {
-        // The cooling pictures keep slots 5 to 7 for themselves. A picture
-        // without a slot is hidden, so that none lies over another.
-        full = full || (used == 5 && cooling) || used == Num_Diag_Slots;
-        if (full || Check3[Diag_Pictures[p].Check]->Value() != 1) Picture1[p]->hide();
-        else place(p);
+        if (Check3[Diag_Pictures[p].Check]->Value() != 1) {
+            Picture1[p]->hide();
+            continue;
+        }
+        // The cooling pictures keep slots 5 to 7 for themselves; once the
+        // slots are taken, the pictures left stay as they were.
+        if ((used == 5 && cooling) || used == Num_Diag_Slots) break;
+        place(p);
     }
     for (int p = First_Cooling; p <= Last_Cooling; ++p) {
         if (cooling) {
             Picture1[p]->show();
-            Draw_Picture(p, index);
+            Draw_Picture(p, index, due);
         } else {
             Picture1[p]->hide();
         }
     }
 }
 
-void frmDiag::Draw_Picture(int p, int index) {
+void frmDiag::Flush_Diagnostics() {
+    for (int p = 0; p < Num_Diag_Pictures; ++p)
+        if (undrawn_[p] > 0) Plot_Diag_Curve(p, undrawn_[p]);
+    last_draw_ = std::chrono::steady_clock::now();
+}
+
+void frmDiag::Draw_Picture(int p, int index, bool due) {
     const Diag_Picture& d = Diag_Pictures[p];
     int slot = Quantity_Slot(d.Code);
     int decimals = d.Code == 2 || d.Code == 3 ? 0 : 2;
     int width = !settings.SI_Units && d.Code >= 13 && d.Code <= 15 ? 7 : 6;
     auto shown = [&](double v) { return settings.SI_Units || d.Category == 0 ? v : UnitConv(true, d.Category, v); };
+    // A quantity that never changes is drawn flat at the top; the run's extreme follows.
+    if (index > 1 && results.Extreme_Min[slot] >= results.Extreme_Max[slot])
+        results.Extreme_Min[slot] = results.Extreme_Max[slot] - 0.01;
     Label7[p]->setText(Q(Format_Number(shown(results.Extreme_Max[slot]), width, decimals)));
     Label8[p]->setText(Q(Format_Number(shown(results.Extreme_Min[slot]), width, decimals)));
     double time = index >= 0 && index <= results.Diag_Times.Count() ? results.Diag_Times[index] : 0;
     Label9[p]->setText(Q(Format_Number(time, 7, 1)));
-    Plot_Diag_Raster(p);
-    Plot_Diag_Curve(p, index, d.Code);
+    if (due) Plot_Diag_Curve(p, index);
+    else undrawn_[p] = index;
 }
 
-void frmDiag::Plot_Diag_Raster(int p) {
-    Picture& pic = *Picture1[p];
-    pic.Cls();
-    auto at = [this](double units) { return units * scale_; };
-    for (int i = 1; i <= 11; ++i) {
-        pic.Line(at(220 * i + 300), at(Frame_Top), at(220 * i + 300), at(Frame_Bottom), Raster_Color);
-        pic.Line(at(Frame_Left), at(120 * i + 180), at(Frame_Right), at(120 * i + 180), Raster_Color);
-    }
-}
-
-void frmDiag::Plot_Diag_Curve(int p, int index, int code) {
-    if (index <= 1) return;
-    int slot = Quantity_Slot(code);
+void frmDiag::Plot_Diag_Curve(int p, int index) {
+    // The frame of the run window: time from 0 to the last step, the run's
+    // smallest to its largest extreme, a raster of ten by ten, the extremes and
+    // times as the labels write them.
+    undrawn_[p] = 0;
+    int slot = Quantity_Slot(Diag_Pictures[p].Code);
     const List<double>& upper = results.Diag_Max[slot];
     const List<double>& lower = results.Diag_Min[slot];
-    index = std::min({index, results.Diag_Times.Count(), upper.Count(), lower.Count()});
-    if (index <= 1 || !(results.Diag_Times[index] > 0)) return;
-    double x_scale = (Frame_Right - Frame_Left) / results.Diag_Times[index];
-    double& low = results.Extreme_Min[slot];
-    double high = results.Extreme_Max[slot];
-    // A quantity that never changes is drawn flat at the top; the run's extreme follows.
-    if (low >= high) low = high - 0.01;
-    double y_scale = (Frame_Bottom - Frame_Top) / (high - low);
+    int last = std::min({index, results.Diag_Times.Count(), upper.Count(), lower.Count()});
+    double time = last >= 1 ? results.Diag_Times[last] : 0;
+    bool curves = index > 1 && last > 1 && time > 0;
+    double high = results.Extreme_Max[slot], low = results.Extreme_Min[slot];
+    if (!(low < high)) low = high - 0.01;
 
-    Picture& pic = *Picture1[p];
-    auto at = [this](double units) { return units * scale_; };
-    auto y_of = [&](double value) { return at(Frame_Bottom - (value - low) * y_scale); };
-    pic.Draw_Width = 2;
-    double x0 = at(Frame_Left), top0 = y_of(upper[1]), bottom0 = y_of(lower[1]);
-    for (int j = 2; j <= index; ++j) {
-        double x = at(Frame_Left + x_scale * results.Diag_Times[j]);
-        double top = y_of(upper[j]), bottom = y_of(lower[j]);
-        pic.Line(x0, top0, x, top, settings.Color_Accepted);
-        pic.Line(x0, bottom0, x, bottom, settings.Color_Curve);
-        x0 = x;
-        top0 = top;
-        bottom0 = bottom;
+    Graph graph;
+    graph.Title = Label5[p]->text();
+    graph.Raster = Raster_Color;
+    graph.X.Caption = Label6[p]->text();
+    graph.X.Min = 0;
+    graph.X.Max = time > 0 ? time : 1;
+    graph.X.Intervals = Raster_Intervals;
+    graph.X.Labels = {{0, Label10[p]->text()}, {*graph.X.Max, Label9[p]->text()}};
+    graph.Y.Min = low;
+    graph.Y.Max = high;
+    graph.Y.Intervals = Raster_Intervals;
+    graph.Y.Labels = {{high, Label7[p]->text()}, {low, Label8[p]->text()}};
+    if (curves) {
+        Graph_Curve top, bottom;
+        top.Colour = settings.Color_Accepted;
+        bottom.Colour = settings.Color_Curve;
+        top.Points.reserve(last);
+        bottom.Points.reserve(last);
+        for (int j = 1; j <= last; ++j) {
+            top.Points.emplace_back(results.Diag_Times[j], upper[j]);
+            bottom.Points.emplace_back(results.Diag_Times[j], lower[j]);
+        }
+        // The smallest values are drawn last, over the largest where they meet.
+        graph.Curves = {std::move(top), std::move(bottom)};
     }
-    pic.Draw_Width = 1;
-    pic.update();
+    layouts_[p] = Draw_Graph(*Picture1[p], graph);
 }

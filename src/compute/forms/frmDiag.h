@@ -8,9 +8,11 @@
 
 #include <QPoint>
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "base/change_events.h"
+#include "plot/graph.h"
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -26,9 +28,15 @@ class frmDiag : public Form {
 public:
     frmDiag();
 
-    /// Redraws the shown pictures up to diagnostic index (1 for the initial
-    /// state, s + 1 after step s).
+    /// Places the shown pictures and writes their values for diagnostic index
+    /// (1 for the initial state, s + 1 after step s). Their graphs are redrawn
+    /// at most once a Repaint_Interval while a run steps on; a call for an index
+    /// not past the last one draws at once.
     void Update_Diagnostics(int index);
+    /// Draws what the last calls left undrawn: the picture at a run's end.
+    void Flush_Diagnostics();
+    /// How often a person can follow the curves; zero draws every call.
+    std::chrono::milliseconds Repaint_Interval{250};
     /// What "Compute" does to the window before it shows it: all pictures
     /// hidden, the cooling option and the circuit list as the circuits are, and
     /// the mechanics switch as the project has it.
@@ -62,8 +70,8 @@ public:
     /// to 12 are designed over slots 0 to 4.
     std::array<QPoint, Num_Diag_Slots> Slots;
 
-    /// Pixels per unit of a picture's own frame.
-    double Frame_Scale() const { return scale_; }
+    /// Where picture p's last graph went.
+    const Graph_Layout& Picture_Layout(int p) const { return layouts_[p]; }
 
 protected:
     void Close_Box() override;
@@ -76,12 +84,14 @@ private:
     void Set_Titles();
     /// The slots in the room the window has; every picture goes to its design place.
     void Arrange_Slots();
-    void Draw_Picture(int p, int index);
-    void Plot_Diag_Raster(int p);
-    void Plot_Diag_Curve(int p, int index, int code);
-    void Place_Labels(int p);
+    /// The values of picture p at index, and its graph drawn when due.
+    void Draw_Picture(int p, int index, bool due);
+    void Plot_Diag_Curve(int p, int index);
     void Listen_To_Run();
 
-    double scale_ = 0.1;
+    std::array<Graph_Layout, Num_Diag_Pictures> layouts_;
+    std::array<int, Num_Diag_Pictures> undrawn_{};  // the index a picture still has to show; 0 none
+    std::chrono::steady_clock::time_point last_draw_{};
+    int last_index_ = 0;
     std::vector<Subscription> changes_;
 };

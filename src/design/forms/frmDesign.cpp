@@ -268,7 +268,7 @@ void frmDesign::Option1_Click(int Index) {
         editor.Polygon_Started = false;
         editor.Circuit_Active = true;
     } else if (Index == 12) {
-        if (Work().Show_Out_Of_Plane) Work().Show_Out_Of_Plane();
+        Needed(Work().Show_Out_Of_Plane, "the out-of-plane data")();
         // The mode stays, and so does its button, so that the dialog can be chosen again.
         QSignalBlocker quiet(Option1);
         Option1->Set_Value(Mode_Index(editor.Object_Mode));
@@ -350,7 +350,7 @@ void frmDesign::Toolbar3_ButtonClick(const QString& key) {
         Fit();
         Redraw();
     } else if (index == Settings) {
-        if (Work().Show_Drawing_Aids) Work().Show_Drawing_Aids();
+        Needed(Work().Show_Drawing_Aids, "the drawing aids")();
         Redraw();
     }
 }

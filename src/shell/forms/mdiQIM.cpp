@@ -10,11 +10,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QTime>
 #include <QToolBar>
 #include <QWindow>
 
 #include "compute/mesh_from_macros.h"
+#include "compute/run_driver.h"
 #include "design/forms/frmDesign.h"
 #include "model/database.h"
 #include "model/database_choice.h"
@@ -24,12 +26,14 @@
 #include "model/forms/frmUnits.h"
 #include "model/project.h"
 #include "model/results_state.h"
+#include "model/run_state.h"
 #include "model/settings.h"
 #include "model/ui_texts.h"
 #include "model/units.h"
 #include "model/work_dir.h"
 #include "shell/application.h"
 #include "shell/forms/HTMLHelp.h"
+#include "shell/forms/frmPrintkeuze.h"
 #include "shell/forms/frmProj.h"
 #include "shell/forms/frmSplash.h"
 #include "shell/forms/toolbar_icons.h"
@@ -40,6 +44,7 @@
 #include "shell/recent_files.h"
 #include "ui/app_settings.h"
 #include "ui/form.h"
+#include "ui/input_gate.h"
 #include "ui/toolbar.h"
 
 namespace {
@@ -74,6 +79,7 @@ const char* Recent_Section = "Recent File List";
 const char* Settings_Application = "QIM";
 
 constexpr const char* Project_Filter = "Alle Files (*.*)|*.*|Projekten(*.QIM)|*.QIM|";
+constexpr const char* Leave_During_Run_Question = "The computations are still running. Stop them and end the program ?";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -267,15 +273,31 @@ void mdiQIM::Build_Status_Fields() {
 void mdiQIM::Listen_To_Changes() {
     changes_.push_back(Subscribe<Title_Changed>([this](const Title_Changed& t) { setWindowTitle(Q(t.Title)); }));
     changes_.push_back(Subscribe<Database_Missing>([this](const Database_Missing&) { mnuProject_Click(0); }));
-    changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) { Toolbar1->setEnabled(false); }));
+    changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) { Hold_For_Run(true); }));
     changes_.push_back(Subscribe<Run_Finished>([this](const Run_Finished&) {
-        Toolbar1->setEnabled(true);
+        Hold_For_Run(false);
         Toolbar1->Set_Button_Visible(Results_Button, true);
+        // Leaving was asked for during the run: it goes on now that the run has ended.
+        if (leave_after_run_) {
+            leave_after_run_ = false;
+            QTimer::singleShot(0, this, [this] { MDIForm_Unload(); });
+        }
     }));
     changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen&) {
         Text1->setText(System_Texts(settings.SI_Units).Units_Line);
         Toolbar2->Set_Image(3, settings.SI_Units ? 3 : 4);
     }));
+}
+
+void mdiQIM::Hold_For_Run(bool running) {
+    Toolbar1->setEnabled(!running);
+    // Exit stays, so that the program can be left during a run.
+    for (int i = 0; i < 5; ++i) mnuProject[i]->setEnabled(!running);
+    for (int i = 1; i <= Num_Recent_Files; ++i) filelist[i]->setEnabled(!running);
+    if (running)
+        run_gate_ = std::make_unique<Input_Gate>(QSet<QString>{"frmDiag", "frmDialogIterations"});
+    else
+        run_gate_.reset();
 }
 
 // ------------------------------------------------------------------ start-up
@@ -429,6 +451,16 @@ void mdiQIM::closeEvent(QCloseEvent* event) {
 }
 
 bool mdiQIM::MDIForm_Unload() {
+    if (Run_In_Progress()) {
+        // Nothing is closed under a run: it stops at its next step, completes its
+        // result files, and then the program is left as from a standstill.
+        if (Msg_Box(Leave_During_Run_Question, Msg_Buttons::Yes_No, Msg_Icon::Question, settings.Program_Title) !=
+            Msg_Answer::Yes)
+            return true;
+        run.Stop_Run = true;
+        leave_after_run_ = true;
+        return true;
+    }
     auto end = [] {
         if (Work().Unload_At_Exit) Work().Unload_At_Exit();
         Unload_Form<frmProj>();
@@ -454,6 +486,7 @@ void mdiQIM::mnutop_Click(int Index) {
 }
 
 void mdiQIM::mnuProject_Click(int Index) {
+    if (Run_In_Progress() && Index != 6) return;
     switch (Index) {
         case 0: New_Project(); break;
         case 1: ChangeWorkDir(); break;
@@ -596,6 +629,7 @@ void mdiQIM::Update_Recent_Files(std::string& FileName) {
 }
 
 void mdiQIM::filelist_Click(int Index) {
+    if (Run_In_Progress()) return;
     std::string path = filelist[Index]->data().toString().toStdString();
     if (!Ask_Save_Before_Replacing()) return;
     std::string previous_work_dir = settings.Work_Dir;
@@ -635,6 +669,7 @@ bool mdiQIM::Destroy_Output() {
 }
 
 void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
+    if (Run_In_Progress()) return;
     QString key = button_key.toLower();
     Common_Opening();
     frmDesign& design = Load_Form<frmDesign>();
@@ -666,6 +701,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         if (project.Num_Elements > 0) Toolbar1->Set_Button_Visible(Runset_Button, true);
         Hide(Work().frmGraf);
         design.hide();
+        // The stage builds its mesh with or without the panel.
         if (Work().Show_Mesh_Panel) Work().Show_Mesh_Panel();
         // A model without elements gets its unsplit mesh; the mesh stage then offers the run settings.
         if (project.Num_Elements == 0 && Macros_To_Elements() && project.Num_Elements > 0)
@@ -679,7 +715,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Reset_Current_Items();
         design.hide();
         for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem}) Hide(*window);
-        if (Work().Show_Run_Settings) Work().Show_Run_Settings();
+        Needed(Work().Show_Run_Settings, "the run settings")();
     } else if (key == "compute") {
         Toolbar1->Set_Pressed(Compute_Button, true);
         if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");
@@ -687,9 +723,9 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Reset_Current_Items();
         design.hide();
         for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem, &Work().frmRun}) Hide(*window);
-        if (Work().Show_Run_Window) Work().Show_Run_Window();
+        Needed(Work().Show_Run_Window, "the run")();
     } else if (key == "results") {
-        Results_Outcome outcome = Work().Show_Results ? Work().Show_Results() : Results_Outcome::Files_Missing;
+        Results_Outcome outcome = Needed(Work().Show_Results, "the results")();
         if (outcome != Results_Outcome::Shown) return Results_Failed(outcome);
         Toolbar1->Set_Pressed(Results_Button, true);
     }
@@ -717,11 +753,12 @@ void mdiQIM::Keep_Toolbar_Stages() {
 }
 
 void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
+    if (Run_In_Progress()) return;
     QString key = button_key.toLower();
     if (key == "mdv") {
-        if (Work().Show_Material_Viewer) Work().Show_Material_Viewer();
+        Needed(Work().Show_Material_Viewer, "the material database")();
     } else if (key == "print") {
-        if (Work().Show_Print_Selection) Work().Show_Print_Selection();
+        Load_Form<frmPrintkeuze>().Show_Modal();
     } else if (key == "units") {
         Load_Form<frmUnits>().Show_Modal();
     }

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QMenu;
 class QToolBar;
 class Toolbar;
 class frmSplash;
+class Input_Gate;
 
 class mdiQIM : public QMainWindow {
     Q_OBJECT
@@ -83,6 +85,8 @@ private:
     void Build_Toolbars();
     void Build_Status_Fields();
     void Listen_To_Changes();
+    /// Everything that could change or replace the model is off while a run computes.
+    void Hold_For_Run(bool running);
     void Show_Splash();
     void Wait_Until_Shown();
     void Hold_Splash();
@@ -104,6 +108,8 @@ private:
 
     frmSplash* splash_ = nullptr;
     std::vector<Subscription> changes_;
+    std::unique_ptr<Input_Gate> run_gate_;
+    bool leave_after_run_ = false;  // the program ends once the run has stopped
 };
 
 /// The main window while it exists, else null.

@@ -2,9 +2,13 @@
 // The windows of the workflow beyond the design panel: the mesh generator,
 // the run windows, the result panels and the tools. The main window hides,
 // places and shows them, and runs their commands, through these slots; each is
-// set where its window is made, and an empty slot passes the window by.
+// set where its window is made. A window slot left empty is passed by; a command
+// whose slot is empty is a fault (Needed).
 
 #include <functional>
+#include <string>
+
+#include "base/change_events.h"
 
 class QWidget;
 
@@ -28,7 +32,6 @@ struct Work_Windows {
     std::function<Results_Outcome()> Show_Results;  // open the results and show the first storage
     std::function<void()> Prepare_Result_Panels;    // at start-up, after the first drawing
     std::function<void()> Show_Material_Viewer;     // "MDV"
-    std::function<void()> Show_Print_Selection;     // "Print", modal
     std::function<void()> Unload_At_Exit;           // the viewer and the overview go before the program ends
 
 
@@ -38,3 +41,10 @@ struct Work_Windows {
 };
 
 Work_Windows& Work();
+
+/// The slot of a command that cannot be done without its window.
+template <class Slot>
+const Slot& Needed(const Slot& slot, const char* window) {
+    if (!slot) throw No_Listener(std::string("No window is open for ") + window);
+    return slot;
+}

@@ -1,0 +1,92 @@
+#include "plot/graph_ticks.h"
+
+#include <algorithm>
+#include <cmath>
+
+double Round_Step(double span, int max_intervals) {
+    max_intervals = std::max(1, max_intervals);
+    if (!(span > 0) || !std::isfinite(span)) return 1;
+    double raw = span / max_intervals;
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw * (1 - 1e-9)) return m * power;
+    return 10 * power;
+}
+
+int Step_Decimals(double step) {
+    if (!(step > 0) || !std::isfinite(step)) return 0;
+    return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 12);
+}
+
+QString Tick_Text(double value, int decimals, double magnitude) {
+    if (magnitude >= 1e6 || (magnitude > 0 && magnitude < 1e-4)) {
+        // Three significant digits are enough once the exponent tells the size.
+        QString text = QString::number(value, 'e', 2);
+        return value == 0 ? "0" : text;
+    }
+    QString text = QString::number(value, 'f', decimals);
+    // A tick a rounding error below zero is zero, not "-0.0".
+    bool zero = text.count(QChar('0')) + text.count(QChar('.')) + text.count(QChar('-')) == text.size();
+    if (zero) text = QString::number(0.0, 'f', decimals);
+    return text;
+}
+
+void Widen_Range(double& low, double& high) {
+    if (!std::isfinite(low) || !std::isfinite(high)) low = 0, high = 1;
+    if (low > high) std::swap(low, high);
+    if (high - low <= 1e-12 * std::max(std::abs(low), std::abs(high))) {
+        // A flat curve stands in the middle of a range of its own size.
+        double half = low == 0 ? 1 : std::abs(low) * 0.1;
+        low -= half;
+        high += half;
+    }
+}
+
+namespace {
+void Fill_Ticks(Axis_Ticks& ticks, double step) {
+    ticks.Values.clear();
+    double tolerance = step * 1e-6;
+    double first = std::ceil((ticks.Min - tolerance) / step);
+    for (double k = first;; k += 1) {
+        double value = k * step;
+        if (value > ticks.Max + tolerance || ticks.Values.size() > 1000) break;
+        ticks.Values.push_back(std::abs(value) < tolerance ? 0.0 : value);
+    }
+    ticks.Decimals = Step_Decimals(step);
+}
+}  // namespace
+
+Axis_Ticks Round_Ticks(double low, double high, int max_intervals, bool fixed_limits) {
+    Widen_Range(low, high);
+    max_intervals = std::max(1, max_intervals);
+    Axis_Ticks ticks;
+    double step = Round_Step(high - low, max_intervals);
+    if (fixed_limits) {
+        ticks.Min = low, ticks.Max = high;
+    } else {
+        // Round limits around data that crosses a tick need two intervals at least.
+        max_intervals = std::max(2, max_intervals);
+        step = Round_Step(high - low, max_intervals);
+        // Widening to whole steps can add an interval at each end: a coarser step then.
+        for (int tries = 0; tries < 4; ++tries) {
+            ticks.Min = std::floor(low / step + 1e-9) * step;
+            ticks.Max = std::ceil(high / step - 1e-9) * step;
+            if ((ticks.Max - ticks.Min) / step <= max_intervals + 1e-9) break;
+            step = Round_Step(step * max_intervals * 1.000001, max_intervals);
+        }
+    }
+    Fill_Ticks(ticks, step);
+    return ticks;
+}
+
+Axis_Ticks Equal_Ticks(double low, double high, int intervals) {
+    Widen_Range(low, high);
+    intervals = std::max(1, intervals);
+    Axis_Ticks ticks;
+    ticks.Min = low, ticks.Max = high;
+    double step = (high - low) / intervals;
+    for (int i = 0; i <= intervals; ++i) ticks.Values.push_back(i == intervals ? high : low + i * step);
+    // Enough decimals that neighbours read differently.
+    ticks.Decimals = Step_Decimals(Round_Step(step, 1) / 2);
+    return ticks;
+}
