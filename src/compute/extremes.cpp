@@ -40,6 +40,11 @@ public:
             results.Scale_Max[k] = results.Extreme_Max[k];
             results.Scale_Min[k] = results.Extreme_Min[k];
         }
+        // The extremes are those of the steps; the scales of humidity and
+        // moisture content still reach 0 (and 1), as they always have.
+        results.Scale_Min[4] = std::min(results.Scale_Min[4], 0.0);
+        results.Scale_Max[4] = std::max(results.Scale_Max[4], 1.0);
+        results.Scale_Min[5] = std::min(results.Scale_Min[5], 0.0);
     }
 
 private:
@@ -100,11 +105,6 @@ private:
         Standard(3, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.C_Maturity; }), true);
         Standard(4, Over_Nodes([](int q) { return run.Moisture[q]; }), true);
         Standard(5, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.Moisture_Content; }), true);
-        if (step_ == 1) {
-            results.Extreme_Min[4] = 0;
-            results.Extreme_Max[4] = 1;
-            results.Extreme_Min[5] = 0;
-        }
     }
 
     void Circuit() {

@@ -11,6 +11,7 @@
 #include "compute/run_initialisation.h"
 #include "model/database.h"
 #include "model/material.h"
+#include "model/material_check.h"
 #include "model/project.h"
 #include "model/run_state.h"
 
@@ -72,6 +73,22 @@ void Check_Mesh() {
                               " mm). An axisymmetric section must lie on one side of its axis."};
 }
 
+/// The materials a run gives its elements: each element's by name, and the variants' replacements.
+std::set<int> Used_Material_Numbers() {
+    std::set<int> used;
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int m = 1; m <= database.Num_Materials; ++m)
+            if (database.Materials[m].Name == project.Elements[e].Material) {
+                used.insert(m);
+                break;
+            }
+    if (Any_Element_Replaced()) {
+        for (int v = 1; v <= project.Num_Variants; ++v) used.insert(project.Variant_Materials[v]);
+        if (project.Num_Variants == 0) used.insert(run.Replaced_Material);
+    }
+    return used;
+}
+
 void Check_Materials() {
     std::set<std::string> missing;
     for (int e = 1; e <= project.Num_Elements; ++e)
@@ -90,6 +107,13 @@ void Check_Materials() {
             if (m < 1 || m > database.Num_Materials)
                 throw Refusal{"Computation variant " + std::to_string(v) + " has no material of the database."};
         }
+    // The laws divide by some values as they stand: inf or NaN must not reach the solver.
+    for (int m : Used_Material_Numbers()) {
+        const Material_Record& material = database.Materials[m];
+        std::string why = Unusable_Material_Value(material, project.Mech_Included);
+        if (!why.empty())
+            throw Refusal{"Material \"" + material.Name + "\" cannot be computed: " + why + "."};
+    }
 }
 
 void Check_Periods() {
@@ -118,18 +142,7 @@ void Check_Periods() {
 }
 
 void Check_Mechanical_Data() {
-    std::set<int> used;
-    for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int m = 1; m <= database.Num_Materials; ++m)
-            if (database.Materials[m].Name == project.Elements[e].Material) {
-                used.insert(m);
-                break;
-            }
-    if (Any_Element_Replaced()) {
-        for (int v = 1; v <= project.Num_Variants; ++v) used.insert(project.Variant_Materials[v]);
-        if (project.Num_Variants == 0) used.insert(run.Replaced_Material);
-    }
-    for (int m : used) {
+    for (int m : Used_Material_Numbers()) {
         const Material_Record& material = database.Materials[m];
         const Crack_Model* crack = Crack_Model_Of(material);
         if (!material.Has_Mechanical || !crack || !crack->Has_Variation) continue;

@@ -122,6 +122,9 @@ private:
         if (mech_) Solve_Mechanics();
 
         Commit_Time_Step(t_);
+        // What a storage would hold as inf or NaN ends the variant, as a non-finite temperature does.
+        if (std::string quantity = Unstorable_Quantity(); !quantity.empty())
+            Fail_Step(quantity, step_, "are no finite numbers");
         diagnostic_index_ += 1;
         results.Diag_Times[diagnostic_index_] = t_;
         bool stored = run.Storage_Step[s];

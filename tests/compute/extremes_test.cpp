@@ -42,10 +42,14 @@ TEST_F(Extremes_Test, FirstStepStartsEverySlotAfresh) {
     EXPECT_EQ(results.Extreme_Max[1], 23);
     EXPECT_EQ(results.Diag_Min[1][1], 20);
     EXPECT_EQ(results.Diag_Max[1][1], 23);
-    EXPECT_EQ(results.Extreme_Min[4], 0);
-    EXPECT_EQ(results.Extreme_Max[4], 1);
-    EXPECT_EQ(results.Extreme_Min[5], 0);
+    // Humidity and moisture content are those of the stored state, as the other slots.
+    EXPECT_EQ(results.Extreme_Min[4], 0.5);
+    EXPECT_EQ(results.Extreme_Max[4], 0.5);
+    EXPECT_EQ(results.Extreme_Min[5], 130);
     EXPECT_EQ(results.Extreme_Max[5], 130);
+    EXPECT_EQ(results.Scale_Min[4], 0);
+    EXPECT_EQ(results.Scale_Max[4], 1);
+    EXPECT_EQ(results.Scale_Min[5], 0);
     EXPECT_EQ(results.Extreme_Min[9], 0);
     EXPECT_EQ(results.Extreme_Max[9], 2);
     EXPECT_EQ(results.Extreme_Max[11], 0);

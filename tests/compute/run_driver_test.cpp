@@ -166,16 +166,54 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
          "The material replacement of the computation variants must be chosen again under \"Runset\"."},
         {"clockwise element", [] { std::swap(project.Elements[1].Corner[2], project.Elements[1].Corner[4]); },
          "These elements have their corners in the wrong order or are too distorted to compute: 1."},
+        {"Tref 0 with Arrhenius",
+         [] {
+             database.Materials[1].Arrhenius_Active = true;
+             database.Materials[1].Reference_Temperature = 0;
+         },
+         "Material \"Concrete\" cannot be computed: the reference temperature Tref is not above 0 K."},
+        {"no cement",
+         [] {
+             database.Materials[1].Has_Hygral = true;
+             database.Materials[1].Hygral.Cement_Content = 0;
+         },
+         "Material \"Concrete\" cannot be computed: the cement content is 0."},
+        {"Poisson ratio 0.5 with mechanics",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             database.Materials[1].Poisson_Ratio.Y_Values[1] = 0.5;
+             project.Mech_Included = true;
+         },
+         "Material \"Concrete\" cannot be computed: the Poisson ratio lies outside -1 to 0.5."},
     };
     for (const Refusal_Case& c : cases) {
         Project_State kept = project;
+        Material_Database kept_database = database;
         c.Spoil();
         host.Clear();
         EXPECT_EQ(Run_Computation(), Run_End::Not_Started) << c.Name;
         EXPECT_EQ(host.Texts(), std::vector<std::string>{c.Message}) << c.Name;
         EXPECT_TRUE(fs::is_empty(folder.Path())) << c.Name;
         project = kept;
+        database = kept_database;
     }
+
+    // Without mechanics the mechanical values play no part.
+    Make_Mechanical(1, 3, 40);
+    database.Materials[1].Poisson_Ratio.Y_Values[1] = 0.5;
+    EXPECT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+}
+
+TEST_F(Run_Test, AMaturityBeyondWhatASingleHoldsEndsTheVariant) {
+    // A reference temperature typed in degrees instead of kelvin: the factor is e^160.
+    Material_Record& m = database.Materials[1];
+    m.Arrhenius_Active = true;
+    m.Activation_QR = 4000;
+    m.Reference_Temperature = 23;
+    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"The maturities of step 1 are no finite numbers. "
+                                                     "The computations of this variant have been stopped."});
+    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);  // the start only
 }
 
 TEST_F(Run_Test, WithoutMechanicsAStrengthVariationIsNoFactor) {
