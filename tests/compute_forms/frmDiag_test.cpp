@@ -302,7 +302,7 @@ TEST_F(Run_Of_The_Case, CurvesRedrawAsOftenAsSeenAndEndAsEveryStepWouldDrawThem)
         ++changes;
     };
     Click(f.Command2);
-    EXPECT_EQ(changes, 2);  // the first step, then the rest at the end
+    EXPECT_EQ(changes, 1);  // while the run computes, only its first step; the rest at its end
     EXPECT_EQ(f.Label9[0]->text(), "4.0");  // while the values follow every step
     EXPECT_EQ(f.Picture1[0]->Image(), every_step);
 }

@@ -2,6 +2,7 @@
 // printer, through the scripted host and through a real printer into a PDF.
 
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -161,7 +162,9 @@ TEST_F(Pdf_Print_Test, wall_on_slab_prints_into_a_pdf_with_each_section_in_order
     Open_Case();
     Host_Scope printing(pdf);
     pdf.File = work / "wall_on_slab input.pdf";
+    QString default_printer = QPrinterInfo::defaultPrinterName();
     Print_Input([&](frmPrintkeuze& dialog) { Click(dialog.Printknop); });
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), default_printer);  // the choice lives in the program's printer only
     EXPECT_TRUE(pdf.Messages.empty()) << pdf.Messages[0].Text;
     ASSERT_TRUE(std::filesystem::exists(pdf.File));
     for (const auto& entry : std::filesystem::directory_iterator(work.Path()))

@@ -84,6 +84,7 @@ void frmPrintkeuze::Form_Load() {
         any = any || offered[i];
     }
     Printknop->setEnabled(any);
+    (any ? static_cast<QWidget*>(Printknop) : Annulknop)->setFocus();  // the first in the tab order that can take it
 }
 
 void frmPrintkeuze::Printknop_Click() {
