@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/text_file.h"
+#include "compute/run_checks.h"
 #include "compute/cooling.h"
 #include "compute/run_driver.h"
 #include "compute_fixture.h"
@@ -129,6 +130,7 @@ TEST_F(Run_Test, ACircuitLeavesItsRecordsBesideTheSet) {
     c.Section_Nodes[1] = {0, 1, 2, 3, 6, 9, 8, 7, 4, 0};  // the eight outer nodes, in turn
     project.Circuits = Numbered({c});
     project.Num_Circuits = 1;
+    project.Circuits_Integrated = true;
     ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
     // Per circuit its count, then per record time, flow, capacity and three water temperatures.
     EXPECT_EQ(Read_Text_Lines(Result("RUN.COO")).size(), 1u + 9 * 6);
@@ -307,4 +309,13 @@ TEST_F(Mechanical_Run_Test, AStrengthVariationGivesTheSameFilesOnEveryRun) {
     }
     // The draws did act: the two elements' tensile strengths differ.
     EXPECT_NE(Single_At(strengths[0], 0), Single_At(strengths[0], 16));
+}
+
+TEST_F(Run_Test, CircuitsOutOfTheirMeshStopTheRunBeforeItStarts) {
+    Circuit_Record c;
+    project.Circuits = Numbered({c});
+    project.Num_Circuits = 1;
+    project.Circuits_Integrated = false;  // laid out anew since the mesh was integrated
+    EXPECT_FALSE(Check_Run_Can_Start());
+    EXPECT_EQ(host.Texts().back(), "The cooling circuits are not integrated into the mesh: integrate them after meshing.");
 }
