@@ -24,6 +24,13 @@ struct Material_Database {
 
 extern Material_Database database;
 
+/// Which object modes the materials in use allow: interfaces, reinforcement.
+struct Object_Mode_Materials {
+    bool Interfaces = false;
+    bool Reinforcement = false;
+};
+Object_Mode_Materials Materials_For_Object_Modes();
+
 // Stand-in: these belong with the project and the editor; they stay here
 // until those records hold them, then move there under the same names.
 struct Database_Settings {

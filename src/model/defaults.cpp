@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -142,6 +143,9 @@ void Reset_Project_Data() {
     Reset_Editor();
     Reset_Results();
     run.Mech_Last_Run = false;
+    // The colours a project brought with it go with the project.
+    database.Saved_Color_Count = 0;
+    database.Saved_Material_Colors.Clear();
 
     view.Mouse_Shifts = false;
     view.Pick_Tolerance = 3;

@@ -1,10 +1,12 @@
 #include "ui/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <set>
 
 #include "base/rounding.h"
 #include "model/settings.h"
@@ -14,6 +16,11 @@ int Twips(int pixels) { return pixels * Twips_Per_Pixel; }
 
 namespace {
 QPointer<QWidget> main_window;
+
+std::set<Form*>& Live_Forms() {
+    static std::set<Form*> forms;
+    return forms;
+}
 
 bool Valid_Form_Number(int number) { return number >= 1 && number <= Num_Form_Positions; }
 
@@ -44,12 +51,23 @@ QPoint Default_Form_Place() {
 }
 
 Form::Form(const QString& name, int form_number, QWidget* parent) : QDialog(parent), form_number_(form_number) {
+    Live_Forms().insert(this);
     setObjectName(name);
     // A dialog's close box only; no help button.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
-Form::~Form() { Release(); }
+Form::~Form() {
+    Live_Forms().erase(this);
+    Release();
+}
+
+void Unload_All_Forms() {
+    std::set<Form*> all = Live_Forms();
+    for (Form* form : all)
+        if (Live_Forms().count(form)) form->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void Form::Release() {
     if (release_) {

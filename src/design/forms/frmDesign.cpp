@@ -9,6 +9,7 @@
 
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -168,6 +169,9 @@ frmDesign::frmDesign() : Form("frmDesign", 0, Client_Window()) {
     });
     for (int i = 0; i < 3; ++i) lblres[i]->installEventFilter(this);
 
+    // Interfaces and reinforcement need their materials: none while no database is read.
+    Object_Mode_Materials modes = Materials_For_Object_Modes();
+    Enable_Object_Modes(modes.Interfaces, modes.Reinforcement);
     changes_.push_back(Subscribe<Materials_Changed>(
         [this](const Materials_Changed& m) { Enable_Object_Modes(m.Interfaces, m.Reinforcement); }));
     changes_.push_back(Subscribe<Project_Replaced>([this](const Project_Replaced&) {

@@ -100,6 +100,7 @@ Results_Outcome Show_Result_Panels() {
 }
 
 void Prepare_Result_Panels() {
+    Load_Form<frmResA>().Toolbar1->Set_Button_Visible(11, false);  // "History2"
     frmresB& tabs = Load_Form<frmresB>();
     results.Result_Tabs_Busy = true;
     tabs.SSTab6->Set_Tab_Visible(3, false);  // "Principals" has no quantity

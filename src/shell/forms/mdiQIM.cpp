@@ -589,7 +589,10 @@ void mdiQIM::Save_Project_Command(bool always_ask) {
     if (always_ask || project.Project_File.empty()) {
         File_Dialog_Result choice = The_Host().File_Dialog(Project_Dialog(true));
         if (!choice.Chosen) return;
-        project.Project_File = choice.Path.string();
+        // The Open dialog lists projects by their extension.
+        std::filesystem::path file = choice.Path;
+        if (!file.has_extension()) file += ".QIM";
+        project.Project_File = file.string();
         Write_Project();
         Update_Recent_Files(project.Project_File);
     } else {
