@@ -77,8 +77,9 @@ public:
     /// The iteration limit was reached: true to go on iterating.
     virtual bool Continue_Iterating(const Iteration_Query& query) = 0;
     virtual File_Dialog_Result File_Dialog(const File_Dialog_Request& request) = 0;
-    /// The printer dialog: true when a printer (or a file) was chosen.
-    virtual bool Printer_Dialog() { return false; }
+    /// The printer dialog for a document of that name (the job's, and the
+    /// file's that it proposes): true when a printer or a file was chosen.
+    virtual bool Printer_Dialog(const std::string& document) { return false; }
     /// Prints a whole document on the printer chosen last; throws Print_Failure.
     virtual void Print(const Print_Document& document) { throw Print_Failure("no printer"); }
     /// The program is about to end with this code; the caller then throws Program_End.

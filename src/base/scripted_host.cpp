@@ -31,8 +31,9 @@ File_Dialog_Result Scripted_Host::File_Dialog(const File_Dialog_Request& request
     return choice;
 }
 
-bool Scripted_Host::Printer_Dialog() {
+bool Scripted_Host::Printer_Dialog(const std::string& document) {
     ++Printer_Dialogs;
+    Printer_Document = document;
     if (Printer_Choices.empty()) return false;
     bool chosen = Printer_Choices.front();
     Printer_Choices.pop_front();

@@ -22,7 +22,7 @@ public:
     bool Continue_Iterating(const Iteration_Query& query) override;
     File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
     void Ending(int code) override { Ended = true; End_Code = code; }
-    bool Printer_Dialog() override;
+    bool Printer_Dialog(const std::string& document) override;
     void Print(const Print_Document& document) override;
 
     // Prepared answers, used in order.
@@ -40,6 +40,7 @@ public:
     std::vector<Iteration_Query> Iteration_Queries;
     std::vector<std::string> Progress_Lines;
     int Printer_Dialogs = 0;
+    std::string Printer_Document;        // of the last printer dialog
     std::vector<Print_Document> Printed;
     long Events = 0;
     bool Ended = false;

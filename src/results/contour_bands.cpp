@@ -65,11 +65,19 @@ double Fraction_Digits_Error(double value, const std::string& text) {
     return std::abs(read - value);
 }
 
+/// Whether a text keeps a value to three significant digits at least.
+bool Three_Digits(double value, const std::string& text) {
+    if (value == 0 || !std::isfinite(value)) return true;
+    double half_unit = 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(value))) - 2);
+    return Fraction_Digits_Error(value, text) <= half_unit * (1 + 1e-9);
+}
+
 /// The limit nearest nought is nought when it lies within rounding of it.
 double Snapped(double value, double step) { return std::abs(value) < step * 1e-6 ? 0.0 : value; }
 
 /// Decimals for the legend's numbers: the fewest that keep the eleven limits
-/// apart and each within a tenth of a band of its value. Negative: scientific.
+/// apart, each within a tenth of a band of its value and to three significant
+/// digits. Negative: scientific.
 int Legend_Decimals(double scale_min, double scale_max) {
     if (!Scale_Spreads(scale_min, scale_max)) {
         double m = std::isfinite(scale_min) ? std::abs(scale_min) : 0;
@@ -88,7 +96,7 @@ int Legend_Decimals(double scale_min, double scale_max) {
             double v = Snapped(limit, step);
             std::string text = Number_Text(v, decimals);
             texts.insert(text);
-            close = close && Fraction_Digits_Error(v, text) <= 0.1 * step;
+            close = close && Fraction_Digits_Error(v, text) <= 0.1 * step && Three_Digits(v, text);
         }
         if (close && texts.size() == limits.size()) return decimals;
     }
@@ -173,5 +181,14 @@ std::array<std::string, Num_Contour_Bands + 1> Limit_Texts(double scale_min, dou
 
 std::string Legend_Number(double value, double scale_min, double scale_max) {
     if (!std::isfinite(value)) return "-";
-    return Number_Text(value, Legend_Decimals(scale_min, scale_max));
+    // At least the limits' decimals, and three significant digits of the value's own.
+    int decimals = Legend_Decimals(scale_min, scale_max);
+    double magnitude = std::abs(value);
+    if (magnitude == 0) return Number_Text(0, std::max(decimals, 0));
+    if (magnitude >= 1e7 || magnitude < 1e-3) return Number_Text(value, std::min(decimals, -2));
+    for (int d = std::max(decimals, 0); d < 10; ++d) {
+        std::string text = Number_Text(value, d);
+        if (Three_Digits(value, text)) return text;
+    }
+    return Number_Text(value, 10);
 }

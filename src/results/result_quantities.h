@@ -26,8 +26,6 @@ struct Result_Quantity_Row {
     const char* Name;     // the picture's title, before " at "
     const char* SI_Unit;  // appended to the tabs' lines: " oC"
     const char* Imperial_Unit;
-    const char* SI_Legend;  // the legend's unit: "°C"; empty for none
-    const char* Imperial_Legend;
     Number_Format Shown;      // extremes and scales as the tabs show them
     Number_Format Typed_Max;  // a confirmed scale maximum
     Number_Format Typed_Min;  // a confirmed scale minimum

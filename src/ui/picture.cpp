@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QTimer>
 #include <QtMath>
 #include <cmath>
@@ -210,28 +211,23 @@ void Picture::Polyline(const std::vector<QPointF>& points, Color color) {
     QPainter& painter = Painter();
     painter.setPen(Pen(color, Draw_Width));
     QRectF clip = Clip_Rect();
-    std::vector<QPointF> run;
-    auto flush = [&] {
-        if (run.size() >= 2) painter.drawPolyline(run.data(), static_cast<int>(run.size()));
-        run.clear();
-    };
-    // Whole runs inside the picture go to the painter at once; a segment that
-    // leaves it is cut in doubles first.
+    // One path, stroked once, so that smoothed edges do not darken where pieces meet;
+    // a segment that leaves the picture is cut in doubles first.
+    QPainterPath path;
+    bool open = false;
     for (std::size_t i = 1; i < points.size(); ++i) {
         QPointF a = To_Device(points[i - 1].x(), points[i - 1].y()), b = To_Device(points[i].x(), points[i].y());
         QPointF from = a, to = b;
         if (!Clip_Segment(from, to, clip)) {
-            flush();
+            open = false;
             continue;
         }
-        if (from != a || run.empty()) {
-            flush();
-            run.push_back(from);
-        }
-        run.push_back(to);
-        if (to != b) flush();
+        if (from != a || !open) path.moveTo(from);
+        path.lineTo(to);
+        open = to == b;
     }
-    flush();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
     Current_X = points.back().x();
     Current_Y = points.back().y();
     update();

@@ -67,6 +67,7 @@ bool Paint_Pages(QPrinter& printer, const std::vector<Printed_Page>& pages) {
     if (!painter.begin(&printer)) return false;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage()) {
+            printer.abort();  // so that no part of the job reaches the printer
             painter.end();
             return false;
         }
@@ -88,7 +89,8 @@ QPrinter& Program_Printer() {
     return printer;
 }
 
-bool Show_Printer_Dialog(QWidget* parent) {
+bool Show_Printer_Dialog(QWidget* parent, const std::string& document) {
+    Program_Printer().setDocName(QString::fromStdString(document));
     QPrintDialog dialog(&Program_Printer(), parent);
     // The report always prints whole.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |

@@ -21,7 +21,7 @@ QPrinter& Program_Printer();
 
 /// Qt's printer dialog on the program's printer, for the whole document only.
 /// True when a printer or a file was chosen.
-bool Show_Printer_Dialog(QWidget* parent);
+bool Show_Printer_Dialog(QWidget* parent, const std::string& document);
 
 QFont To_QFont(const Print_Font& font);
 

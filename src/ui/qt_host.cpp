@@ -36,7 +36,9 @@ File_Dialog_Result Qt_Host::File_Dialog(const File_Dialog_Request& request) {
     return Show_File_Dialog(Dialog_Parent(), request);
 }
 
-bool Qt_Host::Printer_Dialog() { return Show_Printer_Dialog(Dialog_Parent()); }
+bool Qt_Host::Printer_Dialog(const std::string& document) {
+    return Show_Printer_Dialog(Dialog_Parent(), document);
+}
 
 void Qt_Host::Print(const Print_Document& document) { Print_On(Program_Printer(), document); }
 

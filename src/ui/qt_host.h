@@ -17,7 +17,7 @@ public:
     bool Continue_Iterating(const Iteration_Query& query) override;
     File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
     void Ending(int code) override;
-    bool Printer_Dialog() override;
+    bool Printer_Dialog(const std::string& document) override;
     void Print(const Print_Document& document) override;
     void Busy(bool on) override;
 

@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "compute/forms/run_windows.h"
 #include "compute/prescribed_data.h"
+#include "compute/run_driver.h"
 #include "compute/result_files.h"
 #include "model/database_reader.h"
 #include "model/project_file.h"
@@ -296,12 +297,12 @@ TEST_F(Run_Of_The_Case, CurvesRedrawAsOftenAsSeenAndEndAsEveryStepWouldDrawThem)
     int changes = 0;
     QImage seen;
     host.On_Events = [&] {
-        if (f.Picture1[0]->isHidden() || f.Picture1[0]->Image() == seen) return;
+        if (!Run_In_Progress() || f.Picture1[0]->isHidden() || f.Picture1[0]->Image() == seen) return;
         seen = f.Picture1[0]->Image().copy();
         ++changes;
     };
     Click(f.Command2);
-    EXPECT_EQ(changes, 2);  // the first step, then the rest at the end
+    EXPECT_EQ(changes, 1);  // while the run computes, only its first step; the rest at its end
     EXPECT_EQ(f.Label9[0]->text(), "4.0");  // while the values follow every step
     EXPECT_EQ(f.Picture1[0]->Image(), every_step);
 }

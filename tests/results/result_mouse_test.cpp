@@ -49,6 +49,24 @@ protected:
 
 }  // namespace
 
+TEST_F(Result_Mouse, TheReadOutSpotStandsOutOnEveryBandColour) {
+    QImage spot = panel->Spot->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int b = 1; b <= settings.Band_Colors.Count(); ++b) {
+        QColor band = To_QColor(settings.Band_Colors[b]);
+        // Pixels of the spot, laid over the band, that differ from it as black from red or more.
+        int standing_out = 0;
+        for (int y = 0; y < spot.height(); ++y)
+            for (int x = 0; x < spot.width(); ++x) {
+                QColor c = spot.pixelColor(x, y);
+                if (c.alpha() < 250) continue;
+                int difference = std::abs(c.red() - band.red()) + std::abs(c.green() - band.green()) +
+                                 std::abs(c.blue() - band.blue());
+                if (difference > 300) ++standing_out;
+            }
+        EXPECT_GT(standing_out, spot.width()) << "band " << b;
+    }
+}
+
 TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
     int wall = Young_Element();
     Press(Element_Point(wall));

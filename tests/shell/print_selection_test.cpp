@@ -2,6 +2,7 @@
 // printer, through the scripted host and through a real printer into a PDF.
 
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -18,8 +19,9 @@ constexpr int Print_Button = 2;  // of the second toolbar
 /// A user who chooses the print-to-file entry with this name.
 struct Pdf_Host : Scripted_Host {
     std::filesystem::path File;
-    bool Printer_Dialog() override {
+    bool Printer_Dialog(const std::string& document) override {
         ++Printer_Dialogs;
+        Printer_Document = document;
         QPrinter& printer = Program_Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(File.string()));
@@ -113,6 +115,7 @@ TEST_F(Print_Selection_Test, the_ticked_groups_are_printed_and_the_boxes_start_a
         Click(dialog.Printknop);  // the printer dialog is cancelled: silent
     });
     EXPECT_EQ(host.Printer_Dialogs, 2);
+    EXPECT_EQ(host.Printer_Document, "every kind input");
     EXPECT_EQ(host.Printed.size(), 1u);
     EXPECT_TRUE(host.Messages.empty()) << host.Messages[0].Text;
 }
@@ -159,7 +162,9 @@ TEST_F(Pdf_Print_Test, wall_on_slab_prints_into_a_pdf_with_each_section_in_order
     Open_Case();
     Host_Scope printing(pdf);
     pdf.File = work / "wall_on_slab input.pdf";
+    QString default_printer = QPrinterInfo::defaultPrinterName();
     Print_Input([&](frmPrintkeuze& dialog) { Click(dialog.Printknop); });
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), default_printer);  // the choice lives in the program's printer only
     EXPECT_TRUE(pdf.Messages.empty()) << pdf.Messages[0].Text;
     ASSERT_TRUE(std::filesystem::exists(pdf.File));
     for (const auto& entry : std::filesystem::directory_iterator(work.Path()))

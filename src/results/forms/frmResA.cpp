@@ -73,7 +73,7 @@ constexpr Panel_Command Commands[Num_Panel_Buttons] = {
 };
 
 constexpr int Reactions_Tab = 6;
-constexpr int Spot_Size = 5;  // [pixels]
+constexpr int Spot_Size = 9;  // [pixels]
 
 const char* const Point_Import_Tip =
     "import coordinates from a file; format:  number of points  1  x(1)  y(1)  2  x(2)  y(2)  3 ....";
@@ -93,10 +93,14 @@ QPixmap Red_Spot() {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A dark ring keeps the spot in sight on a red band.
-    painter.setPen(QPen(Qt::black, 0.8));
+    // A red dot in a white ring in a black one: one of the three stands out on any band.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(0, 0, Spot_Size, Spot_Size));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(1.2, 1.2, Spot_Size - 2.4, Spot_Size - 2.4));
     painter.setBrush(Qt::red);
-    painter.drawEllipse(QRectF(0.5, 0.5, Spot_Size - 1, Spot_Size - 1));
+    painter.drawEllipse(QRectF(2.6, 2.6, Spot_Size - 5.2, Spot_Size - 5.2));
     return pixmap;
 }
 

@@ -7,6 +7,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "base/text_file.h"
 #include "model/settings.h"
 
 namespace {
@@ -20,6 +21,13 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption) {
     frame->setObjectName(name);
     new QVBoxLayout(frame);
     return frame;
+}
+
+/// The job's name: the project's, or the program's for a project never saved.
+std::string Report_Name(const Project_State& p) {
+    std::string name = File_Name_Part(p.Project_File);
+    if (auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.erase(dot);
+    return (name.empty() ? settings.Program_Title : name) + " input";
 }
 
 Report_Stamp Stamp_Now() {
@@ -76,6 +84,7 @@ void frmPrintkeuze::Form_Load() {
         any = any || offered[i];
     }
     Printknop->setEnabled(any);
+    (any ? static_cast<QWidget*>(Printknop) : Annulknop)->setFocus();  // the first in the tab order that can take it
 }
 
 void frmPrintkeuze::Printknop_Click() {
@@ -86,7 +95,7 @@ void frmPrintkeuze::Printknop_Click() {
 }
 
 void Print_Input_Report(const Print_Selection& selection) {
-    if (!The_Host().Printer_Dialog()) return;  // cancelled: silent
+    if (!The_Host().Printer_Dialog(Report_Name(project))) return;  // cancelled: silent
     try {
         The_Host().Print(Input_Report(project, selection, Stamp_Now()));
     } catch (const std::exception&) {

@@ -91,7 +91,10 @@ TEST(Contour_Bands, LimitTextsCarryDigitsEnoughToTellThemApart) {
     EXPECT_EQ(tenths.front(), "0.0");
     EXPECT_EQ(tenths[3], "0.3");
     EXPECT_EQ(tenths.back(), "1.0");
-    EXPECT_EQ(Limit_Texts(6.45886, 48.9003)[1], "10.7");
+    // Three significant digits at least, for the lowest limit too.
+    EXPECT_EQ(Limit_Texts(6.45886, 48.9003)[0], "6.46");
+    EXPECT_EQ(Limit_Texts(6.45886, 48.9003)[1], "10.70");
+    EXPECT_EQ(Limit_Texts(12.76, 500)[0], "12.8");
     EXPECT_EQ(Limit_Texts(0, 120000)[1], "12000");
     EXPECT_EQ(Limit_Texts(0, 1e-5)[1], "1.0e-06");
     EXPECT_EQ(Limit_Texts(-1, 1)[5], "0.0");
@@ -101,5 +104,13 @@ TEST(Contour_Bands, LimitTextsCarryDigitsEnoughToTellThemApart) {
         std::array<std::string, 11> texts = Limit_Texts(lo, hi);
         EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), 11u) << lo << " " << hi;
     }
-    EXPECT_EQ(Legend_Number(48.9003, 6.45886, 48.9003), "48.9");
+    // A step's extremes keep three significant digits whatever the limits need.
+    struct Case {
+        double value, scale_min, scale_max;
+        const char* text;
+    };
+    for (Case c : {Case{48.9003, 6.45886, 48.9003, "48.90"}, Case{12.76, 0, 200, "12.8"},
+                   Case{6.46, -1.8e-16, 1.9e-16, "6.46"}, Case{-0.0123456, -1, 1, "-0.0123"},
+                   Case{1234.56, 0, 2000, "1235"}, Case{2.5e-5, 0, 1e-4, "2.50e-05"}, Case{0, 0, 1e-5, "0"}})
+        EXPECT_EQ(Legend_Number(c.value, c.scale_min, c.scale_max), c.text) << c.value;
 }
