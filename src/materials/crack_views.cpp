@@ -10,9 +10,7 @@
 #include "model/units.h"
 
 namespace {
-bool SI() { return settings.SI_Units; }
-double Length(double mm) { return SI() ? mm : UnitConv(true, 1, mm); }
-std::string FN(double value, int width, int decimals) { return Format_Number(value, width, decimals); }
+double Length(double mm) { return SI_Shown() ? mm : UnitConv(true, 1, mm); }
 
 void Add_Guide(Material_View& view, double x1, double y1, double x2, double y2, int width, bool dotted) {
     for (double v : {x1, y1, x2, y2})
@@ -45,7 +43,7 @@ void Alfa_Construction(Material_View& view, const Crack_Model& crack) {
 }
 
 std::string Length_Text(const std::string& label, double mm, int width, int decimals) {
-    return label + FN(Length(mm), width, decimals) + (SI() ? " [mm]" : " [in]");
+    return label + FN(Length(mm), width, decimals) + (SI_Shown() ? " [mm]" : " [in]");
 }
 }  // namespace
 
@@ -64,7 +62,7 @@ Material_View Softening_View(const Crack_Model& crack) {
                       : Isot_Softening(crack.S1_Factor, crack.W1, crack.W2);
     Property_Plot plot;
     plot.Y_Title = "Tensile strength factor";
-    plot.X_Title = SI() ? "Crack width [mm] " : "Crack width [in] ";
+    plot.X_Title = SI_Shown() ? "Crack width [mm] " : "Crack width [in] ";
     for (const Table_Point& point : law) {
         plot.X.push_back(Length(point.X));
         plot.Y.push_back(point.Y);
@@ -75,9 +73,9 @@ Material_View Softening_View(const Crack_Model& crack) {
 
     view.Parameters_Shown = true;
     auto& p = view.Parameters;
-    int lch_decimals = SI() ? 0 : 2;
+    int lch_decimals = SI_Shown() ? 0 : 2;
     if (!multi) {
-        p[0] = " s1 = ft * " + FN(crack.S1_Factor, 6, 3) + (SI() ? " [MPa]" : " [ksi]");
+        p[0] = " s1 = ft * " + FN(crack.S1_Factor, 6, 3) + (SI_Shown() ? " [MPa]" : " [ksi]");
         p[1] = Length_Text(" w1 = ", crack.W1, 6, 3);
         p[2] = Length_Text(" w2 = ", crack.W2, 6, 3);
         p[3] = " alfa = " + FN(crack.Alfa, 6, 3);
@@ -123,7 +121,7 @@ Material_View EPFL_View(const Crack_Model& crack, bool creep_formats) {
     view.Lines.push_back(Text_Line("Damage parameters (EPFL model)"));
     for (const Row& r : rows) {
         std::string line = std::string(r.Text) + FN(r.Length ? Length(r.Value) : r.Value, r.Width, r.Decimals);
-        if (r.Length) line += SI() ? " [mm]" : " [in]";
+        if (r.Length) line += SI_Shown() ? " [mm]" : " [in]";
         view.Lines.push_back(Text_Line(line));
     }
     return view;

@@ -12,10 +12,6 @@
 #include "model/units.h"
 
 namespace {
-bool SI() { return settings.SI_Units; }
-double Shown(int category, double value) { return SI() ? value : UnitConv(true, category, value); }
-std::string FN(double value, int width, int decimals) { return Format_Number(value, width, decimals); }
-
 /// The factor from hours at 20 °C to the maturity a material's tables hold.
 double Table_Maturity_Factor(const Material_Record& m) { return m.Has_C_Method ? C_Rate_20(m.C_Value) : 1; }
 
@@ -158,16 +154,16 @@ void Show_Parameters(Material_View& view, const Creep_Parameters& p, double load
     l[0] = p.T_Influence ? "Influence T : QR = " + FN(p.QR, 5, 0) + " [K]" : "No T influence";
     l[1] = p.H_Influence ? "Influence H : Ah =" + FN(p.Ah, 5, 3) : "No H influence";
     if (p.Transient_Creep) {
-        l[2] = SI() ? "Tr.Cr. a = " + FN(p.Transient_A, 10, -4) + " [1/MPaK]"
+        l[2] = SI_Shown() ? "Tr.Cr. a = " + FN(p.Transient_A, 10, -4) + " [1/MPaK]"
                     : "Tr.Cr. a = " + FN(UnitConv(true, 23, p.Transient_A), 10, -4) + " [1/oFksi]";
-        l[3] = SI() ? "Tr.Cr. b = " + FN(p.Transient_B, 10, -4) + " [1/MPa]"
+        l[3] = SI_Shown() ? "Tr.Cr. b = " + FN(p.Transient_B, 10, -4) + " [1/MPa]"
                     : "Tr.Cr. b = " + FN(UnitConv(false, 12, p.Transient_B), 10, -4) + " [1/ksi]";
     } else {
         l[2] = "No transient creep";
         l[3] = "";
     }
     view.Inputs_Shown = true;
-    Use_Input(view, 0, SI() ? "Stress [N/mm2]" : "Stress [ksi]", FN(Shown(12, inputs.Creep_Stress), 6, 1),
+    Use_Input(view, 0, SI_Shown() ? "Stress [N/mm2]" : "Stress [ksi]", FN(Shown(12, inputs.Creep_Stress), 6, 1),
               settings.Color_Accepted);
     Use_Input(view, 1, "Maturity at loading [hours]", FN(loading_maturity, 6, 0), settings.Color_Accepted);
 }
@@ -192,7 +188,7 @@ void Argument_Column(Creep_Grid& g, const Material_Record& m) {
         g.Set(1, 0, "[hours]");
     } else if (temperature) {
         g.Set(0, 0, "Temperature");
-        g.Set(1, 0, SI() ? "[oC]" : "[oF]");
+        g.Set(1, 0, SI_Shown() ? "[oC]" : "[oF]");
     }
     if (!maturity && !temperature) return;
     double r = Table_Maturity_Factor(m);
@@ -216,7 +212,7 @@ Creep_Grid Maxwell_Grid(const Material_Record& m) {
     g.Window_Width = g.Cols * 800 + 300;
     g.Grid_Width = g.Window_Width - 50;
     g.Set(0, 1, "E-modulus");
-    g.Set(1, 1, SI() ? "   [Mpa]" : "   [ksi]");
+    g.Set(1, 1, SI_Shown() ? "   [Mpa]" : "   [ksi]");
     for (int i = 1; i <= units; ++i) {
         g.Set(0, i + 1, FN(x.Retardation_Times[i], 8, 1));
         g.Set(1, i + 1, "[hours]");
@@ -248,7 +244,7 @@ Creep_Grid Burger_Grid(const Material_Record& m) {
     g.Rows = Table_Layout(e) ? n + 2 : 3;
     g.Window_Width = 4300;
     g.Grid_Width = 4250;
-    const char* modulus_unit = SI() ? "   [Mpa]" : "   [ksi]";
+    const char* modulus_unit = SI_Shown() ? "   [Mpa]" : "   [ksi]";
     const char* headings[] = {"E-mod A", "Tau A", "E-mod B", "Tau B"};
     const char* units[] = {modulus_unit, " [hours]", modulus_unit, " [hours]"};
     for (int c = 1; c <= 4; ++c) {
@@ -274,32 +270,32 @@ Creep_Grid Burger_Grid(const Material_Record& m) {
     return g;
 }
 
+namespace {
+/// A creep curve with its parameters, its input boxes and its grid.
+template <class Record>
+Material_View Creep_Model_View(const Material_Record& m, const Viewer_Inputs& inputs, const Record& r,
+                               Material_View (*curve)(const Material_Record&, const Viewer_Inputs&),
+                               Creep_Grid (*fill)(const Material_Record&), double loading_maturity, Input_Mode mode) {
+    std::optional<Creep_Grid> grid = Try_Grid(fill, m);
+    Material_View view = curve(m, inputs);
+    view.Grid = std::move(grid);
+    Show_Parameters(view, {r.T_Influence, r.H_Influence, r.QR, r.Ah, r.Transient_Creep, r.Transient_A, r.Transient_B},
+                    loading_maturity, inputs);
+    view.Mode = mode;
+    return view;
+}
+}  // namespace
+
 Material_View Creep_View(const Material_Record& m, int tab, const Viewer_Inputs& inputs) {
     switch (tab) {
-    case 0: {
-        std::optional<Creep_Grid> grid = Try_Grid(Maxwell_Grid, m);
-        Material_View view = Maxwell_View(m, inputs);
-        view.Grid = std::move(grid);
-        const Maxwell_Record& x = m.Maxwell;
-        Show_Parameters(view, {x.T_Influence, x.H_Influence, x.QR, x.Ah, x.Transient_Creep, x.Transient_A,
-                               x.Transient_B},
-                        inputs.Maxwell_Loading_Maturity, inputs);
-        view.Mode = Input_Mode::Maxwell;
-        return view;
-    }
-    case 1: {
+    case 0:
+        return Creep_Model_View(m, inputs, m.Maxwell, Maxwell_View, Maxwell_Grid, inputs.Maxwell_Loading_Maturity,
+                                Input_Mode::Maxwell);
+    case 1:
         // Only a Burger body settles under this iteration; any other model shows nothing.
         if (m.Mechanical_Model != "Burger Model") return {};
-        std::optional<Creep_Grid> grid = Try_Grid(Burger_Grid, m);
-        Material_View view = Burger_View(m, inputs);
-        view.Grid = std::move(grid);
-        const Burger_Record& b = m.Burger;
-        Show_Parameters(view, {b.T_Influence, b.H_Influence, b.QR, b.Ah, b.Transient_Creep, b.Transient_A,
-                               b.Transient_B},
-                        inputs.Burger_Loading_Maturity, inputs);
-        view.Mode = Input_Mode::Burger;
-        return view;
-    }
+        return Creep_Model_View(m, inputs, m.Burger, Burger_View, Burger_Grid, inputs.Burger_Loading_Maturity,
+                                Input_Mode::Burger);
     case 2:
         return Softening_View(m.Burger.Crack.Softening ? m.Burger.Crack : m.Maxwell.Crack);
     case 3:

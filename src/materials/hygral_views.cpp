@@ -9,10 +9,6 @@
 #include "model/units.h"
 
 namespace {
-bool SI() { return settings.SI_Units; }
-double Shown(int category, double value) { return SI() ? value : UnitConv(true, category, value); }
-std::string FN(double value, int width, int decimals) { return Format_Number(value, width, decimals); }
-
 /// A curve over the moisture potential whose top is its largest value, so that a falling law stays in its frame.
 void Finish_Potential_Curve(Material_View& view, Property_Plot plot, double from) {
     plot.X_Min = from;
@@ -27,7 +23,7 @@ Material_View Diffusion_View(const Material_Record& m) {
     const Hygral_Record& g = m.Hygral;
     Material_View view;
     view.Parameters_Shown = true;
-    std::string d0 = SI() ? " [m2/h] = " + FN(g.Diffusion_D0, 12, -4)
+    std::string d0 = SI_Shown() ? " [m2/h] = " + FN(g.Diffusion_D0, 12, -4)
                           : " [yd2/h] = " + FN(UnitConv(true, 5, g.Diffusion_D0), 12, -4);
     if (g.Bazant) {
         view.Parameters[0] = "Do" + d0;
@@ -45,7 +41,7 @@ Material_View Diffusion_View(const Material_Record& m) {
         plot.X.push_back(h);
         plot.Y.push_back(Shown(5, Moisture_Diffusion_Coefficient(m, h)));
     }
-    plot.Y_Title = SI() ? "Diffusion coefficient [m2/h]" : "Diffusion coefficient [yd2/h]";
+    plot.Y_Title = SI_Shown() ? "Diffusion coefficient [m2/h]" : "Diffusion coefficient [yd2/h]";
     Finish_Potential_Curve(view, std::move(plot), 0);
     return view;
 }
@@ -55,7 +51,7 @@ Material_View Isotherm_View(const Material_Record& m, Viewer_Inputs& inputs) {
     Material_View view;
     view.Parameters_Shown = true;
     view.Parameters[0] = "W/C = " + FN(g.Water_Cement_Ratio, 5, 3);
-    view.Parameters[1] = SI() ? "C [kg/m3] = " + FN(g.Cement_Content, 4, 0)
+    view.Parameters[1] = SI_Shown() ? "C [kg/m3] = " + FN(g.Cement_Content, 4, 0)
                               : "C [lb/yd3] = " + FN(UnitConv(true, 10, g.Cement_Content), 4, 0);
     view.Parameters[2] = "Air [%] = " + FN(g.Air_Content, 5, 2);
     view.Parameters[3] = "H limit [-] = " + FN(g.H_Limit, 5, 3);
@@ -72,11 +68,11 @@ Material_View Isotherm_View(const Material_Record& m, Viewer_Inputs& inputs) {
         plot.X.push_back(h);
         plot.Y.push_back(Shown(10, w));
     }
-    plot.Y_Title = SI() ? "Evaporable Water Content [kg/m3]" : "Evaporable Water Content [lb/yd3]";
+    plot.Y_Title = SI_Shown() ? "Evaporable Water Content [kg/m3]" : "Evaporable Water Content [lb/yd3]";
     Finish_Potential_Curve(view, std::move(plot), limit - 1);
 
     view.Inputs_Shown = true;
-    const char* unit = SI() ? "[C] =" : "[oF] =";
+    const char* unit = SI_Shown() ? "[C] =" : "[oF] =";
     if (g.Use_Computed_Temperature)
         Use_Input(view, 0, std::string("Temperature ") + unit, FN(Shown(3, t), 6, 2), settings.Color_Accepted);
     else
@@ -100,7 +96,7 @@ Material_View Hygral_View(const Material_Record& m, int tab, Viewer_Inputs& inpu
         Material_View view;
         double k = m.Hygral.Saturated_Permeability;
         Write_Lines(view,
-                    SI() ? "Saturated permeability = " + FN(k, 12, -4) + "  [m/h]"
+                    SI_Shown() ? "Saturated permeability = " + FN(k, 12, -4) + "  [m/h]"
                          : "Saturated permeability = " + FN(UnitConv(true, 7, k), 12, -4) + "  [yd/h]",
                     "(independent from temperature and maturity)");
         return view;

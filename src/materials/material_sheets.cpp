@@ -9,9 +9,6 @@
 #include "model/units.h"
 
 namespace {
-bool SI() { return settings.SI_Units; }
-std::string FN(double value, int width, int decimals) { return Format_Number(value, width, decimals); }
-
 struct Property_Row {
     int Index;  // into Interface_Props
     const char* Label;
@@ -31,8 +28,8 @@ void Line(Material_View& view, const std::function<Sheet_Line()>& make) {
 
 Sheet_Line Property_Line(const std::string& label, const std::string& equals, double value, const Property_Row& row,
                          int a, int b) {
-    double shown = SI() || row.Category == 0 ? value : UnitConv(true, row.Category, value);
-    return {label, equals + FN(shown, row.Width, row.Decimals), SI() ? row.SI_Unit : row.Imperial_Unit, a, b};
+    double shown = SI_Shown() || row.Category == 0 ? value : UnitConv(true, row.Category, value);
+    return {label, equals + FN(shown, row.Width, row.Decimals), SI_Shown() ? row.SI_Unit : row.Imperial_Unit, a, b};
 }
 
 void Interface_Lines(Material_View& view, const Material_Record& m, std::initializer_list<Property_Row> rows) {
@@ -78,7 +75,7 @@ void Interface_Sheet(Material_View& view, const Material_Record& m) {
                          {32, "Maximum slip", 8, 4, "[mm]", 1, "[in]"},
                          {33, "Normal stiffness", 10, 0, "[N/mm3]", 19, "[ksi/in]"},
                          {34, "Shear stiffness", 10, 0, "[N/mm3]", 19, "[ksi/in]"}});
-        view.Lines.push_back(Text_Line(SI() ? "Point  Width [mm]  Stress [MPa]" : "Point  Width [in]  Stress [ksi]"));
+        view.Lines.push_back(Text_Line(SI_Shown() ? "Point  Width [mm]  Stress [MPa]" : "Point  Width [in]  Stress [ksi]"));
         int count = 0;
         try {
             count = Round_To_Int(pairs);
@@ -87,7 +84,7 @@ void Interface_Sheet(Material_View& view, const Material_Record& m) {
         for (int i = 1; i <= count && 2 * i + 40 <= 100; ++i)
             Line(view, [&] {
                 double width = m.Interface_Props.at(2 * i + 39), stress = m.Interface_Props.at(2 * i + 40);
-                if (!SI()) {
+                if (!SI_Shown()) {
                     width = UnitConv(true, 1, width);
                     stress = UnitConv(true, 12, stress);
                 }
@@ -103,19 +100,19 @@ void Interface_Sheet(Material_View& view, const Material_Record& m) {
 void Rebar_Sheet(Material_View& view, const Material_Record& m) {
     const Rebar_Data& r = m.Rebar;
     view.Text_Height = 200 * (r.Num_Steel_Points + r.Num_Bond_Points) + 1600;
-    double stress_factor = SI() ? 1 : UnitConv(true, 12, 1);
+    double stress_factor = SI_Shown() ? 1 : UnitConv(true, 12, 1);
     view.Lines.push_back(Text_Line("Strain stress relation for steel"));
-    view.Lines.push_back(Text_Line(SI() ? "  point strain [o/oo]  stress [MPa]" : "  point strain [o/oo]  stress [ksi]"));
+    view.Lines.push_back(Text_Line(SI_Shown() ? "  point strain [o/oo]  stress [MPa]" : "  point strain [o/oo]  stress [ksi]"));
     for (int i = 1; i <= r.Num_Steel_Points; ++i)
         Line(view, [&] {
             return Sheet_Line{FN(i, 5, 0), FN(r.Steel_Strain[i] * 1000, 8, 3),
                               FN(r.Steel_Stress[i] * stress_factor, 8, 3), 8, 22};
         });
     view.Lines.push_back(Text_Line("Slip shear stress relation for the interface"));
-    view.Lines.push_back(Text_Line(SI() ? "  point   slip [mm]  stress [MPa]" : "  point   slip [in]  stress [ksi]"));
+    view.Lines.push_back(Text_Line(SI_Shown() ? "  point   slip [mm]  stress [MPa]" : "  point   slip [in]  stress [ksi]"));
     for (int j = 1; j <= r.Num_Bond_Points; ++j)
         Line(view, [&] {
-            double slip = SI() ? r.Bond_Slip[j] : UnitConv(true, 1, r.Bond_Slip[j]);
+            double slip = SI_Shown() ? r.Bond_Slip[j] : UnitConv(true, 1, r.Bond_Slip[j]);
             return Sheet_Line{FN(j, 5, 0), FN(slip, 8, 3), FN(r.Bond_Stress[j] * stress_factor, 8, 3), 8, 22};
         });
     Line(view, [&] {
@@ -141,7 +138,7 @@ Material_View General_View(const Material_Record& m) {
         return view;
     }
     Write_Lines(view,
-                SI() ? "Dead weight = " + FN(m.Dead_Weight, 5, 0) + " [kg/m3]"
+                SI_Shown() ? "Dead weight = " + FN(m.Dead_Weight, 5, 0) + " [kg/m3]"
                      : "Dead weight = " + FN(UnitConv(true, 10, m.Dead_Weight), 5, 0) + " [lb/yd3]",
                 "");
     return view;

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "base/number_text.h"
 #include "base/rounding.h"
+#include "model/settings.h"
+#include "model/units.h"
 #include "model/thermal_laws.h"
 
 void Creep_Grid::Set(int row, int col, std::string text) {
@@ -88,5 +91,9 @@ void Finish_Curve(Material_View& view, Property_Plot plot) {
     view.Plot = std::move(plot);
     view.Shown = Shown_Picture::Curve;
 }
+
+bool SI_Shown() { return settings.SI_Units; }
+double Shown(int category, double value) { return SI_Shown() ? value : UnitConv(true, category, value); }
+std::string FN(double value, int width, int decimals) { return Format_Number(value, width, decimals); }
 
 double C_Rate_20(double c_value) { return C_Maturity_Rate(c_value, 20); }

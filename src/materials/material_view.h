@@ -113,5 +113,12 @@ void Use_Input(Material_View& view, int box, std::string caption, std::string te
 /// 1e7 twips of the plot picture, or the view fails (throws) before it shows.
 void Finish_Curve(Material_View& view, Property_Plot plot);
 
+/// Shown values follow the unit system in force.
+bool SI_Shown();
+/// An S.I. value as shown, converted by its unit category in imperial display.
+double Shown(int category, double value);
+/// Format_Number, for the views' texts.
+std::string FN(double value, int width, int decimals);
+
 /// The C-maturity that the C-method gains per hour at 20 °C.
 double C_Rate_20(double c_value);

@@ -9,12 +9,8 @@
 #include "model/units.h"
 
 namespace {
-bool SI() { return settings.SI_Units; }
-double Shown(int category, double value) { return SI() ? value : UnitConv(true, category, value); }
-std::string FN(double value, int width, int decimals) { return Format_Number(value, width, decimals); }
-
 void Temperature_Input(Material_View& view, const Viewer_Inputs& inputs) {
-    Use_Input(view, 0, SI() ? "Temperature:" : "Temperature [oF]", FN(Shown(3, inputs.Start_Temperature), 6, 1),
+    Use_Input(view, 0, SI_Shown() ? "Temperature:" : "Temperature [oF]", FN(Shown(3, inputs.Start_Temperature), 6, 1),
               settings.Color_Accepted);
 }
 }  // namespace
@@ -33,7 +29,7 @@ Property_Function Convert_Property(const Property_Function& source, int category
 
 Property_Function Shown_Arguments(const Property_Function& source) {
     Property_Function copy = source;
-    if (!SI() && !copy.Is_Constant && copy.Temperature_Based && !copy.Maturity_Based)
+    if (!SI_Shown() && !copy.Is_Constant && copy.Temperature_Based && !copy.Maturity_Based)
         for (float& x : copy.X_Values) x = Single_Of(UnitConv(true, 3, x));
     return copy;
 }
@@ -55,7 +51,7 @@ Material_View Property_Time_View(const Property_Function& table, const Material_
     }
     Range_From_Points(plot);
     if (!table.Maturity_Based) {
-        plot.X_Title = SI() ? "Temperature [C]" : "Temperature [oF]";
+        plot.X_Title = SI_Shown() ? "Temperature [C]" : "Temperature [oF]";
         Finish_Curve(view, std::move(plot));
         return view;
     }
@@ -72,7 +68,7 @@ Material_View Property_Time_View(const Property_Function& table, const Material_
     // The curve does not depend on the temperature: the box shows it, disabled.
     view.Inputs_Shown = true;
     view.Variables_Title_Shown = false;
-    Use_Input(view, 0, SI() ? "Temperature [C]:" : "Temperature [oF]:", FN(Shown(3, inputs.Start_Temperature), 6, 2),
+    Use_Input(view, 0, SI_Shown() ? "Temperature [C]:" : "Temperature [oF]:", FN(Shown(3, inputs.Start_Temperature), 6, 2),
               settings.Color_Accepted);
     view.Inputs[0].Caption_Shown = false;
     view.Inputs[0].Enabled = false;
@@ -101,7 +97,7 @@ Material_View Maturity_View(const Material_Record& m, int tab, const Viewer_Inpu
         view.Parameters[0] = "Q/R = " + FN(m.Activation_QR, 5, 0) + " [K]";
         int next = 1;
         if (m.Has_dQR) view.Parameters[next++] = "dQ/R = " + FN(m.Activation_dQR, 5, 0) + " [-]";
-        view.Parameters[next] = SI() ? "T reference = " + FN(m.Reference_Temperature, 5, 0) + " [K]"
+        view.Parameters[next] = SI_Shown() ? "T reference = " + FN(m.Reference_Temperature, 5, 0) + " [K]"
                                      : "T reference = " + FN(UnitConv(true, 22, m.Reference_Temperature), 5, 0) +
                                            " [oF]";
         std::string formula = " dM/dt = ";
@@ -134,10 +130,10 @@ Material_View Dilation_View(const Material_Record& m, int tab, const Viewer_Inpu
     Property_Function table;
     switch (tab) {
     case 0:
-        texts.Title = SI() ? "Thermal dilatancy coefficient [1/C]" : "Thermal dilatancy coefficient [1/oF]";
+        texts.Title = SI_Shown() ? "Thermal dilatancy coefficient [1/C]" : "Thermal dilatancy coefficient [1/oF]";
         texts.Before = "Thermal dilatancy coefficient ";
-        texts.Unit = SI() ? " [1/C]" : " [1/oF]";
-        table = SI() ? m.Thermal_Dilatation : Convert_Property(m.Thermal_Dilatation, 20);
+        texts.Unit = SI_Shown() ? " [1/C]" : " [1/oF]";
+        table = SI_Shown() ? m.Thermal_Dilatation : Convert_Property(m.Thermal_Dilatation, 20);
         break;
     case 1:
         texts.Title = "Autogeneous dilatation  [-]";
@@ -160,12 +156,12 @@ Material_View Dilation_View(const Material_Record& m, int tab, const Viewer_Inpu
 Material_View Strength_View(const Material_Record& m, const Viewer_Tabs& tabs, const Viewer_Inputs& inputs) {
     auto stress_view = [&](const Property_Function& f, const char* title, const char* before, int width) {
         Property_Texts texts;
-        texts.Title = std::string(title) + (SI() ? " [MPa]" : " [ksi]");
+        texts.Title = std::string(title) + (SI_Shown() ? " [MPa]" : " [ksi]");
         texts.Before = before;
-        texts.Unit = SI() ? " [MPa]" : " [ksi]";
+        texts.Unit = SI_Shown() ? " [MPa]" : " [ksi]";
         texts.Width = width;
         texts.Decimals = 2;
-        return Property_Time_View(SI() ? f : Convert_Property(f, 12), m, texts, inputs);
+        return Property_Time_View(SI_Shown() ? f : Convert_Property(f, 12), m, texts, inputs);
     };
     if (tabs.Mechanical == 1) {
         switch (tabs.Elastic) {

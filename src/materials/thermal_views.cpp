@@ -9,17 +9,13 @@
 #include "model/units.h"
 
 namespace {
-bool SI() { return settings.SI_Units; }
-double Shown(int category, double value) { return SI() ? value : UnitConv(true, category, value); }
-std::string FN(double value, int width, int decimals) { return Format_Number(value, width, decimals); }
-
 /// A property linear in the evaporable water: a line from its dry value, else its value as text.
 Material_View Water_Law(bool water_dependent, double dry, double value, double reference_water, int category,
                         const std::string& name, const std::string& si_title_unit, const std::string& title_unit,
                         const std::string& si_text_unit) {
     Material_View view;
     if (!water_dependent) {
-        Write_Lines(view, name + " " + FN(Shown(category, value), 8, 2) + (SI() ? si_text_unit : title_unit),
+        Write_Lines(view, name + " " + FN(Shown(category, value), 8, 2) + (SI_Shown() ? si_text_unit : title_unit),
                     "(Independent of water content)");
         return view;
     }
@@ -30,8 +26,8 @@ Material_View Water_Law(bool water_dependent, double dry, double value, double r
     plot.X_Max = plot.X[1];
     plot.Y_Min = plot.Y[0];
     plot.Y_Max = plot.Y[1];
-    plot.Y_Title = name + (SI() ? si_title_unit : title_unit);
-    plot.X_Title = SI() ? "Evaporable Water Content [kg/m3]" : "Evaporable Water Content [lb/yd3]";
+    plot.Y_Title = name + (SI_Shown() ? si_title_unit : title_unit);
+    plot.X_Title = SI_Shown() ? "Evaporable Water Content [kg/m3]" : "Evaporable Water Content [lb/yd3]";
     Finish_Curve(view, std::move(plot));
     return view;
 }
@@ -42,14 +38,14 @@ Material_View Source_View(const Material_Record& m) {
     const std::string& model = h.Hydration_Model;
     if (model == "CONS") {
         Write_Lines(view,
-                    "Heat rate = " + FN(Shown(21, h.Heat), 8, 2) + (SI() ? " [kW/m3]" : " [BtuIT/syd3]"),
+                    "Heat rate = " + FN(Shown(21, h.Heat), 8, 2) + (SI_Shown() ? " [kW/m3]" : " [BtuIT/syd3]"),
                     "(The heat rate is constant !)");
         return view;
     }
     bool core = model == "CORE";
     if (!core && model != "DANI") return view;
     Property_Plot plot;
-    plot.Y_Title = SI() ? "Heat of hydration [kJ/m3]" : "Heat of hydration [BtuIT/yd3]";
+    plot.Y_Title = SI_Shown() ? "Heat of hydration [kJ/m3]" : "Heat of hydration [BtuIT/yd3]";
     plot.X_Title = "Maturity [h]";
     plot.X_Min = 0;
     plot.X_Max = 96;
@@ -68,7 +64,7 @@ Material_View Source_View(const Material_Record& m) {
     Finish_Curve(view, std::move(plot));
     view.Parameters_Shown = true;
     view.Formula = core ? " H*a*(M-d)/(1+a*(M-d))" : " H*Exp(-(a/M)^b)";
-    view.Parameters[0] = "H = " + FN(Shown(21, h.Heat), 6, 0) + (SI() ? " [kJ/m3]" : " [BtuIT/yd3]");
+    view.Parameters[0] = "H = " + FN(Shown(21, h.Heat), 6, 0) + (SI_Shown() ? " [kJ/m3]" : " [BtuIT/yd3]");
     if (core) {
         view.Parameters[1] = "d = " + FN(h.Dormant_Period, 6, 2) + " [hours]";
         view.Parameters[2] = "a = " + FN(h.Rate_Constant, 6, 3) + " [1/hours]";
@@ -123,14 +119,14 @@ Material_View Thermal_View(const Material_Record& m, int tab, const Viewer_Input
     plot.Y = Adiabatic_Temperatures(m, inputs.Start_Temperature, inputs.Moisture_Potential, inputs.Evaporable_Water);
     for (int i = 0; i < 673; ++i) plot.X.push_back(i * 0.25);
     for (double& t : plot.Y) t = Shown(3, t);
-    plot.Y_Title = SI() ? "Temperature [C]" : "Temperature [oF]";
+    plot.Y_Title = SI_Shown() ? "Temperature [C]" : "Temperature [oF]";
     plot.X_Title = "Real time [hours]";
     plot.Y_Min = plot.Y.front();
     plot.Y_Max = plot.Y.back();
     plot.X_Min = 0;
     plot.X_Max = 168;
     view.Inputs_Shown = true;
-    Use_Input(view, 0, SI() ? "Starting temperature [C]:" : "Starting temperature [oF]:",
+    Use_Input(view, 0, SI_Shown() ? "Starting temperature [C]:" : "Starting temperature [oF]:",
               FN(Shown(3, inputs.Start_Temperature), 6, 1), settings.Color_Accepted);
     if (m.Has_Moisture_Factor)
         Use_Input(view, 1, "Moisture potential [-]:", FN(inputs.Moisture_Potential, 6, 3), settings.Color_Accepted);

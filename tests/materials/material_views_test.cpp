@@ -57,7 +57,9 @@ TEST_F(Views, EveryViewOfBothDatabasesOpensInBothUnitSystems) {
                     bool offered = enabled.Class[tabs.Class] &&
                                    (tabs.Class != 0 || enabled.Thermal[tabs.Thermal]) &&
                                    (tabs.Class != 3 || enabled.Mechanical[tabs.Mechanical]);
-                    if (offered && tabs.Class != 3) EXPECT_NE(v.Shown, Shown_Picture::None) << m.Name;
+                    if (offered && tabs.Class != 3) {
+                        EXPECT_NE(v.Shown, Shown_Picture::None) << m.Name;
+                    }
                     if (v.Shown == Shown_Picture::Curve) {
                         EXPECT_FALSE(v.Plot.Y_Title.empty());
                         EXPECT_LT(v.Plot.X_Min, v.Plot.X_Max);
