@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/run_state.h"
+
 Material_Database database;
 Database_Settings database_settings;
 
@@ -12,3 +14,5 @@ Object_Mode_Materials Materials_For_Object_Modes() {
     };
     return {any(&Material_Record::Is_Interface), any(&Material_Record::Is_Rebar)};
 }
+
+const Material_Record& Run_Material(int e) { return database.Materials[run.Element_States[e].Material_No]; }

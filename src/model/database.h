@@ -31,6 +31,9 @@ struct Object_Mode_Materials {
 };
 Object_Mode_Materials Materials_For_Object_Modes();
 
+/// The material a run gives element e, a variant's replacement included.
+const Material_Record& Run_Material(int e);
+
 // Stand-in: these belong with the project and the editor; they stay here
 // until those records hold them, then move there under the same names.
 struct Database_Settings {
