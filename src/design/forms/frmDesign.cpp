@@ -397,10 +397,7 @@ void frmDesign::Zoom_Up() {
 }
 
 void frmDesign::Show_Mouse_Position() {
-    mdiQIM* main = Loaded_Main();
-    if (!main) return;
-    main->workdata[1]->setText(QString::fromStdString(Mouse_Text(editor.Mouse_X)));
-    main->workdata[3]->setText(QString::fromStdString(Mouse_Text(editor.Mouse_Y)));
+    if (mdiQIM* main = Loaded_Main()) main->Show_Mouse_Position(editor.Mouse_X, editor.Mouse_Y);
 }
 
 // The mouse position in mm, reckoned in single precision as the panel reads it.

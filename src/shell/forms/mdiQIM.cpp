@@ -18,6 +18,7 @@
 #include "compute/mesh_from_macros.h"
 #include "compute/run_driver.h"
 #include "design/forms/frmDesign.h"
+#include "design/snapping.h"
 #include "model/database.h"
 #include "model/database_choice.h"
 #include "model/defaults.h"
@@ -768,6 +769,11 @@ void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
     } else if (key == "units") {
         Load_Form<frmUnits>().Show_Modal();
     }
+}
+
+void mdiQIM::Show_Mouse_Position(double x, double y) {
+    workdata[1]->setText(Q(Mouse_Text(x)));
+    workdata[3]->setText(Q(Mouse_Text(y)));
 }
 
 void mdiQIM::Set_Workdata(int Mode) {
