@@ -26,11 +26,11 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent) {
 }
 
 void Grid::Set_Size(int rows, int cols, int fixed_rows, int fixed_cols) {
-    if (fixed_rows < 0 || fixed_rows > 1 || fixed_cols < 0 || fixed_cols > 1 || rows < fixed_rows || cols < fixed_cols)
+    if (fixed_rows < 0 || fixed_rows > 2 || fixed_cols < 0 || fixed_cols > 1 || rows < fixed_rows || cols < fixed_cols)
         throw std::invalid_argument("Grid: bad size");
     fixed_rows_ = fixed_rows;
     fixed_cols_ = fixed_cols;
-    horizontalHeader()->setVisible(fixed_rows == 1);
+    horizontalHeader()->setVisible(fixed_rows >= 1);
     verticalHeader()->setVisible(fixed_cols == 1);
     setColumnCount(cols - fixed_cols);
     for (int c = 0; c < columnCount(); ++c)
@@ -64,14 +64,25 @@ QTableWidgetItem* Grid::Cell(int row, int col) {
     return cell;
 }
 
+// With two fixed rows the header shows both, one line each.
+constexpr int Header_Line_Role = Qt::UserRole + 1;
+
 QString Grid::Text_Matrix(int row, int col) const {
     QTableWidgetItem* cell = const_cast<Grid*>(this)->Cell(row, col);
+    if (cell && fixed_rows_ == 2 && row < 2 && col >= fixed_cols_) return cell->data(Header_Line_Role + row).toString();
     return cell ? cell->text() : corner_;
 }
 
 void Grid::Set_Text_Matrix(int row, int col, const QString& text) {
-    if (QTableWidgetItem* cell = Cell(row, col)) cell->setText(text);
-    else corner_ = text;
+    QTableWidgetItem* cell = Cell(row, col);
+    if (cell && fixed_rows_ == 2 && row < 2 && col >= fixed_cols_) {
+        cell->setData(Header_Line_Role + row, text);
+        cell->setText(cell->data(Header_Line_Role).toString() + "\n" + cell->data(Header_Line_Role + 1).toString());
+    } else if (cell) {
+        cell->setText(text);
+    } else {
+        corner_ = text;
+    }
 }
 
 void Grid::Set_Cell_Color(int row, int col, const QColor& color) {

@@ -11,7 +11,8 @@ class Grid : public QTableWidget {
 public:
     Grid(QWidget* parent, const QString& name);
 
-    /// rows and cols count the fixed row and column; fixed_rows and fixed_cols are 0 or 1.
+    /// rows and cols count the fixed rows and column; fixed_rows is 0 to 2 (two
+    /// header rows share the header, a line each), fixed_cols 0 or 1.
     void Set_Size(int rows, int cols, int fixed_rows = 1, int fixed_cols = 1);
     int Rows() const { return rowCount() + fixed_rows_; }
     int Cols() const { return columnCount() + fixed_cols_; }
