@@ -84,27 +84,32 @@ Corners Corner_Values_Of(int code, int element) {
 double Element_Local_X(int element, double xi, double eta) { return Interpolate_Coordinate(element, xi, eta, true); }
 double Element_Local_Y(int element, double xi, double eta) { return Interpolate_Coordinate(element, xi, eta, false); }
 
-std::string Value_At_Point(int element, double xi, double eta, float& value, float& tensile_strength) {
+bool Quantity_At_Point(int code, int element, double xi, double eta, float& value, float& tensile_strength) {
     value = 0;
     tensile_strength = 0;
+    if (code <= 0 || element <= 0) return false;
+    value = Interpolate(Corner_Values_Of(code, element), xi, eta);
+    if (code >= 13 && code <= 19) {
+        Corners ft{};
+        for (int k = 1; k <= 4; ++k) ft[static_cast<std::size_t>(k)] = results.Corner_Ft[element](1, k);
+        tensile_strength = Interpolate(ft, xi, eta);
+        if (code == 19) value = tensile_strength <= 0 || value <= 0 ? 0 : value / tensile_strength;
+    }
+    return true;
+}
+
+std::string Value_At_Point(int element, double xi, double eta, float& value, float& tensile_strength) {
     int code = results.Result_Quantity;
-    if (code <= 0 || element <= 0) return {};
     try {
-        value = Interpolate(Corner_Values_Of(code, element), xi, eta);
-        if (code >= 13 && code <= 19) {
-            Corners ft{};
-            for (int k = 1; k <= 4; ++k) ft[static_cast<std::size_t>(k)] = results.Corner_Ft[element](1, k);
-            tensile_strength = Interpolate(ft, xi, eta);
-            if (code == 19) {
-                value = tensile_strength <= 0 || value <= 0 ? 0 : value / tensile_strength;
-                return Format_Number(value, 10, 2);
-            }
+        if (!Quantity_At_Point(code, element, xi, eta, value, tensile_strength)) return {};
+        if (code == 19) return Format_Number(value, 10, 2);
+        if (code >= 13 && code <= 18)
             return Format_Number(value, 10, 2) + "  (ft= " + Format_Number(tensile_strength, 6, 2) +
                    (settings.SI_Units ? "] Mpa" : "] ksi");
-        }
         bool three_decimals = code == 11 || code == 12 || code == 20 || code == 21;
         return Format_Number(value, 10, three_decimals ? 3 : 2) + Unit_Label(code);
     } catch (const std::exception&) {
+        value = tensile_strength = 0;
         return {};
     }
 }

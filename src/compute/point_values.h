@@ -10,6 +10,11 @@
 double Element_Local_X(int element, double xi, double eta);
 double Element_Local_Y(int element, double xi, double eta);
 
+/// The value of a quantity code at the point, and for the stresses 13 to 19
+/// the tensile strength there; false (both 0) for no code or no element.
+/// Throws when the arrays of the step do not hold the element.
+bool Quantity_At_Point(int code, int element, double xi, double eta, float& value, float& tensile_strength);
+
 /// The value of results.Result_Quantity at the point, and for stresses the
 /// tensile strength there, as display text with its unit; empty when there is
 /// no quantity or no element.

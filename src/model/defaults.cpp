@@ -114,6 +114,9 @@ void Reset_Results() {
     r.Actual_Storage = 0;
     r.Result_Quantity = 0;
     r.Num_Linecut_Pieces = 0;
+    r.Linecut_Pieces.Clear();
+    r.Linecut_Ft_Pieces.Clear();
+    r.Linecut_Length = 0;
     r.Num_History_Points = 0;
     r.Num_History_Areas = 0;
     r.Num_History_Supports = 0;

@@ -3,8 +3,10 @@
 // result quantity and the arrays the plots read. One instance, `results`.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/list.h"
 #include "model/numbered.h"
@@ -46,6 +48,17 @@ struct His_Scale {
     bool operator==(const His_Scale&) const = default;
 };
 
+/// One piece of the cut line inside one element: its two crossings, in the
+/// order of the element's sides, at 1 and 2.
+struct Linecut_Piece {
+    std::array<double, 3> X{};         // [mm]
+    std::array<double, 3> Y{};
+    std::array<double, 3> Position{};  // along the cut, 0 at its first point to 1 at its second
+    std::array<double, 3> Value{};     // display units
+
+    bool operator==(const Linecut_Piece&) const = default;
+};
+
 /// A point whose evolution is plotted: an element and a local point in it.
 struct History_Point {
     int Element = 0;
@@ -55,6 +68,31 @@ struct History_Point {
     double Y = 0;
 
     bool operator==(const History_Point&) const = default;
+};
+
+/// What an evolution draw read: the value of its quantity (display units) and
+/// the tensile strength at every curve, per result set and storage, with the
+/// quantity, the curves and the ranges it was drawn with.
+struct History_Plot {
+    int Quantity = 0;
+    bool Reactions = false;  // the curves are supports
+    int Num_Variants = 0;    // the result sets as the run counted them
+    int Sets = 0;            // V: Num_Variants, or 1 when that is 0
+    int Curves = 0;          // C
+    int Storages = 0;
+    std::vector<double> Values;  // (m, p, s) with m 1..Sets, p 1..Curves, s 1..Storages
+    std::vector<double> Ft;
+    double T_Min = 0, T_Max = 1, V_Min = 0, V_Max = 0;
+
+    std::size_t Index(int m, int p, int s) const {
+        return (static_cast<std::size_t>(m) * static_cast<std::size_t>(Curves + 1) + static_cast<std::size_t>(p)) *
+                   static_cast<std::size_t>(Storages + 1) +
+               static_cast<std::size_t>(s);
+    }
+    double Value(int m, int p, int s) const { return Values.at(Index(m, p, s)); }
+    double Strength(int m, int p, int s) const { return Ft.at(Index(m, p, s)); }
+
+    bool operator==(const History_Plot&) const = default;
 };
 
 struct Results_State {
@@ -93,6 +131,9 @@ struct Results_State {
 
     // result panels
     int Num_Linecut_Pieces = 0;
+    List<Linecut_Piece> Linecut_Pieces;     // the shown quantity
+    List<Linecut_Piece> Linecut_Ft_Pieces;  // the tensile strength at the same crossings
+    double Linecut_Length = 0;              // [mm]
     int Num_History_Points = 0;
     int Num_History_Areas = 0;
     int Num_History_Supports = 0;
@@ -109,8 +150,10 @@ struct Results_State {
     bool Cut_Point_Flag = false;        // a cut is being computed during a mouse move
     List<History_Point> History_Points;
     List<int> History_Supports;         // mesh support numbers; one may stand twice
+    std::uint64_t Picks_Mesh = 0;       // the mesh the points and supports were picked on
     bool Result_Panel_Start = false;    // the tabs stay idle while "Results" changes them
     bool Result_Tabs_Busy = false;      // the tabs stay idle while the start-up hides two
+    History_Plot History;               // the last evolution draw
     std::array<His_Scale, Num_Quantity_Slots> His_Scales{};  // by quantity code 1 to 40
     double Ft_Factor = 0.5;             // the "factor * ft" lines
     std::string Record_Name;

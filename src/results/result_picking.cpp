@@ -138,3 +138,45 @@ std::string Reaction_Text(int support) {
     if (support < 1 || !results.Nodal_Values.Valid(support)) return "";
     return Format_Number(results.Nodal_Values[support], 11, 3) + (settings.SI_Units ? " [kN]" : " [kip]");
 }
+
+std::uint64_t Mesh_Signature() {
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, std::size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    for (int n = 1; n <= project.Num_Nodes && project.Nodes.Valid(n); ++n) {
+        mix(&project.Nodes[n].X, sizeof(double));
+        mix(&project.Nodes[n].Y, sizeof(double));
+    }
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        const Element_Record& r = project.Elements[e];
+        mix(r.Corner.data(), sizeof(r.Corner));
+        mix(&r.Present_From, sizeof(r.Present_From));
+        mix(&r.Present_Until, sizeof(r.Present_Until));
+    }
+    for (int s = 1; s <= project.Num_Mesh_Supports && project.Mesh_Supports.Valid(s); ++s) {
+        mix(&project.Mesh_Supports[s].X, sizeof(double));
+        mix(&project.Mesh_Supports[s].Y, sizeof(double));
+    }
+    return hash;
+}
+
+void Note_Picks_Mesh() { results.Picks_Mesh = Mesh_Signature(); }
+
+void Forget_Result_Picks() {
+    Results_State& r = results;
+    r.Line_Cut_Shown = r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
+    r.History_Points.Clear();
+    r.History_Supports.Clear();
+    r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
+}
+
+void Keep_Picks_Of_This_Mesh() {
+    Results_State& r = results;
+    if (r.History_Points.Empty() && r.History_Supports.Empty()) return;
+    if (r.Picks_Mesh == Mesh_Signature()) return;
+    r.History_Points.Clear();
+    r.History_Supports.Clear();
+    r.Num_History_Points = r.Num_History_Supports = 0;
+}

@@ -2,6 +2,7 @@
 // What the mouse finds on the result picture: the snapped position, the
 // element and local point under it, and the nearest support with its reaction.
 
+#include <cstdint>
 #include <string>
 
 /// The element that holds a point and the point's local coordinates; Element 0 for none.
@@ -33,3 +34,12 @@ int Nearest_Support(double x, double y);
 
 /// The reaction of a mesh support as the read-out shows it, in the shown unit.
 std::string Reaction_Text(int support);
+
+/// A fingerprint of the mesh, its supports and the elements' times.
+std::uint64_t Mesh_Signature();
+/// The points and supports just picked belong to the mesh of now.
+void Note_Picks_Mesh();
+/// No line cut, no evolution point or support, no pick mode: after New and Open.
+void Forget_Result_Picks();
+/// The points and supports are forgotten when the mesh is no longer theirs.
+void Keep_Picks_Of_This_Mesh();

@@ -1,3 +1,4 @@
+#include <QTimer>
 #include <QLabel>
 
 #include "model/editor_state.h"
@@ -6,6 +7,7 @@
 #include "plot/result_plot.h"
 #include "result_case.h"
 #include "results/forms/frmResA.h"
+#include "results/forms/frmcut.h"
 #include "results/forms/frmStep.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_panels.h"
@@ -149,6 +151,10 @@ TEST_F(Result_Mouse, PickedPointsAndTheCutLineStayUntilResetRemovesThem) {
     EXPECT_EQ(results.History_Points[1].Element, Young_Element());
     EXPECT_TRUE(panel->Toolbar2->isVisible());
 
+    // The cut direction dialog is modal: "Apply" as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (frmcut* direction = Loaded_Form<frmcut>()) direction->Command1->click();
+    });
     Click(panel->Toolbar1, Linecut);
     EXPECT_TRUE(results.Line_Cut_Mode);
     EXPECT_FALSE(panel->Toolbar2->isVisible());

@@ -6,6 +6,7 @@
 #include "compute/forms/frmDiag.h"
 #include "compute/forms/frmRun.h"
 #include "compute/prescribed_data.h"
+#include "results/result_picking.h"
 #include "compute/result_files.h"
 #include "shell/forms/work_windows.h"
 #include "ui/qt_host.h"
@@ -29,6 +30,8 @@ void Show_Run_Settings() {
 
 bool Show_Run_Window() {
     if (!Set_Prescribed_Data()) return false;
+    // Points and supports picked on another mesh would read other places.
+    Keep_Picks_Of_This_Mesh();
     frmDiag& window = Load_Form<frmDiag>();
     window.Command2->setText("Start computations");
     if (!Select_Result_File()) return false;

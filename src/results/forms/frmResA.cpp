@@ -7,6 +7,7 @@
 
 #include "base/host.h"
 #include "base/number_text.h"
+#include "base/text_file.h"
 #include "compute/point_values.h"
 #include "compute/step_results.h"
 #include "model/database.h"
@@ -20,11 +21,16 @@
 #include "plot/picture_file.h"
 #include "plot/result_plot.h"
 #include "plot/view_fit.h"
+#include "results/evolution_import.h"
+#include "results/forms/frmHis.h"
+#include "results/forms/frmLineCut.h"
 #include "results/forms/frmMatK.h"
+#include "results/forms/frmcut.h"
 #include "results/forms/frmStep.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_icons.h"
 #include "results/forms/result_panels.h"
+#include "results/line_cut.h"
 #include "results/result_picking.h"
 #include "results/result_quantities.h"
 #include "ui/picture.h"
@@ -72,7 +78,6 @@ constexpr Panel_Command Commands[Num_Panel_Buttons] = {
     {"Reset", "Leave every mode and remove the cut line and the picked points"},
 };
 
-constexpr int Reactions_Tab = 6;
 constexpr int Spot_Size = 9;  // [pixels]
 
 const char* const Point_Import_Tip =
@@ -202,6 +207,20 @@ void frmResA::Plot_Shown() {
     if (quantity == 20 && Mend_Deformed_Scale())
         if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->Show_Deformed_Scale();
     Plot_Result(*Picture1, quantity, Marks());
+    if (results.Line_Cut_Shown) Cut_The_Mesh();
+}
+
+void frmResA::Cut_The_Mesh() {
+    Fit_Result_View(*Picture1);  // the cut line is held in this picture's units
+    Determine_Intersections();
+    Load_Form<frmLineCut>().Plot_Cut();
+}
+
+void frmResA::Show_Line_Cut_Window(bool shown) {
+    if (shown)
+        Load_Form<frmLineCut>().Show();
+    else if (frmLineCut* cut = Loaded_Form<frmLineCut>())
+        cut->Hide();
 }
 
 void frmResA::Plot_Actual_State() {
@@ -218,6 +237,7 @@ void frmResA::Release_Buttons() {
 void frmResA::Toolbar1_ButtonClick(int index) {
     // One button group: the clicked button is down, every other one up.
     for (int i = 1; i <= Num_Panel_Buttons; ++i) Toolbar1->Set_Pressed(i, i == index);
+    Show_Line_Cut_Window(results.Line_Cut_Shown);
     Toolbar2->hide();
     Command1->hide();
 
@@ -287,7 +307,7 @@ void frmResA::Show_Extreme(bool maximum) {
 
 bool frmResA::Picking_Points() const {
     frmresB* tabs = Loaded_Form<frmresB>();
-    return !(tabs && tabs->SSTab1->Tab() == Reactions_Tab);
+    return !(tabs && tabs->On_Reactions_Tab());
 }
 
 void frmResA::Mark(double x, double y, int number, int width) {
@@ -319,9 +339,14 @@ void frmResA::History1() {
 }
 
 void frmResA::Linecut() {
-    // The cut direction keeps its last choice; the line follows the next drag.
+    frmcut& direction = Load_Form<frmcut>();
+    direction.Option1_Click(results.Cut_Option);
+    direction.Text1->Set_Value(results.Cut_Angle);
+    direction.Show_Modal();
+    // The line follows the next drag.
     results.Line_Cut_Mode = true;
     results.Cut_Stage = 1;
+    Show_Line_Cut_Window(true);
 }
 
 void frmResA::Select() {
@@ -343,7 +368,10 @@ void frmResA::Reset() {
     auto asks = [](const char* question) {
         return Msg_Box(question, Msg_Buttons::Yes_No, Msg_Icon::Question) == Msg_Answer::Yes;
     };
-    if (results.Line_Cut_Shown && asks("Must actual line cut be elimitated ?")) results.Line_Cut_Shown = false;
+    if (results.Line_Cut_Shown && asks("Must actual line cut be elimitated ?")) {
+        results.Line_Cut_Shown = false;
+        Show_Line_Cut_Window(false);
+    }
     if (results.History_Points.Count() > 0 && asks("Must selected points for history plots be elimitated ?")) {
         results.History_Points.Clear();
         results.Num_History_Points = 0;
@@ -359,15 +387,62 @@ void frmResA::Reset() {
 }
 
 void frmResA::Toolbar2_ButtonClick() {
-    // The evolution plot opens here; until then the pick modes end as it would end them.
-    if (results.History_Point_Mode || results.History_Support_Mode) {
-        Release_Buttons();
-        results.History_Point_Mode = results.History_Support_Mode = false;
-    }
+    if (!results.History_Point_Mode && !results.History_Support_Mode) return;
+    frmHis& plot = Load_Form<frmHis>();
+    Release_Buttons();
+    results.History_Point_Mode = results.History_Support_Mode = false;
+    plot.Show();
+    plot.Plot_Raster();
 }
 
 void frmResA::Command1_Click() {
-    // Reading evolution points or supports from a file comes with the evolution plot.
+    bool points = results.History_Point_Mode;
+    if (!points && !results.History_Support_Mode) return;
+    File_Dialog_Request request;
+    request.Title = points ? "Select file for history points" : "Select file for history support points";
+    request.Filter = "data-points file(*.txt)|*.txt|";
+    request.Filter_Index = 2;
+    request.Initial_Dir = settings.Work_Dir;
+    request.Must_Exist = true;
+    File_Dialog_Result chosen = The_Host().File_Dialog(request);
+    if (!chosen.Chosen) return;
+    Import_Outcome read;
+    try {
+        read = Read_Evolution_File(To_Utf8(Read_File_Bytes(chosen.Path)), !points);
+    } catch (const File_Error&) {
+        read.Error_Line = 1;
+    }
+    if (read.Error_Line > 0) {
+        Msg_Box(Import_Error_Message(read.Error_Line));
+        return;
+    }
+    int before = points ? results.History_Points.Count() : results.History_Supports.Count();
+    std::vector<int> not_added;
+    if (points)
+        not_added = Add_Imported_Points(read.Entries);
+    else
+        Add_Imported_Supports(read.Entries);
+    // Marked as if picked; the read-out goes to the last point of the file.
+    if (points) {
+        for (int p = before + 1; p <= results.History_Points.Count(); ++p)
+            Mark(results.History_Points[p].X, results.History_Points[p].Y, p, 5);
+    } else {
+        for (int p = before + 1; p <= results.History_Supports.Count(); ++p) {
+            const Support_Record& s = project.Mesh_Supports[results.History_Supports[p]];
+            Mark(s.X, s.Y, p, 5);
+        }
+    }
+    if ((points ? results.History_Points.Count() : results.History_Supports.Count()) > before) {
+        Note_Picks_Mesh();
+        Toolbar2->show();
+    }
+    if (points && !read.Entries.empty()) {
+        const Imported_Entry& last = read.Entries.back();
+        editor.Snap_X = editor.Mouse_X = last.X;
+        editor.Snap_Y = editor.Mouse_Y = last.Y;
+        Read_Out(To_Pixel_X(last.X), To_Pixel_Y(last.Y));
+    }
+    if (!not_added.empty()) Msg_Box(Not_Added_Message(not_added), Msg_Buttons::OK, Msg_Icon::Exclamation);
 }
 
 // ------------------------------------------------------------------ the mouse
@@ -437,6 +512,10 @@ void frmResA::Picture1_MouseMove(int Button, int, double X, double Y) {
             default: break;
         }
         Picture1->Set_Rubber_Line(results.Cut_X[1], results.Cut_Y[1], X, Y, Rgb(0, 0, 0));
+        // One cut at a time: a move that arrives while one is computed skips it.
+        results.Cut_Point_Flag = true;
+        Cut_The_Mesh();
+        results.Cut_Point_Flag = false;
         return;
     }
     World_Position(X, Y);
@@ -493,6 +572,7 @@ void frmResA::Picture1_MouseUp(int Button, int, double X, double Y) {
             History_Point point{found.Element, found.Xi, found.Eta, Element_Local_X(found.Element, found.Xi, found.Eta),
                                 Element_Local_Y(found.Element, found.Xi, found.Eta)};
             results.Num_History_Points = results.History_Points.Add(point);
+            Note_Picks_Mesh();
             Mark(point.X, point.Y, results.Num_History_Points, 5);
             Toolbar2->show();
         }
@@ -505,6 +585,7 @@ void frmResA::Picture1_MouseUp(int Button, int, double X, double Y) {
         // Without supports there is nothing to pick.
         if (support < 1) return;
         results.Num_History_Supports = results.History_Supports.Add(support);
+        Note_Picks_Mesh();
         const Support_Record& s = project.Mesh_Supports[support];
         Mark(s.X, s.Y, results.Num_History_Supports, 5);
         Toolbar2->show();

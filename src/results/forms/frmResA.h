@@ -42,6 +42,9 @@ public:
     /// Draws the shown quantity from what was read last.
     void Plot_Shown();
     void Release_Buttons();
+    /// Cuts the mesh with the cut line and draws the line-cut graph.
+    void Cut_The_Mesh();
+    void Show_Line_Cut_Window(bool shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,8 @@
 #include "results/forms/frmresB.h"
 
+#include "results/forms/frmCool.h"
+#include "results/result_exports.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -171,6 +174,8 @@ frmresB::frmresB() : Form("frmresB", 0, Client_Window() ? Client_Window() : Main
     connect(SSTab7, &Tabs::Click, this, &frmresB::SSTab7_Click);
     connect(SSTab8, &Tabs::Click, this, &frmresB::SSTab8_Click);
     connect(Check1, &Check_Box::Click, this, &frmresB::Check1_Click);
+    connect(List1, &List_Box::Click, this, &frmresB::List1_Click);
+    connect(Command1, &QPushButton::clicked, this, [] { Store_Circuit_Results(results.Cool_Circuit); });
     for (auto& [index, box] : Text1)
         connect(box, &NumberBox::Accepted, this, [this, index](double v) { Text1_Accepted(index, v); });
     for (auto& [index, box] : Text2)
@@ -295,6 +300,13 @@ void frmresB::Fill_Cooling_Tab() {
     if (project.Num_Circuits >= 1) List1->Set_List_Index(0);
 }
 
+void frmresB::List1_Click() {
+    frmCool& data = Load_Form<frmCool>();
+    results.Cool_Circuit = List1->List_Index() + 1;
+    data.Show();
+    data.Plot_Circuit_Data();
+}
+
 // ------------------------------------------------------------------ the tabs
 
 Tabs* frmresB::Sub_Tabs(int main_tab) const {
@@ -400,3 +412,5 @@ void frmresB::Text3_Accepted(double value) {
     results.Ft_Factor = value;
     Set_Box(Text3, 8, 3, results.Ft_Factor);
 }
+
+bool frmresB::On_Reactions_Tab() const { return SSTab1->Tab() == 6; }

@@ -39,6 +39,8 @@ public:
 
     /// Shows the category of SSTab1's current tab: its first page.
     void SSTab1_Click(int PreviousTab);
+    /// The main tab strip stands on "Reactions": the evolution tools work on supports.
+    bool On_Reactions_Tab() const;
     /// The deformed-mesh scale box shows Scale_Max(20) again.
     void Show_Deformed_Scale();
 
@@ -62,6 +64,7 @@ private:
     void Fill_Page(const Page_Row& page, bool focus);
     void Fill_Deformed_Page();
     void Fill_Cooling_Tab();
+    void List1_Click();
     void Set_Box(NumberBox* box, int width, int decimals, double value);
     Tabs* Sub_Tabs(int main_tab) const;
 };

@@ -161,6 +161,25 @@ void Evolution(QPainter& p) {
     p.drawEllipse(QPointF(16, 12), 2, 2);
 }
 
+void Scale(QPainter& p) {
+    // Two axes with arrows out along them.
+    p.setPen(Pen(Ink, 1.6));
+    p.drawLine(QPointF(5, 3), QPointF(5, 19));
+    p.drawLine(QPointF(5, 19), QPointF(21, 19));
+    p.setPen(Pen(Blue, 1.8));
+    p.drawLine(QPointF(9, 15), QPointF(18, 6));
+    Triangle(p, {19.5, 4.5}, {14.5, 6}, {18, 9.5}, Blue);
+}
+
+void Record(QPainter& p) {
+    // A sheet of numbered lines.
+    p.setPen(Pen(Ink, 1.2));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(5, 2.5, 14, 19));
+    p.setPen(Pen(Blue, 1.2));
+    for (int i = 0; i < 5; ++i) p.drawLine(QPointF(8, 6 + 3 * i), QPointF(16, 6 + 3 * i));
+}
+
 void Unknown(QPainter& p) {
     p.setPen(Pen(Ink, 1.2));
     p.setBrush(Qt::NoBrush);
@@ -184,6 +203,8 @@ const std::map<QString, Drawing>& Drawings() {
         {"Select", Select},
         {"Reset", Reset},
         {"Evolution", Evolution},
+        {"Scale", Scale},
+        {"Record", Record},
     };
     return drawings;
 }

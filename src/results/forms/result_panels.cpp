@@ -15,7 +15,11 @@
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "model/units.h"
+#include "results/forms/frmHis.h"
+#include "results/forms/frmLineCut.h"
+#include "results/forms/frmMix.h"
 #include "results/forms/frmResA.h"
+#include "results/forms/frmScales.h"
 #include "results/forms/frmresB.h"
 #include "shell/forms/mdiQIM.h"
 #include "ui/form.h"
@@ -54,6 +58,12 @@ void Connect_Result_Windows() {
     Work_Windows& work = Work();
     work.frmResA = [] { return static_cast<QWidget*>(&Load_Form<frmResA>()); };
     work.frmresB = [] { return static_cast<QWidget*>(&Load_Form<frmresB>()); };
+    work.frmLineCut = [] { return static_cast<QWidget*>(&Load_Form<frmLineCut>()); };
+    work.Close_Evolution_Windows = [] {
+        if (frmHis* plot = Loaded_Form<frmHis>()) plot->Close_Quietly();
+        Unload_Form<frmMix>();
+        Unload_Form<frmScales>();
+    };
     work.Show_Results = Show_Result_Panels;
     work.Prepare_Result_Panels = Prepare_Result_Panels;
 }

@@ -31,6 +31,7 @@
 #include "model/ui_texts.h"
 #include "model/units.h"
 #include "model/work_dir.h"
+#include "results/result_picking.h"
 #include "shell/application.h"
 #include "shell/forms/HTMLHelp.h"
 #include "shell/forms/frmPrintkeuze.h"
@@ -420,6 +421,7 @@ void mdiQIM::MDIForm_Resize() {
     design.hide();
     if (genmesh) genmesh->hide();
     if (resA) resA->hide();
+    if (Work().Close_Evolution_Windows) Work().Close_Evolution_Windows();
 
     if (QWidget* graf = Window_Of(Work().frmGraf)) graf->move(Pixels(l.Graf_Left), graf->y());
     if (elem) elem->move(Pixels(l.Elem_Left), elem->y());
@@ -524,9 +526,7 @@ void mdiQIM::New_Project() {
     e.Actual_Border = e.Actual_Macro = e.Actual_Node = 0;
     e.Num_Polygon_Nodes = 0;
     e.Polygon_Active = e.Polygon_Started = false;
-    Results_State& r = results;
-    r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
-    r.Line_Cut_Shown = r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
+    Forget_Result_Picks();
 
     if (frmProj* description = Loaded_Form<frmProj>()) description->Refill();
     Announce(Project_Replaced{});
@@ -552,9 +552,7 @@ void mdiQIM::Open_Project() {
 bool mdiQIM::Open_Project_File(const std::string& path, bool from_recent_list) {
     // The model, the caption and the panels stay as they were unless the whole file was read.
     if (!Read_Project(path)) return false;
-    Results_State& r = results;
-    r.Line_Cut_Shown = r.History_Point_Mode = r.History_Area_Mode = r.History_Support_Mode = false;
-    r.Num_History_Points = r.Num_History_Areas = r.Num_History_Supports = 0;
+    Forget_Result_Picks();
     if (project.Project_Version < 108) project.Output_File.clear();
     setWindowTitle(Q(Project_Caption()));
     editor.Actual_Macro = 0;

@@ -31,6 +31,7 @@ struct Work_Windows {
     std::function<void()> Show_Run_Window;          // prepare the run and show the run window
     std::function<Results_Outcome()> Show_Results;  // open the results and show the first storage
     std::function<void()> Prepare_Result_Panels;    // at start-up, after the first drawing
+    std::function<void()> Close_Evolution_Windows;  // the result panel goes: the plots that read its results too
     std::function<void()> Show_Material_Viewer;     // "MDV"
     std::function<void()> Unload_At_Exit;           // the viewer and the overview go before the program ends
 

@@ -1,0 +1,185 @@
+#include "results/evolution.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <vector>
+
+#include "base/number_text.h"
+#include "compute/point_values.h"
+#include "compute/step_results.h"
+#include "model/database.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+
+namespace {
+
+constexpr Evolution_Quantity Rows[] = {
+    {1, 2, "Temperature [oC]", "Temperature [oF]", 6, 2},
+    {2, 4, "Maturity [hours]", nullptr, 8, 1},
+    {3, 5, "C-Maturity [oChours]", nullptr, 8, 0},
+    {4, 3, "Moisture Potential [-]", nullptr, 6, 3},
+    {5, 6, "Moisture Content [kg/m3]", "Moisture Content [lb/yd3]", 8, 1},
+    {9, 7, "Tensile strength [MPa]", "Tensile strength [ksi]", 8, 2},
+    {10, 8, "Compressive strength [MPa]", "Compressive strength [ksi]", 8, 2},
+    {11, 9, "Displacements Ux [mm]", "Displacements Ux [in]", 8, 2},
+    {12, 9, "Displacements Uy [mm]", "Displacements Uy [in]", 8, 2},
+    {13, 10, "Major principle stresses [MPa]", "Major principle stresses [ksi]", 8, 2},
+    {14, 10, "Minor principle stresses [MPa]", "Minor principle stresses [ksi]", 8, 2},
+    {15, 10, "Stresses Szz [MPa]", "Stresses Szz [ksi]", 8, 2},
+    {16, 10, "Stresses Sxx [MPa]", "Stresses Sxx [ksi]", 8, 2},
+    {17, 10, "Stresses Syy [MPa]", "Stresses Syy [ksi]", 8, 2},
+    {18, 10, "Stresses Sxy [MPa]", "Stresses Sxy [ksi]", 8, 2},
+    {19, 10, "Ratio  Szz/ft", nullptr, 8, 2},
+    {20, 9, "Total displacements [mm]", "Total displacements [in]", 8, 2},
+    {21, 11, "Reaction Force [kN]", "Reaction Force [kip]", 11, 3},
+    {22, 13, "Crack opening [mm]", "Crack opening [in]", 11, 3},
+    {40, 16, "D.o.h [-]", nullptr, 8, 3},
+};
+
+/// The recording's head lines; imperial display names its own units.
+struct Head_Row {
+    int Code;
+    const char* SI;
+    const char* Imperial;
+};
+constexpr Head_Row Heads[] = {
+    {1, "Time [hours]  Temperature [oC]", "Time [hours]  Temperature [oF]"},
+    {2, "Time [hours]  Maturity [hours]", nullptr},
+    {3, "Time [hours]  C-Maturity [oChours]", nullptr},
+    {4, "Time [hours]  Moisture Potential [-]", nullptr},
+    {5, "Time [hours]  Moisture Content [kg/m3]", "Time [hours]  Moisture Content [lb/yd3]"},
+    {9, "Time [hours]  Tensile strength [MPa]", "Time [hours]  Tensile strength [ksi]"},
+    {10, "Time [hours]  Compressive strength [MPa]", "Time [hours]  Compressive strength [ksi]"},
+    {21, "Time [hours]  Reaction Force [kN]", "Time [hours]  Reaction Force [kip]"},
+    {40, "Time [hours]  D.o.h", nullptr},
+};
+
+/// Pads a printed text up to the start of the next 14-column print zone.
+std::string To_Next_Zone(std::string text) {
+    std::size_t next = text.size() + 1;  // the column the next character would take
+    text.append((next - 1) / 14 * 14 + 14 - text.size(), ' ');
+    return text;
+}
+
+std::string Set_Material_Name(int set) {
+    int material = project.Variant_Materials.Valid(set) ? project.Variant_Materials[set] : 0;
+    return database.Materials.Valid(material) ? database.Materials[material].Name : std::string();
+}
+
+}  // namespace
+
+const Evolution_Quantity* Evolution_Row(int code) {
+    for (const Evolution_Quantity& row : Rows)
+        if (row.Code == code) return &row;
+    return nullptr;
+}
+
+std::string Evolution_Title(const Evolution_Quantity& row) {
+    return settings.SI_Units || !row.Imperial_Title ? row.SI_Title : row.Imperial_Title;
+}
+
+bool Read_Evolution(int quantity, bool reactions, const std::function<bool()>& go_on) {
+    Results_State& r = results;
+    History_Plot& h = r.History;
+    double previous_max = h.V_Max;
+    h = History_Plot{};
+    h.V_Max = previous_max;
+    if (quantity > 40) return false;
+    h.Quantity = quantity;
+    h.Reactions = reactions;
+    h.Num_Variants = project.Num_Variants;
+    h.Sets = std::max(1, project.Num_Variants);
+    h.Curves = reactions ? r.History_Supports.Count() : r.History_Points.Count();
+    h.Storages = r.Num_Storages;
+    h.Values.assign(h.Index(h.Sets, h.Curves, h.Storages) + 1, 0.0);
+    h.Ft = h.Values;
+
+    const Evolution_Quantity* row = Evolution_Row(quantity);
+    bool first = true;
+    auto widen = [&](double v) {
+        if (first) {
+            h.V_Min = h.V_Max = v;
+            first = false;
+        } else {
+            h.V_Min = std::min(h.V_Min, v);
+            h.V_Max = std::max(h.V_Max, v);
+        }
+    };
+    for (int m = 1; m <= h.Sets; ++m) {
+        for (int s = 1; s <= h.Storages; ++s) {
+            if (!go_on()) {
+                h.Curves = 0;
+                return false;
+            }
+            if (row) Read_Step_Results(row->Channel, s, m);
+            for (int p = 1; p <= h.Curves; ++p) {
+                std::size_t i = h.Index(m, p, s);
+                if (reactions) {
+                    int support = r.History_Supports[p];
+                    h.Values[i] = r.Nodal_Values.Valid(support) ? r.Nodal_Values[support] : 0.0f;
+                    widen(h.Values[i]);
+                } else {
+                    const History_Point& point = r.History_Points[p];
+                    float v = 0, f = 0;
+                    try {
+                        Quantity_At_Point(quantity, point.Element, point.Xi, point.Eta, v, f);
+                    } catch (const std::out_of_range&) {
+                        v = f = 0;  // the step holds no such element: a point of another mesh
+                    }
+                    h.Values[i] = v;
+                    h.Ft[i] = f;
+                    bool was_first = first;
+                    widen(v);
+                    if (!was_first) widen(f);  // the strength counts from the second value on
+                }
+            }
+        }
+    }
+
+    h.T_Min = 0;
+    h.T_Max = h.Storages >= 1 ? r.Storage_Times[h.Storages] : 0;
+    if (h.T_Max <= h.T_Min) h.T_Max = h.T_Min + 1;
+    if (h.V_Max <= h.V_Min) h.V_Max = h.V_Min + 1;
+    His_Scale& scale = r.His_Scales.at(static_cast<std::size_t>(std::max(0, quantity)));
+    if (scale.Automatic) {
+        scale.T_Min = h.T_Min, scale.T_Max = h.T_Max, scale.V_Min = h.V_Min, scale.V_Max = h.V_Max;
+    } else {
+        h.T_Min = scale.T_Min, h.T_Max = scale.T_Max, h.V_Min = scale.V_Min, h.V_Max = scale.V_Max;
+        if (h.T_Max <= h.T_Min) h.T_Max = h.T_Min + 1;
+        if (h.V_Max <= h.V_Min) h.V_Max = h.V_Min + 1;
+    }
+    return true;
+}
+
+std::vector<std::string> Recording_Lines() {
+    const Results_State& r = results;
+    const History_Plot& h = r.History;
+    std::vector<std::string> lines;
+    for (const Head_Row& head : Heads)
+        if (head.Code == h.Quantity) lines.emplace_back(settings.SI_Units || !head.Imperial ? head.SI : head.Imperial);
+    for (int m = 1; m <= h.Num_Variants; ++m) {
+        if (h.Num_Variants > 1) lines.push_back(Set_Material_Name(m));
+        for (int p = 1; p <= h.Curves; ++p) {
+            lines.push_back("Point " + std::to_string(p));
+            for (int s = 1; s <= h.Storages; ++s)
+                lines.push_back(To_Next_Zone(Decimal_Point_Text(Format_Number(r.Storage_Times[s], 14, 6))) +
+                                Decimal_Point_Text(Format_Number(h.Value(m, p, s), 12, -4)));
+        }
+    }
+    return lines;
+}
+
+std::string Record_File_Name(const std::string& collection, int counter) {
+    return collection + std::to_string(counter) + ".txt";
+}
+
+std::string Collection_Name(std::string chosen) {
+    if (chosen.size() >= 4) {
+        std::string tail = chosen.substr(chosen.size() - 4);
+        std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (tail == ".TXT") chosen.resize(chosen.size() - 4);
+    }
+    return chosen;
+}

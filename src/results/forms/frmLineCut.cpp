@@ -1,0 +1,188 @@
+#include "results/forms/frmLineCut.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/host.h"
+#include "base/number_text.h"
+#include "model/results_state.h"
+#include "model/settings.h"
+#include "model/units.h"
+#include "plot/picture_file.h"
+#include "results/forms/frmresB.h"
+#include "results/line_cut.h"
+#include "results/result_exports.h"
+#include "ui/number_box.h"
+#include "ui/picture.h"
+
+namespace {
+
+constexpr Color Reduced_Strength = Rgb(200, 150, 0);
+
+QString Text_Of(double value, int width, int decimals) {
+    return QString::fromStdString(Format_Number(value, width, decimals)).trimmed();
+}
+
+/// Every piece as a segment of its own, at its own positions.
+void Add_Pieces(Graph& graph, const List<Linecut_Piece>& pieces, double factor, Color colour, const QString& name) {
+    for (int i = 1; i <= pieces.Count(); ++i) {
+        const Linecut_Piece& p = pieces[i];
+        Graph_Curve c;
+        c.Colour = colour;
+        c.Points = {{p.Position[1], factor * p.Value[1]}, {p.Position[2], factor * p.Value[2]}};
+        if (i == 1) c.Name = name;
+        graph.Curves.push_back(c);
+    }
+}
+
+}  // namespace
+
+frmLineCut::frmLineCut() : Form("frmLineCut") {
+    setWindowTitle("Form1");
+    Label1 = new QLabel("Results from linecut", this);
+    Label1->setObjectName("Label1");
+    Picture1 = new Picture(this, "Picture1");
+    Picture1->setMinimumSize(Pixels(3696), Pixels(2300));
+    Picture1->installEventFilter(this);
+
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName("Frame1");
+    auto* limits = new QGridLayout(frame1);
+    const char* captions[] = {"Maximum", "Minimum"};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(captions[i], frame1);
+        label->setObjectName(i == 0 ? "Label2" : "Label3");
+        Text1[i] = new NumberBox(frame1, QString("Text1_%1").arg(i), 12, 3);
+        limits->addWidget(label, i, 0);
+        limits->addWidget(Text1[i], i, 1);
+        connect(Text1[i], &NumberBox::Accepted, this, [this, i](double v) { Text1_Accepted(i, v); });
+    }
+    Check1 = new Check_Box(frame1, "Check1", "Fixed axis");
+    limits->addWidget(Check1, 2, 0, 1, 2);
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName("Frame2");
+    auto* factor = new QHBoxLayout(Frame2);
+    auto* label13 = new QLabel("Factor", Frame2);
+    label13->setObjectName("Label13");
+    Text2 = new NumberBox(Frame2, "Text2", 8, 3);
+    factor->addWidget(label13);
+    factor->addWidget(Text2);
+    connect(Text2, &NumberBox::Accepted, this, &frmLineCut::Text2_Accepted);
+
+    Command1 = new Button(this, "Command1", "Store picture");
+    Command2 = new Button(this, "Command2", "Store results from linecut in a file");
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(frame1);
+    boxes->addWidget(Frame2, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Picture1, 1);
+    layout->addLayout(boxes);
+    layout->addWidget(Command1);
+    layout->addWidget(Command2);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (results.Line_Cut_Shown) Store_Picture(*Picture1);
+    });
+    connect(Command2, &QPushButton::clicked, this, [] {
+        if (results.Line_Cut_Shown) Store_Linecut_Data();
+    });
+}
+
+void frmLineCut::Plot_Cut() {
+    const Results_State& r = results;
+    int code = r.Result_Quantity;
+    bool stress = Cut_Shows_Strength(code);
+    double s_min = 0, s_max = 0, v_min = 0, v_max = 0;
+    auto widen = [&](const List<Linecut_Piece>& pieces, bool first) {
+        for (int i = 1; i <= pieces.Count(); ++i)
+            for (std::size_t k : {1u, 2u}) {
+                const Linecut_Piece& p = pieces[i];
+                if (first && i == 1 && k == 1) {
+                    s_min = s_max = p.Position[k];
+                    v_min = v_max = p.Value[k];
+                    continue;
+                }
+                s_min = std::min(s_min, p.Position[k]), s_max = std::max(s_max, p.Position[k]);
+                v_min = std::min(v_min, p.Value[k]), v_max = std::max(v_max, p.Value[k]);
+            }
+    };
+    if (r.Num_Linecut_Pieces > 0) {
+        widen(r.Linecut_Pieces, true);
+        if (stress) widen(r.Linecut_Ft_Pieces, false);
+    }
+    Text2->Set_Value(r.Ft_Factor);
+    if (Check1->Value() == 1) {
+        v_max = v_max_, v_min = v_min_;
+    } else {
+        v_max_ = v_max, v_min_ = v_min;
+        Text1[0]->Set_Value(v_max);
+        Text1[1]->Set_Value(v_min);
+    }
+    if (s_max <= s_min) s_max = s_min + 1;
+    if (v_max <= v_min) v_max = v_min + 1;
+    if (code == 40) {
+        s_min = v_min = 0;
+        s_max = std::min(s_max, 1.0), v_max = std::min(v_max, 1.0);
+        if (s_max <= 0) s_max = 1;
+        if (v_max <= 0) v_max = 1;
+    }
+
+    Cut_Title title;
+    if (Linecut_Graph_Title(code, title)) {
+        title_ = QString::fromStdString(title.Title);
+        max_text_ = Text_Of(v_max, title.Width, title.Decimals);
+        min_text_ = Text_Of(v_min, title.Width, title.Decimals);
+    } else {
+        title_.clear(), max_text_.clear(), min_text_.clear();  // no zeros under another quantity's title
+    }
+    double length = (s_max - s_min) * r.Linecut_Length / 1000;
+    if (!settings.SI_Units) length = UnitConv(true, 7, length);
+
+    Graph graph;
+    graph.X.Caption = settings.SI_Units ? "Distance [m]" : "Distance [yd]";
+    graph.X.Min = s_min, graph.X.Max = s_max, graph.X.Intervals = 10, graph.X.Tick_Labels = false;
+    graph.X.Labels = {{s_min, "0"}, {s_max, Text_Of(length, 7, 3)}};
+    graph.Y.Caption = title_;
+    graph.Y.Min = v_min, graph.Y.Max = v_max, graph.Y.Intervals = 10, graph.Y.Tick_Labels = false;
+    if (!max_text_.isEmpty()) graph.Y.Labels = {{v_min, min_text_}, {v_max, max_text_}};
+    Add_Pieces(graph, r.Linecut_Pieces, 1, stress ? settings.Color_Pending : settings.Color_Curve,
+               stress ? "stress" : QString());
+    if (stress) {
+        Add_Pieces(graph, r.Linecut_Ft_Pieces, 1, settings.Color_Curve, "ft");
+        Add_Pieces(graph, r.Linecut_Ft_Pieces, r.Ft_Factor, Reduced_Strength, "factor * ft");
+    }
+    Draw_Graph(*Picture1, graph);
+    Frame2->setVisible(code == 9 || stress);
+}
+
+bool frmLineCut::eventFilter(QObject* watched, QEvent* event) {
+    // The graph lays itself out from the picture's size.
+    if (watched == Picture1 && event->type() == QEvent::Resize && results.Line_Cut_Shown) Plot_Cut();
+    return Form::eventFilter(watched, event);
+}
+
+void frmLineCut::Text1_Accepted(int index, double value) {
+    // The window holds the limits; text typed without Enter is never read.
+    (index == 0 ? v_max_ : v_min_) = value;
+    if (v_max_ <= v_min_) {
+        Msg_Box("Maximum < Minimum", Msg_Buttons::OK, Msg_Icon::Critical);
+        if (index == 0)
+            v_max_ = v_min_ + 1;
+        else
+            v_min_ = v_max_ - 1;
+    }
+    Text1[index]->Set_Value(index == 0 ? v_max_ : v_min_);
+    Plot_Cut();
+}
+
+void frmLineCut::Text2_Accepted(double value) {
+    results.Ft_Factor = value;
+    if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->Text3->Set_Value(value);
+    Plot_Cut();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The line-cut graph: the shown quantity along the cut, for stresses with the
+// tensile strength and a fraction of it; fixed value limits, the factor on the
+// strength, the picture and the cut's pieces stored in a text file.
+
+#include "plot/graph.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+
+class NumberBox;
+class Picture;
+
+class frmLineCut : public Form {
+    Q_OBJECT
+public:
+    frmLineCut();
+
+    QLabel* Label1;        // "Results from linecut"
+    Picture* Picture1;     // the graph
+    NumberBox* Text1[2];   // 0 the maximum, 1 the minimum of the value axis
+    Check_Box* Check1;     // "Fixed axis"
+    QWidget* Frame2;       // the factor on the tensile strength
+    NumberBox* Text2;      // Ft_Factor
+    Button* Command1;      // "Store picture"
+    Button* Command2;      // "Store results from linecut in a file"
+
+    /// Draws the graph from the pieces the cut left.
+    void Plot_Cut();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Text1_Accepted(int index, double value);
+    void Text2_Accepted(double value);
+
+    double v_max_ = 0, v_min_ = 0;  // the value axis' limits, held while "Fixed axis" is ticked
+    QString title_, max_text_, min_text_;
+};

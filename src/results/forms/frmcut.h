@@ -1,0 +1,23 @@
+#pragma once
+// The cut direction: horizontal, vertical, free or at a fixed angle, which the
+// drag of the next line cut follows.
+
+#include "ui/controls.h"
+#include "ui/form.h"
+
+class NumberBox;
+
+class frmcut : public Form {
+    Q_OBJECT
+public:
+    frmcut();
+
+    Option_Group* Option1;  // 0 "Horizontally", 1 "Vertically", 2 "Arbitrarily", 3 "Fixed angle:"
+    NumberBox* Text1;       // the fixed angle [degrees]
+    Button* Command1;       // "Apply"
+
+    void Option1_Click(int index);
+
+private:
+    void Text1_Accepted(double angle);
+};

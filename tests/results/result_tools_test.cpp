@@ -1,0 +1,214 @@
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text_file.h"
+#include "compute/point_values.h"
+#include "compute/step_results.h"
+#include "model/project.h"
+#include "model/view_transform.h"
+#include "plot/result_plot.h"
+#include "ui/picture.h"
+#include "result_case.h"
+#include "results/evolution.h"
+#include "results/evolution_import.h"
+#include "results/forms/frmHis.h"
+#include "results/forms/frmScales.h"
+#include "results/forms/frmcut.h"
+#include "support/dialog_kit.h"
+#include "results/forms/frmLineCut.h"
+#include "results/forms/frmMix.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/frmresB.h"
+#include "results/line_cut.h"
+#include "results/result_exports.h"
+#include "results/result_picking.h"
+#include "results/selection_criteria.h"
+#include "ui/grid.h"
+#include "ui/toolbar.h"
+
+namespace {
+
+constexpr int History1 = 10;
+
+/// The wall's extent [mm]: the elements of the young concrete.
+void Wall_Box(double& x0, double& x1, double& y0, double& y1) {
+    x0 = y0 = 1e30, x1 = y1 = -1e30;
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        if (project.Elements[e].Material != "Young concrete") continue;
+        for (int k = 1; k <= 4; ++k) {
+            const Node_Record& n = project.Nodes[project.Elements[e].Corner[static_cast<std::size_t>(k)]];
+            x0 = std::min(x0, n.X), x1 = std::max(x1, n.X), y0 = std::min(y0, n.Y), y1 = std::max(y1, n.Y);
+        }
+    }
+}
+
+int Storage_At(double hours) {
+    for (int s = 1; s <= results.Num_Storages; ++s)
+        if (std::abs(results.Storage_Times[s] - hours) < 1e-6) return s;
+    return 0;
+}
+
+/// The shown quantity at a point as the read-out gives it.
+double Point_Value(double x, double y) {
+    Element_Point found = Locate_Element(x, y, x, y, results.Storage_Times[results.Actual_Storage]);
+    float value = 0, ft = 0;
+    Value_At_Point(found.Element, found.Xi, found.Eta, value, ft);
+    return value;
+}
+
+class Result_Tools : public Result_Case {
+protected:
+    /// Three points up the middle of the wall.
+    void Pick_Three_Points() {
+        double x0, x1, y0, y1;
+        Wall_Box(x0, x1, y0, y1);
+        std::vector<Imported_Entry> entries;
+        for (int i = 1; i <= 3; ++i) entries.push_back({i, (x0 + x1) / 2, y0 + (y1 - y0) * i / 4, 0});
+        ASSERT_TRUE(Add_Imported_Points(entries).empty());
+        Note_Picks_Mesh();
+    }
+};
+
+class Result_Tools_Two_Sets : public Result_Tools {
+protected:
+    static void SetUpTestSuite() { Run_Case(true); }
+};
+
+}  // namespace
+
+TEST_F(Result_Tools, AHorizontalCutThroughTheWallMeetsThePointValuesAtTheSides) {
+    int storage = Storage_At(24);
+    ASSERT_GT(storage, 0);
+    panel->Show_Storage(storage);
+    double x0, x1, y0, y1;
+    Wall_Box(x0, x1, y0, y1);
+    double y = (y0 + y1) / 2 + 1;  // off the element rows' lines
+    Fit_Result_View(*panel->Picture1);
+    results.Cut_X = {0, double(To_Pixel_X(x0 - 50)), double(To_Pixel_X(x1 + 50))};
+    results.Cut_Y = {0, double(To_Pixel_Y(y)), double(To_Pixel_Y(y))};
+    results.Line_Cut_Shown = true;
+    panel->Cut_The_Mesh();
+    ASSERT_GE(results.Num_Linecut_Pieces, 2);
+    for (int i = 1; i <= results.Num_Linecut_Pieces; ++i) {
+        const Linecut_Piece& p = results.Linecut_Pieces[i];
+        for (std::size_t k : {1u, 2u})
+            EXPECT_NEAR(p.Value[k], Point_Value(p.X[k], p.Y[k]), 1e-4) << "piece " << i << " at x " << p.X[k];
+    }
+    frmLineCut* cut = Loaded_Form<frmLineCut>();
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(cut->Frame2->isVisibleTo(cut));  // temperatures show no strength factor
+
+    host->File_Choices.push_back({true, *folder / "cut.txt", 1});
+    Store_Linecut_Data();
+    std::vector<std::string> lines = Read_Text_Lines(*folder / "cut.txt");
+    EXPECT_EQ(lines.size(), 2u + static_cast<std::size_t>(results.Num_Linecut_Pieces));
+    EXPECT_EQ(lines[0], "Variable is Temperature [oC]");
+}
+
+TEST_F(Result_Tools, EvolutionCurvesAreTheStoredStepsReadOneByOne) {
+    Pick_Three_Points();
+    ASSERT_TRUE(Read_Evolution(1, false, [] { return true; }));
+    const History_Plot h = results.History;
+    ASSERT_EQ(h.Curves, 3);
+    ASSERT_EQ(h.Storages, results.Num_Storages);
+    for (int s = 1; s <= results.Num_Storages; s += 7) {
+        Read_Step_Results(2, s, 1);
+        for (int p = 1; p <= 3; ++p) {
+            const History_Point& point = results.History_Points[p];
+            EXPECT_NEAR(h.Value(1, p, s), Point_Value(point.X, point.Y), 1e-4) << "point " << p << " storage " << s;
+        }
+    }
+
+    // The window: pick mode, then the evolution button draws one curve a point.
+    Click(panel->Toolbar1, History1);
+    ASSERT_TRUE(panel->Toolbar2->isVisible());
+    QTest::mouseClick(panel->Toolbar2->Button_Widget(1), Qt::LeftButton);
+    frmHis* plot = Loaded_Form<frmHis>();
+    ASSERT_TRUE(plot && plot->isVisible());
+    EXPECT_EQ(results.History.Curves, 3);
+    EXPECT_EQ(plot->Combo1->List_Count(), 3);
+    EXPECT_FALSE(plot->Command2->isEnabled());  // one result set: no criteria
+
+    // "Record" writes what was drawn, whatever tab the result tabs show since.
+    results.History_Supports.Add(1);
+    tabs->SSTab1->Set_Tab(6);
+    host->File_Choices.push_back({true, *folder / "run.txt", 2});
+    QTest::mouseClick(plot->Toolbar1->Button_Widget(3), Qt::LeftButton);
+    std::vector<std::string> lines = Read_Text_Lines(*folder / "run1.txt");
+    EXPECT_EQ(lines.at(0), "Time [hours]  Temperature [oC]");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("Point 1")), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Point ", 0) == 0; }),
+              3);
+    plot->Unload();
+}
+
+TEST_F(Result_Tools, PicksOfAnotherMeshAreForgotten) {
+    Pick_Three_Points();
+    Keep_Picks_Of_This_Mesh();
+    EXPECT_EQ(results.History_Points.Count(), 3);
+    project.Nodes[1].X += 10;  // a macro corner moved and meshed again
+    Keep_Picks_Of_This_Mesh();
+    EXPECT_EQ(results.History_Points.Count(), 0);
+    EXPECT_EQ(results.Num_History_Points, 0);
+    project.Nodes[1].X -= 10;
+}
+
+TEST_F(Result_Tools_Two_Sets, TheCriteriaFindWhenEachMixReachesALevel) {
+    Pick_Three_Points();
+    ASSERT_TRUE(Read_Evolution(1, false, [] { return true; }));
+    const History_Plot& h = results.History;
+    ASSERT_EQ(h.Sets, 2);
+    // Between the young wall's peak and the old concrete's: only the hydrating mix reaches it.
+    double level = 30;
+    std::vector<Mix_Result> found = Times_At_Level(level);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].Name, "Young concrete");
+    // Worked out from the curve: the value at that time is the level, and no storage before reached it.
+    std::vector<Mix_Result> there = Values_At_Time(found[0].Value);
+    ASSERT_EQ(there.size(), 2u);
+    EXPECT_NEAR(there[0].Value, level, 1e-9);
+    for (int s = 1; s <= h.Storages && results.Storage_Times[s] < found[0].Value; ++s) EXPECT_LT(h.Value(1, 1, s), level);
+
+    // The window lists and draws it.
+    results.Mix_Position = level;
+    frmHis& plot = Load_Form<frmHis>();
+    plot.Plot_Raster();
+    EXPECT_TRUE(plot.Command2->isEnabled());
+    QTest::mouseClick(plot.Command2, Qt::LeftButton);
+    frmMix* mix = Loaded_Form<frmMix>();
+    ASSERT_TRUE(mix);
+    EXPECT_EQ(mix->flg3->Text_Matrix(0, 0).toStdString(), "Young concrete");
+    EXPECT_EQ(mix->Label3->text(), "Time");
+    plot.Unload();
+    EXPECT_FALSE(Loaded_Form<frmMix>());
+}
+
+TEST(Result_Tool_Dialogs, TheCutAngleAndTheEvolutionRangesKeepTheirRules) {
+    results.Cut_Option = 0;
+    results.Cut_Angle = 45;
+    {
+        Dialog_Kit kit(Load_Form<frmcut>());
+        kit.Enter("Text1", "30");
+        EXPECT_EQ(kit.Text("Text1"), "  30.0");
+        EXPECT_EQ(results.Cut_Option, 3);
+        kit.Enter("Text1", "0");  // 0 keeps the angle there was
+        EXPECT_DOUBLE_EQ(results.Cut_Angle, 30);
+        kit.Click("Command1");
+        EXPECT_FALSE(kit.Open());
+    }
+    results.Result_Quantity = 1;
+    results.His_Scales[1] = {true, 0, 168, 0, 50};
+    Dialog_Kit kit(Load_Form<frmScales>());
+    Load_Form<frmScales>().Set_His_Scales();
+    kit.Enter("Text1_3", "0");  // a maximum equal to the minimum is refused
+    EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{"minimum >= maximum"});
+    EXPECT_TRUE(results.His_Scales[1].Automatic);
+    kit.Enter("Text1_3", "60");
+    EXPECT_FALSE(results.His_Scales[1].Automatic);
+    EXPECT_DOUBLE_EQ(results.His_Scales[1].V_Max, 60);
+    kit.Click("Command1");  // "Reset automatical scaling"
+    EXPECT_TRUE(results.His_Scales[1].Automatic);
+    EXPECT_FALSE(kit.Open());
+}
