@@ -38,6 +38,7 @@ Period_Grid::Period_Grid(QWidget* parent, const QString& name) : QFrame(parent) 
     button_row_->setContentsMargins(0, 0, 0, 0);
     button_row_->addLayout(deletes);
     button_row_->setAlignment(deletes, Qt::AlignTop);
+    button_row_->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,6 +50,11 @@ Period_Grid::Period_Grid(QWidget* parent, const QString& name) : QFrame(parent) 
     connect(Text6, &NumberBox::Accepted, this, &Period_Grid::Enter);
     connect(Command2, &QPushButton::clicked, this, &Period_Grid::Delete_Selected);
     connect(Command6, &QPushButton::clicked, this, &Period_Grid::Delete_All_But_First);
+}
+
+void Period_Grid::Add_Button(QWidget* button, Qt::Alignment alignment) {
+    button->setParent(Frame3);
+    button_row_->insertWidget(button_row_->count() - 1, button, 0, alignment);
 }
 
 void Period_Grid::Add_Column(Period_Column column) { columns_.push_back(std::move(column)); }

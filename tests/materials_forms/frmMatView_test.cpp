@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QImage>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "base/change_events.h"
 #include "base/scripted_host.h"
@@ -17,6 +20,7 @@
 #include "model/numbered.h"
 #include "model/settings.h"
 #include "shell/forms/work_windows.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -126,6 +130,34 @@ TEST_F(Viewer_Window, TypedInputsAreStoredInSIAndRedrawTheView) {
     EXPECT_EQ(v.Text1[1]->text(), "     0");
     ASSERT_NE(Loaded_Form<frmMat2>(), nullptr);
     EXPECT_TRUE(Loaded_Form<frmMat2>()->isVisible());
+}
+
+TEST_F(Viewer_Window, TheRightButtonStoresTheCurveAsAPicture) {
+    Read(TEST_DATA_DIR "/wall_on_slab.txt");
+    frmMatView& v = Open();
+    v.List1->Set_List_Index(1);
+    v.SSTab1->Set_Tab(2);  // the maturity line, with its formula over the plot
+    ASSERT_TRUE(v.Picture1->isVisible());
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            offered = menu->actions().value(0)->text();
+            menu->close();
+        }
+    });
+    QTest::mouseClick(v.Picture1, Qt::RightButton, {}, QPoint(50, 50));
+    EXPECT_EQ(offered, "Store picture in a file");
+
+    Test_Folder folder;
+    host.File_Choices.push_back({true, folder / "maturity", 2});
+    v.Plot_Picture_Click();
+    QImage stored(QString::fromStdString((folder / "maturity.bmp").string()));
+    ASSERT_FALSE(stored.isNull());
+    int red = 0;
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x) red += stored.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_GT(red, 100);
+    EXPECT_TRUE(host.Messages.empty());
 }
 
 TEST_F(Viewer_Window, LongSheetsAndWideGridsScrollInsideTheScreen) {
