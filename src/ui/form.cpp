@@ -123,6 +123,7 @@ void Form::Watch_Frame() {
 }
 
 void Form::Show() {
+    if (unloaded_) return;  // a filling that found nothing to show unloaded it
     Place();
     show();
     Watch_Frame();
@@ -131,6 +132,7 @@ void Form::Show() {
 }
 
 void Form::Show_Modal() {
+    if (unloaded_) return;
     if (isVisible() && !isModal()) hide();
     Place();
     setWindowModality(Qt::ApplicationModal);

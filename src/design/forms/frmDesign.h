@@ -43,6 +43,8 @@ public:
     void Set_Picture_Left(int left);
 
     void Toolbar3_ButtonClick(const QString& key);
+    /// Mouse_X and Mouse_Y in the main window's position fields.
+    void Show_Mouse_Position();
     /// Abandons the figure under construction and removes the nodes it made.
     void Stop_Macros();
 
@@ -67,7 +69,6 @@ private:
     /// The world point under a picture point, snapped; shown in the main window.
     void Snap_Point(float& X, float& Y);
     void Snap_Mouse(double X, double Y);
-    void Show_Mouse_Position();
     /// The mode and the two options as the editor holds them.
     void Show_Choices();
     void Clear_Figure();

@@ -1,6 +1,7 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
+#include "design/forms/frmGenMesh.h"
 #include "materials/forms/frmMatView.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
@@ -9,6 +10,7 @@
 
 void Connect_Work_Windows() {
     Connect_Run_Windows();
+    Connect_Mesh_Windows();
     Connect_Result_Windows();
     Connect_Material_Viewer();
 }
