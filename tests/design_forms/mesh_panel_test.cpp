@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "design/forms/frmGenMesh.h"
+#include "design/mesh_fixture.h"
 #include "design/forms/frmelem.h"
 #include "design/split_history.h"
 #include "model/editor_state.h"
@@ -29,18 +30,8 @@ protected:
         Main_Window_Test::TearDown();
     }
 
-    int Node(double x, double y) {
-        project.Design_Node_X.Add(x);
-        project.Design_Node_Y.Add(y);
-        return ++project.Num_Design_Nodes;
-    }
-    void Macro(int c1, int c2, int c3, int c4) {
-        Macro_Record m;
-        m.Material = "C30";
-        m.Corner = {0, c1, c2, c3, c4};
-        project.Macros.Add(m);
-        ++project.Num_Macros;
-    }
+    static int Node(double x, double y) { return Add_Design_Node(x, y); }
+    static void Macro(int c1, int c2, int c3, int c4) { Add_Macro(c1, c2, c3, c4); }
     void Square() {
         Node(0, 0), Node(1000, 0), Node(1000, 1000), Node(0, 1000);
         Macro(1, 2, 3, 4);

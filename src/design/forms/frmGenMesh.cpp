@@ -51,13 +51,9 @@ const QColor Ink(40, 40, 48);
 const QColor Blue(40, 100, 190);
 const QColor Red(200, 50, 40);
 
-QPen Line(const QColor& colour, double width = 1.6) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 /// A square of four elements, the pictures' common ground.
 void Mesh_Square(QPainter& p, bool split) {
-    p.setPen(Line(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     p.setBrush(QColor(225, 225, 215));
     p.drawRect(QRectF(3, 3, 18, 18));
     if (split) {
@@ -68,7 +64,7 @@ void Mesh_Square(QPainter& p, bool split) {
 
 void Arrow(QPainter& p, bool forward, double y) {
     double from = forward ? 6 : 18, to = forward ? 18 : 6, head = forward ? -4 : 4;
-    p.setPen(Line(Blue, 2.2));
+    p.setPen(Icon_Pen(Blue, 2.2));
     p.drawLine(QPointF(from, y), QPointF(to, y));
     p.drawLine(QPointF(to + head, y - 4), QPointF(to, y));
     p.drawLine(QPointF(to + head, y + 4), QPointF(to, y));
@@ -78,7 +74,7 @@ QIcon Mesh_Icon(const QString& key) {
     static const std::map<QString, Icon_Drawing> drawings = {
         {"Clean", [](QPainter& p) {
              Mesh_Square(p, false);
-             p.setPen(Line(Red, 2));
+             p.setPen(Icon_Pen(Red, 2));
              p.drawLine(QPointF(8, 8), QPointF(16, 16));
              p.drawLine(QPointF(16, 8), QPointF(8, 16));
          }},
@@ -90,7 +86,7 @@ QIcon Mesh_Icon(const QString& key) {
              Arrow(p, true, 15);
          }},
         {"Reset", [](QPainter& p) {
-             p.setPen(Line(Ink, 2));
+             p.setPen(Icon_Pen(Ink, 2));
              p.setBrush(Qt::NoBrush);
              p.drawArc(QRectF(5, 5, 14, 14), 60 * 16, 300 * 16);
              p.drawLine(QPointF(15.5, 5.5), QPointF(19, 3));
@@ -98,7 +94,7 @@ QIcon Mesh_Icon(const QString& key) {
          }},
         {"Integrate", [](QPainter& p) {
              Mesh_Square(p, true);
-             p.setPen(Line(Blue, 1.6));
+             p.setPen(Icon_Pen(Blue, 1.6));
              p.setBrush(QColor(170, 205, 245));
              p.drawEllipse(QPointF(12, 12), 4.5, 4.5);
          }},

@@ -2,6 +2,7 @@
 
 #include "compute/forms/run_windows.h"
 #include "design/forms/frmGenMesh.h"
+#include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
@@ -12,6 +13,7 @@ void Connect_Work_Windows() {
     Connect_Run_Windows();
     Connect_Mesh_Windows();
     Connect_Result_Windows();
+    Connect_Design_Windows();
     Connect_Material_Viewer();
 }
 
