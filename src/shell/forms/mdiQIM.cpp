@@ -272,6 +272,10 @@ void mdiQIM::Build_Status_Fields() {
 }
 
 void mdiQIM::Listen_To_Changes() {
+    changes_.push_back(Subscribe<Circuits_Unfitted>([this](const Circuits_Unfitted&) {
+        Toolbar1->Set_Button_Enabled(Runset_Button, false);
+        Toolbar1->Set_Button_Enabled(Compute_Button, false);
+    }));
     changes_.push_back(Subscribe<Title_Changed>([this](const Title_Changed& t) { setWindowTitle(Q(t.Title)); }));
     changes_.push_back(Subscribe<Database_Missing>([this](const Database_Missing&) { mnuProject_Click(0); }));
     changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) { Hold_For_Run(true); }));
