@@ -2,6 +2,7 @@
 
 #include "compute/forms/run_windows.h"
 #include "materials/forms/frmMatView.h"
+#include "objects/forms/frmFunction.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
@@ -11,6 +12,7 @@ void Connect_Work_Windows() {
     Connect_Run_Windows();
     Connect_Result_Windows();
     Connect_Material_Viewer();
+    Connect_Function_Editor();
 }
 
 int Main(int argc, char** argv) {
