@@ -28,6 +28,8 @@ struct Project_Replaced {};
 struct Design_Changed {};
 /// Nodes and elements were built again.
 struct Mesh_Changed {};
+/// A circuit no longer fits the mesh it was integrated into: no run until it is integrated again.
+struct Circuits_Unfitted {};
 /// The material database was read or emptied; which object modes have materials.
 struct Materials_Changed {
     bool Interfaces = false;

@@ -31,6 +31,12 @@ struct File_Dialog_Result {
     int Filter_Index = 1;        // the filter in force when chosen
 };
 
+/// An entry of a popup menu; a heading shows but cannot be chosen.
+struct Menu_Entry {
+    std::string Caption;
+    bool Enabled = true;
+};
+
 /// What the iteration dialog needs to ask whether to go on.
 struct Iteration_Query {
     int Iterations = 0;
@@ -86,6 +92,11 @@ public:
     virtual void Ending(int code) {}
     /// Hourglass on or off.
     virtual void Busy(bool on) {}
+    /// Shows a popup menu at the mouse and waits until it closes: the index of
+    /// the entry chosen, or -1 when it closed without a choice.
+    virtual int Popup_Menu(const std::vector<Menu_Entry>& entries) { return -1; }
+    /// The short warning sound of a refused click.
+    virtual void Beep() {}
 };
 
 /// Thrown to end the program; the outermost loop catches it and quits.

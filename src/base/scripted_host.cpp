@@ -31,6 +31,16 @@ File_Dialog_Result Scripted_Host::File_Dialog(const File_Dialog_Request& request
     return choice;
 }
 
+int Scripted_Host::Popup_Menu(const std::vector<Menu_Entry>& entries) {
+    Popups.push_back(entries);
+    if (Popup_Choices.empty()) return -1;
+    std::string choice = Popup_Choices.front();
+    Popup_Choices.pop_front();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].Caption == choice && entries[i].Enabled) return static_cast<int>(i);
+    return -1;
+}
+
 bool Scripted_Host::Printer_Dialog(const std::string& document) {
     ++Printer_Dialogs;
     Printer_Document = document;
@@ -56,6 +66,8 @@ void Scripted_Host::Clear() {
     File_Requests.clear();
     Iteration_Queries.clear();
     Progress_Lines.clear();
+    Popups.clear();
+    Beeps = 0;
     Printer_Dialogs = 0;
     Printed.clear();
     Events = 0;

@@ -22,6 +22,8 @@ public:
     bool Continue_Iterating(const Iteration_Query& query) override;
     File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
     void Ending(int code) override { Ended = true; End_Code = code; }
+    int Popup_Menu(const std::vector<Menu_Entry>& entries) override;
+    void Beep() override { ++Beeps; }
     bool Printer_Dialog(const std::string& document) override;
     void Print(const Print_Document& document) override;
 
@@ -29,6 +31,9 @@ public:
     std::deque<Msg_Answer> Answers;
     std::deque<File_Dialog_Result> File_Choices;
     std::deque<bool> Iteration_Answers;
+    /// The caption each popup menu is answered with; "" or none left closes it
+    /// without a choice, and so does a caption it lacks or cannot choose.
+    std::deque<std::string> Popup_Choices;
     std::deque<bool> Printer_Choices;     // true: a printer chosen; none left: cancelled
     bool Printer_Fails = false;           // printing throws Print_Failure
     /// Called on each Do_Events, for a test that acts while the engine runs.
@@ -39,6 +44,8 @@ public:
     std::vector<File_Dialog_Request> File_Requests;
     std::vector<Iteration_Query> Iteration_Queries;
     std::vector<std::string> Progress_Lines;
+    std::vector<std::vector<Menu_Entry>> Popups;
+    int Beeps = 0;
     int Printer_Dialogs = 0;
     std::string Printer_Document;        // of the last printer dialog
     std::vector<Print_Document> Printed;

@@ -155,6 +155,8 @@ void Check_Mechanical_Data() {
 bool Check_Run_Can_Start() {
     try {
         Check_Mesh();
+        if (project.Num_Circuits > 0 && !project.Circuits_Integrated)
+            throw Refusal{"The cooling circuits are not integrated into the mesh: integrate them after meshing."};
         Check_Materials();
         Check_Periods();
         if (project.Mech_Included) Check_Mechanical_Data();

@@ -28,7 +28,7 @@ public:
 
     /// Takes x as the first start when it lies below the first end.
     bool Set_First_Start(double x) {
-        if (x >= periods_[1].Until) return false;
+        if (count_ < 1 || x >= periods_[1].Until) return false;
         periods_[1].From = x;
         return true;
     }
@@ -37,6 +37,7 @@ public:
     /// x, a copy of the last one, and puts it in its place.
     Period_Entry Add_End(double x) {
         int n = count_;
+        if (n < 1) return Add_First(x);
         if (x <= periods_[1].From) return {false, n};
         if (int i = Row_Ending_At(x)) return {false, i};
         Period added = periods_[n];
@@ -82,6 +83,18 @@ public:
     }
 
 private:
+    /// A list that a damaged file left without periods starts at 0.
+    Period_Entry Add_First(double x) {
+        if (x <= 0) return {false, 1};
+        Period first;
+        first.From = 0;
+        first.Until = x;
+        count_ = 1;
+        periods_.Resize(1);
+        periods_[1] = first;
+        return {true, 1};
+    }
+
     /// The period that ends at x, or otherwise when none does.
     int Row_Ending_At(double x, int otherwise = 0) const {
         for (int i = 1; i <= count_; ++i)

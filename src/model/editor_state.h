@@ -60,6 +60,7 @@ struct Editor_State {
     Macro_Record Macro_Edit;
     Border_Record Border_Edit;          // also the border menu's copy buffer
     Circuit_Record Circuit_Edit;        // also the template of a new circuit
+    bool Circuit_Dialog_Shown = false;  // its pipes then hold their design nodes
     Condition_Head Prescribed_Template;
     Support_Record Support_Template;
     Load_Record Load_Template;

@@ -435,7 +435,8 @@ void Draw_Mode_Items(Canvas& c, const Design_Colours& colours) {
     else if (Mode("Area_T")) Draw_Area_T(c, colours);
 }
 
-/// The outline clicked so far and the rubber band to the mouse.
+/// The outline clicked so far; the rubber band to the mouse is the panel's,
+/// drawn over the picture as the mouse moves.
 void Draw_Figure(Canvas& c, const Design_Colours& colours) {
     if (!editor.Polygon_Active) return;
     int count = Count(editor.Num_Polygon_Nodes, editor.Polygon_Nodes.Count());
@@ -443,7 +444,6 @@ void Draw_Figure(Canvas& c, const Design_Colours& colours) {
     for (int k = 1; k <= count; ++k)
         if (auto p = Design_Node(c, editor.Polygon_Nodes(k))) figure.push_back(*p);
     c.Polyline(figure, colours.Ink, 2);
-    if (count >= 2 && !figure.empty()) c.Line(figure.back(), c.At(editor.Mouse_X, editor.Mouse_Y), colours.Current, 2);
 }
 
 }  // namespace

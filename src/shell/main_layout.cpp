@@ -6,7 +6,8 @@ Main_Layout Child_Window_Layout(int width, int height, int elem_width) {
     Main_Layout l;
     l.Design_Width = width - 200;
     l.Graf_Left = width - 4100;
-    l.Elem_Left = width - 3400;
+    // The splitting panel as wide as its captions need in the font at hand.
+    l.Elem_Left = width - std::max(3400, elem_width + 96);
     l.ResB_Left = width - 4300;
     l.LineCut_Left = width - 4100;
     l.Panel_Height = height - 1400 < 100 ? 100 : height - 1400;

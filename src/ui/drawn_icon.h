@@ -3,6 +3,7 @@
 // sharp at any size and density.
 
 #include <QIcon>
+#include <QPen>
 #include <QString>
 #include <functional>
 #include <map>
@@ -16,3 +17,8 @@ QIcon Drawn_Icon(Icon_Drawing drawing);
 
 /// The drawing of a key in a table of drawings, or fallback for a key it lacks.
 QIcon Drawn_Icon(const std::map<QString, Icon_Drawing>& drawings, const QString& key, const Icon_Drawing& fallback);
+
+/// The rounded pen the pictures draw their lines with.
+inline QPen Icon_Pen(const QColor& colour, double width = 1.6) {
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}

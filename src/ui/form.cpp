@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include "base/rounding.h"
 #include "model/settings.h"
@@ -14,6 +16,7 @@ int Twips(int pixels) { return pixels * Twips_Per_Pixel; }
 
 namespace {
 QPointer<QWidget> main_window;
+std::optional<QPoint> frame_offset;  // of the client area in its frame, once a frame was seen
 
 bool Valid_Form_Number(int number) { return number >= 1 && number <= Num_Form_Positions; }
 
@@ -75,25 +78,65 @@ void Form::Place() {
         QPoint fallback = Default_Form_Place();
         place = {Pixels(fallback.x()), Pixels(fallback.y())};
     }
-    move(place);
+    place_ = place;
+    if (isWindow() && frame_offset) {
+        // The client area goes where the frame's place puts it: a window
+        // manager that has not yet drawn the frame would take a plain move
+        // as the client area's place, and the window would creep up.
+        if (!testAttribute(Qt::WA_Resized)) adjustSize();
+        setGeometry(QRect(place + *frame_offset, size()));
+    } else {
+        move(place);
+    }
+}
+
+bool Form::Learn_Frame() {
+    if (!isWindow() || !isVisible() || frameGeometry().topLeft() == geometry().topLeft()) return false;  // none yet
+    frame_offset = geometry().topLeft() - frameGeometry().topLeft();
+    return true;
+}
+
+void Form::Keep_Place() {
+    if (!place_ || !Learn_Frame()) return;
+    QPoint place = *place_;
+    place_.reset();
+    // Moved as the window manager took it, with the client area at the frame's
+    // place; a window the user has moved meanwhile stays where it is.
+    if (geometry().topLeft() == place) move(place);
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    Keep_Place();
 }
 
 void Form::Store_Place() {
     if (!Valid_Form_Number(form_number_) || !placed_) return;
+    Learn_Frame();
     settings.Form_Positions[form_number_] = {Twips(pos().x()), Twips(pos().y())};
 }
 
+void Form::Watch_Frame() {
+    // The frame comes when the window manager has drawn it, with or without a move.
+    for (int ms : {50, 200, 500})
+        QTimer::singleShot(ms, this, [this] { Keep_Place(); });
+}
+
 void Form::Show() {
+    if (unloaded_) return;  // a filling that found nothing to show unloaded it
     Place();
     show();
+    Watch_Frame();
     raise();
     activateWindow();
 }
 
 void Form::Show_Modal() {
+    if (unloaded_) return;
     if (isVisible() && !isModal()) hide();
     Place();
     setWindowModality(Qt::ApplicationModal);
+    Watch_Frame();
     exec();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QCloseEvent;
@@ -55,6 +56,7 @@ protected:
     virtual void Form_Unload() {}
 
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -63,8 +65,15 @@ private:
     void Store_Place();
     void Release();
 
+    /// Learns where the client area sits in the frame; false while there is no frame.
+    bool Learn_Frame();
+    /// Moves a window whose frame the window manager drew after it was placed.
+    void Keep_Place();
+    void Watch_Frame();
+
     int form_number_;
     bool placed_ = false;
+    std::optional<QPoint> place_;  // the frame's place, until the frame is known
     bool unloaded_ = false;
     std::function<void()> release_;
 };

@@ -38,6 +38,7 @@ Period_Grid::Period_Grid(QWidget* parent, const QString& name) : QFrame(parent) 
     button_row_->setContentsMargins(0, 0, 0, 0);
     button_row_->addLayout(deletes);
     button_row_->setAlignment(deletes, Qt::AlignTop);
+    button_row_->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,6 +50,11 @@ Period_Grid::Period_Grid(QWidget* parent, const QString& name) : QFrame(parent) 
     connect(Text6, &NumberBox::Accepted, this, &Period_Grid::Enter);
     connect(Command2, &QPushButton::clicked, this, &Period_Grid::Delete_Selected);
     connect(Command6, &QPushButton::clicked, this, &Period_Grid::Delete_All_But_First);
+}
+
+void Period_Grid::Add_Button(QWidget* button, Qt::Alignment alignment) {
+    button->setParent(Frame3);
+    button_row_->insertWidget(button_row_->count() - 1, button, 0, alignment);
 }
 
 void Period_Grid::Add_Column(Period_Column column) { columns_.push_back(std::move(column)); }
@@ -66,7 +72,7 @@ void Period_Grid::Headers() {
         const char* header = !settings.SI_Units && column.Imperial_Header ? column.Imperial_Header : column.Header;
         FlexA->Set_Text_Matrix(0, Until_Col + 1 + int(k), header);
     }
-    // Each column at least as wide as its Part has it, and wide enough for its header and numbers.
+    // Each column at least its designed width, and wide enough for its header and numbers.
     QFontMetrics metrics = FlexA->fontMetrics();
     auto width = [&](int col, int twips, int digits) {
         int header = metrics.horizontalAdvance(FlexA->Text_Matrix(0, col)) + 16;
@@ -108,7 +114,7 @@ void Period_Grid::Fill_Cells() {
                                    Number_Display(column.Value(i), column.Category, column.Width, column.Decimals));
         }
     }
-    FlexA->Set_Text_Matrix(n + 1, From_Col, Time_Text(list_->Until(n)));
+    FlexA->Set_Text_Matrix(n + 1, From_Col, Time_Text(n >= 1 ? list_->Until(n) : 0));
     FlexA->Set_Cell_Color(n + 1, From_Col, Red);
     if (selected_ >= 1 && selected_ <= n) FlexA->Set_Text_Matrix(selected_, Number_Col, "-> " + QString::number(selected_));
 }

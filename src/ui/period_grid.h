@@ -8,6 +8,7 @@
 //     Grid = new Period_Grid(this);
 //     Grid->Edit(editor.Border_Edit.Num_Hygral_Periods, editor.Border_Edit.Hygral_Periods, {8, 1, true});
 //     Grid->Add_Column({"Coeff. [W/m2K]", 1650, 8, 2, 14, value, accept});   // thermal columns only
+//     Grid->Add_Button(Command3);                                             // "Wizard" beside the deletes
 //     Grid->Fill();
 //
 // A condition typed in the new-period row has no period to go to: Enter
@@ -74,8 +75,8 @@ public:
     int Count() const { return list_ ? list_->Count() : 0; }
     /// Where Enter in the last cell of the new-period row sends the focus.
     void Set_Last_Stop(std::function<QWidget*()> stop) { last_stop_ = std::move(stop); }
-    /// The row of buttons under the table, for the dialog's own.
-    QHBoxLayout* Button_Row() const { return button_row_; }
+    /// Puts one of the dialog's buttons in the row under the table.
+    void Add_Button(QWidget* button, Qt::Alignment alignment = Qt::AlignTop);
     /// The height of the table for the periods shown [twips, as the layout gives it].
     int Table_Height() const { return FlexA->height(); }
 

@@ -54,7 +54,7 @@ NumberBox* Property_Dialog::Add_Box(const Box_Row& row, std::function<double()> 
     Bound_Box& b = *bound;
     connect(b.Box, &NumberBox::Accepted, this, [this, &b](double x) { Box_Accepted(b, x); });
     order_.push_back(b.Box);
-    if (!order_.empty() && order_.size() > 1) setTabOrder(order_[order_.size() - 2], b.Box);
+    if (order_.size() > 1) setTabOrder(order_[order_.size() - 2], b.Box);
     bound_.push_back(std::move(bound));
     Show_Unit(b);
     b.Box->Set_Value(b.Value());

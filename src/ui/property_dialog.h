@@ -30,8 +30,8 @@
 //     };
 //
 // Open it as any form: Load_Form<frmPointT>().Set_point(); then Show_Modal().
-// Every control takes the name its Part gives it as object name, so that a
-// test finds it (tests/support/dialog_kit.h drives any dialog built here).
+// Every control takes its own name as object name, so that a test finds it
+// (tests/support/dialog_kit.h drives any dialog built here).
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,8 +52,8 @@
 
 class Period_Grid;
 
-/// One number box as a dialog's Part lists it. A unit label stands right of
-/// the box: the texts given, or the category's unit in brackets.
+/// One number box of a dialog: names, caption, unit and format. A unit label
+/// stands right of the box: the texts given, or the category's unit in brackets.
 struct Box_Row {
     const char* Name;               // the box: "Text1_0"
     const char* Label;              // its caption label: "Label2_0"

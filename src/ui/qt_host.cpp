@@ -1,6 +1,7 @@
 #include "ui/qt_host.h"
 
 #include <QCursor>
+#include <QMenu>
 
 #include "ui/dialogs.h"
 #include "ui/form.h"
@@ -51,6 +52,22 @@ void Qt_Host::Busy(bool on) {
         if (--busy_ == 0) QApplication::restoreOverrideCursor();
     }
 }
+
+int Qt_Host::Popup_Menu(const std::vector<Menu_Entry>& entries) {
+    QMenu menu(Dialog_Parent());
+    std::vector<QAction*> actions;
+    for (const Menu_Entry& entry : entries) {
+        QAction* action = menu.addAction(QString::fromStdString(entry.Caption));
+        action->setEnabled(entry.Enabled);
+        actions.push_back(action);
+    }
+    QAction* chosen = menu.exec(QCursor::pos());
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        if (actions[i] == chosen) return static_cast<int>(i);
+    return -1;
+}
+
+void Qt_Host::Beep() { QApplication::beep(); }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -20,6 +20,8 @@ public:
     bool Printer_Dialog(const std::string& document) override;
     void Print(const Print_Document& document) override;
     void Busy(bool on) override;
+    int Popup_Menu(const std::vector<Menu_Entry>& entries) override;
+    void Beep() override;
 
     std::chrono::milliseconds Events_Interval{30};
     /// The iteration dialog, once the run windows have registered it; until

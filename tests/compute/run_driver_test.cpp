@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/text_file.h"
+#include "compute/run_checks.h"
 #include "compute/cooling.h"
 #include "compute/run_driver.h"
 #include "compute_fixture.h"
@@ -128,6 +129,7 @@ TEST_F(Run_Test, ACircuitLeavesItsRecordsBesideTheSet) {
     c.Section_Nodes[1] = {0, 1, 2, 3, 6, 9, 8, 7, 4, 0};  // the eight outer nodes, in turn
     project.Circuits = Numbered({c});
     project.Num_Circuits = 1;
+    project.Circuits_Integrated = true;
     ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
     // Per circuit its count, then per record time, flow, capacity and three water temperatures.
     EXPECT_EQ(Read_Text_Lines(Result("RUN.COO")).size(), 1u + 9 * 6);
@@ -250,3 +252,12 @@ TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree)
 }
 
 }  // namespace
+
+TEST_F(Run_Test, CircuitsOutOfTheirMeshStopTheRunBeforeItStarts) {
+    Circuit_Record c;
+    project.Circuits = Numbered({c});
+    project.Num_Circuits = 1;
+    project.Circuits_Integrated = false;  // laid out anew since the mesh was integrated
+    EXPECT_FALSE(Check_Run_Can_Start());
+    EXPECT_EQ(host.Texts().back(), "The cooling circuits are not integrated into the mesh: integrate them after meshing.");
+}

@@ -115,3 +115,13 @@ TEST(Period_List, DeletingJoinsTheNeighboursAndOnePeriodAlwaysStays) {
     EXPECT_EQ(all.Shown(), (Shown{{0, 24, 1}}));
     EXPECT_FALSE(all.edit.Keep_First());
 }
+
+TEST(Period_List, AListWithoutPeriodsGetsItsFirstFromZero) {
+    Periods none(0, {});
+    EXPECT_FALSE(none.edit.Set_First_Start(5));
+    EXPECT_FALSE(none.edit.Add_End(-1).Changed);
+    EXPECT_TRUE(none.edit.Add_End(48).Changed);
+    EXPECT_EQ(none.count, 1);
+    EXPECT_EQ(none.list[1].From, 0);
+    EXPECT_EQ(none.list[1].Until, 48);
+}

@@ -14,6 +14,23 @@
 #include "model/editor_state.h"
 #include "model/project.h"
 
+/// A design node of the project at (x, y) [mm]; its number.
+inline int Add_Design_Node(double x, double y) {
+    project.Design_Node_X.Add(x);
+    project.Design_Node_Y.Add(y);
+    return ++project.Num_Design_Nodes;
+}
+
+/// A macro of concrete on four design nodes, counter-clockwise; its number.
+inline int Add_Macro(int c1, int c2, int c3, int c4) {
+    Macro_Record m;
+    m.Material = "C30";
+    m.Corner = {0, c1, c2, c3, c4};
+    m.Thickness = 1000;
+    project.Macros.Add(m);
+    return ++project.Num_Macros;
+}
+
 class Mesh_Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,19 +38,8 @@ protected:
         editor = Editor_State{};
     }
 
-    int Node(double x, double y) {
-        project.Design_Node_X.Add(x);
-        project.Design_Node_Y.Add(y);
-        return ++project.Num_Design_Nodes;
-    }
-    int Macro(int c1, int c2, int c3, int c4) {
-        Macro_Record m;
-        m.Material = "C30";
-        m.Corner = {0, c1, c2, c3, c4};
-        m.Thickness = 1000;
-        project.Macros.Add(m);
-        return ++project.Num_Macros;
-    }
+    static int Node(double x, double y) { return Add_Design_Node(x, y); }
+    static int Macro(int c1, int c2, int c3, int c4) { return Add_Macro(c1, c2, c3, c4); }
     /// A grid of columns × rows square macros of `size` mm from the origin, row by row.
     void Grid(int columns, int rows, double size = 1000) {
         std::vector<std::vector<int>> n(static_cast<std::size_t>(rows) + 1);

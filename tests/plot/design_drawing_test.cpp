@@ -244,7 +244,7 @@ TEST_F(Design_Picture, DotsAndPenLinesAtWorldPoints) {
     EXPECT_EQ(picture->Image().pixelColor(240, 60), Black);  // node 5
 }
 
-TEST_F(Design_Picture, InterfacesAreDoubleLinesInEveryModeAndTheFigureFollowsTheMouse) {
+TEST_F(Design_Picture, InterfacesAreDoubleLinesInEveryModeAndTheFigureIsDrawn) {
     Interface_Record joint;
     joint.Node_1 = 4, joint.Node_2 = 3;  // the slab's top, the wall's foot
     project.Design_Interfaces.Add(joint);
@@ -258,12 +258,9 @@ TEST_F(Design_Picture, InterfacesAreDoubleLinesInEveryModeAndTheFigureFollowsThe
     editor.Object_Mode = "Macros";
     editor.Polygon_Active = true;
     editor.Polygon_Nodes = Numbered({1, 2});  // clicked so far; the mouse at (1200, 1200)
-    editor.Num_Polygon_Nodes = 1;
-    editor.Mouse_X = 1200, editor.Mouse_Y = 1200;
-    EXPECT_EQ(Draw().pixelColor(240, 110), Black);  // one node: no rubber band, the wall's side only
     editor.Num_Polygon_Nodes = 2;
+    editor.Mouse_X = 1200, editor.Mouse_Y = 1200;
     image = Draw();
-    EXPECT_EQ(image.pixelColor(240, 110), Red);
+    EXPECT_EQ(image.pixelColor(240, 110), Black);  // the rubber band to the mouse is not in the drawing
     EXPECT_EQ(image.pixelColor(140, 259), Black);
-    EXPECT_EQ(Draw(Design_Stage::Mesh).pixelColor(240, 110), Black);  // not on the mesh picture
 }

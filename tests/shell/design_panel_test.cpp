@@ -106,6 +106,8 @@ TEST_F(Design_Panel_Test, TheOptionsSetTheirFlags) {
 
 TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetres) {
     Start();
+    view.Snap_On_Grid = 0;  // the point itself, to 0.1 mm
+    view.Snap_Size = 0.1;
     QPoint point(100, 80);
     QTest::mouseMove(Design().Picture1, point);
     double x = std::round((point.x() / view.View_Scale_X + view.View_X0) * 10) / 10;

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
 
 #include "model/settings.h"
 #include "ui/controls.h"
@@ -52,6 +54,29 @@ TEST(Form, OneInstanceThatHideKeepsAndUnloadDrops) {
     EXPECT_EQ(again.pos(), QPoint(Pixels(3000), Pixels(1500)));
     Unload_Form<frmSample>();
     Deliver_Deletes();
+    settings = saved;
+}
+
+TEST(Form, AFormOpensWhereItWasClosedTimeAfterTime) {
+    // Once a frame was seen the client area is placed inside it: the frame
+    // keeps the stored place, shown modeless or modal.
+    Settings_State saved = settings;
+    settings.Form_Positions[7] = {3000, 1500};
+    for (int i = 0; i < 4; ++i) {
+        frmSample& form = Load_Form<frmSample>();
+        if (i % 2 == 0) {
+            form.Show();
+        } else {
+            QTimer::singleShot(0, &form, [&] { form.Hide(); });
+            form.Show_Modal();
+            form.Show();
+        }
+        QTest::qWait(60);
+        EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(Pixels(3000), Pixels(1500))) << "opening " << i;
+        form.Unload();
+        Deliver_Deletes();
+        EXPECT_EQ(settings.Form_Positions[7], (Form_Position{3000, 1500})) << "closing " << i;
+    }
     settings = saved;
 }
 

@@ -153,3 +153,12 @@ TEST(Period_Grid, DeletingRemovesTheCurrentPeriodOrTheLast) {
     other.Click("Command6");
     EXPECT_EQ(many.Ends(), (std::vector<double>{0, 1}));
 }
+
+TEST(Period_Grid, AListWithoutPeriodsOffersOnlyTheNewPeriodRow) {
+    Grid_Window& window = *new Grid_Window({}, false);
+    Dialog_Kit kit(window);
+    EXPECT_EQ(kit.Cell(1, 1), "0.0");
+    kit.Press_Enter("Text6");
+    kit.Enter_Cell(1, 2, "48");
+    EXPECT_EQ(window.Ends(), (std::vector<double>{0, 48}));
+}

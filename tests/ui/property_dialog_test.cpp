@@ -137,6 +137,8 @@ TEST_F(Property_Dialog_Test, WithoutACurrentItemTheDialogUnloads) {
     frmSample& form = Load_Form<frmSample>();
     form.Set_Sample();
     EXPECT_TRUE(form.Unloaded());
+    form.Show_Modal();  // returns at once: nothing is shown
+    EXPECT_FALSE(form.isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Loaded_Form<frmSample>(), nullptr);
 }

@@ -15,94 +15,60 @@ namespace {
 constexpr int Waiting = 1000;  // Iteration_Answer while the run waits
 constexpr Color Color_Typed = Rgb(0, 120, 0);
 
-struct Limit_Row {
-    const char* Caption;
-    int Width, Decimals;  // of the box
-};
 // The iteration limit, then the three convergence limits.
-constexpr Limit_Row Limit_Rows[4] = {
-    {"Number of iterations:", 6, 0},
-    {"displacement improvement:   [mm]", 9, 6},
-    {"displacement increment:   [mm]", 9, 6},
-    {"ratio:displacement improvement/increment:   [-]", 9, 6},
+constexpr Box_Row Limit_Rows[4] = {
+    {"Text1_0", "Label2", "Number of iterations:", 0, 6, 0},
+    {"Text1_1", "Label4_0", "displacement improvement:   [mm]", 0, 9, 6},
+    {"Text1_2", "Label4_1", "displacement increment:   [mm]", 0, 9, 6},
+    {"Text1_3", "Label4_2", "ratio:displacement improvement/increment:   [-]", 0, 9, 6},
 };
+
+double Limit(int k) {
+    if (k == 0) return settings.Iteration_Limit;
+    return k <= settings.Convergence_Limits.Count() ? settings.Convergence_Limits[k] : 0;
+}
 }  // namespace
 
-frmDialogIterations::frmDialogIterations() : Form("frmDialogIterations") {
-    setWindowTitle("Message");
-
+frmDialogIterations::frmDialogIterations() : Property_Dialog("frmDialogIterations", 0, "Message") {
     const char* messages[3] = {"More than 100 iterations have been performed.", "The computations are stopped.",
                                "Do you want to continue ?"};
-    auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < 3; ++i) {
         Label1[i] = Make_Label(this, Control_Name("Label1", i), messages[i]);
-        layout->addWidget(Label1[i]);
+        Body()->addWidget(Label1[i]);
     }
-    layout->addSpacing(8);
+    Body()->addSpacing(8);
     Label3 = Make_Label(this, "Label3", "Possible changes are:");
-    layout->addWidget(Label3);
+    Body()->addWidget(Label3);
 
     auto* limits = new QGridLayout;
-    limits->setColumnMinimumWidth(0, 12);
-    Label2 = Make_Label(this, "Label2", Limit_Rows[0].Caption);
     Label5 = Make_Label(this, "Label5", "Convergence limits on:");
+    limits->addWidget(Label5, 1, 0, 1, 3);
     for (int k = 0; k < 4; ++k) {
-        Text1[k] = new NumberBox(this, Control_Name("Text1", k), Limit_Rows[k].Width, Limit_Rows[k].Decimals);
-        connect(Text1[k], &NumberBox::Accepted, this, [this, k](double v) { Text1_Accepted(k, v); });
+        // A rejected value shows the one in force again.
+        auto store = [k](double v) { k == 0 ? Set_Iteration_Limit(v) : Set_Convergence_Limit(k, v); };
+        Text1[k] = Add_Box(Limit_Rows[k], [k] { return Limit(k); }, store, limits, k == 0 ? 0 : k + 1);
         connect(Text1[k], &QLineEdit::textChanged, this, [this, k] {
             if (Text1[k]->Pending()) Set_Text_Color(Text1[k], Color_Typed);
         });
     }
-    limits->addWidget(Label2, 0, 1);
-    limits->addWidget(Text1[0], 0, 2);
-    limits->addWidget(Label5, 1, 0, 1, 2);
-    for (int k = 1; k <= 3; ++k) {
-        Label4[k - 1] = Make_Label(this, Control_Name("Label4", k - 1), Limit_Rows[k].Caption);
-        limits->addWidget(Label4[k - 1], k + 1, 1);
-        limits->addWidget(Text1[k], k + 1, 2);
+    Label2 = findChild<QLabel*>("Label2");
+    for (int k = 0; k < 3; ++k) {
+        Label4[k] = findChild<QLabel*>(Control_Name("Label4", k));
+        Label4[k]->setIndent(12);
     }
-    layout->addLayout(limits);
-
-    OKButton = new Button(this, "OKButton", "Yes");
-    CancelButton = new Button(this, "CancelButton", "No");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    buttons->addWidget(CancelButton);
-    buttons->addStretch();
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(OKButton, &QPushButton::clicked, this, &frmDialogIterations::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &frmDialogIterations::CancelButton_Click);
-    Set_Text1();
+    Label2->setIndent(12);
+    Body()->addLayout(limits);
+    Add_Buttons({.OK = "OKButton", .Apply = nullptr, .Cancel = "CancelButton", .OK_Caption = "Yes",
+                 .Cancel_Caption = "No"});
+    OKButton = OK_Button();
+    CancelButton = Cancel_Button();
 }
 
-void frmDialogIterations::Set_Text1() {
-    Text1[0]->Set_Value(settings.Iteration_Limit);
-    for (int k = 1; k <= 3; ++k)
-        Text1[k]->Set_Value(k <= settings.Convergence_Limits.Count() ? settings.Convergence_Limits[k] : 0);
-}
+void frmDialogIterations::Set_Text1() { Refill_Boxes(); }
 
-void frmDialogIterations::Text1_Accepted(int index, double value) {
-    // A rejected value is replaced by the one in force.
-    if (index == 0) Set_Iteration_Limit(value);
-    else Set_Convergence_Limit(index, value);
-    Set_Text1();
-    if (index < 3) Text1[index + 1]->setFocus();
-    else OKButton->setFocus();
-}
+void frmDialogIterations::Stored(bool) { run.Iteration_Answer = 1; }
 
-void frmDialogIterations::OKButton_Click() {
-    run.Iteration_Answer = 1;
-    Unload();
-}
-
-void frmDialogIterations::CancelButton_Click() {
-    run.Iteration_Answer = 0;
-    Unload();
-}
+void frmDialogIterations::Cancelled() { run.Iteration_Answer = 0; }
 
 bool Ask_Iterations(const Iteration_Query& query) {
     run.Iteration_Answer = Waiting;

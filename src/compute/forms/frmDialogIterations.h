@@ -9,10 +9,10 @@
 
 #include "base/host.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 #include "ui/number_box.h"
+#include "ui/property_dialog.h"
 
-class frmDialogIterations : public Form {
+class frmDialogIterations : public Property_Dialog {
     Q_OBJECT
 public:
     frmDialogIterations();
@@ -30,13 +30,10 @@ public:
     Button* CancelButton;              // "No"
 
 protected:
-    /// The close box answers as "No", so that a waiting run goes on.
-    void Close_Box() override { CancelButton_Click(); }
-
-private:
-    void OKButton_Click();
-    void CancelButton_Click();
-    void Text1_Accepted(int index, double value);
+    /// Each limit is in force from its Enter on; "Yes" goes on iterating.
+    void Stored(bool) override;
+    /// "No" and the close box stop the iterations, so that a waiting run goes on.
+    void Cancelled() override;
 };
 
 /// The question at the iteration limit, as the run asks it: opens the dialog

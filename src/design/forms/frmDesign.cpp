@@ -5,10 +5,21 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "base/host.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "design/design_edit.h"
+#include "design/design_items.h"
+#include "design/design_macros.h"
+#include "design/design_nodes.h"
+#include "design/design_sides.h"
+#include "design/drawing_aids.h"
+#include "design/snapping.h"
+#include "model/angle.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -250,6 +261,8 @@ void frmDesign::Clear_Figure() {
     e.Actual_Node = e.Actual_Macro = e.Actual_Border = e.Actual_Circuit = 0;
     e.Polygon_Active = e.Polygon_Started = e.Circuit_Active = e.Node_Drag_Active = false;
     e.Num_Polygon_Nodes = 0;
+    closed_first_node_ = 0;
+    Picture1->Clear_Rubber_Bands();
 }
 
 void frmDesign::Option1_Click(int Index) {
@@ -268,7 +281,7 @@ void frmDesign::Option1_Click(int Index) {
         editor.Polygon_Started = false;
         editor.Circuit_Active = true;
     } else if (Index == 12) {
-        Needed(Work().Show_Out_Of_Plane, "the out-of-plane data")();
+        if (!Design_Locked()) Needed(Work().Show_Out_Of_Plane, "the out-of-plane data")();
         // The mode stays, and so does its button, so that the dialog can be chosen again.
         QSignalBlocker quiet(Option1);
         Option1->Set_Value(Mode_Index(editor.Object_Mode));
@@ -281,10 +294,13 @@ void frmDesign::Option2_Click(int Index) { editor.Left_Button_Action = Index == 
 void frmDesign::Option3_Click(int Index) { view.Mouse_Shifts = Index == 0; }
 
 void frmDesign::Command1_Click() {
+    if (Design_Locked()) return;
+    bool removed = editor.Created_Node_Count > 0;
     Clear_Figure();
     Remove_Created_Nodes();
     if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(0);
     Picture1->Fore_Color = settings.Color_Background;
+    if (removed) Design_Edited();
     Redraw();
 }
 
@@ -299,25 +315,15 @@ void frmDesign::Picture1_GotFocus() {
 void frmDesign::Picture1_LostFocus() { Stop_Macros(); }
 
 void frmDesign::Stop_Macros() {
-    Editor_State& e = editor;
-    e.Polygon_Active = e.Polygon_Started = false;
-    if (e.Num_Polygon_Nodes > 0) {
-        e.Num_Polygon_Nodes = 0;
-        Remove_Created_Nodes();
-        Redraw();
-    }
+    if (Design_Locked()) return;
+    Picture1->Clear_Rubber_Bands();
+    if (Abandon_Figure()) Design_Edited();
     if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(0);
     Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
     Picture1->Fore_Color = Rgb(0, 0, 0);
 }
 
-void frmDesign::Remove_Created_Nodes() {
-    Editor_State& e = editor;
-    project.Num_Design_Nodes = std::max(0, project.Num_Design_Nodes - e.Created_Node_Count);
-    project.Design_Node_X.Resize(std::min(project.Design_Node_X.Count(), project.Num_Design_Nodes));
-    project.Design_Node_Y.Resize(std::min(project.Design_Node_Y.Count(), project.Num_Design_Nodes));
-    e.Created_Node_Count = 0;
-}
+void frmDesign::Design_Edited() { Announce(Design_Changed{}); }
 
 void frmDesign::lblres_Click(int Index) {
     if (Index == 1 || Index == 2) lblres[Index]->hide();
@@ -386,28 +392,11 @@ void frmDesign::Zoom_Up() {
     Redraw();
 }
 
-void frmDesign::Snap_Point(float& X, float& Y) {
-    // Without grids to snap to, the point itself.
-    editor.Snap_X = X;
-    editor.Snap_Y = Y;
-    editor.Mouse_X = Round_Half_Even(X * 10.0) / 10.0;
-    editor.Mouse_Y = Round_Half_Even(Y * 10.0) / 10.0;
-    Show_Mouse_Position();
-}
-
 void frmDesign::Show_Mouse_Position() {
     mdiQIM* main = Loaded_Main();
     if (!main) return;
-    // A plain number of at most one decimal, or inches with two.
-    auto shown = [](double mm) {
-        if (!settings.SI_Units) return QString::fromStdString(Number_Text(UnitConv(true, 1, mm), 2));
-        std::string text = Number_Text(mm, 1);
-        if (text.size() > 2 && text.back() == '0') text.resize(text.size() - 2);
-        if (text == "-0") text = "0";
-        return QString::fromStdString(text);
-    };
-    main->workdata[1]->setText(shown(editor.Mouse_X));
-    main->workdata[3]->setText(shown(editor.Mouse_Y));
+    main->workdata[1]->setText(QString::fromStdString(Mouse_Text(editor.Mouse_X)));
+    main->workdata[3]->setText(QString::fromStdString(Mouse_Text(editor.Mouse_Y)));
 }
 
 // The mouse position in mm, reckoned in single precision as the panel reads it.
@@ -417,26 +406,559 @@ void frmDesign::Snap_Mouse(double X, double Y) {
                    static_cast<float>(view.View_Scale_Y) +
                static_cast<float>(view.View_Y0);
     Snap_Point(Xw, Yw);
+    Show_Mouse_Position();
 }
 
 void frmDesign::Picture1_MouseDown(int Button, int Shift, double X, double Y) {
     if (Zooming()) return Zoom_Down(Button, X, Y);
     Snap_Mouse(X, Y);
-    Mode_Mouse_Down(Button, Shift);
+    if (Design_Locked()) return;
+    Mode_Mouse_Down(Button, X, Y);
 }
 
 void frmDesign::Picture1_MouseMove(int Button, int Shift, double X, double Y) {
     if (Zooming()) return Zoom_Move(Button, X, Y);
+    if (area_started_ && (Button & 1) && editor.Left_Button_Action) {
+        area_x2_ = X;
+        area_y2_ = Y;
+        Show_Rubber_Bands();
+    }
     Snap_Mouse(X, Y);
-    Mode_Mouse_Move(Button, Shift);
+    if (Design_Locked()) return;
+    Mode_Mouse_Move(Button, X, Y);
 }
 
 void frmDesign::Picture1_MouseUp(int Button, int Shift, double X, double Y) {
     lblMes->hide();
     if (Zooming()) return Zoom_Up();
-    Mode_Mouse_Up(Button, Shift);
+    if (Design_Locked()) return;
+    Mode_Mouse_Up(Button);
 }
 
-void frmDesign::Mode_Mouse_Down(int Button, int Shift) {}
-void frmDesign::Mode_Mouse_Move(int Button, int Shift) {}
-void frmDesign::Mode_Mouse_Up(int Button, int Shift) {}
+namespace {
+bool Mode_Is(const char* mode) { return editor.Object_Mode == mode; }
+bool Line_Item_Mode() { return Mode_Is("Line_T") || Mode_Is("Support_L") || Mode_Is("Load_L"); }
+bool Point_Item_Mode() { return Mode_Is("Point_T") || Mode_Is("Support_P") || Mode_Is("Load_P"); }
+
+std::string Numbers_Text(const std::string& kind) {
+    std::string text = kind;
+    for (int k = 1; k <= editor.Num_Extra_Selection; ++k)
+        text += (k > 1 ? ", " : "") + std::to_string(editor.Extra_Selection[k]);
+    return text;
+}
+
+double Unsnapped_X(double X) { return X / view.View_Scale_X + view.View_X0; }
+double Unsnapped_Y(double Y) { return (view.View_Height_Pixels - Y) / view.View_Scale_Y + view.View_Y0; }
+}  // namespace
+
+// ------------------------------------------------------------------ press
+
+void frmDesign::Mode_Mouse_Down(int Button, double X, double Y) {
+    Editor_State& e = editor;
+    if (Button == 2) return Right_Click(X, Y);
+    int closed_first = std::exchange(closed_first_node_, 0);
+    if (Button == 1 && e.Left_Button_Action) {
+        if (Mode_Is("Interfaces")) {
+            e.Snap_X = Unsnapped_X(X);
+            e.Snap_Y = Unsnapped_Y(Y);
+            if (Interface_Selected()) Design_Edited();
+            return;
+        }
+        if (Mode_Is("Reinforcement")) {
+            bar_drawn_ = Start_Bar();
+            Show_Rubber_Bands();
+            return;
+        }
+        if (Line_Item_Mode() && Prescribed_Border_Selected()) return Design_Edited();
+        if (Mode_Is("Area_T")) {
+            area_started_ = true;
+            area_x1_ = area_x2_ = X;
+            area_y1_ = area_y2_ = Y;
+            Picture1->Set_Mouse_Pointer(Qt::CrossCursor);
+            return;
+        }
+    }
+    Picture1->Fore_Color = Rgb(0, 0, 0);
+    if (!e.Left_Button_Action) return Node_Pick();
+    if (!e.Polygon_Active && !(Mode_Is("Macros") && Button == 1)) return Node_Pick();
+    if (!e.Circuit_Active && Macro_Selected()) return The_Host().Beep();
+    // The click that habitually closes the outline on its first corner,
+    // just after the fourth closed it, starts no new figure there.
+    if (!e.Circuit_Active && !e.Polygon_Started && closed_first) {
+        if (view.Snap_On_Grid != 0) e.Snap_X = e.Mouse_X, e.Snap_Y = e.Mouse_Y;
+        if (Double_Nodes() && e.Selected_Item == closed_first) return;
+    }
+    Add_Figure_Node();
+}
+
+void frmDesign::Add_Figure_Node() {
+    Editor_State& e = editor;
+    bool first = !e.Polygon_Started;
+    if (first) {
+        e.Num_Polygon_Nodes = 1;
+        e.Polygon_Nodes.Reset(1);
+        e.Created_Node_Count = 0;
+    }
+    if (view.Snap_On_Grid != 0) {
+        e.Snap_X = e.Mouse_X;
+        e.Snap_Y = e.Mouse_Y;
+    }
+    bool edited = false;
+    if (!Double_Nodes()) {
+        if (!Add_Node()) {
+            if (first) e.Num_Polygon_Nodes = 0;
+            return The_Host().Beep();
+        }
+        e.Created_Node_Count += 1;
+        edited = true;
+    }
+    int node = e.Selected_Item;
+    if (first) {
+        e.Polygon_Nodes[1] = node;
+        e.Polygon_Started = true;
+        e.Polygon_Active = true;  // so that every redraw shows the figure
+        e.Actual_Node = node;
+        rubber_end_x_ = project.Design_Node_X[node];
+        rubber_end_y_ = project.Design_Node_Y[node];
+        Picture1->Set_Mouse_Pointer(Qt::CrossCursor);
+        if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(1);
+        Redraw();
+        Show_Rubber_Bands();
+        return;
+    }
+    if (node == e.Polygon_Nodes[e.Num_Polygon_Nodes]) {
+        if (edited) Design_Edited();
+        return;
+    }
+    e.Num_Polygon_Nodes = e.Polygon_Nodes.Add(node);
+    e.Actual_Node = node;
+    rubber_end_x_ = project.Design_Node_X[node];
+    rubber_end_y_ = project.Design_Node_Y[node];
+    if (e.Circuit_Active) {
+        bool made = Make_Cooling_Circuit();
+        Picture1->Clear_Rubber_Bands();
+        Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
+        Picture1->Fore_Color = Rgb(0, 0, 0);
+        if (!made) Stop_Macros();
+        Design_Edited();
+        return;
+    }
+    if (e.Num_Polygon_Nodes == 4) {
+        int first_node = e.Polygon_Nodes[1];
+        e.Num_Polygon_Nodes = e.Polygon_Nodes.Add(first_node);
+        e.Selected_Item = first_node;
+        Close_Polygon();
+        closed_first_node_ = first_node;
+        Picture1->Clear_Rubber_Bands();
+        Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
+        Picture1->Fore_Color = Rgb(0, 0, 0);
+        if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(0);
+        Design_Edited();
+        return;
+    }
+    Redraw();
+    Show_Rubber_Bands();
+}
+
+void frmDesign::Node_Pick() {
+    Editor_State& e = editor;
+    if (Double_Nodes()) {
+        e.Actual_Node = e.Selected_Item;
+        Circuit_Select();
+        e.Node_Drag_Active = view.Mouse_Shifts;
+        if (e.Node_Drag_Active) {
+            node_connections_ = Determine_Node_Connections();
+            node_moved_ = false;
+        }
+        Redraw();
+        return;
+    }
+    if (e.Left_Button_Action && Border_Selected()) return Design_Edited();
+    e.Actual_Node = 0;
+    e.Node_Drag_Active = false;
+}
+
+// ------------------------------------------------------------------ right click and menus
+
+void frmDesign::Show_Label(double X, double Y, const std::string& caption) {
+    lblMes->setText(QString::fromStdString(caption));
+    lblMes->adjustSize();
+    lblMes->move(static_cast<int>(X) + 10, static_cast<int>(Y) + 17);
+    lblMes->show();
+    lblMes->raise();
+}
+
+int frmDesign::Popup(const std::vector<const char*>& entries) {
+    std::vector<Menu_Entry> menu;
+    for (const char* entry : entries) menu.push_back({entry, true});
+    return The_Host().Popup_Menu(menu);
+}
+
+void frmDesign::Right_Click(double X, double Y) {
+    Editor_State& e = editor;
+    const std::string& mode = e.Object_Mode;
+    auto nothing = [this] { lblMes->hide(); };
+    if (mode == "Macros") {
+        if (!Macro_Selected()) return;
+        e.Actual_Macro = e.Selected_Item;
+        Redraw();
+        Macroproper_Click(Popup({"Show properties", "Copy properties", "Paste properties", "Delete macro", "Cancel"}));
+    } else if (mode == "Nodes") {
+        Closest_NodeN();
+        if (e.Selected_Item < 1) return nothing();
+        e.Actual_Node = e.Selected_Item;
+        Show_Label(X, Y, "");
+        Select_Extra(e.Actual_Node);
+        Show_Label(X, Y, "Node " + std::to_string(e.Actual_Node));
+        Redraw();
+        Macronode_Click(Popup({"Show coordinates", "Delete", "Cancel"}));
+    } else if (mode == "BorderT" || mode == "BorderH") {
+        if (!Border_SelectedN()) return nothing();
+        if (!e.Side_Has_Border) return;
+        Show_Label(X, Y, "Border " + std::to_string(e.Actual_Border));
+        Redraw();
+        Randje_Click(Popup({"Show properties", "Copy", "Paste", "Delete", "Cancel"}));
+    } else if (mode == "Interfaces") {
+        if (!Interface_Selected()) return nothing();
+        Show_Label(X, Y, "Interface " + std::to_string(e.Actual_Interface));
+        Design_Edited();
+        Interfice_Click(Popup({"Show properties", "Delete", "Cancel"}));
+    } else if (mode == "Reinforcement") {
+        if (!Macro_Bar_Selected()) return nothing();
+        Show_Label(X, Y, "Rebar " + std::to_string(e.Actual_Rebar));
+        Redraw();
+        Macrobar_Click(Popup({"Show properties", "Delete", "Cancel"}));
+    } else if (Point_Item_Mode() || Line_Item_Mode() || mode == "Area_T") {
+        struct Kind {
+            const char* Mode;
+            int Editor_State::*Current;
+            const char* Caption;
+            bool Choice;
+        };
+        static constexpr Kind Kinds[] = {
+            {"Point_T", &Editor_State::Actual_Point_T, "Point ", true},
+            {"Line_T", &Editor_State::Actual_Line_T, "Line ", false},
+            {"Area_T", &Editor_State::Actual_Area_T, "Area ", false},
+            {"Support_P", &Editor_State::Actual_Point_Support, "Support ", true},
+            {"Support_L", &Editor_State::Actual_Line_Support, "Line support ", true},
+            {"Load_P", &Editor_State::Actual_Point_Load, "Point load ", true},
+            {"Load_L", &Editor_State::Actual_Line_Load, "Line load ", true},
+        };
+        for (const Kind& kind : Kinds) {
+            if (mode != kind.Mode) continue;
+            int& current = e.*kind.Current;
+            bool found = Point_Item_Mode()  ? Prescribed_Node_Selected_E(current)
+                         : Line_Item_Mode() ? Prescribed_Border_Selected_E(current)
+                                            : Prescribed_Area_Selected_E(current);
+            if (!found) return nothing();
+            Show_Label(X, Y, "");
+            if (kind.Choice) Select_Extra(current);
+            Show_Label(X, Y, kind.Caption + std::to_string(current));
+            Redraw();
+            bool conditions = mode == "Point_T" || mode == "Line_T" || mode == "Area_T";
+            if (conditions)
+                Oppervlakte_Click(Popup({"Show properties", "Delete", "Cancel"}));
+            else
+                Sapport_Click(Popup({"Show properties", "Copy", "Paste", "Delete", "Cancel"}));
+        }
+    } else if (mode == "Cooling") {
+        Closest_NodeN();
+        if (e.Selected_Item < 1) return nothing();
+        e.Actual_Node = e.Selected_Item;
+        if (!Circuit_Select()) return nothing();
+        Show_Label(X, Y, "Cooling circuit " + std::to_string(e.Actual_Circuit));
+        Redraw();
+        Sirkuit_Click(Popup({"Show properties", "Delete", "Cancel"}));
+    }
+}
+
+Design_Dialogs& Design_Dialog() {
+    static Design_Dialogs dialogs;
+    return dialogs;
+}
+
+void frmDesign::Open_Dialog(const std::function<void()>& opener) {
+    if (!opener) return;
+    opener();
+    Redraw();  // the dialogs store into the model
+}
+
+void frmDesign::Macroproper_Click(int Index) {
+    switch (Index) {
+    case 0: return Open_Dialog(Design_Dialog().frmMacroProp);
+    case 1: return Copy_Macro();
+    case 2: Paste_Macro(); return Design_Edited();
+    case 3: Delete_Macro(); return Design_Edited();
+    }
+}
+
+void frmDesign::Macronode_Click(int Index) {
+    if (Index == 0) return Open_Dialog(Design_Dialog().frmNode);
+    if (Index == 1) {
+        editor.Selected_Item = editor.Actual_Node;
+        int count = project.Num_Design_Nodes;
+        Delete_Node();
+        if (project.Num_Design_Nodes != count) Design_Edited();
+    }
+}
+
+void frmDesign::Macrobar_Click(int Index) {
+    if (Index == 0) return Open_Dialog(Design_Dialog().frmReinforce);
+    if (Index == 1 && editor.Actual_Rebar > 0) {
+        Delete_Rebar();
+        Design_Edited();
+    }
+}
+
+void frmDesign::Interfice_Click(int Index) {
+    if (Index == 0) return Open_Dialog(Design_Dialog().frmInterface);
+    if (Index == 1) {
+        Delete_Interface();
+        Design_Edited();
+    }
+}
+
+void frmDesign::Randje_Click(int Index) {
+    Design_Dialogs& d = Design_Dialog();
+    switch (Index) {
+    case 0:
+        if (Mode_Is("BorderT")) Open_Dialog(d.frmBorT);
+        if (Mode_Is("BorderH")) Open_Dialog(d.frmBorH);
+        return;
+    case 1: return Copy_Border();
+    case 2: return Paste_Border();  // shows at the next redraw
+    case 3: Delete_Border_Item(); return Design_Edited();
+    }
+}
+
+void frmDesign::Oppervlakte_Click(int Index) {
+    Design_Dialogs& d = Design_Dialog();
+    if (Index == 0) {
+        if (Mode_Is("Point_T")) Open_Dialog(d.frmPointT);
+        if (Mode_Is("Line_T")) Open_Dialog(d.frmLineT);
+        if (Mode_Is("Area_T")) Open_Dialog(d.frmAreaT);
+    } else if (Index == 1) {
+        Delete_Condition_T();
+        Design_Edited();
+    }
+}
+
+void frmDesign::Sapport_Click(int Index) {
+    Design_Dialogs& d = Design_Dialog();
+    switch (Index) {
+    case 0:
+        if (Mode_Is("Support_P")) Open_Dialog(d.frmSupportP);
+        if (Mode_Is("Support_L")) Open_Dialog(d.frmSupportL);
+        if (Mode_Is("Load_P")) Open_Dialog(d.frmLoadP);
+        if (Mode_Is("Load_L")) Open_Dialog(d.frmLoadL);
+        return;
+    case 1: return Copy_Support_Or_Load();
+    case 2: Paste_Support_Or_Load(); return Design_Edited();
+    case 3: Delete_Support_Or_Load(); return Design_Edited();
+    }
+}
+
+void frmDesign::Sirkuit_Click(int Index) {
+    if (Index == 0) {
+        // The dialog may add pipe nodes: an open figure goes first.
+        if (Abandon_Figure()) Design_Edited();
+        return Open_Dialog(Design_Dialog().frmCircuit);
+    }
+    if (Index == 1) {
+        Delete_Circuit();
+        Design_Edited();
+    }
+}
+
+// ------------------------------------------------------------------ move
+
+void frmDesign::Mode_Mouse_Move(int Button, double X, double Y) {
+    Editor_State& e = editor;
+    if (Mode_Is("Nodes") && Button == 0) {
+        Closest_NodeN();
+        if (e.Selected_Item >= 1) {
+            int before = e.Actual_Node;
+            e.Actual_Node = e.Extra_Selection[1];
+            Show_Label(X, Y, Numbers_Text("Node "));
+            if (before != e.Actual_Node) Redraw();
+            return;
+        }
+        lblMes->hide();
+    }
+    if ((Button & 1) && e.Node_Drag_Active && e.Actual_Node > 0) Node_Drag();
+    if (e.Polygon_Started && Figure_Rubber_Band()) return;
+    if (bar_drawn_ && (Button & 1) && e.Left_Button_Action && Mode_Is("Reinforcement")) {
+        Move_Bar_End(bar_drawn_);
+        Show_Rubber_Bands();
+        return;
+    }
+    Hover(Button, X, Y);
+}
+
+void frmDesign::Node_Drag() {
+    Editor_State& e = editor;
+    int n = e.Actual_Node;
+    if (n > project.Num_Design_Nodes) return;
+    if (project.Design_Node_X[n] == e.Mouse_X && project.Design_Node_Y[n] == e.Mouse_Y) return;
+    node_moved_ = true;
+    project.Design_Node_X[n] = e.Mouse_X;
+    project.Design_Node_Y[n] = e.Mouse_Y;
+    Redraw();
+    Show_Rubber_Bands();
+}
+
+bool frmDesign::Figure_Rubber_Band() {
+    Editor_State& e = editor;
+    int n = e.Actual_Node;
+    if (n < 1 || n > project.Num_Design_Nodes) return false;
+    double dx = e.Mouse_X - project.Design_Node_X[n], dy = e.Mouse_Y - project.Design_Node_Y[n];
+    double r = std::hypot(dx, dy);
+    if (mdiQIM* main = Loaded_Main()) {
+        auto length = [](double mm) {
+            double rounded = Round_Half_Even(mm * 10) / 10;
+            if (settings.SI_Units) return QString::fromStdString(General_Text(rounded));
+            return QString::fromStdString(Number_Text(UnitConv(true, 1, rounded), 2));
+        };
+        double angle = Round_Half_Even(Atan2(static_cast<float>(dy), static_cast<float>(dx)) * Degrees_Per_Radian * 100) / 100;
+        main->workdata[9]->setText(length(r));
+        main->workdata[11]->setText(QString::fromStdString(General_Text(angle)));
+        main->workdata[5]->setText(length(dx));
+        main->workdata[7]->setText(length(dy));
+    }
+    if (e.Mouse_X == rubber_end_x_ && e.Mouse_Y == rubber_end_y_) return false;
+    rubber_end_x_ = e.Mouse_X;
+    rubber_end_y_ = e.Mouse_Y;
+    Show_Rubber_Bands();
+    return true;
+}
+
+void frmDesign::Hover(int Button, double X, double Y) {
+    Editor_State& e = editor;
+    const std::string& mode = e.Object_Mode;
+    int before[] = {e.Actual_Rebar, e.Actual_Interface, e.Actual_Border, e.Actual_Point_T, e.Actual_Line_T,
+                    e.Actual_Area_T, e.Actual_Point_Support, e.Actual_Line_Support, e.Actual_Point_Load,
+                    e.Actual_Line_Load, e.Actual_Circuit};
+    std::string caption;
+    if (mode == "Reinforcement") {
+        if (Button != 0) return;
+        if (Macro_Bar_Selected()) caption = "Rebar " + std::to_string(e.Actual_Rebar);
+    } else if (mode == "Interfaces") {
+        if (Interface_SelectedN()) caption = "Interface " + std::to_string(e.Actual_Interface);
+    } else if (mode == "BorderT" || mode == "BorderH") {
+        if (Border_SelectedN())
+            caption = e.Side_Has_Border ? "Border " + std::to_string(e.Actual_Border)
+                                        : "Macro " + std::to_string(e.Side_Macro) + " side " +
+                                              std::to_string(e.Side_Number);
+    } else if (mode == "Macros") {
+        if (Macro_Selected()) caption = "Macro " + std::to_string(e.Selected_Item);
+    } else if (mode == "Area_T") {
+        if (Prescribed_Area_Selected_E(e.Actual_Area_T)) caption = "Area " + std::to_string(e.Actual_Area_T);
+    } else if (mode == "Line_T") {
+        if (Prescribed_Border_Selected_E(e.Actual_Line_T)) caption = "Line " + std::to_string(e.Actual_Line_T);
+    } else if (Point_Item_Mode() || Line_Item_Mode()) {
+        struct Kind {
+            const char* Mode;
+            int Editor_State::*Current;
+            const char* Caption;
+        };
+        static constexpr Kind Kinds[] = {
+            {"Point_T", &Editor_State::Actual_Point_T, "Point "},
+            {"Support_P", &Editor_State::Actual_Point_Support, "Support "},
+            {"Support_L", &Editor_State::Actual_Line_Support, "Line support "},
+            {"Load_P", &Editor_State::Actual_Point_Load, "Point load "},
+            {"Load_L", &Editor_State::Actual_Line_Load, "Line load "},
+        };
+        for (const Kind& kind : Kinds) {
+            if (mode != kind.Mode) continue;
+            int found = 0;
+            bool hit = Point_Item_Mode() ? Prescribed_Node_Selected_E(found) : Prescribed_Border_Selected_E(found);
+            if (!hit) break;
+            e.*kind.Current = e.Extra_Selection[1];
+            caption = Numbers_Text(kind.Caption);
+        }
+    } else if (mode == "Cooling") {
+        Closest_NodeN();
+        if (e.Selected_Item >= 1) {
+            e.Actual_Node = e.Selected_Item;
+            if (Circuit_Select()) caption = "Cooling circuit " + std::to_string(e.Actual_Circuit);
+        }
+    }
+    if (caption.empty())
+        lblMes->hide();
+    else
+        Show_Label(X, Y, caption);
+    int after[] = {e.Actual_Rebar, e.Actual_Interface, e.Actual_Border, e.Actual_Point_T, e.Actual_Line_T,
+                   e.Actual_Area_T, e.Actual_Point_Support, e.Actual_Line_Support, e.Actual_Point_Load,
+                   e.Actual_Line_Load, e.Actual_Circuit};
+    if (!std::equal(std::begin(before), std::end(before), std::begin(after))) Redraw();
+}
+
+// ------------------------------------------------------------------ release
+
+void frmDesign::Mode_Mouse_Up(int Button) {
+    Editor_State& e = editor;
+    if (Button == 1 && e.Left_Button_Action) {
+        if (Mode_Is("Reinforcement") && bar_drawn_) {
+            Finish_Bar(std::exchange(bar_drawn_, 0));
+            Picture1->Clear_Rubber_Bands();
+            return Design_Edited();
+        }
+        if (Mode_Is("Area_T") && area_started_) {
+            area_started_ = false;
+            Picture1->Clear_Rubber_Bands();
+            Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
+            if (Add_Area(Unsnapped_X(area_x1_), Unsnapped_Y(area_y1_), Unsnapped_X(area_x2_), Unsnapped_Y(area_y2_)))
+                Design_Edited();
+            return;
+        }
+        if (Point_Item_Mode()) {
+            Add_Point_Item();
+            return Design_Edited();
+        }
+    }
+    if (e.Node_Drag_Active && node_moved_) {
+        Test_On_Double_Nodes();
+        e.Actual_Node = 0;
+        node_moved_ = false;
+        Picture1->Clear_Rubber_Bands();
+        Design_Edited();
+    }
+}
+
+// ------------------------------------------------------------------ rubber bands
+
+void frmDesign::Show_Rubber_Bands() {
+    Editor_State& e = editor;
+    std::vector<Rubber_Band> bands;
+    auto at = [](double x, double y) { return QPointF(Picture_X(x), Picture_Y(y)); };
+    auto node = [&](int n) { return at(project.Design_Node_X[n], project.Design_Node_Y[n]); };
+    if (e.Polygon_Started && e.Num_Polygon_Nodes >= 1) {
+        Rubber_Band red;
+        red.Pen_Color = Rgb(255, 0, 0);
+        red.Width = 2;
+        red.Points = {node(e.Polygon_Nodes[e.Num_Polygon_Nodes]), at(rubber_end_x_, rubber_end_y_)};
+        bands.push_back(red);
+    }
+    if (e.Node_Drag_Active && node_moved_ && e.Actual_Node >= 1 && e.Actual_Node <= project.Num_Design_Nodes)
+        for (int joined : node_connections_) {
+            if (joined < 1 || joined > project.Num_Design_Nodes) continue;
+            Rubber_Band line;
+            line.Pen_Color = settings.Color_Curve;
+            line.Points = {node(joined), node(e.Actual_Node)};
+            bands.push_back(line);
+        }
+    if (bar_drawn_ >= 1 && bar_drawn_ <= project.Num_Design_Rebars) {
+        const Rebar_Record& bar = project.Design_Rebars[bar_drawn_];
+        Rubber_Band line;
+        line.Width = 3;
+        line.Points = {at(bar.X[1], bar.Y[1]), at(bar.X[2], bar.Y[2])};
+        bands.push_back(line);
+    }
+    if (area_started_) {
+        Rubber_Band box;
+        box.Closed = true;
+        box.Points = {{area_x1_, area_y1_}, {area_x2_, area_y1_}, {area_x2_, area_y2_}, {area_x1_, area_y2_}};
+        bands.push_back(box);
+    }
+    Picture1->Set_Rubber_Bands(std::move(bands));
+}

@@ -5,6 +5,8 @@
 // the rest to what the object mode does with the mouse.
 
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "base/change_events.h"
@@ -14,6 +16,24 @@
 
 class Picture;
 class Toolbar;
+
+/// The property dialogs that the context menus open for the current item of
+/// their kind. Each loads its form, fills it and shows it (modal; the interface
+/// dialog modeless); it is set where its dialog is made. An empty slot leaves
+/// its entry in the menu, opening nothing.
+struct Design_Dialogs {
+    std::function<void()> frmMacroProp;  // caption "General Macro Properties", Set_Macro_list
+    std::function<void()> frmNode;       // Set_Node_List
+    std::function<void()> frmReinforce;  // Set_Reinforce
+    std::function<void()> frmInterface;  // shown modeless, then Set_Interface
+    std::function<void()> frmBorT, frmBorH;               // Set_Border
+    std::function<void()> frmPointT, frmLineT, frmAreaT;  // Set_point, Set_Line, Set_Area
+    std::function<void()> frmSupportP, frmSupportL;       // Set_Support
+    std::function<void()> frmLoadP, frmLoadL;             // Set_Load
+    std::function<void()> frmCircuit;                     // Set_Circuit
+};
+
+Design_Dialogs& Design_Dialog();
 
 class frmDesign : public Form {
     Q_OBJECT
@@ -43,8 +63,20 @@ public:
     void Set_Picture_Left(int left);
 
     void Toolbar3_ButtonClick(const QString& key);
+    /// Mouse_X and Mouse_Y in the main window's position fields.
+    void Show_Mouse_Position();
     /// Abandons the figure under construction and removes the nodes it made.
     void Stop_Macros();
+
+    // The context menus' commands, by the index of the entry chosen.
+    void Macroproper_Click(int Index);
+    void Macronode_Click(int Index);
+    void Macrobar_Click(int Index);
+    void Interfice_Click(int Index);
+    void Randje_Click(int Index);
+    void Oppervlakte_Click(int Index);
+    void Sapport_Click(int Index);
+    void Sirkuit_Click(int Index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,25 +97,45 @@ private:
     void lblres_Click(int Index);
 
     /// The world point under a picture point, snapped; shown in the main window.
-    void Snap_Point(float& X, float& Y);
     void Snap_Mouse(double X, double Y);
-    void Show_Mouse_Position();
     /// The mode and the two options as the editor holds them.
     void Show_Choices();
     void Clear_Figure();
-    void Remove_Created_Nodes();
     void Zoom_Down(int Button, double X, double Y);
     void Zoom_Move(int Button, double X, double Y);
     void Zoom_Up();
     bool Zooming() const;
+    /// The design changed: it is drawn again and the project is unsaved.
+    void Design_Edited();
 
     // What the object modes do with the mouse, after the common frame above.
-    void Mode_Mouse_Down(int Button, int Shift);
-    void Mode_Mouse_Move(int Button, int Shift);
-    void Mode_Mouse_Up(int Button, int Shift);
+    void Mode_Mouse_Down(int Button, double X, double Y);
+    void Mode_Mouse_Move(int Button, double X, double Y);
+    void Mode_Mouse_Up(int Button);
+    void Right_Click(double X, double Y);
+    void Add_Figure_Node();
+    void Node_Pick();
+    void Node_Drag();
+    bool Figure_Rubber_Band();
+    void Hover(int Button, double X, double Y);
+    void Show_Rubber_Bands();
+    /// lblMes beside the mouse with its caption.
+    void Show_Label(double X, double Y, const std::string& caption);
+    /// Pops up a menu of the mode's commands; the index chosen, or -1.
+    int Popup(const std::vector<const char*>& entries);
+    void Open_Dialog(const std::function<void()>& opener);
 
     QWidget* column_;                  // the options, modes and Reset
     int picture_left_ = 0;
     bool zoom_corner_set_ = false;     // a left press in zoom mode set the first corner
+
+    // the figure under construction and the drags
+    double rubber_end_x_ = 0, rubber_end_y_ = 0;  // [mm] the free end of the rubber band
+    bool node_moved_ = false;          // the dragged node has moved since the press
+    std::vector<int> node_connections_;
+    int bar_drawn_ = 0;                // the bar between press and release, 0 for none
+    bool area_started_ = false;        // a left press in "Prescribed areas" set the first corner
+    double area_x1_ = 0, area_y1_ = 0, area_x2_ = 0, area_y2_ = 0;  // its corners [pixels]
+    int closed_first_node_ = 0;        // the first corner of the macro just closed
     std::vector<Subscription> changes_;
 };

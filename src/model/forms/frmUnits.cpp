@@ -23,9 +23,7 @@ constexpr Unit_System Systems[2] = {
 int Option_Of(bool si_units) { return si_units ? 0 : 1; }
 }  // namespace
 
-frmUnits::frmUnits() : Form("frmUnits"), SI_At_Open(settings.SI_Units) {
-    setWindowTitle("Units");
-
+frmUnits::frmUnits() : Property_Dialog("frmUnits", 0, "Units"), SI_At_Open(settings.SI_Units) {
     auto* frame = new QGroupBox("Unit system", this);
     frame->setObjectName("Frame1");
     Eenheidk = new Option_Group(frame, "Eenheidk");
@@ -40,23 +38,14 @@ frmUnits::frmUnits() : Form("frmUnits"), SI_At_Open(settings.SI_Units) {
         options->addWidget(Eenheidvb[i], 2 * i + 1, 1);
     }
 
-    OKknop = new Button(this, "OKknop", "OK");
-    Annulknop = new Button(this, "Annulknop", "Cancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKknop);
-    buttons->addWidget(Annulknop);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Body()->addWidget(frame);
+    Add_Buttons({.OK = "OKknop", .Apply = nullptr, .Cancel = "Annulknop", .Cancel_Caption = "Cancel"});
+    OKknop = OK_Button();
+    Annulknop = Cancel_Button();
 
     // Chosen before the handlers listen: opening switches nothing.
     Eenheidk->Set_Value(Option_Of(settings.SI_Units));
     connect(Eenheidk, &Option_Group::Click, this, &frmUnits::Eenheidk_Click);
-    connect(OKknop, &QPushButton::clicked, this, &frmUnits::OKknop_Click);
-    connect(Annulknop, &QPushButton::clicked, this, &frmUnits::Annulknop_Click);
 }
 
 void frmUnits::Eenheidk_Click(int index) {
@@ -64,15 +53,14 @@ void frmUnits::Eenheidk_Click(int index) {
     Announce(Units_Changed{});
 }
 
-void frmUnits::OKknop_Click() {
+bool frmUnits::Store() {
     Announce(Units_Chosen{settings.SI_Units != SI_At_Open});
-    Unload();
+    return false;  // a setting, not the project
 }
 
-void frmUnits::Annulknop_Click() {
+void frmUnits::Cancelled() {
     if (settings.SI_Units != SI_At_Open) {
         settings.SI_Units = SI_At_Open;
         Announce(Units_Changed{});
     }
-    Unload();
 }

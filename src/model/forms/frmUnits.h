@@ -7,9 +7,9 @@
 #include <array>
 
 #include "ui/controls.h"
-#include "ui/form.h"
+#include "ui/property_dialog.h"
 
-class frmUnits : public Form {
+class frmUnits : public Property_Dialog {
     Q_OBJECT
 public:
     frmUnits();
@@ -20,12 +20,12 @@ public:
     Button* Annulknop;
 
 protected:
-    void Close_Box() override { Annulknop_Click(); }
+    /// The system chosen is in force already; OK tells the other windows.
+    bool Store() override;
+    void Cancelled() override;
 
 private:
     void Eenheidk_Click(int index);
-    void OKknop_Click();
-    void Annulknop_Click();
 
     bool SI_At_Open;
 };

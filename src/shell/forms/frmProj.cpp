@@ -15,12 +15,9 @@
 namespace {
 constexpr int Description_Form = 20;
 constexpr const char* Line_Captions[] = {"1st textline :", "2nd textline :", "3rd textline:", "4th textline:"};
-constexpr const char* Button_Captions[] = {"OK", "Apply", "Cancel"};
 }  // namespace
 
-frmProj::frmProj() : Form("frmProj", Description_Form) {
-    setWindowTitle("Project description");
-
+frmProj::frmProj() : Property_Dialog("frmProj", Description_Form, "Project description") {
     auto* lines = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         Labels[i] = Make_Label(this, "Label" + QString::number(i + 1), Line_Captions[i]);
@@ -31,20 +28,9 @@ frmProj::frmProj() : Form("frmProj", Description_Form) {
         lines->addWidget(Text1[i], i, 1);
     }
     lines->setColumnStretch(1, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (int i = 0; i < 3; ++i) {
-        Command1[i] = new Button(this, Control_Name("Command1", i), Button_Captions[i]);
-        Command1[i]->setMinimumWidth(Pixels(855));
-        buttons->addWidget(Command1[i]);
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
-    }
-    buttons->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(lines);
-    layout->addLayout(buttons);
+    Body()->addLayout(lines);
+    Add_Buttons({.Cancel_Caption = "Cancel"});
+    Command1 = {OK_Button(), Apply_Button(), Cancel_Button()};
 
     // The tab order of the design: the four lines, then the buttons.
     for (int i = 0; i < 3; ++i) setTabOrder(Text1[i], Text1[i + 1]);
@@ -58,26 +44,18 @@ frmProj::frmProj() : Form("frmProj", Description_Form) {
 }
 
 void frmProj::Refill() {
+    Fill(Edit, [] { return &project.Project_Description; });
     for (int i = 0; i < 4; ++i) {
         QSignalBlocker quiet(Text1[i]);
-        Text1[i]->setText(QString::fromStdString(project.Project_Description[i + 1]));
+        Text1[i]->setText(QString::fromStdString(Edit[i + 1]));
         Set_Text_Color(Text1[i], settings.Color_Accepted);
     }
 }
 
-void frmProj::Store_Lines() {
-    for (int i = 0; i < 4; ++i) {
-        std::string line = Text1[i]->text().toStdString();
-        project.Project_Description[i + 1] = line;
-    }
-}
-
-void frmProj::Command1_Click(int index) {
-    switch (index) {
-        case 0: Store_Lines(); Unload(); break;
-        case 1: Store_Lines(); break;
-        case 2: Unload(); break;
-    }
+bool frmProj::Store() {
+    // The lines as they stand, confirmed with Enter or not.
+    for (int i = 0; i < 4; ++i) Edit[i + 1] = Text1[i]->text().toStdString();
+    return Property_Dialog::Store();
 }
 
 void frmProj::Text1_Change(int index) { Set_Text_Color(Text1[index], settings.Color_Pending); }

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "ui/controls.h"
-#include "ui/form.h"
+#include "ui/property_dialog.h"
 
-class frmProj : public Form {
+class frmProj : public Property_Dialog {
     Q_OBJECT
 public:
     frmProj();
@@ -21,13 +21,14 @@ public:
     void Refill();
 
 protected:
+    bool Store() override;
     void Form_Unload() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Command1_Click(int index);
     void Text1_Change(int index);
     void Text1_GotFocus(int index);
     void Text1_KeyPress(int index);
-    void Store_Lines();
+
+    List<std::string> Edit;  // the work copy of the lines
 };

@@ -272,6 +272,10 @@ void mdiQIM::Build_Status_Fields() {
 }
 
 void mdiQIM::Listen_To_Changes() {
+    changes_.push_back(Subscribe<Circuits_Unfitted>([this](const Circuits_Unfitted&) {
+        Toolbar1->Set_Button_Enabled(Runset_Button, false);
+        Toolbar1->Set_Button_Enabled(Compute_Button, false);
+    }));
     changes_.push_back(Subscribe<Title_Changed>([this](const Title_Changed& t) { setWindowTitle(Q(t.Title)); }));
     changes_.push_back(Subscribe<Database_Missing>([this](const Database_Missing&) { mnuProject_Click(0); }));
     changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) { Hold_For_Run(true); }));
@@ -699,11 +703,12 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         if (project.Num_Elements > 0) Toolbar1->Set_Button_Visible(Runset_Button, true);
         Hide(Work().frmGraf);
         design.hide();
-        // The stage builds its mesh with or without the panel.
-        if (Work().Show_Mesh_Panel) Work().Show_Mesh_Panel();
-        // A model without elements gets its unsplit mesh; the mesh stage then offers the run settings.
-        if (project.Num_Elements == 0 && Macros_To_Elements() && project.Num_Elements > 0)
-            Toolbar1->Set_Button_Visible(Runset_Button, true);
+        // The stage builds its mesh with or without the panel, and then offers the run settings.
+        if (Work().Show_Mesh_Panel)
+            Work().Show_Mesh_Panel();
+        else if (project.Num_Elements == 0)
+            Macros_To_Elements();
+        if (project.Num_Elements > 0) Toolbar1->Set_Button_Visible(Runset_Button, true);
     } else if (key == "runset") {
         Toolbar1->Set_Pressed(Runset_Button, true);
         if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");

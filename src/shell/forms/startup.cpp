@@ -1,6 +1,8 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
+#include "design/forms/frmGenMesh.h"
+#include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
 #include "objects/forms/frmFunction.h"
 #include "results/forms/result_panels.h"
@@ -10,7 +12,9 @@
 
 void Connect_Work_Windows() {
     Connect_Run_Windows();
+    Connect_Mesh_Windows();
     Connect_Result_Windows();
+    Connect_Design_Windows();
     Connect_Material_Viewer();
     Connect_Function_Editor();
 }

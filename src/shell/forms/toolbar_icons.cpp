@@ -19,9 +19,7 @@ const QColor Red(200, 50, 40);
 const QColor Green(40, 140, 60);
 const QColor Yellow(235, 190, 40);
 
-QPen Line(const QColor& colour, double width = 1.6) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+QPen Line(const QColor& colour, double width = 1.6) { return Icon_Pen(colour, width); }
 
 void Folder(QPainter& p) {
     QPainterPath back;

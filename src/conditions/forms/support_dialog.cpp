@@ -1,0 +1,177 @@
+#include "conditions/forms/support_dialog.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "base/change_events.h"
+#include "model/editor_state.h"
+#include "model/project.h"
+#include "model/settings.h"
+
+namespace {
+
+QFrame* Rule(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+}  // namespace
+
+Support_Dialog::Support_Dialog(const QString& name, int form_number, const QString& caption, bool point)
+    : Property_Dialog(name, form_number, caption), point_(point) {
+    auto* top = new QGridLayout;
+    top->addWidget(Make_Label(this, "Label1", point ? "Point support no:" : "Line support no:"), 0, 0, Qt::AlignTop);
+    List1 = new List_Box(this, "List1");
+    List1->setMaximumHeight(Pixels(645) + 20);
+    top->addWidget(List1, 0, 1);
+    Body()->addLayout(top);
+    Body()->addWidget(Rule(this));
+
+    QGridLayout* grid = Box_Grid();
+    // The boxes are numbered in their order: the point dialog's X and Y come first.
+    static constexpr const char* Names[] = {"Text1_0", "Text1_1", "Text1_2", "Text1_3", "Text1_4", "Text1_5", "Text1_6"};
+    int box = 0;
+    auto name_of = [&box] { return Names[box++]; };
+    if (point) {
+        Add_Box({name_of(), "Label2_0", "X", 1, 8, 1, "[mm]", "[in]", 2}, Support_Edit.X);
+        Add_Box({name_of(), "Label2_1", "Y", 1, 8, 1, "[mm]", "[in]", 2}, Support_Edit.Y);
+    }
+    Add_Box({name_of(), "Label2_2", "Angle [Degr.]", 0, 9, 4, ""}, Support_Edit.Angle);
+    if (!point) {
+        auto* frame4 = new QWidget(this);
+        frame4->setObjectName("Frame4");
+        auto* options = new QVBoxLayout(frame4);
+        options->setContentsMargins(0, 0, 0, 0);
+        Option2 = new Option_Group(frame4, "Option2");
+        options->addWidget(Option2->Add(0, "Global"));
+        options->addWidget(Option2->Add(1, "Local"));
+        grid->addWidget(frame4, grid->rowCount(), 0);
+        connect(Option2, &Option_Group::Click, this, [this](int) {
+            Support_Edit.Global = Option2->Value() == 0;
+            Show_Support();
+        });
+    }
+    Add_Box({name_of(), "Label3_0", "Present from  [hours]: ", 0, 14, 6, ""}, Support_Edit.Present_From);
+    Add_Box({name_of(), "Label3_1", "Until              [hours]: ", 0, 14, 6, ""}, Support_Edit.Present_Until);
+
+    auto* frame1 = new QWidget(this);
+    frame1->setObjectName("Frame1");
+    auto* fixing = new QVBoxLayout(frame1);
+    fixing->setContentsMargins(0, 0, 0, 0);
+    Option1 = new Option_Group(frame1, "Option1");
+    fixing->addWidget(Option1->Add(0, "Fixed"));
+    fixing->addWidget(Option1->Add(1, "Spring"));
+    int spring_row = grid->rowCount();
+    grid->addWidget(frame1, spring_row, 0, 2, 1, Qt::AlignTop);
+
+    auto group = [this](const char* name) {
+        auto* frame = new QWidget(this);
+        frame->setObjectName(name);
+        auto* rows = new QGridLayout(frame);
+        rows->setContentsMargins(0, 0, 0, 0);
+        return std::pair{frame, rows};
+    };
+    auto [spring, spring_rows] = group("Frame2");
+    Frame2 = spring;
+    Add_Function_Box({name_of(), "Label4_0", "Property", 0, 5, 0}, Function_Kind::Spring,
+                         Support_Edit.Spring_Function, spring_rows, 0);
+    spring_rows->addWidget(Add_Show_Button("Command2_0", Function_Kind::Spring,
+                                           [this] { return Support_Edit.Spring_Function; }),
+                           1, 1);
+    grid->addWidget(Frame2, spring_row + 1, 1, 1, 2);
+
+    Check1[0] = new Check_Box(this, "Check1_0", "Function:");
+    auto [displacement, displacement_rows] = group("Frame3");
+    Frame3 = displacement;
+    Add_Function_Box({name_of(), "Label4_1", "Property", 0, 5, 0}, Function_Kind::Displacement,
+                     Support_Edit.Displacement_Function, displacement_rows, 0);
+    displacement_rows->addWidget(Add_Show_Button("Command2_1", Function_Kind::Displacement,
+                                                 [this] { return Support_Edit.Displacement_Function; }),
+                                 1, 1);
+    int function_row = grid->rowCount();
+    grid->addWidget(Check1[0], function_row, 0, Qt::AlignTop);
+    grid->addWidget(Frame3, function_row, 1, 1, 2);
+    Check1[1] = new Check_Box(this, "Check1_1", "Offset");
+    grid->addWidget(Check1[1], function_row + 1, 0);
+
+    Command3 = new Button(this, "Command3", "Delete selected support");
+    Body()->addWidget(Command3, 0, Qt::AlignHCenter);
+    Add_Buttons();
+
+    connect(List1, &List_Box::Click, this, &Support_Dialog::List1_Click);
+    connect(Option1, &Option_Group::Click, this, [this](int) {
+        Support_Edit.Is_Fixed = Option1->Value() == 0;
+        Support_Edit.Is_Spring = !Support_Edit.Is_Fixed;
+        Show_Support();
+    });
+    connect(Check1[0], &Check_Box::Click, this, [this] {
+        Support_Edit.Has_Displacement_Function = Check1[0]->Value() == 1;
+        Show_Support();
+    });
+    connect(Check1[1], &Check_Box::Click, this, [this] {
+        Support_Edit.Offset = Check1[1]->Value() == 1;
+        Support_Edit.Offset_Value = 0;
+        Show_Support();
+    });
+    connect(Command3, &QPushButton::clicked, this, &Support_Dialog::Delete_Support);
+}
+
+int& Support_Dialog::Count() const { return point_ ? project.Num_Point_Supports : project.Num_Line_Supports; }
+int& Support_Dialog::Actual() const { return point_ ? editor.Actual_Point_Support : editor.Actual_Line_Support; }
+List<Support_Record>& Support_Dialog::Items() const { return point_ ? project.Point_Supports : project.Line_Supports; }
+
+void Support_Dialog::Set_Support() {
+    if (Count() < 1) {
+        Announce(Design_Changed{});
+        Unload();
+        return;
+    }
+    List1->Clear();
+    for (int i = 1; i <= Count(); ++i) List1->Add_Item(QString::number(i));
+    if (Actual() < 1 || Actual() > Count()) Actual() = 1;
+    // A selection that does not change raises nothing: the support is shown either way.
+    if (List1->List_Index() == Actual() - 1)
+        List1_Click();
+    else
+        List1->Set_List_Index(Actual() - 1);
+}
+
+void Support_Dialog::List1_Click() {
+    Actual() = List1->List_Index() + 1;
+    // Unapplied changes of the support shown before go without a question.
+    if (!Fill(Support_Edit, [this] { return Current(Items(), Actual()); })) return;
+    Show_Support();
+    Announce(Design_Changed{});
+}
+
+void Support_Dialog::Show_Support() {
+    Refill_Boxes();
+    const Support_Record& s = Support_Edit;
+    if (Option2) Option2->Set_Value(s.Global ? 0 : 1);
+    Option1->Set_Value(s.Is_Fixed ? 0 : 1);
+    Frame2->setVisible(!s.Is_Fixed);
+    Check1[0]->Set_Value(s.Has_Displacement_Function);
+    Frame3->setVisible(s.Has_Displacement_Function);
+    Check1[1]->Set_Value(s.Offset);
+}
+
+void Support_Dialog::Stored(bool) { Announce(Design_Changed{}); }
+
+void Support_Dialog::Delete_Support() {
+    int actual = Actual();
+    if (actual < 1 || actual > Items().Count()) return;
+    List<Support_Record>& items = Items();
+    for (int i = actual; i < Count(); ++i) items[i] = items[i + 1];
+    --Count();
+    if (Count() < 0) Count() = 0;
+    Actual() = Count() > 0 ? 1 : 0;
+    Set_Support();
+}
+
+frmSupportL::frmSupportL() : Support_Dialog("frmSupportL", 23, "Line support properties", false) {}
+
+frmSupportP::frmSupportP() : Support_Dialog("frmSupportP", 24, "Point support properties", true) {}

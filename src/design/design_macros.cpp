@@ -1,0 +1,167 @@
+#include "design/design_macros.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "design/split_history.h"
+#include "design/design_nodes.h"
+#include "design/design_sides.h"
+#include "model/angle.h"
+#include "model/database.h"
+#include "model/editor_state.h"
+#include "model/project.h"
+
+namespace {
+
+using Side = std::array<int, 2>;
+
+std::array<Side, 4> Sides(const Macro_Record& macro) {
+    const auto& c = macro.Corner;
+    return {Side{c[1], c[2]}, Side{c[2], c[3]}, Side{c[3], c[4]}, Side{c[4], c[1]}};
+}
+
+/// Removes, keeping the order, the line items lying on a side in its direction.
+template <class T>
+bool Remove_On_Sides(List<T>& list, int& count, const std::array<Side, 4>& sides) {
+    bool removed = false;
+    for (int i = std::min(count, list.Count()); i >= 1; --i)
+        for (const Side& s : sides)
+            if (list[i].Node_1 == s[0] && list[i].Node_2 == s[1]) {
+                list.Remove(i);
+                count = std::max(0, count - 1);
+                removed = true;
+                break;
+            }
+    return removed;
+}
+
+int Sides_Carrying(int a, int b) {
+    int n = 0;
+    for (int m = 1; m <= project.Num_Macros; ++m)
+        for (const Side& s : Sides(project.Macros[m]))
+            if ((s[0] == a && s[1] == b) || (s[0] == b && s[1] == a)) ++n;
+    return n;
+}
+
+}  // namespace
+
+double Macro_Area(int macro) {
+    const Macro_Record& m = project.Macros[macro];
+    double area = 0;
+    for (int k = 1; k <= 4; ++k) {
+        int a = m.Corner[k], b = m.Corner[k == 4 ? 1 : k + 1];
+        area += project.Design_Node_X[a] * project.Design_Node_Y[b] - project.Design_Node_X[b] * project.Design_Node_Y[a];
+    }
+    return area / 2;
+}
+
+bool Macro_Selected() {
+    editor.Selected_Item = 0;
+    float px = static_cast<float>(editor.Snap_X), py = static_cast<float>(editor.Snap_Y);
+    for (int m = project.Num_Macros; m >= 1; --m) {
+        const Macro_Record& macro = project.Macros[m];
+        float sum = 0;
+        for (int k = 1; k <= 4; ++k) {
+            int a = macro.Corner[k], b = macro.Corner[k == 4 ? 1 : k + 1];
+            float ax = static_cast<float>(project.Design_Node_X[a]), ay = static_cast<float>(project.Design_Node_Y[a]);
+            float bx = static_cast<float>(project.Design_Node_X[b]), by = static_cast<float>(project.Design_Node_Y[b]);
+            float d = std::hypot(ax - px, ay - py);
+            float c = d > 0 ? (ax - px) / d : 1, s = d > 0 ? (ay - py) / d : 0;
+            float dx = (bx - px) * c + (by - py) * s;
+            float dy = (by - py) * c - (bx - px) * s;
+            sum += Atan2(dy, dx);
+        }
+        if (sum > 6.2f) {
+            editor.Selected_Item = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Close_Polygon() {
+    Editor_State& e = editor;
+    Project_State& p = project;
+    e.Polygon_Started = e.Polygon_Active = false;
+    if (e.Num_Polygon_Nodes <= 3) return false;
+    Macro_Record macro;
+    for (int k = 1; k <= 4; ++k) macro.Corner[k] = e.Polygon_Nodes[k];
+    macro.Material = database_settings.Current_Material;
+    const Macro_Properties& v = e.New_Macro_Properties;
+    macro.Init_Temperature = v.Init_Temperature;
+    macro.Init_Moisture_Potential = v.Init_Moisture_Potential;
+    macro.Init_Maturity = v.Init_Maturity;
+    macro.Thickness = v.Thickness;
+    macro.Present_From = v.Present_From;
+    macro.Present_Until = v.Present_Until;
+    macro.Dead_Weight_Time = v.Dead_Weight_Time;
+    macro.Init_Moisture_Content = v.Init_Moisture_Content;
+    p.Macros.Resize(p.Num_Macros);
+    p.Num_Macros = p.Macros.Add(macro);
+    if (Macro_Area(p.Num_Macros) < 0) std::swap(p.Macros[p.Num_Macros].Corner[2], p.Macros[p.Num_Macros].Corner[4]);
+    Discard_Mesh_And_History();
+    e.Selected_Item = p.Num_Macros;
+    e.Actual_Node = p.Num_Design_Nodes;
+    e.Node_Drag_Active = false;
+    e.Created_Node_Count = 0;
+    e.Actual_Macro = p.Num_Macros;
+    return true;
+}
+
+bool Abandon_Figure() {
+    Editor_State& e = editor;
+    e.Polygon_Active = e.Polygon_Started = false;
+    if (e.Num_Polygon_Nodes <= 0) return false;
+    e.Num_Polygon_Nodes = 0;
+    Remove_Created_Nodes();
+    return true;
+}
+
+void Delete_Macro() {
+    Project_State& p = project;
+    Editor_State& e = editor;
+    int n = e.Selected_Item;
+    if (n < 1 || n > p.Num_Macros) return;
+    // A figure's new nodes would count as free below, and Esc would then cut
+    // nodes of other items off the store.
+    int kept_selection = n;
+    Abandon_Figure();
+    e.Selected_Item = kept_selection;
+
+    std::array<Side, 4> sides = Sides(p.Macros[n]);
+    p.Macros.Remove(n);
+    p.Num_Macros -= 1;
+    Discard_Mesh_And_History();
+
+    for (int b = 1; b <= p.Num_Borders;) {
+        const Border_Record& border = p.Borders[b];
+        bool on_side = std::any_of(sides.begin(), sides.end(),
+                                   [&](const Side& s) { return border.Node_1 == s[0] && border.Node_2 == s[1]; });
+        if (on_side) {
+            e.Actual_Border = b;
+            Delete_Border();
+            b = 1;
+        } else {
+            ++b;
+        }
+    }
+    if (Remove_On_Sides(p.Line_Supports, p.Num_Line_Supports, sides))
+        e.Actual_Line_Support = p.Num_Line_Supports > 0 ? 1 : 0;
+    if (Remove_On_Sides(p.Line_Loads, p.Num_Line_Loads, sides)) e.Actual_Line_Load = p.Num_Line_Loads > 0 ? 1 : 0;
+    if (Remove_On_Sides(p.Line_T_Items, p.Num_Line_T, sides)) e.Actual_Line_T = p.Num_Line_T > 0 ? 1 : 0;
+    for (int i = std::min(p.Num_Design_Interfaces, p.Design_Interfaces.Count()); i >= 1; --i) {
+        const Interface_Record& f = p.Design_Interfaces[i];
+        bool on_deleted = std::any_of(sides.begin(), sides.end(), [&](const Side& s) {
+            return (f.Node_1 == s[0] && f.Node_2 == s[1]) || (f.Node_1 == s[1] && f.Node_2 == s[0]);
+        });
+        if (on_deleted || Sides_Carrying(f.Node_1, f.Node_2) < 2) {
+            p.Design_Interfaces.Remove(i);
+            p.Num_Design_Interfaces -= 1;
+        }
+    }
+    Delete_Free_Nodes();
+    e.Num_Polygon_Nodes = 0;
+    e.Actual_Node = p.Num_Design_Nodes;
+    e.Actual_Macro = p.Num_Macros;
+}

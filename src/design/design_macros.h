@@ -1,0 +1,25 @@
+#pragma once
+// Macros: the figure of four clicked nodes closed into a counter-clockwise
+// macro, the figure abandoned, the macro under the mouse, and the deletion of
+// a macro with everything on its sides.
+
+/// The signed area [mm²] of a macro; positive when its corners run counter-clockwise.
+double Macro_Area(int macro);
+
+/// The last macro whose corners wind round (Snap_X, Snap_Y) into
+/// editor.Selected_Item; false and 0 when none does.
+bool Macro_Selected();
+
+/// Ends the figure, and with at least four clicked nodes appends a macro of
+/// them, counter-clockwise, with the current material and the new-macro
+/// values; the mesh is discarded. True when a macro was made.
+bool Close_Polygon();
+
+/// Abandons the figure under construction: the nodes it made are removed.
+/// True when there was a figure to remove.
+bool Abandon_Figure();
+
+/// Deletes macro Selected_Item with the borders, line supports, line loads,
+/// heating mats and interfaces on its sides, and the nodes that nothing uses
+/// any more. An open figure is abandoned first; the mesh is discarded.
+void Delete_Macro();
