@@ -4,6 +4,7 @@
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
+#include "objects/forms/object_forms.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
@@ -15,6 +16,7 @@ void Connect_Work_Windows() {
     Connect_Result_Windows();
     Connect_Design_Windows();
     Connect_Material_Viewer();
+    Connect_Object_Dialogs();
 }
 
 int Main(int argc, char** argv) {
