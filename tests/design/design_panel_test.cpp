@@ -21,9 +21,11 @@ TEST_F(Design_Panel, FourClicksDrawACounterClockwiseMacroOnTheGrid) {
     EXPECT_EQ(Place(project.Macros[1].Corner[2]), std::make_pair(900.0, 500.0));
     EXPECT_FALSE(Project_Saved());
 
-    // The habitual closing click on the first corner starts nothing.
+    // The habitual closing click on the first corner starts nothing; a click inside only beeps.
     Click(500, 500);
     EXPECT_FALSE(editor.Polygon_Started);
+    Click(700, 650);
+    EXPECT_EQ(host.Beeps, 1);
     EXPECT_EQ(project.Num_Design_Nodes, 4);
 
     // A figure from an existing corner and two new nodes, abandoned: only the new ones go.
@@ -205,7 +207,9 @@ TEST_F(Design_Panel, ConditionItemsArePlacedOnNodesSidesAndAreas) {
     Click(360, 200);
     EXPECT_EQ(project.Num_Line_T, 1);
     Choose_Mode(7);
+    view.Zoom_X1 = 7;
     Drag(1500, 1200, 1100, 900);
+    EXPECT_EQ(view.Zoom_X1, 7);  // the area's rubber band is not the zoom's
     ASSERT_EQ(project.Num_Area_T, 1);
     EXPECT_LT(project.Area_T_Items[1].X1, project.Area_T_Items[1].X2);
     EXPECT_LT(project.Area_T_Items[1].Y1, project.Area_T_Items[1].Y2);
@@ -301,4 +305,20 @@ TEST_F(Design_Panel, ADesignDrawnFromNothingIsSavedOpenedAndMeshed) {
     EXPECT_EQ(project.Borders, drawn.Borders);
     EXPECT_EQ(project.Point_Supports[1].X, drawn.Point_Supports[1].X);
     EXPECT_EQ(project.Num_Elements, 2);
+}
+
+TEST_F(Design_Panel, WithoutLeftButtonActionALeftClickOnlyPicksNodes) {
+    Two_Macros();
+    QTest::mouseClick(Design().Option2->Option(1), Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_FALSE(editor.Left_Button_Action);
+    for (int mode : {1, 4, 9, 14}) {
+        Choose_Mode(mode);
+        Click(350, 200);
+        Click(1200, 1000);
+    }
+    EXPECT_EQ(project.Num_Design_Nodes, 6);
+    EXPECT_EQ(project.Num_Macros, 2);
+    EXPECT_EQ(project.Num_Borders + project.Num_Point_Supports + project.Num_Line_Loads, 0);
+    Click(500, 600);
+    EXPECT_EQ(editor.Actual_Node, 3);
 }

@@ -2,14 +2,16 @@
 // their own widgets from the main window's "Mesh" command.
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include "design/forms/frmGenMesh.h"
-#include "design/mesh_fixture.h"
 #include "design/forms/frmelem.h"
+#include "design/mesh_fixture.h"
 #include "design/split_history.h"
 #include "model/editor_state.h"
+#include "model/settings.h"
 #include "model/view_transform.h"
 #include "shell/forms/work_windows.h"
 #include "shell/main_window_fixture.h"
@@ -194,4 +196,44 @@ TEST_F(Mesh_Panel_Test, AMacroAddedAfterASplitLeavesNoHistoryToReplay) {
     EXPECT_FALSE(Enabled("Backward"));
     EXPECT_FALSE(Enabled("All"));
     EXPECT_FALSE(Enabled("Forward"));
+}
+
+TEST_F(Mesh_Panel_Test, ZoomDrawsARectangleAndAClickAloneKeepsWaiting) {
+    Start();
+    Square();
+    Mesh_Command();
+    Picture* picture = Panel().Picture1;
+    int zoomin = Panel().Toolbar1->Index("Zoomin");
+    Click_Button("Zoomin");
+    ASSERT_TRUE(Panel().Toolbar1->Pressed(zoomin));
+    double scale = view.View_Scale_X;
+    QPoint at(To_Pixel_X(500), To_Pixel_Y(500));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(Panel().Toolbar1->Pressed(zoomin));
+    EXPECT_EQ(view.View_Scale_X, scale);
+    EXPECT_EQ(project.Num_Elements, 1);  // no split while zooming
+
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(To_Pixel_X(0), To_Pixel_Y(500)));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(To_Pixel_X(500), To_Pixel_Y(0)), picture->mapToGlobal(QPointF(0, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &drag);
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(To_Pixel_X(500), To_Pixel_Y(0)));
+    EXPECT_FALSE(Panel().Toolbar1->Pressed(zoomin));
+    EXPECT_TRUE(view.Zoom_Active);
+    EXPECT_GT(view.View_Scale_X, 1.5 * scale);
+
+    Click_Button("Zoomout");
+    EXPECT_FALSE(view.Zoom_Active);
+    EXPECT_DOUBLE_EQ(view.View_Scale_X, scale);
+}
+
+TEST_F(Mesh_Panel_Test, ARightClickSplitsToo) {
+    Start();
+    Square();
+    Mesh_Command();
+    QPoint at(To_Pixel_X(1000), To_Pixel_Y(300));
+    QTest::mouseMove(Panel().Picture1, at);
+    QTest::mouseClick(Panel().Picture1, Qt::RightButton, {}, at);
+    EXPECT_EQ(project.Num_Elements, 2);
+    EXPECT_EQ(project.Split_History[1].Side, 2);
 }

@@ -68,7 +68,7 @@ frmGraf::frmGraf() : Form("frmGraf", Drawing_Aids_Form) {
             continue;
         }
         Check1[k] = new Check_Box(SSGraf->Page(0), Control_Name("Check1", k), "");
-        visible->addWidget(Check1[k], k % 5 - (k > 4 ? 0 : 0), k < 4 ? 0 : 1);
+        visible->addWidget(Check1[k], k % 5, k < 4 ? 0 : 1);  // 0 to 3 left, 5 to 8 right
         connect(Check1[k], &Check_Box::Click, this, [this, k] { Check1_Click(k); });
     }
     Page_With_Buttons(SSGraf, 0, visible, Command1[0], Command2[0]);
