@@ -5,6 +5,7 @@
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
+#include "objects/forms/frmFunction.h"
 #include "objects/forms/object_forms.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
@@ -18,6 +19,7 @@ void Connect_Work_Windows() {
     Connect_Design_Windows();
     Connect_Condition_Dialogs();
     Connect_Material_Viewer();
+    Connect_Function_Editor();
     Connect_Object_Dialogs();
 }
 
