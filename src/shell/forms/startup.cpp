@@ -7,6 +7,7 @@
 #include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
 #include "objects/forms/frmFunction.h"
+#include "objects/forms/object_forms.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
@@ -21,6 +22,7 @@ void Connect_Work_Windows() {
     Connect_Material_Viewer();
     Connect_Condition_Windows();
     Connect_Function_Editor();
+    Connect_Object_Dialogs();
 }
 
 int Main(int argc, char** argv) {
