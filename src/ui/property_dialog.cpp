@@ -167,7 +167,7 @@ bool Property_Dialog::Store_Edits() {
         Msg_Box(Run_Refusal_Message, Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }
-    if (Store()) Announce(Design_Changed{});
+    Store();
     return true;
 }
 

@@ -120,8 +120,8 @@ public:
     /// The dialog's number boxes in their Enter order.
     const std::vector<NumberBox*>& Boxes() const { return order_; }
 
-    /// "OK", "Apply", "Cancel " as the buttons do. "OK" and "Apply" announce
-    /// Design_Changed when the record changed, and store nothing while a run computes.
+    /// "OK", "Apply", "Cancel " as the buttons do; "OK" and "Apply" store
+    /// nothing while a run computes.
     void OK();
     void Apply();
     void Cancel();

@@ -97,12 +97,9 @@ TEST_F(Thermal_Border, ThermalActiveShowsThePeriodsAndOkStoresTheFlag) {
     kit.Click("Check1_0");
     EXPECT_TRUE(form.Grid->isVisible());
     EXPECT_EQ(kit.Cell(1, 2), "72.0000");
-    int changes = 0;
-    Subscription listen = Subscribe<Design_Changed>([&](const Design_Changed&) { ++changes; });
     kit.OK();
     EXPECT_FALSE(kit.Open());
     EXPECT_EQ(project.Borders[1].Thermal_Active, 1);
-    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(Thermal_Border, ChoosingAnotherBorderAsksAndNoDropsTheEdits) {
