@@ -69,7 +69,7 @@ void Young_Concrete() {
     Maxwell_Record& x = m.Maxwell;
     x.Num_Units = 4;
     x.Retardation_Times = Numbered({10.0, 100.0, 1000.0, 1e6});
-    x.Coefficients.Reset(project.Max_Chain_Units, 6);
+    x.Coefficients.Reset(Max_Chain_Units, 6);
     const double shares[5] = {0, 0.15, 0.2, 0.2, 0.45};
     for (int j = 1; j <= 4; ++j)
         for (int r = 1; r <= 6; ++r) x.Coefficients(j, r) = shares[j];
@@ -113,16 +113,16 @@ void Block(int n) {
         Support_Record s;
         s.Node_1 = node(k, 0);
         s.Node_2 = node(k + 1, 0);
-        s.Length = 100;
         project.Mesh_Supports.Add(s);
     }
     Support_Record side;
     side.Node_1 = node(0, 0);
     side.Node_2 = node(1, 0);
-    side.Length = 100;
     side.Angle = 0;
     project.Mesh_Supports.Add(side);
     project.Num_Mesh_Supports = project.Mesh_Supports.Count();
+    run.Support_States.Reset(project.Num_Mesh_Supports);
+    for (Support_State& state : run.Support_States) state.Size.Length = 100;
 }
 
 void Prepare() {

@@ -53,12 +53,12 @@ void Commit_Crack_State(Gauss_Point_State& g) {
 
 void Commit_Gauss_Points() {
     for (int e = 1; e <= project.Num_Elements; ++e) {
-        const Element_Record& element = project.Elements[e];
-        double f = element.Strength_Factor < -0.99 ? 1.0 : element.Strength_Factor;
-        const Material_Record& m = database.Materials[element.Material_No];
+        double factor = run.Element_States[e].Strength_Factor;
+        double f = factor < -0.99 ? 1.0 : factor;
+        const Material_Record& m = Run_Material(e);
         for (int k = 1; k <= 4; ++k) {
             Gauss_Point_State& g = run.Gauss_States[e].Point[k];
-            double t = run.Temperatures_Old[run.Node_Equation[element.Corner[k]]];
+            double t = run.Temperatures_Old[run.Node_Equation[project.Elements[e].Corner[k]]];
             g.Maturity_Old = g.Maturity;
             g.C_Maturity_Old = g.C_Maturity;
             g.Moisture_Content_Old = g.Moisture_Content;
@@ -82,28 +82,29 @@ void Commit_Circuits(double t) {
     double mid = run.Mid_Time;
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         Circuit_Record& circuit = project.Circuits[c];
+        Circuit_State& state = run.Circuit_States[c];
         int sections = circuit.Num_Pipes + 2;
         if (circuit.Active_From < mid && mid < circuit.Active_Until) {
             Circuit_Output out;
             out.Section_Temperature.Reset(sections);
             out.Time = t;
             out.Flow = static_cast<float>(Time_Function_Value(project.Flow_Functions[circuit.Flow_Function], t));
-            out.Cooling_Capacity = static_cast<float>((circuit.Water_Temp[sections] - circuit.Water_Temp[1]) *
+            out.Cooling_Capacity = static_cast<float>((state.Water_Temp[sections] - state.Water_Temp[1]) *
                                                       out.Flow * circuit.Capacity / 3600);
-            for (int i = 1; i <= sections; ++i) out.Section_Temperature[i] = circuit.Water_Temp[i];
-            circuit.Num_Outputs += 1;
-            circuit.Outputs.Resize(circuit.Num_Outputs);
-            circuit.Outputs[circuit.Num_Outputs] = std::move(out);
+            for (int i = 1; i <= sections; ++i) out.Section_Temperature[i] = state.Water_Temp[i];
+            state.Num_Outputs += 1;
+            state.Outputs.Resize(state.Num_Outputs);
+            state.Outputs[state.Num_Outputs] = std::move(out);
         }
-        for (int i = 1; i <= sections; ++i) circuit.Water_Temp_Old[i] = circuit.Water_Temp[i];
+        for (int i = 1; i <= sections; ++i) state.Water_Temp_Old[i] = state.Water_Temp[i];
     }
 }
 
 void Commit_Mechanics() {
     for (int e = 1; e <= run.Num_Mech_Equations; ++e) run.Displacements_Old[e] = run.Displacements[e];
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
-        Interface_Record& f = project.Interfaces[j];
-        if (!f.Active) continue;
+        if (!project.Interfaces[j].Active) continue;
+        Interface_State& f = run.Interface_States[j];
         for (int p = 1; p <= 2; ++p) {
             f.Max_Opening_Old[p] = f.Max_Opening[p];
             f.Plastic_Slip_Old[p] = f.Plastic_Slip[p];
@@ -113,8 +114,8 @@ void Commit_Mechanics() {
         }
     }
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        Rebar_Record& bar = project.Rebars[b];
-        if (!bar.Active) continue;
+        if (!project.Rebars[b].Active) continue;
+        Rebar_State& bar = run.Rebar_States[b];
         bar.Plastic_Strain_Old = bar.Plastic_Strain;
         bar.Axial_Aux_Old = bar.Axial_Aux;
         bar.Hardening_Old = bar.Hardening;

@@ -29,9 +29,10 @@ double Ring_Temperature(const Circuit_Record& circuit, int section) {
     return sum / 8;
 }
 
-void Circuit_Water_Temperature(Circuit_Record& circuit, double t) {
+void Circuit_Water_Temperature(int c, double t) {
+    const Circuit_Record& circuit = project.Circuits[c];
     int outlet = circuit.Num_Pipes + 2;
-    auto& water = circuit.Water_Temp;
+    auto& water = run.Circuit_States[c].Water_Temp;
     float inlet = Single_Of(Time_Function_Value(project.Temperature_Functions[circuit.Inlet_Function], t));
     double mid = run.Mid_Time;
     if (!(circuit.Active_From < mid && mid < circuit.Active_Until)) {
@@ -72,17 +73,18 @@ double Stretch_End_Temperature(double tw, double p, double tc, double a) {
 }
 
 void Cooling_Water_Temperature(double t) {
-    for (int c = 1; c <= project.Num_Circuits; ++c) Circuit_Water_Temperature(project.Circuits[c], t);
+    for (int c = 1; c <= project.Num_Circuits; ++c) Circuit_Water_Temperature(c, t);
 }
 
 std::string Circuit_Results_Text() {
     Sequential_Writer out;
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
-        out.Long(circuit.Num_Outputs);
+        const Circuit_State& state = run.Circuit_States[c];
+        out.Long(state.Num_Outputs);
         out.End_Line();
-        for (int k = 1; k <= circuit.Num_Outputs; ++k) {
-            const Circuit_Output& record = circuit.Outputs[k];
+        for (int k = 1; k <= state.Num_Outputs; ++k) {
+            const Circuit_Output& record = state.Outputs[k];
             out.Double(record.Time);
             out.End_Line();
             out.Single(record.Flow);
@@ -117,20 +119,22 @@ void Read_Circuit_Results() {
         name = results.Result_Files[set][Circuit_Channel].File_Name;
         std::string text = Read_File_Bytes(Cooling_File(set));
         Sequential_Reader in(text);
+        if (run.Circuit_States.Count() < project.Num_Circuits) run.Circuit_States.Resize(project.Num_Circuits);
         for (int c = 1; c <= project.Num_Circuits; ++c) {
             Circuit_Record& circuit = project.Circuits[c];
+            Circuit_State& state = run.Circuit_States[c];
             int count = in.Long();
             // A count beyond one record per step and the start is damage, not data to size by.
             if (count < 1 || count > run.Num_Time_Steps + 1) throw Data_Error("record count");
-            circuit.Outputs.Resize(count);
+            state.Outputs.Resize(count);
             for (int k = 1; k <= count; ++k) {
-                Circuit_Output& record = circuit.Outputs[k];
+                Circuit_Output& record = state.Outputs[k];
                 record.Time = in.Double();
                 record.Flow = in.Single();
                 record.Cooling_Capacity = in.Single();
                 record.Section_Temperature.Resize(circuit.Num_Pipes + 2);
                 for (int i = 1; i <= circuit.Num_Pipes + 2; ++i) record.Section_Temperature[i] = in.Single();
-                circuit.Num_Outputs = k;
+                state.Num_Outputs = k;
             }
         }
     } catch (const std::exception&) {

@@ -40,6 +40,11 @@ public:
             results.Scale_Max[k] = results.Extreme_Max[k];
             results.Scale_Min[k] = results.Extreme_Min[k];
         }
+        // The extremes are those of the steps; the scales of humidity and
+        // moisture content still reach 0 (and 1), as they always have.
+        results.Scale_Min[4] = std::min(results.Scale_Min[4], 0.0);
+        results.Scale_Max[4] = std::max(results.Scale_Max[4], 1.0);
+        results.Scale_Min[5] = std::min(results.Scale_Min[5], 0.0);
     }
 
 private:
@@ -100,17 +105,13 @@ private:
         Standard(3, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.C_Maturity; }), true);
         Standard(4, Over_Nodes([](int q) { return run.Moisture[q]; }), true);
         Standard(5, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.Moisture_Content; }), true);
-        if (step_ == 1) {
-            results.Extreme_Min[4] = 0;
-            results.Extreme_Max[4] = 1;
-            results.Extreme_Min[5] = 0;
-        }
     }
 
     void Circuit() {
         int c = std::clamp(run.Diag_Circuit, 1, project.Num_Circuits);
         const Circuit_Record& circuit = project.Circuits[c];
-        double inlet = circuit.Water_Temp_Old[1], outlet = circuit.Water_Temp_Old[circuit.Num_Pipes + 2];
+        const Circuit_State& state = run.Circuit_States[c];
+        double inlet = state.Water_Temp_Old[1], outlet = state.Water_Temp_Old[circuit.Num_Pipes + 2];
         Diagnose(6, inlet, outlet);
         Widen(6, std::min(inlet, outlet), std::max(inlet, outlet));
 
@@ -165,14 +166,14 @@ private:
         Range normal, shear;
         for (int j = 1; j <= project.Num_Interfaces; ++j)
             for (int p = 1; p <= 2; ++p) {
-                normal.Take(project.Interfaces[j].Normal_Stress[p]);
-                shear.Take(project.Interfaces[j].Shear_Stress[p]);
+                normal.Take(run.Interface_States[j].Normal_Stress[p]);
+                shear.Take(run.Interface_States[j].Shear_Stress[p]);
             }
         Standard(23, normal, false);
         Standard(24, shear, false);
         Range axial, bond, slip;
         for (int b = 1; b <= project.Num_Rebars; ++b) {
-            const Rebar_Record& r = project.Rebars[b];
+            const Rebar_State& r = run.Rebar_States[b];
             axial.Take(r.Axial_Stress);
             for (int end = 1; end <= 2; ++end) {
                 bond.Take(r.Segment[end].Bond_Stress);

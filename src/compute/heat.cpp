@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr double Penalty_Factor = 1000;  // on the diagonal for prescribed temperatures
+
 constexpr double Heat_Tolerance = 0.01;  // [°C]
 constexpr double Radiation_Constant = 5.77e-8;  // [W/m2K4], as the model has always had it
 constexpr double Ring_Segment_Factor = 0.2618;   // π / 12: an eighth of the wall, over 3
@@ -26,7 +28,6 @@ Factor_Cache heat_factors;
 
 double Step_Weight(double dt) { return dt * 3.6 / 2; }
 
-const Material_Record& Material_Of(const Element_Record& element) { return database.Materials[element.Material_No]; }
 
 double Temperature_At(int function, double t) { return Time_Function_Value(project.Temperature_Functions[function], t); }
 
@@ -73,7 +74,7 @@ void Add_Element_Matrices(const Profile_Matrix& K, double w) {
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& element = project.Elements[e];
         if (!Element_Present(element, mid)) continue;
-        const Material_Record& material = Material_Of(element);
+        const Material_Record& material = Run_Material(e);
         const Gauss_State& state = run.Gauss_States[e];
         Corner_Equations eq = Element_Equations(element);
         Vector4 c{}, lambda{};
@@ -107,15 +108,15 @@ void Add_Border_Convection(const Profile_Matrix& K, double w) {
 // Each penalty scales with the diagonal as it stood before any penalty: taken
 // from a diagonal already raised, penalties compound until the factors overflow.
 void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, std::span<const double> base, double t) {
-    for (int i = 1; i <= project.Num_Node_T; ++i) {
-        const Node_T_Record& item = project.Node_T_Items[i];
+    for (int i = 1; i <= run.Num_Node_T; ++i) {
+        const Node_T_Record& item = run.Node_T_Items[i];
         if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
         double tp = Temperature_At(item.Temperature_Function, t);
         int e = run.Node_Equation[item.Node];
         double d = base[static_cast<std::size_t>(e)];
         if (!(d > 0)) continue;
-        run.Prescribed_Heat_Load[e] += project.Penalty_Factor * d * tp;
-        K.Diagonal(e) += project.Penalty_Factor * d;
+        run.Prescribed_Heat_Load[e] += Penalty_Factor * d * tp;
+        K.Diagonal(e) += Penalty_Factor * d;
     }
 }
 
@@ -123,8 +124,9 @@ void Add_Prescribed_Points(std::span<const double> base, double t) {
     for (int i = 1; i <= project.Num_Point_T; ++i) {
         const Point_T_Record& item = project.Point_T_Items[i];
         if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
-        if (item.Element < 1 || item.Element > project.Num_Elements) continue;
-        if (!Element_Present(project.Elements[item.Element], run.Mid_Time)) continue;
+        int element = run.Point_T_Places.Valid(i) ? run.Point_T_Places[i].Element : 0;
+        if (element < 1 || element > project.Num_Elements) continue;
+        if (!Element_Present(project.Elements[element], run.Mid_Time)) continue;
         Point_Temperature_Penalty(i, Temperature_At(item.Temperature_Function, t), base);
     }
 }
@@ -132,6 +134,7 @@ void Add_Prescribed_Points(std::span<const double> base, double t) {
 void Add_Pipe_Walls(const Profile_Matrix& K, double w) {
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
+        const Circuit_State& state = run.Circuit_States[c];
         if (!Circuit_Active(circuit, run.Mid_Time)) continue;
         for (int j = 1; j <= circuit.Num_Pipes; ++j)
             for (int k = 1; k <= 8; ++k) {
@@ -167,7 +170,7 @@ void Add_Element_Loads(std::span<double> rhs, double dt, double w) {
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& element = project.Elements[e];
         if (!Element_Present(element, mid)) continue;
-        const Material_Record& material = Material_Of(element);
+        const Material_Record& material = Run_Material(e);
         const Element_Matrix_Record& m = run.Element_Matrices[e];
         Corner_Equations eq = Element_Equations(element);
 
@@ -243,10 +246,11 @@ void Add_Pipe_Loads(std::span<double> rhs, double w) {
     auto t_old = run.Temperatures_Old.All();
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
+        const Circuit_State& state = run.Circuit_States[c];
         if (!Circuit_Active(circuit, run.Mid_Time)) continue;
         for (int j = 1; j <= circuit.Num_Pipes; ++j) {
             // Twice the water's mid-step temperature, as the explicit half needs it.
-            double sum = double(circuit.Water_Temp[j + 1]) + double(circuit.Water_Temp_Old[j + 1]);
+            double sum = double(state.Water_Temp[j + 1]) + double(state.Water_Temp_Old[j + 1]);
             for (int k = 1; k <= 8; ++k) {
                 Ring_Segment s = Ring_Segment_Of(circuit, j, k);
                 int ea = run.Node_Equation[s.Node_A], eb = run.Node_Equation[s.Node_B];
@@ -334,14 +338,14 @@ void Assemble_Heat_Load(double dt, double t) {
 }
 
 void Point_Temperature_Penalty(int item, double tp, std::span<const double> base) {
-    const Point_T_Record& point = project.Point_T_Items[item];
+    const Mesh_Place& point = run.Point_T_Places[item];
     Corner_Equations eq = Element_Equations(project.Elements[point.Element]);
     Profile_Matrix K = Heat_Profile();
     double dmax = base[static_cast<std::size_t>(eq[1])];
     for (int i = 2; i <= 4; ++i) dmax = std::max(dmax, base[static_cast<std::size_t>(eq[i])]);
     if (!(dmax > 0)) return;
     Vector4 b = Corner_Weights(point.Xi, point.Eta);
-    double p = project.Penalty_Factor * dmax;
+    double p = Penalty_Factor * dmax;
     for (int i = 1; i <= 4; ++i) {
         run.Prescribed_Heat_Load[eq[i]] += p * b[i] * tp;
         for (int j = i; j <= 4; ++j) K(eq[i], eq[j]) += p * b[i] * b[j];

@@ -9,6 +9,7 @@
 #include "base/host.h"
 #include "base/change_events.h"
 #include "model/project.h"
+#include "model/run_state.h"
 
 namespace {
 
@@ -161,7 +162,8 @@ std::string Build_Unsplit_Mesh(Project_State& p) {
     p.Num_Interfaces = interfaces.Count();
     for (int j = 1; j <= interfaces.Count(); ++j) p.Interfaces[j] = interfaces[j];
 
-    p.Num_Node_T = 0;  // a node list made for an earlier mesh is void
+    run.Num_Node_T = 0;  // a node list made for an earlier mesh is void
+    run.Node_T_Items.Clear();
     p.Circuits_Integrated = false;
     return "";
 }

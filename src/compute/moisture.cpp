@@ -22,10 +22,9 @@ constexpr double Capacity_Step = 0.0005;  // half the difference step of dw/dh
 
 Factor_Cache hygral_factors;
 
-const Material_Record& Material_Of(const Element_Record& element) { return database.Materials[element.Material_No]; }
 
-bool Hygral_Element(const Element_Record& element, double mid) {
-    return Material_Of(element).Has_Hygral && Element_Present(element, mid);
+bool Hygral_Element(int e, double mid) {
+    return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
 }
 
 /// The first hygral period of the border with From <= mid <= Until.
@@ -62,8 +61,8 @@ void Add_Diffusion_Elements(const Profile_Matrix& K, double w) {
     auto h_old = run.Moisture_Old.All();
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& element = project.Elements[e];
-        if (!Hygral_Element(element, mid)) continue;
-        const Material_Record& material = Material_Of(element);
+        if (!Hygral_Element(e, mid)) continue;
+        const Material_Record& material = Run_Material(e);
         Corner_Equations eq = Element_Equations(element);
         bool damage = project.Mech_Included && material.Hygral.Damage_Table_Option == 1;
         Vector4 D{};
@@ -152,8 +151,8 @@ void Add_Element_Loads(std::span<double> rhs, double w) {
     auto h_old = run.Moisture_Old.All();
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& element = project.Elements[e];
-        if (!Hygral_Element(element, mid)) continue;
-        const Material_Record& material = Material_Of(element);
+        if (!Hygral_Element(e, mid)) continue;
+        const Material_Record& material = Run_Material(e);
         const Element_Matrix_Record& m = run.Element_Matrices[e];
         Corner_Equations eq = Element_Equations(element);
 

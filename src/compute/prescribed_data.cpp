@@ -6,6 +6,7 @@
 
 #include "base/host.h"
 #include "model/project.h"
+#include "model/run_state.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ bool On_Line(const Design_Line& l, int node, double& along) {
 }
 
 bool Listed(int node) {
-    for (int i = 1; i <= project.Num_Node_T; ++i)
-        if (project.Node_T_Items[i].Node == node) return true;
+    for (int i = 1; i <= run.Num_Node_T; ++i)
+        if (run.Node_T_Items[i].Node == node) return true;
     return false;
 }
 
@@ -50,8 +51,8 @@ void Add_Node_T(const Condition_Head& item, int node) {
     r.Node = node;
     r.Present_From = item.Present_From;
     r.Present_Until = item.Present_Until;
-    project.Node_T_Items.Add(r);
-    project.Num_Node_T = project.Node_T_Items.Count();
+    run.Node_T_Items.Add(r);
+    run.Num_Node_T = run.Node_T_Items.Count();
 }
 
 /// The end nodes of every line item name design nodes; the first bad one is reported.
@@ -92,10 +93,10 @@ double Segment_Size(int node_1, int node_2) {
     return 0;
 }
 
-/// The segments of a line support or load between consecutive FE nodes on it.
-/// False when it lands on no part of the mesh.
+/// The segments of a line support or load between consecutive FE nodes on it,
+/// each with its size. False when it lands on no part of the mesh.
 template <class Item>
-bool Cut_Line_Item(const Item& item, List<Item>& into) {
+bool Cut_Line_Item(const Item& item, List<Item>& into, List<Item_Size>& sizes) {
     Design_Line l = Line_Between(item.Node_1, item.Node_2);
     List<double> along;
     List<int> nodes;
@@ -117,11 +118,11 @@ bool Cut_Line_Item(const Item& item, List<Item>& into) {
         const Node_Record& b = project.Nodes[segment.Node_2];
         segment.X = (a.X + b.X) * 0.5;
         segment.Y = (a.Y + b.Y) * 0.5;
-        segment.Length = std::hypot(b.X - a.X, b.Y - a.Y);
-        segment.Thickness_Or_Radius = Segment_Size(segment.Node_1, segment.Node_2);
+        Item_Size size{Segment_Size(segment.Node_1, segment.Node_2), std::hypot(b.X - a.X, b.Y - a.Y)};
         // A segment that acts on no element would act on nothing.
-        if (segment.Thickness_Or_Radius == 0 && !project.Out_Of_Plane.Axisymmetric) continue;
+        if (size.Thickness_Or_Radius == 0 && !project.Out_Of_Plane.Axisymmetric) continue;
         into.Add(segment);
+        sizes.Add(size);
         placed = true;
     }
     return placed;
@@ -174,8 +175,8 @@ bool Set_Prescribed_Data() {
     std::vector<std::string> nowhere;
     auto report = [&](const char* kind, int i) { nowhere.push_back(kind + std::to_string(i)); };
 
-    project.Num_Node_T = 0;
-    project.Node_T_Items.Clear();
+    run.Num_Node_T = 0;
+    run.Node_T_Items.Clear();
     for (int a = 1; a <= project.Num_Area_T; ++a) {
         const Area_T_Record& area = project.Area_T_Items[a];
         for (int n = 1; n <= project.Num_Nodes; ++n) {
@@ -203,19 +204,23 @@ bool Set_Prescribed_Data() {
         if (!placed) report("Line temperature ", i);
     }
 
+    run.Point_T_Places.Reset(project.Num_Point_T);
     for (int i = 1; i <= project.Num_Point_T; ++i) {
-        Locate_Item(project.Point_T_Items[i]);
-        if (project.Point_T_Items[i].Element == 0) report("Point temperature ", i);
+        const Point_T_Record& item = project.Point_T_Items[i];
+        Located_Point p = Locate_Point_In_Mesh(item.X, item.Y);
+        run.Point_T_Places[i] = {p.Element, p.Xi, p.Eta};
+        if (p.Element == 0) report("Point temperature ", i);
     }
 
     project.Num_Mesh_Supports = project.Num_Point_Supports;
     project.Mesh_Supports.Reset(project.Num_Point_Supports);
+    List<Item_Size> support_sizes{project.Num_Point_Supports};
     for (int i = 1; i <= project.Num_Point_Supports; ++i) {
         Support_Record& s = project.Mesh_Supports[i];
         s = project.Point_Supports[i];
         s.Node_1 = s.Node_2 = 0;
         Locate_Item(s);
-        s.Thickness_Or_Radius = Point_Size(s.Element, s.Xi, s.Eta);
+        support_sizes[i].Thickness_Or_Radius = Point_Size(s.Element, s.Xi, s.Eta);
         if (s.Element == 0) report("Point support ", i);
     }
 
@@ -224,13 +229,17 @@ bool Set_Prescribed_Data() {
                           "Check line supports again. An unexpected node connnection has been detected in line support "))
         return false;
     for (int i = 1; i <= project.Num_Line_Supports; ++i)
-        if (!Cut_Line_Item(project.Line_Supports[i], project.Mesh_Supports)) report("Line support ", i);
+        if (!Cut_Line_Item(project.Line_Supports[i], project.Mesh_Supports, support_sizes))
+            report("Line support ", i);
     project.Num_Mesh_Supports = project.Mesh_Supports.Count();
+    run.Support_States.Reset(project.Num_Mesh_Supports);
+    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) run.Support_States[i].Size = support_sizes[i];
 
+    run.Point_Load_Sizes.Reset(project.Num_Point_Loads);
     for (int i = 1; i <= project.Num_Point_Loads; ++i) {
         Load_Record& load = project.Point_Loads[i];
         Locate_Item(load);
-        load.Thickness_Or_Radius = Point_Size(load.Element, load.Xi, load.Eta);
+        run.Point_Load_Sizes[i].Thickness_Or_Radius = Point_Size(load.Element, load.Xi, load.Eta);
         if (load.Element == 0) report("Point load ", i);
     }
 
@@ -238,11 +247,12 @@ bool Set_Prescribed_Data() {
                           "Check line load again. An unexpected node connnection has been detected in line load ",
                           "Check line loads again. An unexpected node connnection has been detected in line load "))
         return false;
-    project.Num_Mesh_Line_Loads = 0;
-    project.Mesh_Line_Loads.Clear();
+    run.Mesh_Line_Loads.Clear();
+    run.Mesh_Line_Load_Sizes.Clear();
     for (int i = 1; i <= project.Num_Line_Loads; ++i)
-        if (!Cut_Line_Item(project.Line_Loads[i], project.Mesh_Line_Loads)) report("Line load ", i);
-    project.Num_Mesh_Line_Loads = project.Mesh_Line_Loads.Count();
+        if (!Cut_Line_Item(project.Line_Loads[i], run.Mesh_Line_Loads, run.Mesh_Line_Load_Sizes))
+            report("Line load ", i);
+    run.Num_Mesh_Line_Loads = run.Mesh_Line_Loads.Count();
 
     if (nowhere.empty()) return true;
     std::string text = "These items lie on no part of the mesh and take no part in the computations:";

@@ -5,7 +5,7 @@
 #include "base/list.h"
 #include "numerics/quadrilateral.h"
 
-/// Area and line temperatures become project.Node_T_Items; points are located
+/// Area and line temperatures become run.Node_T_Items; points are located
 /// in elements; line supports and loads are cut into one segment per pair of
 /// consecutive FE nodes; supports and loads get their out-of-plane size. False
 /// after a message when a line item names an impossible node, or when the user

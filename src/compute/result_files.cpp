@@ -11,6 +11,7 @@
 #include "base/text_file.h"
 #include "model/project.h"
 #include "model/results_state.h"
+#include "model/run_state.h"
 #include "model/settings.h"
 
 namespace {
@@ -118,7 +119,7 @@ void Set_Result_File_Names() {
     if (project.Num_Variants == 0) {
         project.Num_Variants = 1;
         if (project.Variant_Materials.Count() < 1) project.Variant_Materials.Resize(1);
-        project.Variant_Materials[1] = project.Replaced_Material;
+        project.Variant_Materials[1] = run.Replaced_Material;
     }
     int sets = project.Num_Variants;
     Result_Set_Name(project.Output_File, 1, sets);  // refuses a short name before anything changes

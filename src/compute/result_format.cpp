@@ -1,6 +1,8 @@
 #include "compute/result_format.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -79,7 +81,7 @@ void Write_Mechanical_Channels(int set) {
     if (Channel_In_Use(14)) {
         Record joints(set, 14);
         for (int j = 1; j <= project.Num_Interfaces; ++j) {
-            const Interface_Record& f = project.Interfaces[j];
+            const Interface_State& f = run.Interface_States[j];
             for (double v : {f.Normal_Stress[1], f.Normal_Stress[2], f.Shear_Stress[1], f.Shear_Stress[2]})
                 joints.Add(v);
         }
@@ -88,7 +90,7 @@ void Write_Mechanical_Channels(int set) {
     if (Channel_In_Use(15)) {
         Record bars(set, 15);
         for (int b = 1; b <= project.Num_Rebars; ++b) {
-            const Rebar_Record& r = project.Rebars[b];
+            const Rebar_State& r = run.Rebar_States[b];
             for (double v : {r.Axial_Stress, r.Segment[1].Bond_Stress, r.Segment[2].Bond_Stress, r.Segment[1].Slip,
                              r.Segment[2].Slip})
                 bars.Add(v);
@@ -127,6 +129,74 @@ void Write_Step_Results(int set) {
     Write_Gauss_Channel(set, 7, [](const Gauss_Point_State& g) { return g.Tensile_Strength; });
     Write_Gauss_Channel(set, 8, [](const Gauss_Point_State& g) { return g.Compressive_Strength; });
     if (project.Mech_Included) Write_Mechanical_Channels(set);
+}
+
+namespace {
+
+bool Storable(double x) { return std::abs(x) <= std::numeric_limits<float>::max(); }  // false for NaN too
+
+bool Storable(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double x) { return Storable(x); });
+}
+
+template <class Is_Storable>
+bool Storable_At_Gauss_Points(Is_Storable storable) {
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int k = 1; k <= 4; ++k)
+            if (!storable(run.Gauss_States[e].Point[k])) return false;
+    return true;
+}
+
+template <class T, class Is_Storable>
+bool Storable_Items(const List<T>& items, int count, Is_Storable storable) {
+    for (int i = 1; i <= std::min(count, items.Count()); ++i)
+        if (!storable(items[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string Unstorable_Quantity() {
+    for (int i = 1; i <= project.Num_Nodes; ++i) {
+        int q = run.Node_Equation[i];
+        if (!Storable(run.Temperatures[q])) return "temperatures";
+        if (!Storable(run.Moisture[q])) return "moisture potentials";
+    }
+    struct Gauss_Quantity {
+        const char* Name;
+        double Gauss_Point_State::*Field;
+    };
+    static constexpr Gauss_Quantity gauss[] = {
+        {"maturities", &Gauss_Point_State::Maturity},
+        {"C-maturities", &Gauss_Point_State::C_Maturity},
+        {"degrees of hydration", &Gauss_Point_State::Hydration_Degree},
+        {"moisture contents", &Gauss_Point_State::Moisture_Content},
+        {"tensile strengths", &Gauss_Point_State::Tensile_Strength},
+        {"compressive strengths", &Gauss_Point_State::Compressive_Strength},
+    };
+    for (const Gauss_Quantity& g : gauss)
+        if (!Storable_At_Gauss_Points([&](const Gauss_Point_State& p) { return Storable(p.*g.Field); }))
+            return g.Name;
+    if (!project.Mech_Included) return {};
+
+    if (!Storable_At_Gauss_Points([](const Gauss_Point_State& p) {
+            const Stress_Vector& s = p.Stress_Old[0];
+            return Storable({s[1], s[2], s[3], s[4], p.Crack_Model_Active ? p.Crack_Opening : 0.0});
+        }))
+        return "stresses";
+    if (!Storable_Items(run.Support_Values, project.Num_Mesh_Supports,
+                        [](const std::array<double, 2>& v) { return Storable({v[0], v[1]}); }))
+        return "support reactions";
+    if (!Storable_Items(run.Interface_States, project.Num_Interfaces, [](const Interface_State& f) {
+            return Storable({f.Normal_Stress[1], f.Normal_Stress[2], f.Shear_Stress[1], f.Shear_Stress[2]});
+        }))
+        return "interface stresses";
+    if (!Storable_Items(run.Rebar_States, project.Num_Rebars, [](const Rebar_State& r) {
+            return Storable({r.Axial_Stress, r.Segment[1].Bond_Stress, r.Segment[2].Bond_Stress, r.Segment[1].Slip,
+                             r.Segment[2].Slip});
+        }))
+        return "bar stresses and slips";
+    return {};
 }
 
 void Clamp_Extreme_Steps() {

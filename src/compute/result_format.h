@@ -10,6 +10,7 @@
 // Files of projects before version 108 hold Nt as an Integer.
 
 #include <cstdint>
+#include <string>
 
 /// The header's length in bytes.
 std::int64_t Header_Size(std::int64_t num_time_steps, std::int64_t num_storages, bool old_layout = false);
@@ -17,6 +18,11 @@ std::int64_t Header_Size(std::int64_t num_time_steps, std::int64_t num_storages,
 /// Appends one storage of every channel of the set in use. Throws File_Error
 /// when a file cannot be written.
 void Write_Step_Results(int set);
+
+/// The first quantity that a storage of the present state would hold as
+/// infinite or not a number in single precision, as a message names it
+/// ("maturities"); empty when every value can be stored.
+std::string Unstorable_Quantity();
 
 /// Holds the storage numbers of the extremes of slots 1 to 30 to the storages made.
 void Clamp_Extreme_Steps();

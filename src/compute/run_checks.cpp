@@ -11,7 +11,9 @@
 #include "compute/run_initialisation.h"
 #include "model/database.h"
 #include "model/material.h"
+#include "model/material_check.h"
 #include "model/project.h"
+#include "model/run_state.h"
 
 namespace {
 
@@ -42,9 +44,9 @@ bool Material_Known(const std::string& name) {
 }
 
 bool Any_Element_Replaced() {
-    if (!project.Variants_Enabled || project.Replaced_Elements.Count() != project.Num_Elements) return false;
+    if (!project.Variants_Enabled || run.Replaced_Elements.Count() != project.Num_Elements) return false;
     for (int e = 1; e <= project.Num_Elements; ++e)
-        if (project.Replaced_Elements[e]) return true;
+        if (run.Replaced_Elements[e]) return true;
     return false;
 }
 
@@ -71,6 +73,22 @@ void Check_Mesh() {
                               " mm). An axisymmetric section must lie on one side of its axis."};
 }
 
+/// The materials a run gives its elements: each element's by name, and the variants' replacements.
+std::set<int> Used_Material_Numbers() {
+    std::set<int> used;
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int m = 1; m <= database.Num_Materials; ++m)
+            if (database.Materials[m].Name == project.Elements[e].Material) {
+                used.insert(m);
+                break;
+            }
+    if (Any_Element_Replaced()) {
+        for (int v = 1; v <= project.Num_Variants; ++v) used.insert(project.Variant_Materials[v]);
+        if (project.Num_Variants == 0) used.insert(run.Replaced_Material);
+    }
+    return used;
+}
+
 void Check_Materials() {
     std::set<std::string> missing;
     for (int e = 1; e <= project.Num_Elements; ++e)
@@ -83,12 +101,19 @@ void Check_Materials() {
     if (Any_Element_Replaced())
         for (int v = 1; v <= std::max(1, project.Num_Variants); ++v) {
             // Without a list of variants the one variant takes the replaced material.
-            int m = project.Num_Variants == 0             ? project.Replaced_Material
+            int m = project.Num_Variants == 0             ? run.Replaced_Material
                     : project.Variant_Materials.Valid(v) ? project.Variant_Materials[v]
                                                          : 0;
             if (m < 1 || m > database.Num_Materials)
                 throw Refusal{"Computation variant " + std::to_string(v) + " has no material of the database."};
         }
+    // The laws divide by some values as they stand: inf or NaN must not reach the solver.
+    for (int m : Used_Material_Numbers()) {
+        const Material_Record& material = database.Materials[m];
+        std::string why = Unusable_Material_Value(material, project.Mech_Included);
+        if (!why.empty())
+            throw Refusal{"Material \"" + material.Name + "\" cannot be computed: " + why + "."};
+    }
 }
 
 void Check_Periods() {
@@ -121,18 +146,7 @@ void Check_Periods() {
 }
 
 void Check_Mechanical_Data() {
-    std::set<int> used;
-    for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int m = 1; m <= database.Num_Materials; ++m)
-            if (database.Materials[m].Name == project.Elements[e].Material) {
-                used.insert(m);
-                break;
-            }
-    if (Any_Element_Replaced()) {
-        for (int v = 1; v <= project.Num_Variants; ++v) used.insert(project.Variant_Materials[v]);
-        if (project.Num_Variants == 0) used.insert(project.Replaced_Material);
-    }
-    for (int m : used) {
+    for (int m : Used_Material_Numbers()) {
         const Material_Record& material = database.Materials[m];
         const Crack_Model* crack = Crack_Model_Of(material);
         if (!material.Has_Mechanical || !crack || !crack->Has_Variation) continue;

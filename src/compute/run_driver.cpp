@@ -148,6 +148,9 @@ private:
         if (mech_) Solve_Mechanics();
 
         Commit_Time_Step(t_);
+        // What a storage would hold as inf or NaN ends the variant, as a non-finite temperature does.
+        if (std::string quantity = Unstorable_Quantity(); !quantity.empty())
+            Fail_Step(quantity, step_, "are no finite numbers");
         diagnostic_index_ += 1;
         Make_Room_For_Diagnostics(diagnostic_index_);
         results.Diag_Times[diagnostic_index_] = t_;
@@ -262,6 +265,7 @@ private:
 
 /// The equation structure and the arrays, made once for every variant.
 void Prepare_Run() {
+    Restart_Random_Variation();
     run.Num_Equations = project.Num_Nodes;
     Set_Matrix_Structure();
     if (project.Mech_Included) {

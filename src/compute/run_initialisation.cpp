@@ -31,14 +31,13 @@ int Last_Material_Named(const std::string& name) {
 }
 
 void Resolve_Element_Materials(int variant) {
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        Element_Record& element = project.Elements[e];
-        if (int m = First_Material_Named(element.Material)) element.Material_No = m;
-    }
-    if (!project.Variants_Enabled) return;
-    if (project.Replaced_Elements.Count() != project.Num_Elements) project.Replaced_Elements.Reset(project.Num_Elements);
+    if (run.Element_States.Count() != project.Num_Elements) run.Element_States.Resize(project.Num_Elements);
     for (int e = 1; e <= project.Num_Elements; ++e)
-        if (project.Replaced_Elements[e]) project.Elements[e].Material_No = project.Variant_Materials[variant];
+        if (int m = First_Material_Named(project.Elements[e].Material)) run.Element_States[e].Material_No = m;
+    if (!project.Variants_Enabled) return;
+    if (run.Replaced_Elements.Count() != project.Num_Elements) run.Replaced_Elements.Reset(project.Num_Elements);
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        if (run.Replaced_Elements[e]) run.Element_States[e].Material_No = project.Variant_Materials[variant];
 }
 
 void Set_Initial_Nodal_Values() {
@@ -69,8 +68,8 @@ void Size_Crack_Arrays(Gauss_Point_State& g, bool active) {
     for (int i = 1; i <= strains; ++i) g.Softening_Factor_Old[i] = g.Softening_Factor[i] = 1.0;
 }
 
-void Initialise_Gauss_Point(Gauss_Point_State& g, Element_Record& element, const Material_Record& m,
-                            double temperature) {
+void Initialise_Gauss_Point(Gauss_Point_State& g, const Element_Record& element, Element_State& state,
+                            const Material_Record& m, double temperature) {
     g.Maturity_Old = g.Maturity = element.Init_Maturity;
     g.C_Maturity_Old = g.C_Maturity = element.Init_Maturity;
     g.Moisture_Content_Old = g.Moisture_Content = element.Init_Moisture_Content;
@@ -93,8 +92,8 @@ void Initialise_Gauss_Point(Gauss_Point_State& g, Element_Record& element, const
         g.Crack_Model_Active = crack && (c.Softening || (creep && c.EPFL));
         if (g.Crack_Model_Active) {
             if (c.Has_Variation) {
-                element.Strength_Factor = c.Variation_Ft;
-                element.Crack_Param_2 = c.Variation_Lvol;
+                state.Strength_Factor = c.Variation_Ft;
+                state.Crack_Param_2 = c.Variation_Lvol;
             }
             if (c.Lch > 0) g.Crack_Band_Width = c.Lch;
         }
@@ -109,12 +108,13 @@ void Initialise_Gauss_Point(Gauss_Point_State& g, Element_Record& element, const
 void Initialise_Gauss_States() {
     run.Moist_Included = false;
     for (int e = 1; e <= project.Num_Elements; ++e) {
-        Element_Record& element = project.Elements[e];
-        const Material_Record& m = Material_Of(element.Material_No);
-        element.Strength_Factor = element.Crack_Param_2 = -1.0;
+        const Element_Record& element = project.Elements[e];
+        Element_State& state = run.Element_States[e];
+        const Material_Record& m = Material_Of(state.Material_No);
+        state.Strength_Factor = state.Crack_Param_2 = -1.0;
         for (int k = 1; k <= 4; ++k) {
             double t = run.Temperatures_Old[run.Node_Equation[element.Corner[k]]];
-            Initialise_Gauss_Point(run.Gauss_States[e].Point[k], element, m, t);
+            Initialise_Gauss_Point(run.Gauss_States[e].Point[k], element, state, m, t);
         }
     }
 }
@@ -123,7 +123,7 @@ void Initialise_Gauss_States() {
 /// with a variation v; the others get 1. Strength draws come before volume draws.
 void Draw_Random_Variation() {
     for (int e = 1; e <= project.Num_Elements; ++e) {
-        Element_Record& element = project.Elements[e];
+        Element_State& element = run.Element_States[e];
         double v = element.Strength_Factor;
         if (v <= 0) {
             element.Strength_Factor = 1.0;
@@ -137,7 +137,7 @@ void Draw_Random_Variation() {
         }
     }
     for (int e = 1; e <= project.Num_Elements; ++e) {
-        Element_Record& element = project.Elements[e];
+        Element_State& element = run.Element_States[e];
         double v = element.Crack_Param_2;
         if (v <= 0) {
             element.Crack_Param_2 = 1.0;
@@ -149,19 +149,21 @@ void Draw_Random_Variation() {
 }
 
 void Initialise_Circuits() {
+    run.Circuit_States.Reset(project.Num_Circuits);
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         Circuit_Record& circuit = project.Circuits[c];
+        Circuit_State& state = run.Circuit_States[c];
         int sections = circuit.Num_Pipes + 2;
         float inlet = static_cast<float>(
             Time_Function_Value(project.Temperature_Functions[circuit.Inlet_Function], 0));
-        circuit.Outputs.Resize(1);
-        Circuit_Output& first = circuit.Outputs[1];
+        state.Outputs.Resize(1);
+        Circuit_Output& first = state.Outputs[1];
         first.Section_Temperature.Resize(sections);
-        if (circuit.Water_Temp.Count() < sections) circuit.Water_Temp.Resize(sections);
-        if (circuit.Water_Temp_Old.Count() < sections) circuit.Water_Temp_Old.Resize(sections);
+        state.Water_Temp.Reset(sections);
+        state.Water_Temp_Old.Reset(sections);
         for (int i = 1; i <= sections; ++i)
-            circuit.Water_Temp[i] = circuit.Water_Temp_Old[i] = first.Section_Temperature[i] = inlet;
-        circuit.Num_Outputs = 1;
+            state.Water_Temp[i] = state.Water_Temp_Old[i] = first.Section_Temperature[i] = inlet;
+        state.Num_Outputs = 1;
         first.Flow = static_cast<float>(
             Time_Function_Value(project.Flow_Functions[circuit.Flow_Function], circuit.Active_From));
         first.Cooling_Capacity = 0;
@@ -177,19 +179,23 @@ void Clear_Displacements() {
 }
 
 void Clear_Supports() {
-    for (int s = 1; s <= project.Num_Mesh_Supports; ++s) project.Mesh_Supports[s].Offset_Value = 0;
+    if (run.Support_States.Count() != project.Num_Mesh_Supports) run.Support_States.Resize(project.Num_Mesh_Supports);
+    for (Support_State& s : run.Support_States) {
+        s.Offset_Value = 0;
+        s.Offset_Captured = false;
+    }
     run.Support_Values.Reset(project.Num_Mesh_Supports);
-    for (int s = 1; s <= project.Num_Mesh_Supports; ++s) project.Mesh_Supports[s].Offset_Captured = false;
 }
 
 void Initialise_Interfaces() {
     const auto& nodes = project.Nodes;
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Interface_Record& f = project.Interfaces[j];
+        Interface_State& state = run.Interface_States[j];
         if (!f.Active) continue;
         double dx = nodes[f.Node_2].X - nodes[f.Node_1].X, dy = nodes[f.Node_2].Y - nodes[f.Node_1].Y;
-        f.Length = std::sqrt(dx * dx + dy * dy);
-        if (f.Length <= 0) {
+        state.Length = std::sqrt(dx * dx + dy * dy);
+        if (state.Length <= 0) {
             f.Active = false;
             continue;
         }
@@ -199,31 +205,31 @@ void Initialise_Interfaces() {
             continue;
         }
         const Material_Record& m = Material_Of(f.Material_No);
-        f.Cos = dx / f.Length;
-        f.Sin = dy / f.Length;
+        f.Cos = dx / state.Length;
+        f.Sin = dy / state.Length;
         static constexpr int normal_entry[] = {0, 7, 21, 33}, shear_entry[] = {0, 8, 22, 34};
         int type = std::clamp(m.Interface_Type, 0, 3);
         for (int p = 1; p <= 2; ++p) {
-            f.Normal_Stiffness[p] = type ? m.Interface_Props[normal_entry[type]] : 0;
-            f.Shear_Stiffness[p] = type ? m.Interface_Props[shear_entry[type]] : 0;
+            state.Normal_Stiffness[p] = type ? m.Interface_Props[normal_entry[type]] : 0;
+            state.Shear_Stiffness[p] = type ? m.Interface_Props[shear_entry[type]] : 0;
         }
         if (project.Out_Of_Plane.Axisymmetric) {
-            f.Weight[1] = (project.Out_Of_Plane.Offset_Radius + nodes[f.Node_1].X) * f.Length * 0.5;
-            f.Weight[2] = (project.Out_Of_Plane.Offset_Radius + nodes[f.Node_2].X) * f.Length * 0.5;
+            state.Weight[1] = (project.Out_Of_Plane.Offset_Radius + nodes[f.Node_1].X) * state.Length * 0.5;
+            state.Weight[2] = (project.Out_Of_Plane.Offset_Radius + nodes[f.Node_2].X) * state.Length * 0.5;
         } else {
-            double t1 = project.Elements[f.Element_1].Thickness, t2 = project.Elements[f.Element_2].Thickness;
-            f.Weight[1] = f.Weight[2] = (t1 < t2 ? t1 : t2) * f.Length * 0.5;
+            double t1 = project.Elements[state.Element_1].Thickness, t2 = project.Elements[state.Element_2].Thickness;
+            state.Weight[1] = state.Weight[2] = (t1 < t2 ? t1 : t2) * state.Length * 0.5;
         }
-        for (auto* h : {&f.Max_Opening_Old, &f.Max_Opening, &f.Plastic_Slip_Old, &f.Plastic_Slip,
-                        &f.Max_Shear_Displacement_Old, &f.Max_Shear_Displacement, &f.Normal_Jump_Old, &f.Normal_Jump,
-                        &f.Shear_Jump_Old, &f.Shear_Jump})
+        for (auto* h : {&state.Max_Opening_Old, &state.Max_Opening, &state.Plastic_Slip_Old, &state.Plastic_Slip,
+                        &state.Max_Shear_Displacement_Old, &state.Max_Shear_Displacement, &state.Normal_Jump_Old,
+                        &state.Normal_Jump, &state.Shear_Jump_Old, &state.Shear_Jump})
             h->fill(0);
-        f.Friction = 0;
+        state.Friction = 0;
         if (type == 1 || type == 3) {
             double phi = m.Interface_Props[type == 1 ? 5 : 31] * 0.017453;
-            if (std::cos(phi) > 0) f.Friction = (std::sin(phi) + 1) * 0.5 / std::cos(phi);
+            if (std::cos(phi) > 0) state.Friction = (std::sin(phi) + 1) * 0.5 / std::cos(phi);
         } else if (type == 2) {
-            f.Friction = m.Interface_Props[23];
+            state.Friction = m.Interface_Props[23];
         }
     }
 }
@@ -231,24 +237,25 @@ void Initialise_Interfaces() {
 void Initialise_Rebars() {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         Rebar_Record& bar = project.Rebars[b];
+        Rebar_State& state = run.Rebar_States[b];
         bar.Material_No = 0;
         bar.Active = false;
         bar.Material_No = Last_Material_Named(bar.Material);
-        for (auto* v : {&bar.Axial_Strain, &bar.Plastic_Strain_Old, &bar.Plastic_Strain, &bar.Hardening_Old,
-                        &bar.Hardening, &bar.Axial_Stress, &bar.Tangent_Modulus, &bar.Axial_Aux_Old, &bar.Axial_Aux,
-                        &bar.Axial_Aux2_Old, &bar.Axial_Aux2})
+        for (auto* v : {&state.Axial_Strain, &state.Plastic_Strain_Old, &state.Plastic_Strain, &state.Hardening_Old,
+                        &state.Hardening, &state.Axial_Stress, &state.Tangent_Modulus, &state.Axial_Aux_Old, &state.Axial_Aux,
+                        &state.Axial_Aux2_Old, &state.Axial_Aux2})
             *v = 0;
-        bar.Segment[1] = Rebar_Segment{};
-        bar.Area = bar.Diameter * 0.785398163 * bar.Diameter;
-        bar.Perimeter = bar.Diameter * 3.141592654;
+        state.Segment[1] = Rebar_Segment{};
+        state.Area = bar.Diameter * 0.785398163 * bar.Diameter;
+        state.Perimeter = bar.Diameter * 3.141592654;
         if (bar.Material_No == 0 || !Material_Of(bar.Material_No).Is_Rebar) continue;
         const Rebar_Data& r = Material_Of(bar.Material_No).Rebar;
         bar.Active = true;
-        bar.Strain_Bound_1 = bar.Strain_Bound_2 = r.Num_Steel_Points >= 2 ? r.Steel_Strain[2] : 0;
-        bar.Elastic_Modulus = bar.Tangent_Modulus = Steel_Unloading_Modulus(r);
+        state.Strain_Bound_1 = state.Strain_Bound_2 = r.Num_Steel_Points >= 2 ? r.Steel_Strain[2] : 0;
+        state.Elastic_Modulus = state.Tangent_Modulus = Steel_Unloading_Modulus(r);
         double kb = r.Num_Bond_Points >= 2 && r.Bond_Slip[2] > 0 ? r.Bond_Stress[2] / r.Bond_Slip[2] : 0;
-        bar.Segment[1].Bond_Stiffness.fill(kb);
-        bar.Segment[2] = bar.Segment[1];
+        state.Segment[1].Bond_Stiffness.fill(kb);
+        state.Segment[2] = state.Segment[1];
     }
 }
 
@@ -265,10 +272,9 @@ double Steel_Unloading_Modulus(const Rebar_Data& r) {
     return 0;
 }
 
-double Next_Random() {
-    static std::mt19937 generator;  // default seed, on purpose
-    return generator() * (1.0 / 4294967296.0);
-}
+double Next_Random() { return run.Random_Variation() * (1.0 / 4294967296.0); }
+
+void Restart_Random_Variation() { run.Random_Variation = std::mt19937{}; }
 
 void Initialise_Computation(int variant) {
     run.Gauss_States.Reset(project.Num_Elements);
@@ -280,7 +286,7 @@ void Initialise_Computation(int variant) {
     } else {
         // Without the random pass the variations would act as factors.
         for (int e = 1; e <= project.Num_Elements; ++e)
-            project.Elements[e].Strength_Factor = project.Elements[e].Crack_Param_2 = 1.0;
+            run.Element_States[e].Strength_Factor = run.Element_States[e].Crack_Param_2 = 1.0;
     }
     Initialise_Circuits();
     if (project.Mech_Included) Clear_Displacements();

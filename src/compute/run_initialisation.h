@@ -18,9 +18,12 @@ struct Rebar_Data;
 /// 0 when the table has no zero point or the slope is no positive number.
 double Steel_Unloading_Modulus(const Rebar_Data& steel);
 
-/// The run's uniform random numbers in [0, 1): never seeded, so the sequence
-/// is the same after every program start and runs on through all runs.
+/// The run's uniform random numbers in [0, 1), from run.Random_Variation.
 double Next_Random();
+
+/// The random sequence from its start, as every run begins, so that one
+/// project gives the same results every time.
+void Restart_Random_Variation();
 
 struct Time_Step_Table {
     int Num_Time_Steps = 0;

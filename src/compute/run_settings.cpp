@@ -8,6 +8,7 @@
 #include "base/rounding.h"
 #include "model/database.h"
 #include "model/project.h"
+#include "model/run_state.h"
 #include "model/settings.h"
 
 namespace {
@@ -89,40 +90,39 @@ bool Set_Period_Value(Project_State& p, int a, Period_Field field, double typed)
     return false;
 }
 
-void Resolve_Element_Materials(Project_State& p, const Material_Database& db) {
-    for (int e = 1; e <= p.Num_Elements; ++e) {
-        Element_Record& element = p.Elements[e];
+void Resolve_Element_Materials(const Project_State& p, Run_State& r, const Material_Database& db) {
+    if (r.Element_States.Count() != p.Num_Elements) r.Element_States.Resize(p.Num_Elements);
+    for (int e = 1; e <= p.Num_Elements; ++e)
         for (int m = 1; m <= db.Num_Materials; ++m)
-            if (db.Materials[m].Name == element.Material) {
-                element.Material_No = m;
+            if (db.Materials[m].Name == p.Elements[e].Material) {
+                r.Element_States[e].Material_No = m;
                 break;
             }
-    }
 }
 
-void Collect_Used_Materials(Project_State& p) {
-    p.Used_Materials.Clear();
+void Collect_Used_Materials(const Project_State& p, Run_State& r) {
+    r.Used_Materials.Clear();
     for (int e = 1; e <= p.Num_Elements; ++e) {
-        int m = p.Elements[e].Material_No;
-        if (std::find(p.Used_Materials.begin(), p.Used_Materials.end(), m) == p.Used_Materials.end())
-            p.Used_Materials.Add(m);
+        int m = r.Element_States[e].Material_No;
+        if (std::find(r.Used_Materials.begin(), r.Used_Materials.end(), m) == r.Used_Materials.end())
+            r.Used_Materials.Add(m);
     }
-    p.Num_Used_Materials = p.Used_Materials.Count();
+    r.Num_Used_Materials = r.Used_Materials.Count();
 }
 
-std::string Used_Material_Name(const Project_State& p, const Material_Database& db, int used) {
-    int m = p.Used_Materials[used];
+std::string Used_Material_Name(const Project_State& p, const Run_State& r, const Material_Database& db, int used) {
+    int m = r.Used_Materials[used];
     if (m >= 1 && m <= db.Num_Materials && m <= db.Materials.Count()) return db.Materials[m].Name;
     for (int e = 1; e <= p.Num_Elements; ++e)
-        if (p.Elements[e].Material_No == m) return p.Elements[e].Material;
+        if (r.Element_States[e].Material_No == m) return p.Elements[e].Material;
     return "";
 }
 
-void Choose_Replaced_Material(Project_State& p, int used) {
-    p.Replaced_Material = used >= 1 && used <= p.Used_Materials.Count() ? p.Used_Materials[used] : 0;
-    p.Replaced_Elements.Resize(p.Num_Elements);
+void Choose_Replaced_Material(const Project_State& p, Run_State& r, int used) {
+    r.Replaced_Material = used >= 1 && used <= r.Used_Materials.Count() ? r.Used_Materials[used] : 0;
+    r.Replaced_Elements.Resize(p.Num_Elements);
     for (int e = 1; e <= p.Num_Elements; ++e)
-        p.Replaced_Elements[e] = used >= 1 && p.Elements[e].Material_No == p.Replaced_Material;
+        r.Replaced_Elements[e] = used >= 1 && r.Element_States[e].Material_No == r.Replaced_Material;
 }
 
 void Reset_Variants(Project_State& p, const Material_Database& db) {

@@ -12,6 +12,7 @@
 
 struct Project_State;
 struct Material_Database;
+struct Run_State;
 
 /// The totals the dialog shows; the run builds its own table of steps.
 struct Step_Totals {
@@ -46,21 +47,21 @@ enum class Period_Field { From = 0, Until = 1, Storage_Interval = 2, Time_Increm
 /// False when nothing was stored.
 bool Set_Period_Value(Project_State& p, int a, Period_Field field, double typed);
 
-/// Material_No of every element: the first database material of its name,
-/// exactly as written; an element whose name matches none keeps its number.
-void Resolve_Element_Materials(Project_State& p, const Material_Database& db);
+/// Material_No of every element's run state: the first database material of
+/// its name, exactly as written; an element whose name matches none keeps its number.
+void Resolve_Element_Materials(const Project_State& p, Run_State& r, const Material_Database& db);
 
 /// Used_Materials: the distinct material numbers of the mesh in order of first
 /// use by element number. Empty without a mesh.
-void Collect_Used_Materials(Project_State& p);
+void Collect_Used_Materials(const Project_State& p, Run_State& r);
 
 /// The name shown for a used material: the database's, or for a number the
 /// database does not hold, the name its first element asks for.
-std::string Used_Material_Name(const Project_State& p, const Material_Database& db, int used);
+std::string Used_Material_Name(const Project_State& p, const Run_State& r, const Material_Database& db, int used);
 
 /// The material to be replaced is used material `used` (from 1): Replaced_Elements
 /// marks every element of it. 0 chooses none.
-void Choose_Replaced_Material(Project_State& p, int used);
+void Choose_Replaced_Material(const Project_State& p, Run_State& r, int used);
 
 /// A fresh variant list for the database: nothing marked, Variant_Materials(i) = i.
 void Reset_Variants(Project_State& p, const Material_Database& db);

@@ -33,10 +33,9 @@ struct Sweep_Work {
 };
 Sweep_Work work;
 
-const Material_Record& Material_Of(const Element_Record& element) { return database.Materials[element.Material_No]; }
 
-bool Hygral_Element(const Element_Record& element, double mid) {
-    return Material_Of(element).Has_Hygral && Element_Present(element, mid);
+bool Hygral_Element(int e, double mid) {
+    return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
 }
 
 /// Water-pressure periods of a border that apply in this step: every one strictly around mid-step.
@@ -61,8 +60,8 @@ void Prepare_Work() {
     work.Front.reserve(static_cast<std::size_t>(project.Num_Elements));
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& element = project.Elements[e];
-        if (!Hygral_Element(element, run.Mid_Time)) continue;
-        double limit = Material_Of(element).Hygral.H_Limit;
+        if (!Hygral_Element(e, run.Mid_Time)) continue;
+        double limit = Run_Material(e).Hygral.H_Limit;
         Corner_Equations eq = Element_Equations(element);
         for (int i = 1; i <= 4; ++i) {
             double& node = work.Node_Limit[static_cast<std::size_t>(eq[i])];
@@ -99,8 +98,8 @@ void Assemble_Saturated_System(const Profile_Matrix& K) {
     double mid = run.Mid_Time;
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& element = project.Elements[e];
-        if (!Hygral_Element(element, mid)) continue;
-        const Hygral_Record& hy = Material_Of(element).Hygral;
+        if (!Hygral_Element(e, mid)) continue;
+        const Hygral_Record& hy = Run_Material(e).Hygral;
         if (!hy.Saturated_Flow) continue;
         Corner_Equations eq = Element_Equations(element);
         double threshold = hy.H_Limit - Saturation_Margin;
@@ -132,7 +131,7 @@ void Fix_Border_Heads(const Profile_Matrix& K) {
 void Fix_Front_Heads(const Profile_Matrix& K) {
     for (int element : work.Front) {
         const Element_Record& e = project.Elements[element];
-        double threshold = Material_Of(e).Hygral.H_Limit - Saturation_Margin;
+        double threshold = Run_Material(element).Hygral.H_Limit - Saturation_Margin;
         Corner_Equations eq = Element_Equations(e);
         for (int i = 1; i <= 4; ++i)
             if (!work.Fixed[static_cast<std::size_t>(eq[i])] && run.Moisture[eq[i]] < threshold)
@@ -164,7 +163,7 @@ void Raise(int e, double h) {
 /// the step, so that the sweep starts again with the grown saturated zone.
 bool Fill_Front_Element(int element, double dt) {
     const Element_Record& e = project.Elements[element];
-    const Hygral_Record& hy = Material_Of(e).Hygral;
+    const Hygral_Record& hy = Run_Material(element).Hygral;
     Corner_Equations eq = Element_Equations(e);
     Packed_Matrix k;
     double volume;

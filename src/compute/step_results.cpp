@@ -9,6 +9,7 @@
 #include "mechanics/mechanics.h"
 #include "model/project.h"
 #include "model/results_state.h"
+#include "model/run_state.h"
 #include "model/units.h"
 
 namespace {
@@ -125,13 +126,14 @@ void Read_Stresses(int set, int storage) {
 
 void Read_Interfaces(int set, int storage) {
     std::vector<float> v = Read_Stored(set, 14, storage);
+    if (run.Interface_States.Count() < project.Num_Interfaces) run.Interface_States.Resize(project.Num_Interfaces);
     Shown_Range range;
     int quantity = results.Result_Quantity;
     std::size_t i = 0;
     for (int j = 1; j <= project.Num_Interfaces && i + 4 <= v.size(); ++j, i += 4) {
         double x[4];
         for (int n = 0; n < 4; ++n) x[n] = Displayed(12, v[i + static_cast<std::size_t>(n)]);
-        Interface_Record& f = project.Interfaces[j];
+        Interface_State& f = run.Interface_States[j];
         f.Normal_Stress[1] = x[0];
         f.Normal_Stress[2] = x[1];
         f.Shear_Stress[1] = x[2];
@@ -143,6 +145,7 @@ void Read_Interfaces(int set, int storage) {
 
 void Read_Rebars(int set, int storage) {
     std::vector<float> v = Read_Stored(set, 15, storage);
+    if (run.Rebar_States.Count() < project.Num_Rebars) run.Rebar_States.Resize(project.Num_Rebars);
     static constexpr int category[] = {12, 12, 12, 1, 1};  // stress, bond stresses, slips
     Shown_Range range;
     int quantity = results.Result_Quantity;
@@ -150,7 +153,7 @@ void Read_Rebars(int set, int storage) {
     for (int b = 1; b <= project.Num_Rebars && i + 5 <= v.size(); ++b, i += 5) {
         double x[5];
         for (int n = 0; n < 5; ++n) x[n] = Displayed(category[n], v[i + static_cast<std::size_t>(n)]);
-        Rebar_Record& r = project.Rebars[b];
+        Rebar_State& r = run.Rebar_States[b];
         r.Axial_Stress = x[0];
         r.Segment[1].Bond_Stress = x[1];
         r.Segment[2].Bond_Stress = x[2];

@@ -199,7 +199,7 @@ bool Make_Cooling_Circuit() {
     }
     Circuit_Record c = e.Circuit_Edit;
     // The template may hold a one-pipe circuit of a project file: two pipes
-    // need room for their nodes, distances and water temperatures.
+    // need room for their nodes and distances.
     static constexpr std::array<double, 4> Default_Distances{0, 5, 10, 5};
     c.Num_Pipes = 2;
     c.Pipe_Nodes.Reset(2);
@@ -209,8 +209,6 @@ bool Make_Cooling_Circuit() {
     c.Distances.Resize(3);
     for (int k = had + 1; k <= 3; ++k) c.Distances[k] = Default_Distances[k];
     c.Section_Nodes.Reset(2);
-    c.Water_Temp.Reset(4);
-    c.Water_Temp_Old.Reset(4);
     e.Actual_Circuit = Append(project.Circuits, project.Num_Circuits, c);
     e.Num_Polygon_Nodes = 0;
     e.Created_Node_Count = 0;

@@ -182,8 +182,6 @@ std::string Integrate_Circuits(Project_State& p) {
     for (int c = 1; c <= work.Num_Circuits; ++c) {
         Circuit_Record& circuit = work.Circuits[c];
         circuit.Section_Nodes.Reset(circuit.Num_Pipes);
-        circuit.Water_Temp.Reset(circuit.Num_Pipes + 2);
-        circuit.Water_Temp_Old.Reset(circuit.Num_Pipes + 2);
         for (int k = 1; k <= circuit.Num_Pipes; ++k) {
             std::string why;
             int node = k <= circuit.Pipe_Nodes.Count() ? circuit.Pipe_Nodes[k] : 0;

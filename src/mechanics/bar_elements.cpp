@@ -17,15 +17,23 @@ namespace {
 
 constexpr double Token_Stiffness = 1e-6;  // over EA/L, across a piece without bond
 
-bool Present(const Rebar_Record& piece) {
-    return piece.Present_From <= run.Mid_Time && run.Mid_Time < piece.Present_Until;
+/// A bar element: what the file stores, and what the run finds for it.
+struct Piece {
+    const Rebar_Record& Bar;
+    Rebar_State& State;
+};
+
+Piece Piece_Of(int b) { return {project.Rebars[b], run.Rebar_States[b]}; }
+
+bool Present(const Piece& piece) {
+    return piece.Bar.Present_From <= run.Mid_Time && run.Mid_Time < piece.Bar.Present_Until;
 }
 
-bool Bonded(const Rebar_Record& piece) { return piece.Host_Element > 0 && Takes_Part(piece.Host_Element); }
+bool Bonded(const Piece& piece) { return piece.State.Host_Element > 0 && Takes_Part(piece.State.Host_Element); }
 
 bool Acts(int b) {
-    const Rebar_Record& piece = project.Rebars[b];
-    return piece.Active && mech.Bar_Acting[mech.Bar_Of_Piece[b]] && Present(piece);
+    Piece piece = Piece_Of(b);
+    return piece.Bar.Active && mech.Bar_Acting[mech.Bar_Of_Piece[b]] && Present(piece);
 }
 
 /// The piece's equations: the host's eight when bonded, then its own four.
@@ -35,22 +43,22 @@ struct Piece_Equations {
     bool Bonded = false;
 };
 
-Piece_Equations Equations_Of(const Rebar_Record& piece) {
+Piece_Equations Equations_Of(const Piece& piece) {
     Piece_Equations q;
     q.Bonded = Bonded(piece);
-    int own = piece.Dof_Count - 4;
-    for (int i = 0; i < 4; ++i) q.Own[i] = Equation_Of(piece.Dof_List[own + 1 + i]);
+    int own = piece.Bar.Dof_Count - 4;
+    for (int i = 0; i < 4; ++i) q.Own[i] = Equation_Of(piece.Bar.Dof_List[own + 1 + i]);
     if (q.Bonded)
-        for (int i = 0; i < 8; ++i) q.Host[i] = Equation_Of(piece.Dof_List[1 + i]);
+        for (int i = 0; i < 8; ++i) q.Host[i] = Equation_Of(piece.Bar.Dof_List[1 + i]);
     return q;
 }
 
-const std::array<double, 5>& Shape_At_End(const Rebar_Record& piece, int end) {
-    return end == 1 ? piece.Shape_End_1 : piece.Shape_End_2;
+const std::array<double, 5>& Shape_At_End(const Piece& piece, int end) {
+    return end == 1 ? piece.Bar.Shape_End_1 : piece.Bar.Shape_End_2;
 }
 
 /// A value over the host's corners at a piece end: Σ N_i v_i along (cx, cy).
-double Host_Along(const Rebar_Record& piece, const Piece_Equations& q, int end, std::span<const double> v, double cx,
+double Host_Along(const Piece& piece, const Piece_Equations& q, int end, std::span<const double> v, double cx,
                   double cy) {
     const std::array<double, 5>& n = Shape_At_End(piece, end);
     double sum = 0;
@@ -63,7 +71,7 @@ double Own_Along(const Piece_Equations& q, int end, std::span<const double> v, d
 }
 
 /// A force F along (cx, cy) on the piece's end, and −F on the host there.
-void Add_End_Force(const Rebar_Record& piece, const Piece_Equations& q, int end, double force, double cx, double cy,
+void Add_End_Force(const Piece& piece, const Piece_Equations& q, int end, double force, double cx, double cy,
                    std::span<double> forces) {
     forces[q.Own[2 * end - 2]] += force * cx;
     forces[q.Own[2 * end - 1]] += force * cy;
@@ -75,33 +83,33 @@ void Add_End_Force(const Rebar_Record& piece, const Piece_Equations& q, int end,
 }
 
 /// The host's temperature change over the step at the piece's middle.
-double Host_Warming(const Rebar_Record& piece) {
-    if (piece.Host_Element <= 0) return 0;
-    const Element_Record& host = project.Elements[piece.Host_Element];
+double Host_Warming(const Piece& piece) {
+    if (piece.State.Host_Element <= 0) return 0;
+    const Element_Record& host = project.Elements[piece.State.Host_Element];
     double change = 0;
     for (int c = 1; c <= 4; ++c) {
         int q = run.Node_Equation[host.Corner[c]];
-        double n = (piece.Shape_End_1[c] + piece.Shape_End_2[c]) / 2;
+        double n = (piece.Bar.Shape_End_1[c] + piece.Bar.Shape_End_2[c]) / 2;
         change += n * (run.Temperatures[q] - run.Temperatures_Old[q]);
     }
     return change;
 }
 
-const Envelope_Law& Steel_Law(const Rebar_Record& piece) {
-    int m = piece.Material_No;
-    if (mech.Steel_Modulus[m] != piece.Elastic_Modulus) {
+const Envelope_Law& Steel_Law(const Piece& piece) {
+    int m = piece.Bar.Material_No;
+    if (mech.Steel_Modulus[m] != piece.State.Elastic_Modulus) {
         const Rebar_Data& r = database.Materials[m].Rebar;
         auto n = static_cast<std::size_t>(r.Num_Steel_Points);
         mech.Steel_Laws[m] = Steel_Envelope(r.Steel_Strain.All().subspan(1, n), r.Steel_Stress.All().subspan(1, n),
-                                            piece.Elastic_Modulus);
-        mech.Steel_Modulus[m] = piece.Elastic_Modulus;
+                                            piece.State.Elastic_Modulus);
+        mech.Steel_Modulus[m] = piece.State.Elastic_Modulus;
     }
     return mech.Steel_Laws[m];
 }
 
-const Envelope_Law& Bond_Law(const Rebar_Record& piece) {
-    int m = piece.Material_No;
-    double k = piece.Segment[1].Bond_Stiffness[1];
+const Envelope_Law& Bond_Law(const Piece& piece) {
+    int m = piece.Bar.Material_No;
+    double k = piece.State.Segment[1].Bond_Stiffness[1];
     if (mech.Bond_Modulus[m] != k) {
         const Rebar_Data& r = database.Materials[m].Rebar;
         auto n = static_cast<std::size_t>(r.Num_Bond_Points);
@@ -111,16 +119,16 @@ const Envelope_Law& Bond_Law(const Rebar_Record& piece) {
     return mech.Bond_Laws[m];
 }
 
-double Axial_Stiffness(const Rebar_Record& piece) { return piece.Elastic_Modulus * piece.Area / piece.Length; }
+double Axial_Stiffness(const Piece& piece) { return piece.State.Elastic_Modulus * piece.State.Area / piece.Bar.Length; }
 
-double Dowel_Spring(const Rebar_Record& piece) {
-    const Rebar_Data& r = database.Materials[piece.Material_No].Rebar;
-    return std::max(Dowel_Stiffness(r.Dowel_Stiffness, piece.Diameter, piece.Length),
+double Dowel_Spring(const Piece& piece) {
+    const Rebar_Data& r = database.Materials[piece.Bar.Material_No].Rebar;
+    return std::max(Dowel_Stiffness(r.Dowel_Stiffness, piece.Bar.Diameter, piece.Bar.Length),
                     Token_Stiffness * Axial_Stiffness(piece));
 }
 
-double Thermal_Dilatation(const Rebar_Record& piece) {
-    const Property_Function& f = database.Materials[piece.Material_No].Thermal_Dilatation;
+double Thermal_Dilatation(const Piece& piece) {
+    const Property_Function& f = database.Materials[piece.Bar.Material_No].Thermal_Dilatation;
     return f.Y_Values.Count() >= 1 ? f.Y_Values[1] : 0.0;
 }
 
@@ -128,14 +136,14 @@ double Thermal_Dilatation(const Rebar_Record& piece) {
 
 void Begin_Bar_Step(bool new_variant) {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        Rebar_Record& piece = project.Rebars[b];
+        Piece piece = Piece_Of(b);
         // Every step starts from the committed history.
-        piece.Plastic_Strain = piece.Plastic_Strain_Old;
-        piece.Axial_Aux = piece.Axial_Aux_Old;
-        piece.Hardening = piece.Hardening_Old;
-        piece.Axial_Aux2 = piece.Axial_Aux2_Old;
+        piece.State.Plastic_Strain = piece.State.Plastic_Strain_Old;
+        piece.State.Axial_Aux = piece.State.Axial_Aux_Old;
+        piece.State.Hardening = piece.State.Hardening_Old;
+        piece.State.Axial_Aux2 = piece.State.Axial_Aux2_Old;
         for (int end = 1; end <= 2; ++end) {
-            Rebar_Segment& s = piece.Segment[end];
+            Rebar_Segment& s = piece.State.Segment[end];
             s.Plastic_Slip = s.Plastic_Slip_Old;
             s.Bond_Aux = s.Bond_Aux_Old;
             s.Max_Slip = s.Max_Slip_Old;
@@ -147,15 +155,15 @@ void Begin_Bar_Step(bool new_variant) {
             mech.Lateral_Start[b] = mech.Lateral[b] = {};
             continue;
         }
-        mech.Axial_Strain_Start[b] = piece.Axial_Strain;
-        mech.Slip_Start[b] = {0, piece.Segment[1].Slip, piece.Segment[2].Slip};
+        mech.Axial_Strain_Start[b] = piece.State.Axial_Strain;
+        mech.Slip_Start[b] = {0, piece.State.Segment[1].Slip, piece.State.Segment[2].Slip};
         mech.Lateral_Start[b] = mech.Lateral[b];
     }
     // A bar acts only where some piece is bonded: else nothing would hold it.
     for (int d = 1; d <= project.Num_Design_Rebars; ++d) mech.Bar_Acting[d] = false;
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        const Rebar_Record& piece = project.Rebars[b];
-        if (piece.Active && Present(piece) && Bonded(piece)) mech.Bar_Acting[mech.Bar_Of_Piece[b]] = true;
+        Piece piece = Piece_Of(b);
+        if (piece.Bar.Active && Present(piece) && Bonded(piece)) mech.Bar_Acting[mech.Bar_Of_Piece[b]] = true;
     }
 }
 
@@ -164,19 +172,19 @@ void Update_Bars() {
     std::span<const double> du = run.Displacement_Increments.All();
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         if (!Acts(b)) continue;
-        Rebar_Record& piece = project.Rebars[b];
+        Piece piece = Piece_Of(b);
         Piece_Equations q = Equations_Of(piece);
-        double tx = piece.Cos, ty = piece.Sin, nx = -piece.Sin, ny = piece.Cos;
+        double tx = piece.Bar.Cos, ty = piece.Bar.Sin, nx = -piece.Bar.Sin, ny = piece.Bar.Cos;
 
         // Steel, whose thermal strain follows the host's temperature.
         double stretch = Own_Along(q, 2, du, tx, ty) - Own_Along(q, 1, du, tx, ty);
-        piece.Axial_Strain =
-            mech.Axial_Strain_Start[b] + stretch / piece.Length - Thermal_Dilatation(piece) * Host_Warming(piece);
-        Envelope_Update steel = Envelope_Stress(Steel_Law(piece), piece.Plastic_Strain_Old, piece.Axial_Strain);
-        piece.Axial_Stress = steel.Stress;
-        piece.Plastic_Strain = steel.Plastic;
-        piece.Tangent_Modulus = steel.Tangent;
-        double axial = steel.Stress * piece.Area;
+        piece.State.Axial_Strain =
+            mech.Axial_Strain_Start[b] + stretch / piece.Bar.Length - Thermal_Dilatation(piece) * Host_Warming(piece);
+        Envelope_Update steel = Envelope_Stress(Steel_Law(piece), piece.State.Plastic_Strain_Old, piece.State.Axial_Strain);
+        piece.State.Axial_Stress = steel.Stress;
+        piece.State.Plastic_Strain = steel.Plastic;
+        piece.State.Tangent_Modulus = steel.Tangent;
+        double axial = steel.Stress * piece.State.Area;
         forces[q.Own[0]] -= axial * tx;
         forces[q.Own[1]] -= axial * ty;
         forces[q.Own[2]] += axial * tx;
@@ -195,10 +203,10 @@ void Update_Bars() {
         const Envelope_Law& bond = Bond_Law(piece);
         double dowel = Dowel_Spring(piece);
         for (int end = 1; end <= 2; ++end) {
-            Rebar_Segment& s = piece.Segment[end];
+            Rebar_Segment& s = piece.State.Segment[end];
             s.Slip = mech.Slip_Start[b][end] + Own_Along(q, end, du, tx, ty) - Host_Along(piece, q, end, du, tx, ty);
             Bond_Update r =
-                Bond_Slip_Update(bond, {s.Plastic_Slip_Old, s.Max_Slip_Old}, s.Slip, piece.Perimeter, piece.Length);
+                Bond_Slip_Update(bond, {s.Plastic_Slip_Old, s.Max_Slip_Old}, s.Slip, piece.State.Perimeter, piece.Bar.Length);
             s.Bond_Stress = r.Bond_Stress;
             s.Plastic_Slip = r.State.Plastic_Slip;
             s.Max_Slip = r.State.Max_Slip;
@@ -219,7 +227,7 @@ void Assemble_Bars() {
     std::array<int, 12> equations;
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         if (!Acts(b)) continue;
-        const Rebar_Record& piece = project.Rebars[b];
+        Piece piece = Piece_Of(b);
         Piece_Equations q = Equations_Of(piece);
         // Equations: the host's eight when bonded, then the piece's own four.
         int host = q.Bonded ? 8 : 0, count = host + 4;
@@ -243,14 +251,14 @@ void Assemble_Bars() {
             const std::array<double, 5>& n = Shape_At_End(piece, end);
             for (int c = 1; c <= 4; ++c) g[2 * c - 2] = -n[c] * cx, g[2 * c - 1] = -n[c] * cy;
         };
-        double tx = piece.Cos, ty = piece.Sin, nx = -piece.Sin, ny = piece.Cos;
+        double tx = piece.Bar.Cos, ty = piece.Bar.Sin, nx = -piece.Bar.Sin, ny = piece.Bar.Cos;
         between_own(tx, ty);
         spring(Axial_Stiffness(piece));
         if (!q.Bonded) {
             between_own(nx, ny);
             spring(Token_Stiffness * Axial_Stiffness(piece));
         } else {
-            double bond = Bond_Law(piece).Elastic_Stiffness * piece.Perimeter * piece.Length / 2;
+            double bond = Bond_Law(piece).Elastic_Stiffness * piece.State.Perimeter * piece.Bar.Length / 2;
             double dowel = Dowel_Spring(piece);
             for (int end = 1; end <= 2; ++end) {
                 own_against_host(end, tx, ty);

@@ -129,7 +129,7 @@ void Update_Elements(double dt) {
     for (int el = 1; el <= project.Num_Elements; ++el) {
         if (!Takes_Part(el)) continue;
         const Element_Record& e = project.Elements[el];
-        const Material_Record& m = database.Materials[e.Material_No];
+        const Material_Record& m = Run_Material(el);
         Element_Kinematics_Of(el, k);
         double du[Max_Element_Equations];
         for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
@@ -137,7 +137,7 @@ void Update_Elements(double dt) {
         int units = Creep_Units(m);
         bool burger = m.Mechanical_Model == "Burger Model";
         const Crack_Model* model = Crack_Model_Of(m);
-        const Table& curve = mech.Crack_Tables[e.Material_No];
+        const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
         bool softens = model && model->Softening && !curve.empty();
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {
@@ -173,7 +173,7 @@ void Compute_Imposed_Forces(double dt) {
     for (int el = 1; el <= project.Num_Elements; ++el) {
         if (!Takes_Part(el)) continue;
         const Element_Record& e = project.Elements[el];
-        const Material_Record& m = database.Materials[e.Material_No];
+        const Material_Record& m = Run_Material(el);
         Element_Kinematics_Of(el, k);
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {

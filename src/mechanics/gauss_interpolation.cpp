@@ -22,9 +22,10 @@ double At_Point(const Element_Record& e, int k, const List<double>& field) {
 void Interpolate_To_Gauss_Points() {
     for (int el = 1; el <= project.Num_Elements; ++el) {
         const Element_Record& e = project.Elements[el];
-        const Material_Record* m = Element_Material(e);
+        const Material_Record* m = Element_Material(el);
         if (!m || !m->Has_Mechanical) continue;
-        double factor = e.Strength_Factor < -0.99 ? 1.0 : e.Strength_Factor;
+        double variation = run.Element_States[el].Strength_Factor;
+        double factor = variation < -0.99 ? 1.0 : variation;
         for (int k = 1; k <= 4; ++k) {
             Gauss_Point_State& g = run.Gauss_States[el].Point[k];
             g.Temperature_Start = At_Point(e, k, run.Temperatures_Old);

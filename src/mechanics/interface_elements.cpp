@@ -13,27 +13,35 @@ namespace {
 
 int Next_Corner(int k) { return k % 4 + 1; }
 
+/// A mesh interface: what the file stores, and what the run finds for it.
+struct Joint {
+    const Interface_Record& Record;
+    Interface_State& State;
+};
+
+Joint Joint_Of(int j) { return {project.Interfaces[j], run.Interface_States[j]}; }
+
 /// Equations of a point's two nodes: x, y on Element_1's side, then on Element_2's.
-std::array<int, 4> Point_Equations(const Interface_Record& f, int point) {
-    const Element_Record& one = project.Elements[f.Element_1];
-    const Element_Record& two = project.Elements[f.Element_2];
+std::array<int, 4> Point_Equations(const Joint& f, int point) {
+    const Element_Record& one = project.Elements[f.State.Element_1];
+    const Element_Record& two = project.Elements[f.State.Element_2];
     // Element_1's side runs Node_1 → Node_2, Element_2's back.
-    int corner_1 = point == 1 ? f.Side_1 : Next_Corner(f.Side_1);
-    int corner_2 = point == 1 ? Next_Corner(f.Side_2) : f.Side_2;
+    int corner_1 = point == 1 ? f.State.Side_1 : Next_Corner(f.State.Side_1);
+    int corner_2 = point == 1 ? Next_Corner(f.State.Side_2) : f.State.Side_2;
     return {Equation_Of(one.Dof_Nodes[2 * corner_1 - 1]), Equation_Of(one.Dof_Nodes[2 * corner_1]),
             Equation_Of(two.Dof_Nodes[2 * corner_2 - 1]), Equation_Of(two.Dof_Nodes[2 * corner_2])};
 }
 
-bool Acts(const Interface_Record& f) { return f.Active && Takes_Part(f.Element_1) && Takes_Part(f.Element_2); }
+bool Acts(const Joint& f) { return f.Record.Active && Takes_Part(f.State.Element_1) && Takes_Part(f.State.Element_2); }
 
 }  // namespace
 
 void Refresh_Interface_Laws() {
     // The cohesion factor is the run's start value of the joint.
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
-        const Interface_Record& f = project.Interfaces[j];
+        Joint f = Joint_Of(j);
         Interface_Law& law = mech.Interface_Laws[j];
-        if (f.Active && !law.Tension.empty()) law.Cohesion_Factor = f.Friction;
+        if (f.Record.Active && !law.Tension.empty()) law.Cohesion_Factor = f.State.Friction;
     }
 }
 
@@ -41,42 +49,42 @@ void Update_Interfaces() {
     std::span<double> forces = run.Internal_Forces.All();
     std::span<const double> du = run.Displacement_Increments.All();
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
-        Interface_Record& f = project.Interfaces[j];
-        if (!f.Active) continue;
+        Joint f = Joint_Of(j);
+        if (!f.Record.Active) continue;
         bool acts = Acts(f);
-        double nx = -f.Sin, ny = f.Cos;  // opening
-        double tx = f.Cos, ty = f.Sin;   // slip
+        double nx = -f.Record.Sin, ny = f.Record.Cos;  // opening
+        double tx = f.Record.Cos, ty = f.Record.Sin;   // slip
         for (int p = 1; p <= 2; ++p) {
             if (!acts) {
                 // Nothing moves the joint: the step leaves its history as it was.
-                f.Normal_Jump[p] = f.Normal_Jump_Old[p];
-                f.Shear_Jump[p] = f.Shear_Jump_Old[p];
-                f.Max_Opening[p] = f.Max_Opening_Old[p];
-                f.Plastic_Slip[p] = f.Plastic_Slip_Old[p];
-                f.Max_Shear_Displacement[p] = f.Max_Shear_Displacement_Old[p];
-                f.Normal_Stress[p] = f.Shear_Stress[p] = 0;
+                f.State.Normal_Jump[p] = f.State.Normal_Jump_Old[p];
+                f.State.Shear_Jump[p] = f.State.Shear_Jump_Old[p];
+                f.State.Max_Opening[p] = f.State.Max_Opening_Old[p];
+                f.State.Plastic_Slip[p] = f.State.Plastic_Slip_Old[p];
+                f.State.Max_Shear_Displacement[p] = f.State.Max_Shear_Displacement_Old[p];
+                f.State.Normal_Stress[p] = f.State.Shear_Stress[p] = 0;
                 continue;
             }
             std::array<int, 4> q = Point_Equations(f, p);
             double jx = du[q[0]] - du[q[2]], jy = du[q[1]] - du[q[3]];
-            f.Normal_Jump[p] = f.Normal_Jump_Old[p] + jx * nx + jy * ny;
-            f.Shear_Jump[p] = f.Shear_Jump_Old[p] + jx * tx + jy * ty;
-            Interface_Point_State old{f.Max_Opening_Old[p], f.Plastic_Slip_Old[p], f.Max_Shear_Displacement_Old[p]};
-            Interface_Point_Update r = Interface_Update(mech.Interface_Laws[j], old, f.Normal_Jump[p], f.Shear_Jump[p]);
-            f.Max_Opening[p] = r.State.Max_Opening;
-            f.Plastic_Slip[p] = r.State.Plastic_Slip;
-            f.Max_Shear_Displacement[p] = r.State.Max_Shear_Displacement;
-            f.Normal_Stress[p] = r.Normal_Stress;
-            f.Shear_Stress[p] = r.Shear_Stress;
+            f.State.Normal_Jump[p] = f.State.Normal_Jump_Old[p] + jx * nx + jy * ny;
+            f.State.Shear_Jump[p] = f.State.Shear_Jump_Old[p] + jx * tx + jy * ty;
+            Interface_Point_State old{f.State.Max_Opening_Old[p], f.State.Plastic_Slip_Old[p], f.State.Max_Shear_Displacement_Old[p]};
+            Interface_Point_Update r = Interface_Update(mech.Interface_Laws[j], old, f.State.Normal_Jump[p], f.State.Shear_Jump[p]);
+            f.State.Max_Opening[p] = r.State.Max_Opening;
+            f.State.Plastic_Slip[p] = r.State.Plastic_Slip;
+            f.State.Max_Shear_Displacement[p] = r.State.Max_Shear_Displacement;
+            f.State.Normal_Stress[p] = r.Normal_Stress;
+            f.State.Shear_Stress[p] = r.Shear_Stress;
             mech.Normal_Tangent[j][p] = r.Normal_Tangent;
             mech.Shear_Tangent[j][p] = r.Shear_Tangent;
             mech.Normal_Branch_Found[j][p] = static_cast<int>(r.Normal);
             mech.Shear_Branch_Found[j][p] = static_cast<int>(r.Shear);
-            if (mech.Normal_Branch_Found[j][p] != f.Normal_Branch[p] ||
-                mech.Shear_Branch_Found[j][p] != f.Shear_Branch[p])
+            if (mech.Normal_Branch_Found[j][p] != f.State.Normal_Branch[p] ||
+                mech.Shear_Branch_Found[j][p] != f.State.Shear_Branch[p])
                 run.Stiffness_Changed = true;
 
-            double w = f.Weight[p];
+            double w = f.State.Weight[p];
             double fx = w * (r.Normal_Stress * nx + r.Shear_Stress * tx);
             double fy = w * (r.Normal_Stress * ny + r.Shear_Stress * ty);
             forces[q[0]] += fx;
@@ -91,11 +99,11 @@ void Assemble_Interfaces() {
     std::span<double> matrix = run.System_Matrix.All();
     std::span<const int> diagonals = run.Mech_Diagonals.All();
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
-        Interface_Record& f = project.Interfaces[j];
+        Joint f = Joint_Of(j);
         if (!Acts(f)) continue;
-        double n[2] = {-f.Sin, f.Cos}, t[2] = {f.Cos, f.Sin};
+        double n[2] = {-f.Record.Sin, f.Record.Cos}, t[2] = {f.Record.Cos, f.Record.Sin};
         for (int p = 1; p <= 2; ++p) {
-            double kn = mech.Normal_Tangent[j][p] * f.Weight[p], ks = mech.Shear_Tangent[j][p] * f.Weight[p];
+            double kn = mech.Normal_Tangent[j][p] * f.State.Weight[p], ks = mech.Shear_Tangent[j][p] * f.State.Weight[p];
             double k[2][2];
             for (int a = 0; a < 2; ++a)
                 for (int b = 0; b < 2; ++b) k[a][b] = kn * n[a] * n[b] + ks * t[a] * t[b];
@@ -105,8 +113,8 @@ void Assemble_Interfaces() {
             std::array<int, 4> q = Point_Equations(f, p);
             Scatter_Symmetric(matrix, diagonals, q, upper);
             // The matrix now holds these branches.
-            f.Normal_Branch[p] = mech.Normal_Branch_Found[j][p];
-            f.Shear_Branch[p] = mech.Shear_Branch_Found[j][p];
+            f.State.Normal_Branch[p] = mech.Normal_Branch_Found[j][p];
+            f.State.Shear_Branch[p] = mech.Shear_Branch_Found[j][p];
         }
     }
 }

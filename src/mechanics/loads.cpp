@@ -37,7 +37,7 @@ void Add_Point_Loads(double t) {
         l.Cos_Angle = std::cos(angle);
         l.Sin_Angle = std::sin(angle);
         if (!Acting(l, t) || l.Element <= 0) continue;
-        double force = (l.Use_Function ? Function_Intensity(l, t) : l.Value) * l.Thickness_Or_Radius;
+        double force = (l.Use_Function ? Function_Intensity(l, t) : l.Value) * run.Point_Load_Sizes[i].Thickness_Or_Radius;
         const Element_Record& e = project.Elements[l.Element];
         Vector4 w = Corner_Weights(l.Xi, l.Eta);
         for (int c = 1; c <= 4; ++c)
@@ -48,22 +48,23 @@ void Add_Point_Loads(double t) {
 
 void Add_Line_Loads(double t) {
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
-    for (int j = 1; j <= project.Num_Mesh_Line_Loads; ++j) {
-        const Load_Record& l = project.Mesh_Line_Loads[j];
+    for (int j = 1; j <= run.Num_Mesh_Line_Loads; ++j) {
+        const Load_Record& l = run.Mesh_Line_Loads[j];
+        const Item_Size& size = run.Mesh_Line_Load_Sizes[j];
         if (!Acting(l, t)) continue;
         const Node_Record& a = project.Nodes[l.Node_1];
         const Node_Record& b = project.Nodes[l.Node_2];
         double side = Atan2(static_cast<float>(b.Y - a.Y), static_cast<float>(b.X - a.X));
         double fx, fy;
         if (l.Use_Function) {
-            double force = Function_Intensity(l, t) * l.Thickness_Or_Radius * l.Length;
+            double force = Function_Intensity(l, t) * size.Thickness_Or_Radius * size.Length;
             double angle = l.Angle / Degrees_Per_Radian + (l.Global ? 0 : side);
             fx = force * std::cos(angle);
             fy = force * std::sin(angle);
         } else if (l.Use_Level) {
             // Water presses below its level only, normal to the side.
             double q = std::max(0.0, (l.Level - (a.Y + b.Y) / 2 / 1000) * Water_Pressure);
-            double force = q * l.Thickness_Or_Radius * l.Length;
+            double force = q * size.Thickness_Or_Radius * size.Length;
             fx = -force * std::sin(side);
             fy = force * std::cos(side);
         } else {
@@ -86,7 +87,7 @@ void Add_Dead_Weight() {
     for (int el = 1; el <= project.Num_Elements; ++el) {
         const Element_Record& e = project.Elements[el];
         if (!Takes_Part(el) || mid < e.Dead_Weight_Time) continue;
-        double density = database.Materials[e.Material_No].Dead_Weight * Gravity;
+        double density = Run_Material(el).Dead_Weight * Gravity;
         if (density == 0) continue;
         Quad quad = Element_Quad(e);
         Element_Kinematics_Of(el, k);

@@ -18,8 +18,8 @@ bool Present_At_Mid_Time(const Element_Record& element) {
     return element.Present_From <= mid && mid < element.Present_Until;
 }
 
-const Material_Record* Element_Material(const Element_Record& element) {
-    int m = element.Material_No;
+const Material_Record* Element_Material(int element) {
+    int m = run.Element_States[element].Material_No;
     if (m < 1 || m > database.Num_Materials) return nullptr;
     return &database.Materials[m];
 }
@@ -33,7 +33,7 @@ bool Has_Stiffness(const Material_Record& material) {
 bool Takes_Part(int element) {
     const Element_Record& e = project.Elements[element];
     if (!Present_At_Mid_Time(e)) return false;
-    const Material_Record* m = Element_Material(e);
+    const Material_Record* m = Element_Material(element);
     return m && Has_Stiffness(*m);
 }
 

@@ -88,7 +88,7 @@ Section Model_Section();
 bool Present_At_Mid_Time(const Element_Record& element);
 
 /// The material of an element, null when its number names none.
-const Material_Record* Element_Material(const Element_Record& element);
+const Material_Record* Element_Material(int element);
 
 /// "Linear Elastic", "Maxwell Chain" or "Burger Model" with mechanical data.
 bool Has_Stiffness(const Material_Record& material);

@@ -67,14 +67,16 @@ int Material_Named(const std::string& name) {
 // with a length and an interface material, since an interface that the run's
 // start would switch off must not split the mesh apart.
 void Init_Interfaces(const std::unordered_map<long long, Side_Of>& sides) {
+    run.Interface_States.Reset(project.Num_Interfaces);
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Interface_Record& f = project.Interfaces[j];
+        Interface_State& state = run.Interface_States[j];
         Side_Of one = Find_Side(sides, f.Node_1, f.Node_2);
         Side_Of two = Find_Side(sides, f.Node_2, f.Node_1);
-        f.Element_1 = one.Element;
-        f.Side_1 = one.Side;
-        f.Element_2 = two.Element;
-        f.Side_2 = two.Side;
+        state.Element_1 = one.Element;
+        state.Side_1 = one.Side;
+        state.Element_2 = two.Element;
+        state.Side_2 = two.Side;
         const Node_Record& a = project.Nodes[f.Node_1];
         const Node_Record& b = project.Nodes[f.Node_2];
         int m = Material_Named(f.Layer_Type);
@@ -254,6 +256,7 @@ Vector4 Shape_At(const Quad& q, double x, double y) {
 int Make_Bar_Elements(const std::vector<Piece>& pieces, int first_node) {
     project.Num_Rebars = static_cast<int>(pieces.size());
     mech.Bar_Of_Piece.Reset(project.Num_Rebars);
+    run.Rebar_States.Reset(project.Num_Rebars);
     int node = first_node - 1;
     int previous_bar = 0;
     for (int i = 1; i <= project.Num_Rebars; ++i) {
@@ -271,7 +274,7 @@ int Make_Bar_Elements(const std::vector<Piece>& pieces, int first_node) {
         piece.Length = (p.T1 - p.T0) * length;
         piece.Cos = dx / length;
         piece.Sin = dy / length;
-        piece.Host_Element = p.Host;
+        run.Rebar_States[i].Host_Element = p.Host;
         piece.Active = false;
         piece.Dof_List.fill(0);
         piece.Shape_End_1.fill(0);
@@ -306,8 +309,8 @@ Node_Groups Mechanical_Groups() {
             {Corner_Mech_Node(el, 1), Corner_Mech_Node(el, 2), Corner_Mech_Node(el, 3), Corner_Mech_Node(el, 4)});
     }
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
-        const Interface_Record& f = project.Interfaces[j];
-        if (!f.Active) continue;
+        if (!project.Interfaces[j].Active) continue;
+        const Interface_State& f = run.Interface_States[j];
         const Element_Record& one = project.Elements[f.Element_1];
         const Element_Record& two = project.Elements[f.Element_2];
         groups.Add({Corner_Mech_Node(one, f.Side_1), Corner_Mech_Node(one, Next_Corner(f.Side_1)),
@@ -394,9 +397,9 @@ void Set_Support_And_Load_Dofs(const std::unordered_map<long long, Side_Of>& sid
         s.Dofs.fill(0);
         if (s.Node_1 > 0) s.Dofs = Segment_Dofs(sides, s.Node_1, s.Node_2);
     }
-    mech.Line_Load_Dofs.Reset(project.Num_Mesh_Line_Loads);
-    for (int j = 1; j <= project.Num_Mesh_Line_Loads; ++j) {
-        const Load_Record& l = project.Mesh_Line_Loads[j];
+    mech.Line_Load_Dofs.Reset(run.Num_Mesh_Line_Loads);
+    for (int j = 1; j <= run.Num_Mesh_Line_Loads; ++j) {
+        const Load_Record& l = run.Mesh_Line_Loads[j];
         mech.Line_Load_Dofs[j] = Segment_Dofs(sides, l.Node_1, l.Node_2);
     }
 }

@@ -8,10 +8,6 @@
 #include "model/project.h"
 
 void Reset_Results() {
-    for (int n = 1; n <= project.Num_Nodes; ++n) {
-        project.Nodes[n].Stress_Count = 0;
-        project.Nodes[n].Stress_Sum.fill(0);
-    }
     for (int el = 1; el <= project.Num_Elements; ++el)
         for (int k = 1; k <= 4; ++k) {
             Gauss_Point_State& g = run.Gauss_States[el].Point[k];
@@ -38,10 +34,5 @@ void Reset_Results() {
             Gauss_Point_State& g = run.Gauss_States[el].Point[k];
             for (int c = 1; c <= 4; ++c) g.Output_Stress[c] = mech.Node_Stress_Sum[n][c] / mech.Node_Stress_Count[n];
         }
-    }
-    // The nodes keep the sums of the FE nodes that kept their number.
-    for (int n = 1; n <= project.Num_Nodes; ++n) {
-        project.Nodes[n].Stress_Count = mech.Node_Stress_Count[n];
-        for (int c = 1; c <= 4; ++c) project.Nodes[n].Stress_Sum[c - 1] = mech.Node_Stress_Sum[n][c];
     }
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr double Support_Penalty = 1000;  // on a fixed support's largest diagonal
+
 /// The equations a support acts on, with the weight of each node, and its direction.
 struct Support_Action {
     std::array<int, 8> Equations{};  // x and y of each node
@@ -61,13 +63,15 @@ double Along(const Support_Action& a) {
     return u;
 }
 
-double Deformation(Support_Record& s, double u, double t) {
+double Deformation(int i, double u, double t) {
+    const Support_Record& s = project.Mesh_Supports[i];
+    Support_State& state = run.Support_States[i];
     // An offset holds the displacement reached when the support began to act.
-    if (s.Offset && !s.Offset_Captured && t > s.Present_From) {
-        s.Offset_Value = u;
-        s.Offset_Captured = true;
+    if (s.Offset && !state.Offset_Captured && t > s.Present_From) {
+        state.Offset_Value = u;
+        state.Offset_Captured = true;
     }
-    if (s.Offset && s.Offset_Captured) u -= s.Offset_Value;
+    if (s.Offset && state.Offset_Captured) u -= state.Offset_Value;
     double d = s.Has_Displacement_Function
                    ? Time_Function_Value(project.Displacement_Functions[s.Displacement_Function], t)
                    : 0;
@@ -75,19 +79,24 @@ double Deformation(Support_Record& s, double u, double t) {
 }
 
 /// What a spring's force and stiffness are multiplied by: the out-of-plane size, and a segment's length.
-double Spring_Size(const Support_Record& s) { return s.Thickness_Or_Radius * (s.Node_1 > 0 ? s.Length : 1); }
+double Spring_Size(int i) {
+    const Item_Size& size = run.Support_States[i].Size;
+    return size.Thickness_Or_Radius * (project.Mesh_Supports[i].Node_1 > 0 ? size.Length : 1);
+}
 
-double Support_Force(const Support_Record& s, double x) {
-    if (!s.Is_Spring) return project.Support_Penalty * s.Max_Diagonal * x;
+double Support_Force(int i, double x) {
+    const Support_Record& s = project.Mesh_Supports[i];
+    if (!s.Is_Spring) return Support_Penalty * run.Support_States[i].Max_Diagonal * x;
     const Time_Function& f = project.Spring_Functions[s.Spring_Function];
-    double size = Spring_Size(s);
+    double size = Spring_Size(i);
     return (f.Is_Constant ? f.Constant * x : Time_Function_Value(f, x)) * size;
 }
 
-double Support_Slope(const Support_Record& s, double x) {
-    if (!s.Is_Spring) return project.Support_Penalty * s.Max_Diagonal;
+double Support_Slope(int i, double x) {
+    const Support_Record& s = project.Mesh_Supports[i];
+    if (!s.Is_Spring) return Support_Penalty * run.Support_States[i].Max_Diagonal;
     const Time_Function& f = project.Spring_Functions[s.Spring_Function];
-    double size = Spring_Size(s);
+    double size = Spring_Size(i);
     if (f.Is_Constant) return f.Constant * size;
     return (Time_Function_Value(f, x) - Time_Function_Value(f, x - 0.001)) * 1000 * size;
 }
@@ -115,7 +124,7 @@ void Evaluate(int i, double t) {
         return;
     }
     double u = Along(a);
-    double force = Support_Force(s, Deformation(s, u, t));
+    double force = Support_Force(i, Deformation(i, u, t));
     Add_Reaction(a, force);
     run.Support_Values[i] = {force / 1000, -u};
 }
@@ -133,7 +142,7 @@ void Add_Support_Stiffness(double t) {
         for (int k = 0; k < 2 * a.Nodes; ++k)
             if (a.Weights[k / 2] != 0 && mech.Stiffened[a.Equations[k]])
                 largest = std::max(largest, matrix[run.Mech_Diagonals[a.Equations[k]]]);
-        s.Max_Diagonal = largest > 0 ? largest : 1000;
+        run.Support_States[i].Max_Diagonal = largest > 0 ? largest : 1000;
     }
     // The step's first evaluation, at the zero increment: offsets and spring slopes are taken here.
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
@@ -143,7 +152,7 @@ void Add_Support_Stiffness(double t) {
         if (!Active(s)) continue;
         Support_Action a = Action_Of(s);
         if (a.Nodes == 0) continue;
-        mech.Support_Stiffness[i] = Support_Slope(s, Deformation(s, Along(a), t));
+        mech.Support_Stiffness[i] = Support_Slope(i, Deformation(i, Along(a), t));
     }
     Add_Support_Springs();
 }

@@ -24,6 +24,9 @@ struct Material_Database {
 
 extern Material_Database database;
 
+/// The material a run gives element e, a variant's replacement included.
+const Material_Record& Run_Material(int e);
+
 // Stand-in: these belong with the project and the editor; they stay here
 // until those records hold them, then move there under the same names.
 struct Database_Settings {

@@ -438,7 +438,7 @@ private:
     void Chain(Maxwell_Record& x) {
         Line(Line_Check::Own);
         int m = To_Count(N(1));
-        if (m < 1 || m > project.Max_Chain_Units) Fail("Error max1");
+        if (m < 1 || m > Max_Chain_Units) Fail("Error max1");
         x.Num_Units = m;
         Line(Line_Check::Own);
         if (Count() != m) Fail("Error max1");
@@ -446,7 +446,7 @@ private:
         for (int j = 1; j <= m; ++j) x.Retardation_Times[j] = N(j);
         // One row per point of the E-modulus table.
         int rows = m_.E_Modulus.Is_Constant ? 1 : m_.E_Modulus.Num_Points;
-        x.Coefficients.Reset(project.Max_Chain_Units, rows);
+        x.Coefficients.Reset(Max_Chain_Units, rows);
         for (int r = 1; r <= rows; ++r) {
             Line(Line_Check::Own);
             if (Count() != m) Fail("Error max3");

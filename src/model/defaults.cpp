@@ -14,13 +14,12 @@
 namespace {
 
 void Reset_Support_Template(Support_Record& s) {
-    // The place and the run fields stay as they are.
+    // The place stays as it is.
     s.Present_From = 0;
     s.Present_Until = 10000;
     s.Is_Fixed = true;
     s.Has_Displacement_Function = false;
     s.Offset = false;
-    s.Offset_Value = 0;
     s.Is_Spring = false;
     s.Angle = -90;
     s.Displacement_Function = 1;
@@ -29,7 +28,7 @@ void Reset_Support_Template(Support_Record& s) {
 }
 
 void Reset_Load_Template(Load_Record& l) {
-    // Node_1, Node_2 and the run fields stay as they are.
+    // Node_1 and Node_2 stay as they are.
     l.Present_From = 0;
     l.Present_Until = 1000;
     l.Value = 1000;
@@ -50,15 +49,7 @@ void Reset_Load_Template(Load_Record& l) {
     l.Sin_Angle = 0;
 }
 
-void Reset_Circuit_Template(Circuit_Record& c) {
-    // The water temperatures and outputs of the last run stay as they are.
-    Circuit_Record fresh;
-    fresh.Water_Temp_Old = std::move(c.Water_Temp_Old);
-    fresh.Water_Temp = std::move(c.Water_Temp);
-    fresh.Num_Outputs = c.Num_Outputs;
-    fresh.Outputs = std::move(c.Outputs);
-    c = std::move(fresh);
-}
+void Reset_Circuit_Template(Circuit_Record& c) { c = Circuit_Record{}; }
 
 void Reset_Project() {
     Project_State fresh;
@@ -66,8 +57,6 @@ void Reset_Project() {
     fresh.Variants_Enabled = project.Variants_Enabled;
     fresh.Num_Quad_Items = project.Num_Quad_Items;
     fresh.Quad_Items = std::move(project.Quad_Items);
-    fresh.Num_Mesh_Line_Loads = project.Num_Mesh_Line_Loads;
-    fresh.Mesh_Line_Loads = std::move(project.Mesh_Line_Loads);
     project = std::move(fresh);
     Forget_Stored_Project();
 }
@@ -145,6 +134,11 @@ void Reset_Project_Data() {
     Reset_Editor();
     Reset_Results();
     run.Mech_Last_Run = false;
+    // The last project's replacement must not run again with the next.
+    run.Replaced_Material = 0;
+    run.Replaced_Elements.Clear();
+    run.Num_Used_Materials = 0;
+    run.Used_Materials.Clear();
 
     view.Mouse_Shifts = false;
     view.Pick_Tolerance = 3;

@@ -182,6 +182,9 @@ struct Hygral_Record {
     bool operator==(const Hygral_Record&) const = default;
 };
 
+/// The most units a Maxwell chain can have.
+constexpr int Max_Chain_Units = 50;
+
 struct Maxwell_Record {
     bool T_Influence = false;
     bool H_Influence = false;

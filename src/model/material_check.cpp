@@ -16,7 +16,7 @@ bool Positive(double x) { return x > 0 && std::isfinite(x); }
 bool Poisson(double nu) { return nu > -1 && nu < 0.5; }
 }  // namespace
 
-std::string Unusable_Material_Value(const Material_Record& m) {
+std::string Unusable_Material_Value(const Material_Record& m, bool with_mechanics) {
     if (m.Has_Thermal) {
         if (m.Capacity.Water_Dependent && m.Capacity.Reference_Water == 0)
             return "the water content of the thermal capacity is 0";
@@ -30,7 +30,7 @@ std::string Unusable_Material_Value(const Material_Record& m) {
         if (m.Hygral.Cement_Content == 0) return "the cement content is 0";
         if (m.Hygral.Bazant && m.Hygral.Diffusion_P2 == 1) return "ht of the diffusion coefficient is 1";
     }
-    if (!m.Has_Mechanical) return {};
+    if (!m.Has_Mechanical || !with_mechanics) return {};
     const std::string& model = m.Mechanical_Model;
     bool burger = model == "Burger Model", maxwell = model == "Maxwell Chain";
     if (model != "Linear Elastic" && !burger && !maxwell) return {};

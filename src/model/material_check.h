@@ -7,5 +7,6 @@
 #include "model/material.h"
 
 /// What of the material its laws cannot use, in words for a message naming the
-/// material; empty when every value its flags bring into play can be used.
-std::string Unusable_Material_Value(const Material_Record& material);
+/// material; empty when every value its flags bring into play can be used. The
+/// mechanical values count only for a run with mechanics.
+std::string Unusable_Material_Value(const Material_Record& material, bool with_mechanics = true);

@@ -1,6 +1,6 @@
 #pragma once
-// The project: everything that the project file stores, and the design and
-// mesh data that belong with it. One instance, `project`.
+// The project: everything that the project file stores, and nothing that a
+// run or the mesh derives. One instance, `project`.
 
 #include <string>
 
@@ -81,8 +81,6 @@ struct Project_State {
     List<Line_T_Record> Line_T_Items;
     int Num_Point_T = 0;
     List<Point_T_Record> Point_T_Items;
-    int Num_Node_T = 0;                 // made before a run, not stored
-    List<Node_T_Record> Node_T_Items;
 
     // supports and loads
     int Num_Point_Supports = 0;
@@ -95,8 +93,6 @@ struct Project_State {
     List<Load_Record> Point_Loads;
     int Num_Line_Loads = 0;
     List<Load_Record> Line_Loads;
-    int Num_Mesh_Line_Loads = 0;        // made before a run, not stored
-    List<Load_Record> Mesh_Line_Loads;
 
     // results and variants
     std::string Output_File;            // the result file's name, without folder
@@ -104,10 +100,6 @@ struct Project_State {
     bool Mech_Included = false;
     int Num_Variants = 0;
     List<int> Variant_Materials;
-    int Replaced_Material = 0;          // not stored
-    List<Flag> Replaced_Elements;       // not stored: 0 to Num_Elements
-    int Num_Used_Materials = 0;         // not stored
-    List<int> Used_Materials;
 
     // interfaces and reinforcement; entry 0 of each design list is the template of a new item
     int Num_Extra_Nodes = 0;
@@ -119,11 +111,6 @@ struct Project_State {
     List<Rebar_Record> Design_Rebars;
     int Num_Rebars = 0;
     List<Rebar_Record> Rebars{Max_Rebars};
-
-    // model constants, not stored
-    double Penalty_Factor = 1000;       // on the diagonal for prescribed temperatures
-    double Support_Penalty = 1000;      // on a fixed support's largest diagonal
-    int Max_Chain_Units = 50;
 
     Project_State();
     /// Equal when the project file would store the same values for both. It

@@ -267,12 +267,6 @@ void Fields(File& file, Circuit_Record& c) {
         for (int r = 1; r <= 9; ++r) file(c.Section_Nodes[j][r]);
     }
     file(c.Distances[n + 1]);
-    if constexpr (File::Reading) {
-        c.Water_Temp_Old.Reset(n + 2);
-        c.Water_Temp.Reset(n + 2);
-        c.Num_Outputs = 0;
-        c.Outputs.Clear();
-    }
 }
 
 template <class File>

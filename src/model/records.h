@@ -1,6 +1,7 @@
 #pragma once
-// The records of the design and of the mesh. Lengths in mm, times in hours,
-// temperatures in °C. Fields stand in record order; numbered fixed arrays
+// The records of the design and of the mesh, as the project file stores
+// them; what a run finds for them lives in the run's state. Lengths in mm,
+// times in hours, temperatures in °C. Fields stand in record order; numbered fixed arrays
 // keep their index 0 unused, as the rest of the model numbers from 1.
 
 #include <array>
@@ -118,9 +119,6 @@ struct Condition_Head {
 struct Point_T_Record : Condition_Head {
     double X = 0;
     double Y = 0;
-    int Element = 0;                    // containing element, found before a run; 0 or less: none
-    double Xi = 0;
-    double Eta = 0;
 
     bool operator==(const Point_T_Record&) const = default;
 };
@@ -160,7 +158,6 @@ struct Support_Record {
     bool Is_Fixed = true;
     bool Has_Displacement_Function = false;
     bool Offset = false;
-    double Offset_Value = 0;            // run only
     bool Is_Spring = false;
     double Angle = -90;                 // [degrees]
     int Displacement_Function = 1;
@@ -173,10 +170,6 @@ struct Support_Record {
     double Eta = 0;
     int Node_1 = 0;
     int Node_2 = 0;
-    double Max_Diagonal = 0;            // run only
-    double Thickness_Or_Radius = 0;     // run only
-    double Length = 0;                  // run only
-    bool Offset_Captured = false;       // run only
     std::array<int, 5> Dofs{};          // mesh supports: equations of the two nodes
 
     bool operator==(const Support_Record&) const = default;
@@ -204,20 +197,8 @@ struct Load_Record {
     double Spare = 0;
     double Cos_Angle = 1;
     double Sin_Angle = 0;
-    double Thickness_Or_Radius = 0;     // run only
-    double Length = 0;                  // run only
 
     bool operator==(const Load_Record&) const = default;
-};
-
-/// One computed state of a cooling circuit.
-struct Circuit_Output {
-    double Time = 0;
-    float Flow = 0;                     // [m3/h]
-    List<float> Section_Temperature;    // 1 inlet, k + 1 pipe k, Num_Pipes + 2 outlet
-    float Cooling_Capacity = 0;         // [kW]
-
-    bool operator==(const Circuit_Output&) const = default;
 };
 
 struct Circuit_Record {
@@ -233,10 +214,6 @@ struct Circuit_Record {
     double Active_From = 0;
     double Active_Until = 36;
     List<std::array<int, 10>> Section_Nodes{2};  // (pipe)(ring 0 to 9): FE nodes tied to each pipe
-    List<float> Water_Temp_Old;
-    List<float> Water_Temp;
-    int Num_Outputs = 0;
-    List<Circuit_Output> Outputs;
 
     bool operator==(const Circuit_Record&) const = default;
 };
@@ -254,8 +231,7 @@ struct Out_Of_Plane_Record {
     bool operator==(const Out_Of_Plane_Record&) const = default;
 };
 
-/// An interface along a macro side, in the design and on the mesh. The point
-/// arrays are indexed by integration point 1 and 2.
+/// An interface along a macro side, in the design and on the mesh.
 struct Interface_Record {
     int Node_1 = 0;
     int Node_2 = 0;
@@ -265,47 +241,8 @@ struct Interface_Record {
     double Sin = 0;
     double Cos = 0;
     int Design_Interface = 0;           // the design interface a mesh interface comes from
-    int Element_1 = 0;                  // its side runs Node_1 to Node_2
-    int Side_1 = 0;
-    int Element_2 = 0;
-    int Side_2 = 0;
-    double Length = 0;
-    double Friction = 0;
-    using Points = std::array<double, 3>;
-    Points Weight{};
-    Points Normal_Stiffness{};
-    Points Shear_Stiffness{};
-    Points Max_Opening_Old{};
-    Points Max_Opening{};
-    Points Plastic_Slip_Old{};
-    Points Plastic_Slip{};
-    Points Max_Shear_Displacement_Old{};
-    Points Max_Shear_Displacement{};
-    Points Normal_Jump_Old{};
-    Points Normal_Jump{};
-    Points Shear_Jump_Old{};
-    Points Shear_Jump{};
-    Points Normal_Stress{};             // [MPa]
-    Points Shear_Stress{};              // [MPa]
-    std::array<int, 3> Normal_Branch{}; // branch the matrix holds: closed, softening, unloading, open
-    std::array<int, 3> Shear_Branch{};  // sticking or sliding
 
     bool operator==(const Interface_Record&) const = default;
-};
-
-/// The bond state of one end of a bar element.
-struct Rebar_Segment {
-    double Slip = 0;                    // [mm]
-    double Bond_Stress = 0;             // [MPa]
-    double Plastic_Slip_Old = 0;
-    double Plastic_Slip = 0;
-    double Bond_Aux_Old = 0;
-    double Bond_Aux = 0;
-    double Max_Slip_Old = 0;
-    double Max_Slip = 0;
-    std::array<double, 3> Bond_Stiffness{};
-
-    bool operator==(const Rebar_Segment&) const = default;
 };
 
 /// A reinforcement bar of the design, or a bar element of the mesh.
@@ -327,24 +264,6 @@ struct Rebar_Record {
     double Present_From = 0;
     std::array<double, 3> X{};          // ends 1 and 2
     std::array<double, 3> Y{};
-    int Host_Element = 0;
-    double Area = 0;                    // [mm2]
-    double Perimeter = 0;               // [mm]
-    double Elastic_Modulus = 0;
-    double Tangent_Modulus = 0;
-    double Strain_Bound_1 = 0;
-    double Strain_Bound_2 = 0;
-    double Axial_Strain = 0;
-    double Axial_Stress = 0;            // [MPa]
-    double Plastic_Strain_Old = 0;
-    double Plastic_Strain = 0;
-    double Axial_Aux_Old = 0;
-    double Axial_Aux = 0;
-    double Hardening_Old = 0;
-    double Hardening = 0;
-    double Axial_Aux2_Old = 0;
-    double Axial_Aux2 = 0;
-    std::array<Rebar_Segment, 3> Segment{};  // bar ends 1 and 2
 
     bool operator==(const Rebar_Record&) const = default;
 };
@@ -374,8 +293,6 @@ struct Split_Record {
 struct Node_Record {
     double X = 0;
     double Y = 0;
-    int Stress_Count = 0;
-    std::array<double, 4> Stress_Sum{}; // Sxx, Syy, Sxy, Szz
 
     bool operator==(const Node_Record&) const = default;
 };
@@ -383,7 +300,6 @@ struct Node_Record {
 /// A four-node quadrilateral. The eight singles stand as in Macro_Record.
 struct Element_Record {
     std::string Material;
-    int Material_No = 0;
     int Macro_No = 0;
     std::array<int, 5> Corner{};        // FE nodes 1 to 4; side k runs Corner(k) to Corner(k+1)
     float Init_Temperature = 0;
@@ -395,8 +311,6 @@ struct Element_Record {
     float Dead_Weight_Time = 0;
     float Init_Moisture_Content = 0;
     std::array<int, 9> Dof_Nodes{};     // 1 to 8: node-dof numbers of the corners
-    double Strength_Factor = 0;         // run: random factor on the strengths
-    double Crack_Param_2 = 0;           // run: random factor on the volume length
 
     bool operator==(const Element_Record&) const = default;
 };

@@ -4,9 +4,11 @@
 // equation run from 1; entry 0 is spare.
 
 #include <array>
+#include <random>
 
 #include "base/list.h"
 #include "model/numbered.h"
+#include "model/records.h"
 
 /// Components 1 Sxx, 2 Syy, 3 Sxy (engineering shear), 4 Szz.
 using Stress_Vector = std::array<double, 6>;
@@ -68,6 +70,133 @@ struct Gauss_State {
     bool operator==(const Gauss_State&) const = default;
 };
 
+/// What a run finds for a mesh interface beyond what the file stores: its
+/// elements, its points' weights and stiffnesses, and their history. The
+/// point arrays are indexed by integration point 1 and 2.
+struct Interface_State {
+    int Element_1 = 0;                  // its side runs Node_1 to Node_2
+    int Side_1 = 0;
+    int Element_2 = 0;
+    int Side_2 = 0;
+    double Length = 0;
+    double Friction = 0;
+    using Points = std::array<double, 3>;
+    Points Weight{};
+    Points Normal_Stiffness{};
+    Points Shear_Stiffness{};
+    Points Max_Opening_Old{};
+    Points Max_Opening{};
+    Points Plastic_Slip_Old{};
+    Points Plastic_Slip{};
+    Points Max_Shear_Displacement_Old{};
+    Points Max_Shear_Displacement{};
+    Points Normal_Jump_Old{};
+    Points Normal_Jump{};
+    Points Shear_Jump_Old{};
+    Points Shear_Jump{};
+    Points Normal_Stress{};             // [MPa]
+    Points Shear_Stress{};              // [MPa]
+    std::array<int, 3> Normal_Branch{}; // branch the matrix holds: closed, softening, unloading, open
+    std::array<int, 3> Shear_Branch{};  // sticking or sliding
+
+    bool operator==(const Interface_State&) const = default;
+};
+
+/// The bond state of one end of a bar element.
+struct Rebar_Segment {
+    double Slip = 0;                    // [mm]
+    double Bond_Stress = 0;             // [MPa]
+    double Plastic_Slip_Old = 0;
+    double Plastic_Slip = 0;
+    double Bond_Aux_Old = 0;
+    double Bond_Aux = 0;
+    double Max_Slip_Old = 0;
+    double Max_Slip = 0;
+    std::array<double, 3> Bond_Stiffness{};
+
+    bool operator==(const Rebar_Segment&) const = default;
+};
+
+/// What a run finds for a bar element beyond what the file stores.
+struct Rebar_State {
+    int Host_Element = 0;
+    double Area = 0;                    // [mm2]
+    double Perimeter = 0;               // [mm]
+    double Elastic_Modulus = 0;
+    double Tangent_Modulus = 0;
+    double Strain_Bound_1 = 0;
+    double Strain_Bound_2 = 0;
+    double Axial_Strain = 0;
+    double Axial_Stress = 0;            // [MPa]
+    double Plastic_Strain_Old = 0;
+    double Plastic_Strain = 0;
+    double Axial_Aux_Old = 0;
+    double Axial_Aux = 0;
+    double Hardening_Old = 0;
+    double Hardening = 0;
+    double Axial_Aux2_Old = 0;
+    double Axial_Aux2 = 0;
+    std::array<Rebar_Segment, 3> Segment{};  // bar ends 1 and 2
+
+    bool operator==(const Rebar_State&) const = default;
+};
+
+/// The out-of-plane size a support or load acts over, and a segment's length.
+struct Item_Size {
+    double Thickness_Or_Radius = 0;     // [mm]
+    double Length = 0;                  // [mm]; 0 for a point
+
+    bool operator==(const Item_Size&) const = default;
+};
+
+/// What a run keeps for a mesh support.
+struct Support_State {
+    Item_Size Size;
+    double Max_Diagonal = 0;            // of the support's equations, before any support is added
+    bool Offset_Captured = false;
+    double Offset_Value = 0;            // the displacement reached when the support began to act
+
+    bool operator==(const Support_State&) const = default;
+};
+
+/// Where a point item lies in the mesh, found before a run.
+struct Mesh_Place {
+    int Element = 0;                    // 0 or less: none
+    double Xi = 0;
+    double Eta = 0;
+
+    bool operator==(const Mesh_Place&) const = default;
+};
+
+/// One computed state of a cooling circuit.
+struct Circuit_Output {
+    double Time = 0;
+    float Flow = 0;                     // [m3/h]
+    List<float> Section_Temperature;    // 1 inlet, k + 1 pipe k, Num_Pipes + 2 outlet
+    float Cooling_Capacity = 0;         // [kW]
+
+    bool operator==(const Circuit_Output&) const = default;
+};
+
+/// A cooling circuit as the run computes it.
+struct Circuit_State {
+    List<float> Water_Temp_Old;
+    List<float> Water_Temp;
+    int Num_Outputs = 0;
+    List<Circuit_Output> Outputs;
+
+    bool operator==(const Circuit_State&) const = default;
+};
+
+/// What a run gives each element: its material and its random factors.
+struct Element_State {
+    int Material_No = 0;
+    double Strength_Factor = 0;         // random factor on the strengths
+    double Crack_Param_2 = 0;           // random factor on the volume length
+
+    bool operator==(const Element_State&) const = default;
+};
+
 struct Element_Matrix_Record {
     Packed_Matrix Capacity_Terms{};
     Packed_Matrix Conductivity_Terms{};
@@ -123,10 +252,32 @@ struct Run_State {
     double Saturation_Potential = 0;
     List<std::array<double, 2>> Support_Values;  // per mesh support: reaction [kN], second value
 
+    // what the run finds for the mesh's items beyond what the file stores
+    List<Element_State> Element_States;      // per element
+    List<Interface_State> Interface_States;  // per mesh interface
+    List<Rebar_State> Rebar_States;          // per bar element
+    List<Support_State> Support_States;      // per mesh support
+    List<Item_Size> Point_Load_Sizes;        // per point load
+    int Num_Mesh_Line_Loads = 0;             // the line loads cut at the FE nodes
+    List<Load_Record> Mesh_Line_Loads;
+    List<Item_Size> Mesh_Line_Load_Sizes;
+    List<Mesh_Place> Point_T_Places;         // per prescribed point
+    int Num_Node_T = 0;                      // the prescribed temperatures of FE nodes
+    List<Node_T_Record> Node_T_Items;
+    List<Circuit_State> Circuit_States;      // per cooling circuit
+
+    // the variants' replacement, chosen under "Runset"
+    int Replaced_Material = 0;
+    List<Flag> Replaced_Elements;            // 0 to Num_Elements
+    int Num_Used_Materials = 0;
+    List<int> Used_Materials;
+
     // time steps
     int Num_Time_Steps = 0;
     List<double> Step_Times;            // end of each step [h]; entry 0 is 0
     List<Flag> Storage_Step;
+
+    std::mt19937 Random_Variation;      // the strength variation's draws, restarted by every run
 
     bool Smoothen_Stresses = false;     // "Smoothen stresses" of the run settings; not stored
     bool Mech_Last_Run = false;

@@ -10,6 +10,7 @@
 #include "model/angle.h"
 #include "model/project.h"
 #include "model/results_state.h"
+#include "model/run_state.h"
 #include "model/settings.h"
 #include "model/view_transform.h"
 #include "plot/canvas.h"
@@ -281,9 +282,11 @@ void Draw_Interfaces(Picture& picture, Canvas& c, const Result_Quantity_Row& row
     bool normal = results.Result_Quantity == 30;
     for (int j = 1; j <= std::min(project.Num_Interfaces, project.Interfaces.Count()); ++j) {
         const Interface_Record& f = project.Interfaces[j];
-        if (f.Element_1 >= 1 && f.Element_1 <= project.Num_Elements && !Present_At(f.Element_1, t)) continue;
+        if (!run.Interface_States.Valid(j)) continue;  // no values read
+        const Interface_State& s = run.Interface_States[j];
+        if (s.Element_1 >= 1 && s.Element_1 <= project.Num_Elements && !Present_At(s.Element_1, t)) continue;
         if (f.Node_1 < 1 || f.Node_1 > project.Num_Nodes || f.Node_2 < 1 || f.Node_2 > project.Num_Nodes) continue;
-        const Interface_Record::Points& v = normal ? f.Normal_Stress : f.Shear_Stress;
+        const Interface_State::Points& v = normal ? s.Normal_Stress : s.Shear_Stress;
         Diagram(c, Node_Point(c, f.Node_1), Node_Point(c, f.Node_2), v[1], v[2], scale);
     }
     Draw_Diagram_Legend(c, row, scale, Diagram_Height);
@@ -294,10 +297,11 @@ void Draw_Rebars(Picture& picture, Canvas& c, const Result_Quantity_Row& row, do
     double scale = Diagram_Scale(row.Slot);
     for (int b = 1; b <= std::min(project.Num_Rebars, project.Rebars.Count()); ++b) {
         const Rebar_Record& r = project.Rebars[b];
-        if (!(r.Present_From <= t && t <= r.Present_Until)) continue;
-        double v1 = r.Axial_Stress, v2 = r.Axial_Stress;
-        if (results.Result_Quantity == 33) v1 = r.Segment[1].Bond_Stress, v2 = r.Segment[2].Bond_Stress;
-        if (results.Result_Quantity == 34) v1 = r.Segment[1].Slip, v2 = r.Segment[2].Slip;
+        if (!(r.Present_From <= t && t <= r.Present_Until) || !run.Rebar_States.Valid(b)) continue;
+        const Rebar_State& s = run.Rebar_States[b];
+        double v1 = s.Axial_Stress, v2 = s.Axial_Stress;
+        if (results.Result_Quantity == 33) v1 = s.Segment[1].Bond_Stress, v2 = s.Segment[2].Bond_Stress;
+        if (results.Result_Quantity == 34) v1 = s.Segment[1].Slip, v2 = s.Segment[2].Slip;
         Diagram(c, c.At(r.X[1], r.Y[1]), c.At(r.X[2], r.Y[2]), v1, v2, scale);
     }
     Draw_Diagram_Legend(c, row, scale, Diagram_Height);

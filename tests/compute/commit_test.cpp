@@ -34,11 +34,11 @@ TEST_F(Commit, StrengthsFollowTheCommittedMaturity) {
     burger.Has_Maturity = burger.Has_C_Method = true;
     Add_Material(2400, 2);  // no mechanical data
     Grid(3, 1, 300, 100);
-    project.Elements[1].Strength_Factor = -1;   // no factor
-    project.Elements[1].Present_From = 100;     // not yet cast: its strengths still follow
-    project.Elements[2].Material_No = 2;
-    project.Elements[2].Strength_Factor = 0.5;
-    project.Elements[3].Material_No = 3;
+    run.Element_States[1].Strength_Factor = -1;   // no factor
+    project.Elements[1].Present_From = 100;       // not yet cast: its strengths still follow
+    run.Element_States[2].Material_No = 2;
+    run.Element_States[2].Strength_Factor = 0.5;
+    run.Element_States[3].Material_No = 3;
     Prepare(20);
     for (int e = 1; e <= 3; ++e)
         for (int k = 1; k <= 4; ++k) {
@@ -76,13 +76,15 @@ TEST_F(Commit, MechanicalHistoryMovesOnlyInAMechanicalRun) {
         run.Displacements.Reset(2), run.Displacements_Old.Reset(2);
         run.Displacements[2] = 0.1;
         project.Num_Interfaces = 1;
-        Interface_Record& joint = project.Interfaces[1];
-        joint.Active = true;
+        project.Interfaces[1].Active = true;
+        run.Interface_States.Reset(1);
+        Interface_State& joint = run.Interface_States[1];
         joint.Max_Opening[2] = 0.01, joint.Plastic_Slip[1] = 0.02, joint.Max_Shear_Displacement[2] = 0.03;
         joint.Normal_Jump[1] = 0.04, joint.Shear_Jump[2] = 0.05;
         project.Num_Rebars = 1;
-        Rebar_Record& bar = project.Rebars[1];
-        bar.Active = true;
+        project.Rebars[1].Active = true;
+        run.Rebar_States.Reset(1);
+        Rebar_State& bar = run.Rebar_States[1];
         bar.Plastic_Strain = 1e-3;
         bar.Segment[2].Plastic_Slip = 0.2, bar.Segment[1].Max_Slip = 0.3;
         run.Moisture[1] = 0.7;

@@ -36,8 +36,9 @@ protected:
         return project.Circuits[1];
     }
     static void Set_Flow(double q) { project.Flow_Functions[project.Circuits[1].Flow_Function] = Constant(q); }
+    static Circuit_State& Water() { return run.Circuit_States[1]; }
     static void Set_Water(Circuit_Record& c, float t) {
-        for (int i = 1; i <= c.Num_Pipes + 2; ++i) c.Water_Temp[i] = c.Water_Temp_Old[i] = t;
+        for (int i = 1; i <= c.Num_Pipes + 2; ++i) Water().Water_Temp[i] = Water().Water_Temp_Old[i] = t;
     }
 };
 
@@ -53,9 +54,9 @@ TEST_F(Cooling, WaterWarmsTowardsTheConcreteAlongThePipe) {
         for (int i = 1; i <= 3; ++i) {
             length += c.Distances[i];
             double a = 1000 * std::numbers::pi * 0.028 * length / (4180e3 * q / 3600);
-            EXPECT_NEAR(c.Water_Temp[i + 1], 30 - 20 * std::exp(-a), 2e-5) << "flow " << q << " section " << i;
+            EXPECT_NEAR(Water().Water_Temp[i + 1], 30 - 20 * std::exp(-a), 2e-5) << "flow " << q << " section " << i;
         }
-        EXPECT_FLOAT_EQ(c.Water_Temp[1], 10);
+        EXPECT_FLOAT_EQ(Water().Water_Temp[1], 10);
     }
 }
 
@@ -75,12 +76,12 @@ TEST_F(Cooling, WithoutFlowOrOutsideItsTimeTheWaterKeepsTheInletTemperature) {
     run.Mid_Time = 1;
     Set_Flow(0);
     Cooling_Water_Temperature(2);
-    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(c.Water_Temp[i], 10);
+    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(Water().Water_Temp[i], 10);
 
     Set_Flow(0.5);
     c.Active_From = 1;  // Mid_Time at the start of its time: inactive
     Cooling_Water_Temperature(2);
-    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(c.Water_Temp[i], 10);
+    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(Water().Water_Temp[i], 10);
 }
 
 TEST_F(Cooling, ClosedCircuitFeedsItsOutletBack) {
@@ -90,11 +91,11 @@ TEST_F(Cooling, ClosedCircuitFeedsItsOutletBack) {
     Set_Water(c, 10);
     run.Mid_Time = 1;
     Cooling_Water_Temperature(2);
-    float first_outlet = c.Water_Temp[4];
-    EXPECT_FLOAT_EQ(c.Water_Temp[1], 10);
+    float first_outlet = Water().Water_Temp[4];
+    EXPECT_FLOAT_EQ(Water().Water_Temp[1], 10);
     Cooling_Water_Temperature(2);
-    EXPECT_FLOAT_EQ(c.Water_Temp[1], first_outlet);
-    EXPECT_GT(c.Water_Temp[4], first_outlet);
+    EXPECT_FLOAT_EQ(Water().Water_Temp[1], first_outlet);
+    EXPECT_GT(Water().Water_Temp[4], first_outlet);
 }
 
 TEST_F(Cooling, RingHalfInAnAbsentElementAddsNoHeat) {
@@ -113,8 +114,8 @@ TEST_F(Cooling, CoolingWaterTakesHeatOutOfWarmConcrete) {
     Set_Water(c, 10);
     for (int s = 0; s < 4; ++s) Step(0.5);
     EXPECT_LT(T(Node(1, 0)), 40);
-    EXPECT_GT(c.Water_Temp[4], c.Water_Temp[1]);
-    EXPECT_LT(c.Water_Temp[4], 40);
+    EXPECT_GT(Water().Water_Temp[4], Water().Water_Temp[1]);
+    EXPECT_LT(Water().Water_Temp[4], 40);
 }
 
 TEST_F(Cooling, AxisymmetricPipeWallCarriesTheRadius) {
@@ -138,18 +139,19 @@ TEST_F(Cooling, AxisymmetricPipeWallCarriesTheRadius) {
 }
 
 TEST_F(Cooling, ResultsFileHoldsEveryRecordAndReadsBack) {
-    Circuit_Record& c = Block_With_Circuit();
-    c.Num_Outputs = 3;
-    c.Outputs.Reset(3);
+    Block_With_Circuit();
+    run.Circuit_States.Reset(1);
+    Water().Num_Outputs = 3;
+    Water().Outputs.Reset(3);
     for (int k = 1; k <= 3; ++k) {
-        Circuit_Output& o = c.Outputs[k];
+        Circuit_Output& o = Water().Outputs[k];
         o.Time = k * 0.25;
         o.Flow = 0.5f;
         o.Cooling_Capacity = -0.125f * k;
         o.Section_Temperature.Reset(4);
         for (int i = 1; i <= 4; ++i) o.Section_Temperature[i] = 10 + i + 0.1f * k;
     }
-    Circuit_Record written = c;
+    Circuit_State written = Water();
     Test_Folder folder;
     results.Result_Files.Reset(1);
     results.Result_Files[1][12].File_Name = (folder / "RUN.COO").string();
@@ -164,11 +166,11 @@ TEST_F(Cooling, ResultsFileHoldsEveryRecordAndReadsBack) {
     EXPECT_EQ(lines[3], "-0.125");
     EXPECT_EQ(Read_File_Bytes(folder / "RUN.COO").substr(0, 3), "3\r\n");
 
-    c.Outputs.Reset(0);
-    c.Num_Outputs = 0;
+    Water().Outputs.Reset(0);
+    Water().Num_Outputs = 0;
     Read_Circuit_Results();
     EXPECT_TRUE(results.Circuit_Results_Read);
-    EXPECT_EQ(c.Outputs, written.Outputs);
+    EXPECT_EQ(Water().Outputs, written.Outputs);
     EXPECT_TRUE(host.Messages.empty());
 
     // A count no run can have made.

@@ -42,10 +42,14 @@ TEST_F(Extremes_Test, FirstStepStartsEverySlotAfresh) {
     EXPECT_EQ(results.Extreme_Max[1], 23);
     EXPECT_EQ(results.Diag_Min[1][1], 20);
     EXPECT_EQ(results.Diag_Max[1][1], 23);
-    EXPECT_EQ(results.Extreme_Min[4], 0);
-    EXPECT_EQ(results.Extreme_Max[4], 1);
-    EXPECT_EQ(results.Extreme_Min[5], 0);
+    // Humidity and moisture content are those of the stored state, as the other slots.
+    EXPECT_EQ(results.Extreme_Min[4], 0.5);
+    EXPECT_EQ(results.Extreme_Max[4], 0.5);
+    EXPECT_EQ(results.Extreme_Min[5], 130);
     EXPECT_EQ(results.Extreme_Max[5], 130);
+    EXPECT_EQ(results.Scale_Min[4], 0);
+    EXPECT_EQ(results.Scale_Max[4], 1);
+    EXPECT_EQ(results.Scale_Min[5], 0);
     EXPECT_EQ(results.Extreme_Min[9], 0);
     EXPECT_EQ(results.Extreme_Max[9], 2);
     EXPECT_EQ(results.Extreme_Max[11], 0);
@@ -96,10 +100,11 @@ TEST_F(Extremes_Test, SzzOverFtLeavesOutPointsWithoutStrength) {
 TEST_F(Extremes_Test, AStationaryCoolingCapacityGetsARange) {
     Circuit_Record c;
     c.Num_Pipes = 1;
-    c.Water_Temp_Old = Filled(3, 12.0f);
     c.Capacity = 4180;
     project.Circuits.Add(c);
     project.Num_Circuits = 1;
+    run.Circuit_States.Reset(1);
+    run.Circuit_States[1].Water_Temp_Old = Filled(3, 12.0f);
     project.Flow_Functions[1].Is_Constant = true;
     project.Flow_Functions[1].Constant = 2;
     Update_Extremes(1, 0, 1);
@@ -107,7 +112,7 @@ TEST_F(Extremes_Test, AStationaryCoolingCapacityGetsARange) {
     EXPECT_EQ(results.Extreme_Max[7], 2);
     EXPECT_EQ(results.Extreme_Min[8], 0);
     EXPECT_DOUBLE_EQ(results.Extreme_Max[8], 0.1);
-    project.Circuits[1].Water_Temp_Old[3] = 13.8f;  // outlet 1.8 K warmer
+    run.Circuit_States[1].Water_Temp_Old[3] = 13.8f;  // outlet 1.8 K warmer
     Update_Extremes(2, 1, 1);
     EXPECT_NEAR(results.Extreme_Max[8], 1.8 * 2 * 4180 / 3600, 1e-5);
     EXPECT_NEAR(results.Diag_Max[6][2], 13.8, 1e-6);

@@ -58,10 +58,11 @@ protected:
                 project.Nodes[Node(i, j)].Y = y0 + j * dy;
             }
         project.Num_Elements = nx * ny;
+        run.Element_States.Reset(project.Num_Elements);
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
                 Element_Record& e = project.Elements[Element(i, j)];
-                e.Material_No = 1;
+                run.Element_States[Element(i, j)].Material_No = 1;
                 e.Corner = {0, Node(i, j), Node(i + 1, j), Node(i + 1, j + 1), Node(i, j + 1)};
                 e.Present_From = 0;
                 e.Present_Until = 1e6;
@@ -122,8 +123,8 @@ protected:
         item.Temperature_Function = Temperature_Function(temperature);
         item.Present_From = 0;
         item.Present_Until = 1e6;
-        project.Node_T_Items.Add(item);
-        ++project.Num_Node_T;
+        run.Node_T_Items.Add(item);
+        ++run.Num_Node_T;
     }
 
     /// Equations, run arrays and the state at time 0.
@@ -152,9 +153,10 @@ protected:
         }
         for (auto& state : run.Gauss_States)
             for (auto& p : state.Point) p.Moisture_Content_Old = p.Moisture_Content = moisture_content;
-        for (auto& c : project.Circuits) {
-            c.Water_Temp.Reset(c.Num_Pipes + 2);
-            c.Water_Temp_Old.Reset(c.Num_Pipes + 2);
+        run.Circuit_States.Reset(project.Num_Circuits);
+        for (int c = 1; c <= project.Num_Circuits; ++c) {
+            run.Circuit_States[c].Water_Temp.Reset(project.Circuits[c].Num_Pipes + 2);
+            run.Circuit_States[c].Water_Temp_Old.Reset(project.Circuits[c].Num_Pipes + 2);
         }
         run.Moist_Included = false;
         for (const auto& m : database.Materials) run.Moist_Included = run.Moist_Included || m.Has_Hygral;

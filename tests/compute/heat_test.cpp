@@ -79,12 +79,11 @@ TEST_F(Heat, PointTemperaturesOnEveryNodeHoldWithoutCompounding) {
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i) {
             Point_T_Record p;
-            p.Element = Element(std::min(i, nx - 1), std::min(j, ny - 1));
-            p.Xi = i < nx ? -1 : 1;
-            p.Eta = j < ny ? -1 : 1;
             p.Temperature_Function = f;
             p.Present_Until = 1e6;
             project.Point_T_Items.Add(p);
+            run.Point_T_Places.Add({Element(std::min(i, nx - 1), std::min(j, ny - 1)), i < nx ? -1.0 : 1.0,
+                                    j < ny ? -1.0 : 1.0});
         }
     project.Num_Point_T = project.Point_T_Items.Count();
     Prepare(20);

@@ -6,6 +6,7 @@
 #include "base/scripted_host.h"
 #include "compute/mesh_from_macros.h"
 #include "model/project.h"
+#include "model/run_state.h"
 #include "support/recorded_changes.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
 TEST_F(Mesh_From_Macros, SharedSideBecomesSharedNodes) {
     Two_Squares();
     project.Circuits_Integrated = true;
-    project.Num_Node_T = 3;
+    run.Num_Node_T = 3;
     ASSERT_TRUE(Macros_To_Elements());
 
     EXPECT_EQ(project.Num_Nodes, 6);
@@ -63,7 +64,7 @@ TEST_F(Mesh_From_Macros, SharedSideBecomesSharedNodes) {
     EXPECT_EQ(right.Present_Until, 1000.0f);
     EXPECT_EQ(right.Init_Moisture_Content, 130.0f);
     EXPECT_FALSE(project.Circuits_Integrated);
-    EXPECT_EQ(project.Num_Node_T, 0);
+    EXPECT_EQ(run.Num_Node_T, 0);
 
     // Rebuilding gives the same numbering.
     auto nodes = project.Nodes;

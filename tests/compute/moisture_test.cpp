@@ -198,7 +198,7 @@ TEST_F(Moisture, ElementsWithoutHygralDataKeepTheirPotentials) {
     Concrete(1e-3, 0);
     Add_Material(2400, 2);  // no hygral data
     Grid(2, 1, 200, 100);
-    project.Elements[2].Material_No = 2;
+    run.Element_States[2].Material_No = 2;
     Evaporate(0, 0, 0.05, 0.2);
     Prepare(20, 0.9);
     for (int s = 0; s < 3; ++s) Step(10);
@@ -272,7 +272,7 @@ TEST_F(Moisture, PressureWaterEntersTheMaterialOfHigherLimit) {
     wet.Hygral.Saturated_Permeability = 1e-3;
     Concrete(1e-4, 0, 1.0);
     Grid(1, 2, 1000, 1000);
-    project.Elements[2].Material_No = 2;  // later in element order, lower limit
+    run.Element_States[2].Material_No = 2;  // later in element order, lower limit
     Press(Node(0, 0), Node(1, 0));
     project.Water_Pressure_Functions.Add(Constant(2));
     project.Num_Water_Pressure_Functions = 1;

@@ -37,8 +37,7 @@ TEST_F(Prescribed_Test, LineSupportOnASplitSideGivesOneSegmentPerPart) {
         EXPECT_EQ(s.Node_2, k + 1);
         EXPECT_DOUBLE_EQ(s.X, 250 * k - 125);
         EXPECT_DOUBLE_EQ(s.Y, 0);
-        EXPECT_DOUBLE_EQ(s.Length, 250);
-        EXPECT_DOUBLE_EQ(s.Thickness_Or_Radius, 1000);
+        EXPECT_EQ(run.Support_States[k].Size, (Item_Size{1000, 250}));
     }
     EXPECT_TRUE(host.Messages.empty());
 }
@@ -55,9 +54,9 @@ TEST_F(Prescribed_Test, TheFirstItemToReachANodeOwnsIt) {
     project.Line_T_Items = Numbered({top});
     project.Num_Line_T = 1;
     ASSERT_TRUE(Set_Prescribed_Data());
-    ASSERT_EQ(project.Num_Node_T, 10);
+    ASSERT_EQ(run.Num_Node_T, 10);
     auto function_of = [](int node) {
-        for (const Node_T_Record& r : project.Node_T_Items)
+        for (const Node_T_Record& r : run.Node_T_Items)
             if (r.Node == node) return r.Temperature_Function;
         return 0;
     };
@@ -100,8 +99,8 @@ TEST_F(Prescribed_Test, AxisymmetricSegmentsTakeTheirRadius) {
     project.Line_Loads = Numbered({Line<Load_Record>(1, 2)});
     project.Num_Line_Loads = 1;
     ASSERT_TRUE(Set_Prescribed_Data());
-    ASSERT_EQ(project.Num_Mesh_Line_Loads, 4);
-    EXPECT_DOUBLE_EQ(project.Mesh_Line_Loads[2].Thickness_Or_Radius, 1150);
+    ASSERT_EQ(run.Num_Mesh_Line_Loads, 4);
+    EXPECT_DOUBLE_EQ(run.Mesh_Line_Load_Sizes[2].Thickness_Or_Radius, 1150);
 }
 
 TEST_F(Prescribed_Test, ItemsOnNoPartOfTheMeshAreNamedAndMayStopTheRun) {
@@ -119,9 +118,9 @@ TEST_F(Prescribed_Test, ItemsOnNoPartOfTheMeshAreNamedAndMayStopTheRun) {
               "These items lie on no part of the mesh and take no part in the computations:\nPoint load 2");
     EXPECT_EQ(project.Point_Loads[1].Element, 2);
     EXPECT_DOUBLE_EQ(project.Point_Loads[1].Xi, 0.5);
-    EXPECT_DOUBLE_EQ(project.Point_Loads[1].Thickness_Or_Radius, 1000);
+    EXPECT_DOUBLE_EQ(run.Point_Load_Sizes[1].Thickness_Or_Radius, 1000);
     EXPECT_EQ(project.Point_Loads[2].Element, 0);
-    EXPECT_EQ(project.Point_Loads[2].Thickness_Or_Radius, 0);
+    EXPECT_EQ(run.Point_Load_Sizes[2].Thickness_Or_Radius, 0);
 }
 
 TEST_F(Prescribed_Test, PointsAreLocatedInTheFirstElementThatHoldsThem) {

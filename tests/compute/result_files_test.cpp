@@ -125,12 +125,14 @@ TEST_F(Result_Files_Test, DefaultRunWritesTheThermalSetByteForByte) {
         EXPECT_EQ(h.Integer_At(block(k) + 32), results.Extreme_Min_Storage[k]) << k;
         EXPECT_EQ(h.Integer_At(block(k) + 34), results.Extreme_Max_Storage[k]) << k;
     }
-    // The top cools towards 10 °C to the last storage; the moisture potential spans 0 to 1.
+    // The top cools towards 10 °C to the last storage; the moisture potential stays 1, its scale spans 0 to 1.
     EXPECT_GT(h.Double_At(block(1)), 10.0);
     EXPECT_LT(h.Double_At(block(1)), 20.0);
     EXPECT_EQ(h.Integer_At(block(1) + 32), storages);
-    EXPECT_EQ(h.Double_At(block(4)), 0.0);
+    EXPECT_EQ(h.Double_At(block(4)), 1.0);
     EXPECT_EQ(h.Double_At(block(4) + 8), 1.0);
+    EXPECT_EQ(h.Double_At(block(4) + 16), 0.0);
+    EXPECT_EQ(h.Double_At(block(4) + 24), 1.0);
 
     // The last record of the temperatures is the state at the end of the run.
     std::string rea = Read_File_Bytes(Result("RUN.REA"));

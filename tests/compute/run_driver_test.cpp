@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -48,7 +49,7 @@ protected:
         project.Variants_Enabled = true;
         project.Num_Variants = 2;
         project.Variant_Materials = Numbered({first, second});
-        project.Replaced_Elements = Filled(project.Num_Elements, Flag{true});
+        run.Replaced_Elements = Filled(project.Num_Elements, Flag{true});
     }
 
     /// Calls action at the n-th yield of step s, after the one that tests the stop request.
@@ -133,12 +134,12 @@ TEST_F(Run_Test, ACircuitLeavesItsRecordsBesideTheSet) {
     ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
     // Per circuit its count, then per record time, flow, capacity and three water temperatures.
     EXPECT_EQ(Read_Text_Lines(Result("RUN.COO")).size(), 1u + 9 * 6);
-    project.Circuits[1].Outputs.Clear();
+    run.Circuit_States[1].Outputs.Clear();
     results.Actual_Variant = 1;
     Read_Circuit_Results();
     EXPECT_TRUE(results.Circuit_Results_Read);
-    EXPECT_EQ(project.Circuits[1].Num_Outputs, 9);
-    EXPECT_EQ(project.Circuits[1].Outputs[9].Time, 8.0);
+    EXPECT_EQ(run.Circuit_States[1].Num_Outputs, 9);
+    EXPECT_EQ(run.Circuit_States[1].Outputs[9].Time, 8.0);
 }
 
 struct Refusal_Case {
@@ -169,16 +170,54 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
          "These elements have their corners in the wrong order or are too distorted to compute: 1."},
         {"steps beyond what fits", [] { project.Periods[1].Time_Increment = 1e-6; },
          "The run settings give 8000000 time steps; at most 1000000 can be computed."},
+        {"Tref 0 with Arrhenius",
+         [] {
+             database.Materials[1].Arrhenius_Active = true;
+             database.Materials[1].Reference_Temperature = 0;
+         },
+         "Material \"Concrete\" cannot be computed: the reference temperature Tref is not above 0 K."},
+        {"no cement",
+         [] {
+             database.Materials[1].Has_Hygral = true;
+             database.Materials[1].Hygral.Cement_Content = 0;
+         },
+         "Material \"Concrete\" cannot be computed: the cement content is 0."},
+        {"Poisson ratio 0.5 with mechanics",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             database.Materials[1].Poisson_Ratio.Y_Values[1] = 0.5;
+             project.Mech_Included = true;
+         },
+         "Material \"Concrete\" cannot be computed: the Poisson ratio lies outside -1 to 0.5."},
     };
     for (const Refusal_Case& c : cases) {
         Project_State kept = project;
+        Material_Database kept_database = database;
         c.Spoil();
         host.Clear();
         EXPECT_EQ(Run_Computation(), Run_End::Not_Started) << c.Name;
         EXPECT_EQ(host.Texts(), std::vector<std::string>{c.Message}) << c.Name;
         EXPECT_TRUE(fs::is_empty(folder.Path())) << c.Name;
         project = kept;
+        database = kept_database;
     }
+
+    // Without mechanics the mechanical values play no part.
+    Make_Mechanical(1, 3, 40);
+    database.Materials[1].Poisson_Ratio.Y_Values[1] = 0.5;
+    EXPECT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+}
+
+TEST_F(Run_Test, AMaturityBeyondWhatASingleHoldsEndsTheVariant) {
+    // A reference temperature typed in degrees instead of kelvin: the factor is e^160.
+    Material_Record& m = database.Materials[1];
+    m.Arrhenius_Active = true;
+    m.Activation_QR = 4000;
+    m.Reference_Temperature = 23;
+    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"The maturities of step 1 are no finite numbers. "
+                                                     "The computations of this variant have been stopped."});
+    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);  // the start only
 }
 
 TEST_F(Run_Test, WithoutMechanicsAStrengthVariationIsNoFactor) {
@@ -272,6 +311,25 @@ TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
 }
 
 }  // namespace
+
+TEST_F(Mechanical_Run_Test, AStrengthVariationGivesTheSameFilesOnEveryRun) {
+    Crack_Model& crack = database.Materials[1].Crack;
+    crack.Softening = true;
+    crack.Has_Variation = true;
+    crack.Variation_Ft = 0.2;
+    std::vector<std::string> first, strengths;
+    for (int pass = 1; pass <= 2; ++pass) {
+        ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) files.push_back(Read_File_Bytes(entry.path()));
+        std::sort(files.begin(), files.end());
+        if (pass == 1) first = files;
+        else EXPECT_EQ(files, first);
+        strengths.push_back(Read_File_Bytes(Result("RUN.REF")));
+    }
+    // The draws did act: the two elements' tensile strengths differ.
+    EXPECT_NE(Single_At(strengths[0], 0), Single_At(strengths[0], 16));
+}
 
 TEST_F(Run_Test, CircuitsOutOfTheirMeshStopTheRunBeforeItStarts) {
     Circuit_Record c;

@@ -33,7 +33,7 @@ TEST_F(Initialisation_Test, StartValuesOfNodesAndGaussPoints) {
     Two_Macros("Old concrete", "Young concrete");
     project.Elements[2].Init_Maturity = 5;
     Initialise_Computation(1);
-    EXPECT_EQ(project.Elements[2].Material_No, young);
+    EXPECT_EQ(run.Element_States[2].Material_No, young);
     EXPECT_EQ(Temperature_Of(1), 20);
     EXPECT_EQ(Temperature_Of(2), 10);  // shared with macro 2, which comes last
     EXPECT_EQ(Temperature_Of(3), 10);
@@ -43,7 +43,7 @@ TEST_F(Initialisation_Test, StartValuesOfNodesAndGaussPoints) {
     EXPECT_EQ(Point(2, 4).Moisture_Content, 130);
     EXPECT_TRUE(run.Moist_Included);
     EXPECT_DOUBLE_EQ(run.Saturation_Potential, 1.1);
-    EXPECT_EQ(project.Elements[1].Strength_Factor, 1.0);  // no random pass without mechanics
+    EXPECT_EQ(run.Element_States[1].Strength_Factor, 1.0);  // no random pass without mechanics
 }
 
 TEST_F(Initialisation_Test, RandomStrengthFactorsLieWithinTheVariation) {
@@ -58,16 +58,16 @@ TEST_F(Initialisation_Test, RandomStrengthFactorsLieWithinTheVariation) {
     project.Mech_Included = true;
     Initialise_Computation(1);
     for (int e = 1; e <= 2; ++e) {
-        double f = project.Elements[e].Strength_Factor;
+        double f = run.Element_States[e].Strength_Factor;
         EXPECT_GE(f, 0.8);
         EXPECT_LT(f, 1.2);
         EXPECT_DOUBLE_EQ(Point(e, 1).Tensile_Strength, 3.0 * f);
-        EXPECT_EQ(project.Elements[e].Crack_Param_2, 1.0);  // no volume variation
+        EXPECT_EQ(run.Element_States[e].Crack_Param_2, 1.0);  // no volume variation
         EXPECT_EQ(Point(e, 1).Crack_Band_Width, 50);
         EXPECT_EQ(Point(e, 1).Softening_Factor_Old[3], 1.0);
         EXPECT_EQ(Point(e, 1).Crack_Cos_Old, 1.0);
     }
-    EXPECT_NE(project.Elements[1].Strength_Factor, project.Elements[2].Strength_Factor);
+    EXPECT_NE(run.Element_States[1].Strength_Factor, run.Element_States[2].Strength_Factor);
 }
 
 TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
@@ -88,7 +88,7 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
                     &run.Internal_Forces})
         v->Reset(2);
     Initialise_Computation(1);
-    project.Elements[1].Strength_Factor = 0.5;
+    run.Element_States[1].Strength_Factor = 0.5;
 
     Gauss_Point_State& g = Point(1, 2);
     g.Maturity = 7;
@@ -98,7 +98,7 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     g.Crack_Strain[3] = 1e-4;
     run.Temperatures[1] = 33;
     run.Displacements[2] = 0.1;
-    project.Circuits[1].Water_Temp[2] = 15;
+    run.Circuit_States[1].Water_Temp[2] = 15;
     run.Mid_Time = 0.5;
     Commit_Time_Step(1);
 
@@ -110,8 +110,8 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     EXPECT_EQ(g.Crack_Cos_Old, 0.6);
     EXPECT_EQ(g.Crack_Strain_Old[3], 1e-4);
     EXPECT_EQ(run.Displacements_Old[2], 0.1);
-    EXPECT_EQ(project.Circuits[1].Num_Outputs, 1);  // not active at mid-step
-    EXPECT_EQ(project.Circuits[1].Water_Temp_Old[2], 15);
+    EXPECT_EQ(run.Circuit_States[1].Num_Outputs, 1);  // not active at mid-step
+    EXPECT_EQ(run.Circuit_States[1].Water_Temp_Old[2], 15);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "model/database.h"
 #include "model/project.h"
+#include "model/run_state.h"
 
 namespace {
 
@@ -92,23 +93,25 @@ TEST(Run_Settings, ReplacementMaterialsAndVariants) {
     }
     db.Num_Materials = 3;
     Project_State p;
+    Run_State r;
     p.Num_Elements = 4;
+    r.Element_States.Reset(4);
     const char* names[] = {"Soil", "Concrete", "Soil", "concrete"};  // the last matches none
     for (int e = 1; e <= 4; ++e) {
         p.Elements[e].Material = names[e - 1];
-        p.Elements[e].Material_No = 7;
+        r.Element_States[e].Material_No = 7;
     }
 
-    Resolve_Element_Materials(p, db);
-    Collect_Used_Materials(p);
-    EXPECT_EQ(p.Used_Materials, Numbered({3, 1, 7}));
-    EXPECT_EQ(p.Num_Used_Materials, 3);
-    EXPECT_EQ(Used_Material_Name(p, db, 1), "Soil");
-    EXPECT_EQ(Used_Material_Name(p, db, 3), "concrete");
+    Resolve_Element_Materials(p, r, db);
+    Collect_Used_Materials(p, r);
+    EXPECT_EQ(r.Used_Materials, Numbered({3, 1, 7}));
+    EXPECT_EQ(r.Num_Used_Materials, 3);
+    EXPECT_EQ(Used_Material_Name(p, r, db, 1), "Soil");
+    EXPECT_EQ(Used_Material_Name(p, r, db, 3), "concrete");
 
-    Choose_Replaced_Material(p, 1);
-    EXPECT_EQ(p.Replaced_Material, 3);
-    EXPECT_EQ(p.Replaced_Elements, Numbered<Flag>({true, false, true, false}));
+    Choose_Replaced_Material(p, r, 1);
+    EXPECT_EQ(r.Replaced_Material, 3);
+    EXPECT_EQ(r.Replaced_Elements, Numbered<Flag>({true, false, true, false}));
 
     Reset_Variants(p, db);
     Set_Variants(p, {false, true, true});

@@ -117,15 +117,15 @@ TEST_F(Run_Settings_Window, MaterialReplacementsMakeTheVariants) {
     ASSERT_EQ(f.List1->List_Count(), 2);
     EXPECT_EQ(f.List1->List(0), "Soil");
     EXPECT_EQ(f.List1->List(1), "Concrete");
-    EXPECT_EQ(project.Replaced_Material, 3);
-    EXPECT_EQ(project.Replaced_Elements, Numbered<Flag>({true, false, true}));
+    EXPECT_EQ(run.Replaced_Material, 3);
+    EXPECT_EQ(run.Replaced_Elements, Numbered<Flag>({true, false, true}));
     EXPECT_EQ(project.Num_Variants, 0);
     ASSERT_EQ(f.flg1->Rows(), 3);
     EXPECT_EQ(f.flg1->Text_Matrix(1, 1), "Steel");
 
     f.List1->Set_List_Index(1);
-    EXPECT_EQ(project.Replaced_Material, 1);
-    EXPECT_EQ(project.Replaced_Elements, Numbered<Flag>({false, true, false}));
+    EXPECT_EQ(run.Replaced_Material, 1);
+    EXPECT_EQ(run.Replaced_Elements, Numbered<Flag>({false, true, false}));
 
     Click_Row(f, 2);
     Click_Row(f, 1);

@@ -302,7 +302,6 @@ TEST_F(Design_Test, ACircuitFromAOnePipeTemplateHasRoomForTwoPipes) {
     EXPECT_EQ(c.Pipe_Nodes, Numbered({1, 2}));
     EXPECT_EQ(c.Distances, Numbered({2.0, 3.0, 5.0}));
     EXPECT_EQ(c.Section_Nodes.Count(), 2);
-    EXPECT_EQ(c.Water_Temp.Count(), 4);
     editor.Actual_Node = 2;
     EXPECT_TRUE(Circuit_Select());
     Delete_Circuit();

@@ -306,3 +306,19 @@ TEST_F(Design_Panel, ADesignDrawnFromNothingIsSavedOpenedAndMeshed) {
     EXPECT_EQ(project.Point_Supports[1].X, drawn.Point_Supports[1].X);
     EXPECT_EQ(project.Num_Elements, 2);
 }
+
+TEST_F(Design_Panel, WithoutLeftButtonActionALeftClickOnlyPicksNodes) {
+    Two_Macros();
+    QTest::mouseClick(Design().Option2->Option(1), Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_FALSE(editor.Left_Button_Action);
+    for (int mode : {1, 4, 9, 14}) {
+        Choose_Mode(mode);
+        Click(350, 200);
+        Click(1200, 1000);
+    }
+    EXPECT_EQ(project.Num_Design_Nodes, 6);
+    EXPECT_EQ(project.Num_Macros, 2);
+    EXPECT_EQ(project.Num_Borders + project.Num_Point_Supports + project.Num_Line_Loads, 0);
+    Click(500, 600);
+    EXPECT_EQ(editor.Actual_Node, 3);
+}

@@ -13,6 +13,7 @@
 #include "model/defaults.h"
 #include "model/editor_state.h"
 #include "model/project.h"
+#include "model/run_state.h"
 #include "shell/project_io.h"
 #include "support/test_folder.h"
 
@@ -134,9 +135,9 @@ TEST_F(Mesh_In_Project, AnIntegratedCircuitWarmsItsWater) {
     project.Num_Variants = 0;
     project.End_Time = 24;
     ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
-    const Circuit_Record& run = project.Circuits[1];
-    ASSERT_GT(run.Num_Outputs, 2);
-    const Circuit_Output& last = run.Outputs[run.Num_Outputs];
+    const Circuit_State& circuit = run.Circuit_States[1];
+    ASSERT_GT(circuit.Num_Outputs, 2);
+    const Circuit_Output& last = circuit.Outputs[circuit.Num_Outputs];
     ASSERT_EQ(last.Section_Temperature.Count(), 4);
     // The hardening concrete warms the water from inlet to outlet.
     EXPECT_GT(last.Section_Temperature[4], last.Section_Temperature[1]);

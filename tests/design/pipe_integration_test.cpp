@@ -50,7 +50,6 @@ TEST_F(Pipe_Integration, APipeAtAnInnerNodeGetsARingOfEightNodes) {
                              (x1 - 1003) * (x2 - 1003) + (y1 - 998) * (y2 - 998));
     }
     EXPECT_NEAR(turned, 2 * M_PI, 1e-9);
-    EXPECT_EQ(project.Circuits[1].Water_Temp.Count(), 3);
     Expect_Sound_Mesh();
     // Every side is shared or on the outline or the hole: no element hangs.
     for (int e = 1; e <= project.Num_Elements; ++e)

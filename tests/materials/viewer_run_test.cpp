@@ -16,7 +16,7 @@ protected:
         database.Materials.Add(m);
         database.Num_Materials = 1;
         Grid(1, 1, 500, 500);
-        project.Elements[1].Strength_Factor = 1;
+        run.Element_States[1].Strength_Factor = 1;
     }
     /// Steps as a run takes them: heat, the Gauss points' values, the commit.
     void Run_To(double end, double dt) {

@@ -198,9 +198,7 @@ TEST_F(Thick_Cylinder, Opens_Its_Bore_As_Lame_Says) {
         bore.Node_1 = Node(rings, 0, 1);
         bore.Node_2 = Node(rings, 0, 0);
         bore.Angle = 0;
-        bore.Thickness_Or_Radius = a;
-        bore.Length = 5;
-        project.Num_Mesh_Line_Loads = project.Mesh_Line_Loads.Add(bore);
+        Add_Line_Load(bore, {a, 5});
         Prepare();
         Step(1);
         double e = 200000, factor = p * a * a / (e * (b * b - a * a));
@@ -230,8 +228,7 @@ TEST_F(Dead_Weight, Reactions_Add_Up_To_The_Weight) {
             s.Node_1 = Node(3, i, 0);
             s.Node_2 = Node(3, i + 1, 0);
             s.Angle = -90;
-            s.Length = 100;
-            project.Num_Mesh_Supports = project.Mesh_Supports.Add(s);
+            Add_Support(s, {0, 100});
         }
         Hold_Node(1, 0);
         Prepare();

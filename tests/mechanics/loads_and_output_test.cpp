@@ -17,9 +17,7 @@ TEST_F(Water_Load, Presses_Only_Below_The_Water_Level) {
         l.Level = 1;
         l.Node_1 = Node(1, 0, j + 1);  // down the left side, as the macro's corners run
         l.Node_2 = Node(1, 0, j);
-        l.Thickness_Or_Radius = 1000;
-        l.Length = 500;
-        project.Num_Mesh_Line_Loads = project.Mesh_Line_Loads.Add(l);
+        Add_Line_Load(l, {1000, 500});
     }
     Hold_Node_Both_Ways(Node(1, 0, 0));
     Hold_Node_Both_Ways(Node(1, 1, 0));
@@ -91,7 +89,7 @@ TEST_F(Spring_Support, Settles_On_Its_Springs_And_An_Offset_Holds_What_Was_Reach
         Support_Record& s = Hold_Node(Node(1, i, 0), -90);
         s.Is_Fixed = false;
         s.Is_Spring = true;
-        s.Thickness_Or_Radius = thickness;
+        Support_Size(project.Num_Mesh_Supports).Thickness_Or_Radius = thickness;
     }
     Hold_Node(Node(1, 0, 0), 0);
     Support_Record& late = Hold_Node(Node(1, 1, 0), -90);
@@ -110,8 +108,7 @@ TEST_F(Spring_Support, Settles_On_Its_Springs_And_An_Offset_Holds_What_Was_Reach
     load.Xi = 0.5;
     load.Eta = 1;
     load.Angle = -90;
-    load.Thickness_Or_Radius = thickness;
-    project.Num_Point_Loads = project.Point_Loads.Add(load);
+    Add_Point_Load(load, thickness);
     Prepare();
 
     double settled = p * thickness / (2 * c * thickness);
@@ -121,8 +118,8 @@ TEST_F(Spring_Support, Settles_On_Its_Springs_And_An_Offset_Holds_What_Was_Reach
     EXPECT_NEAR(run.Support_Values[1][1], -settled, 1e-6 * settled);
     EXPECT_NEAR(project.Point_Loads[1].Sin_Angle, -1, 1e-12);
     Step(2);
-    EXPECT_TRUE(project.Mesh_Supports[4].Offset_Captured);
-    EXPECT_NEAR(project.Mesh_Supports[4].Offset_Value, settled, 1e-6 * settled);
+    EXPECT_TRUE(run.Support_States[4].Offset_Captured);
+    EXPECT_NEAR(run.Support_States[4].Offset_Value, settled, 1e-6 * settled);
     EXPECT_NEAR(Uy(Node(1, 1, 0)), -settled, 1e-6 * settled);
     Step(3);
     EXPECT_NEAR(Uy(Node(1, 1, 0)), -settled, 2e-3 * settled);

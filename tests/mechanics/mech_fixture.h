@@ -110,6 +110,23 @@ public:
         project.Num_Mesh_Supports = project.Mesh_Supports.Add(s);
         return project.Mesh_Supports[project.Num_Mesh_Supports];
     }
+    /// The size a run's preparation gives mesh support i.
+    static Item_Size& Support_Size(int i) {
+        if (run.Support_States.Count() < i) run.Support_States.Resize(project.Num_Mesh_Supports);
+        return run.Support_States[i].Size;
+    }
+    static void Add_Support(const Support_Record& s, Item_Size size = {}) {
+        project.Num_Mesh_Supports = project.Mesh_Supports.Add(s);
+        Support_Size(project.Num_Mesh_Supports) = size;
+    }
+    static void Add_Line_Load(const Load_Record& l, Item_Size size) {
+        run.Mesh_Line_Load_Sizes.Add(size);
+        run.Num_Mesh_Line_Loads = run.Mesh_Line_Loads.Add(l);
+    }
+    static void Add_Point_Load(const Load_Record& l, double thickness) {
+        run.Point_Load_Sizes.Add(Item_Size{thickness, 0});
+        project.Num_Point_Loads = project.Point_Loads.Add(l);
+    }
     static void Hold_Node_Both_Ways(int node) {
         Hold_Node(node, 0);
         Hold_Node(node, 90);

@@ -140,14 +140,14 @@ TEST_F(Joint, Opens_And_Closes_Along_Its_Table) {
     EXPECT_EQ(project.Num_Extra_Nodes, 2);  // the joint's two nodes split
     for (std::size_t k = 0; k < std::size(stages); ++k) {
         Step(double(k + 1));
-        const Interface_Record& f = project.Interfaces[1];
+        const Interface_State& f = run.Interface_States[1];
         for (int p = 1; p <= 2; ++p) {
             EXPECT_NEAR(f.Normal_Jump_Old[p], stages[k].opening, 1e-5) << "stage " << k;
             EXPECT_NEAR(f.Normal_Stress[p], stages[k].stress, 1e-3) << "stage " << k << " point " << p;
         }
     }
     // The joint's two points carry the block's pull: stress × Weight, thickness × length / 2 each.
-    EXPECT_EQ(project.Interfaces[1].Weight[1], 1000 * 100 / 2.0);
+    EXPECT_EQ(run.Interface_States[1].Weight[1], 1000 * 100 / 2.0);
 }
 
 // Pressed by kn·0.02 = 2 MPa and moved sideways, the joint sticks with ks, then
@@ -164,7 +164,7 @@ TEST_F(Joint, Slides_At_Its_Mohr_Coulomb_Limit) {
     } stages[] = {{0, 0}, {Ks * 0.01, 0}, {limit, 0.2 - limit / Ks}, {limit - Ks * 0.05, 0.2 - limit / Ks}};
     for (std::size_t k = 0; k < std::size(stages); ++k) {
         Step(double(k + 1));
-        const Interface_Record& f = project.Interfaces[1];
+        const Interface_State& f = run.Interface_States[1];
         // The upper block moves right: Element_1 (below) slips left of it, along (Cos, Sin) = (−1, 0).
         for (int p = 1; p <= 2; ++p) {
             EXPECT_NEAR(f.Normal_Stress[p], -2, 1e-3) << "stage " << k;
@@ -214,8 +214,8 @@ TEST_F(Bar_Pull_Out, Needs_The_Bond_Slip_Force) {
     project.Num_Mesh_Supports = project.Mesh_Supports.Add(pull);
     Prepare();
     ASSERT_EQ(project.Num_Rebars, 2);
-    EXPECT_EQ(project.Rebars[1].Host_Element, 1);
-    EXPECT_EQ(project.Rebars[2].Host_Element, 0);  // outside the block
+    EXPECT_EQ(run.Rebar_States[1].Host_Element, 1);
+    EXPECT_EQ(run.Rebar_States[2].Host_Element, 0);  // outside the block
     EXPECT_EQ(project.Num_Extra_Nodes, 3);
     const Support_Record& s = project.Mesh_Supports[project.Num_Mesh_Supports];
     EXPECT_EQ(s.Dofs[1], project.Rebars[2].Dof_List[3]);  // end 2 of the outer piece
@@ -229,14 +229,14 @@ TEST_F(Bar_Pull_Out, Needs_The_Bond_Slip_Force) {
     double force = bond * s1 * (1 + ratio);
     Step(1);
     EXPECT_NEAR(-run.Support_Values[project.Num_Mesh_Supports][0] * 1000, force, 2e-3 * force);
-    EXPECT_NEAR(project.Rebars[1].Segment[1].Slip, s1, 2e-3 * s1);
-    EXPECT_NEAR(project.Rebars[1].Segment[2].Slip, s1 * ratio, 2e-3 * s1);
+    EXPECT_NEAR(run.Rebar_States[1].Segment[1].Slip, s1, 2e-3 * s1);
+    EXPECT_NEAR(run.Rebar_States[1].Segment[2].Slip, s1 * ratio, 2e-3 * s1);
 
     Step(2);
     double pulled_out = tau_level * perimeter * length;
     EXPECT_NEAR(-run.Support_Values[project.Num_Mesh_Supports][0] * 1000, pulled_out, 2e-3 * pulled_out);
-    EXPECT_NEAR(project.Rebars[2].Axial_Stress, pulled_out / area, 2e-3 * pulled_out / area);
-    for (int end = 1; end <= 2; ++end) EXPECT_NEAR(project.Rebars[1].Segment[end].Bond_Stress, tau_level, 1e-6);
+    EXPECT_NEAR(run.Rebar_States[2].Axial_Stress, pulled_out / area, 2e-3 * pulled_out / area);
+    for (int end = 1; end <= 2; ++end) EXPECT_NEAR(run.Rebar_States[1].Segment[end].Bond_Stress, tau_level, 1e-6);
 }
 
 }  // namespace

@@ -29,14 +29,12 @@ TEST_F(Numbering, A_Joint_Splits_Its_Nodes_But_Not_A_Closed_Tip) {
     Support_Record s;
     s.Node_1 = side;
     s.Node_2 = Node(2, 0, 2);
-    s.Length = 100;
-    project.Num_Mesh_Supports = project.Mesh_Supports.Add(s);
+    Add_Support(s, {0, 100});
     Prepare();
 
-    const Interface_Record& made = project.Interfaces[1];
-    EXPECT_TRUE(made.Active);
-    EXPECT_EQ(made.Element_1, 1);
-    EXPECT_EQ(made.Element_2, 3);
+    EXPECT_TRUE(project.Interfaces[1].Active);
+    EXPECT_EQ(run.Interface_States[1].Element_1, 1);
+    EXPECT_EQ(run.Interface_States[1].Element_2, 3);
     ASSERT_EQ(project.Num_Extra_Nodes, 1);
     int extra = project.Num_Nodes + 1;
     EXPECT_EQ(run.Num_Mech_Equations, 2 * (project.Num_Nodes + 1));
@@ -86,7 +84,7 @@ TEST_F(Numbering, Bars_Are_Cut_At_The_Element_Sides) {
         EXPECT_NEAR(piece.X[1], w.x1, 1e-9) << b;
         EXPECT_NEAR(piece.X[2], w.x2, 1e-9) << b;
         EXPECT_NEAR(piece.Length, w.x2 - w.x1, 1e-9) << b;
-        EXPECT_EQ(piece.Host_Element, w.host) << b;
+        EXPECT_EQ(run.Rebar_States[b].Host_Element, w.host) << b;
         EXPECT_EQ(piece.Dof_Count, w.host ? 12 : 4) << b;
     }
     // Consecutive pieces share a node; each bar has one more node than pieces.

@@ -40,20 +40,18 @@ TEST_F(Load_Assembly, Acts_In_Its_Window_By_Its_Mode_And_Direction) {
         project.Load_Functions[1].Times = Numbered({0.0, 10.0});
         project.Load_Functions[1].Values = Numbered({100.0, 200.0});
         Load_Record l;
-        l.Thickness_Or_Radius = 1000;
         if (c.point) {
             l.Element = 1;
             l.Xi = l.Eta = 0.5;
         } else {
             l.Node_1 = Node(1, 1, 0);
             l.Node_2 = Node(1, 0, 0);
-            l.Length = 100;
         }
         c.set(l);
         if (c.point)
-            project.Num_Point_Loads = project.Point_Loads.Add(l);
+            Add_Point_Load(l, 1000);
         else
-            project.Num_Mesh_Line_Loads = project.Mesh_Line_Loads.Add(l);
+            Add_Line_Load(l, {1000, 100});
         Prepare();
         run.Mid_Time = c.t - 0.5;
         Interpolate_To_Gauss_Points();
@@ -84,9 +82,7 @@ TEST_F(Load_Assembly, An_Axisymmetric_Segment_Shares_By_The_Radii) {
     l.Level = 1;  // 1 m of water over the base: 0.00981 MPa
     l.Node_1 = Node(1, 0, 0);
     l.Node_2 = Node(1, 1, 0);
-    l.Thickness_Or_Radius = 150;
-    l.Length = 100;
-    project.Num_Mesh_Line_Loads = project.Mesh_Line_Loads.Add(l);
+    Add_Line_Load(l, {150, 100});
     Prepare();
     run.Mid_Time = 0.5;
     Interpolate_To_Gauss_Points();
@@ -110,9 +106,7 @@ TEST_F(Support_Springs, Rigid_Segments_Take_The_Bare_Matrix_And_No_Length) {
         s.Node_1 = Node(2, from, 0);
         s.Node_2 = Node(2, from + 1, 0);
         s.Angle = -90;
-        s.Length = length;
-        s.Thickness_Or_Radius = 1000;
-        project.Num_Mesh_Supports = project.Mesh_Supports.Add(s);
+        Add_Support(s, {1000, length});
     }
     Hold_Node(Node(2, 1, 0), 0);
     // A prescribed shift on a point in no element and on no bar end moves nothing and reacts with nothing.
@@ -120,18 +114,17 @@ TEST_F(Support_Springs, Rigid_Segments_Take_The_Bare_Matrix_And_No_Length) {
     nowhere.X = nowhere.Y = 5000;
     nowhere.Has_Displacement_Function = true;
     nowhere.Displacement_Function = Displacement_Function({{0, 1}, {10, 1}});
-    project.Num_Mesh_Supports = project.Mesh_Supports.Add(nowhere);
+    Add_Support(nowhere);
     Load_Record load;
     load.Use_Function = false;
     load.Value = 1000;
     load.Angle = -90;
     load.Element = 1;
     load.Xi = load.Eta = 1;  // the top middle node
-    load.Thickness_Or_Radius = 1000;
-    project.Num_Point_Loads = project.Point_Loads.Add(load);
+    Add_Point_Load(load, 1000);
     Prepare();
     Step(1);
-    const Support_Record &left = project.Mesh_Supports[1], &right = project.Mesh_Supports[2];
+    const Support_State &left = run.Support_States[1], &right = run.Support_States[2];
     EXPECT_GT(left.Max_Diagonal, 0);
     EXPECT_EQ(left.Max_Diagonal, right.Max_Diagonal);
     EXPECT_NEAR(run.Support_Values[1][0], -500, 1e-6);
@@ -154,9 +147,7 @@ TEST_F(Support_Springs, A_Spring_Segment_Carries_By_Its_Length) {
     s.Angle = -90;
     s.Is_Fixed = false;
     s.Is_Spring = true;
-    s.Length = length;
-    s.Thickness_Or_Radius = thickness;
-    project.Num_Mesh_Supports = project.Mesh_Supports.Add(s);
+    Add_Support(s, {thickness, length});
     Hold_Node(Node(1, 0, 0), 0);
     Hold_Node(Node(1, 0, 1), 0);  // no turning about the spring's middle
     Load_Record load;
@@ -166,8 +157,7 @@ TEST_F(Support_Springs, A_Spring_Segment_Carries_By_Its_Length) {
     load.Element = 1;
     load.Xi = 0.5;
     load.Eta = 1;
-    load.Thickness_Or_Radius = thickness;
-    project.Num_Point_Loads = project.Point_Loads.Add(load);
+    Add_Point_Load(load, thickness);
     Prepare();
     Step(1);
     double settled = p / (c * length);

@@ -40,7 +40,7 @@ void Fill_A_Project() {
     project.Output_File = "run.res";
     project.Num_Variants = 2;
     project.Variant_Materials = Numbered({3, 4});
-    project.Replaced_Elements.Resize(4);
+    run.Replaced_Elements.Resize(4);
     project.Num_Point_Loads = 1;
     project.Num_Design_Rebars = 2;
     project.Design_Rebars[0].Diameter = 25;
@@ -59,7 +59,6 @@ void Fill_A_Project() {
     editor.Load_Template.Node_1 = 5;
     editor.Load_Template.Value = 1;
     editor.Circuit_Edit.Num_Pipes = 5;
-    editor.Circuit_Edit.Num_Outputs = 3;
     editor.New_Macro_Properties.Thickness = 300;
     editor.Ratio_Factor = 2;
 
@@ -90,7 +89,7 @@ TEST_F(Defaults, ResetEmptiesTheProjectAndKeepsWhatBelongsToTheProgram) {
     EXPECT_EQ(project.Project_File, "");
     EXPECT_TRUE(project.Out_Of_Plane.Plane_Stress);
     EXPECT_EQ(project.Num_Variants, 0);  // the variants of the last project do not run again
-    EXPECT_TRUE(project.Replaced_Elements.Empty());
+    EXPECT_TRUE(run.Replaced_Elements.Empty());
     EXPECT_EQ(project.Periods.Count(), 1);
     EXPECT_EQ(project.Periods[1], (Period_Record{0, 72, 1, 0.25}));
     EXPECT_EQ(project.End_Time, 72);
@@ -113,7 +112,6 @@ TEST_F(Defaults, ResetEmptiesTheProjectAndKeepsWhatBelongsToTheProgram) {
     EXPECT_EQ(editor.Load_Template.Value, 1000);
     EXPECT_EQ(editor.Load_Template.Node_1, 5);
     EXPECT_EQ(editor.Circuit_Edit.Num_Pipes, 2);
-    EXPECT_EQ(editor.Circuit_Edit.Num_Outputs, 3);  // the last run's outputs
     EXPECT_EQ(editor.New_Macro_Properties, Macro_Properties{});
     EXPECT_EQ(editor.Ratio_Factor, 1.2);
 

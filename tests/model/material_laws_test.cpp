@@ -318,7 +318,7 @@ TEST(Creep_Curve, MaxwellUnitRelaxesAndStiffensByItsTable) {
     m.Maxwell.Num_Units = 1;
     m.Maxwell.Retardation_Times.Reset(1);
     m.Maxwell.Retardation_Times[1] = 10;
-    m.Maxwell.Coefficients.Reset(project.Max_Chain_Units, 1);
+    m.Maxwell.Coefficients.Reset(Max_Chain_Units, 1);
     m.Maxwell.Coefficients(1, 1) = 1;
 
     Creep_Call call;
@@ -338,7 +338,7 @@ TEST(Creep_Curve, MaxwellUnitRelaxesAndStiffensByItsTable) {
 
     // Over a temperature table the row is found by temperature, not by maturity.
     m.E_Modulus = Table(false, {{0, 30000}, {40, 30000}});
-    m.Maxwell.Coefficients.Reset(project.Max_Chain_Units, 2);
+    m.Maxwell.Coefficients.Reset(Max_Chain_Units, 2);
     m.Maxwell.Coefficients(1, 1) = 1;
     m.Maxwell.Coefficients(1, 2) = 0.5;
     call.M1 = call.M2 = 1000;

@@ -91,7 +91,7 @@ TEST(Project_File, TwoProjectsDifferOnlyInWhatTheFileStores) {
 
     Project_State same = read;
     same.Project_File = "elsewhere.QIM";
-    same.Penalty_Factor = 7;                         // a model constant
+    same.Project_Version = 100;
     same.Macros.Resize(read.Num_Macros + 5);         // room beyond the count
     same.Mesh_Borders[1].Hygral_Periods.Clear();     // mesh borders store no hygral periods
     EXPECT_TRUE(same == read);

@@ -6,6 +6,7 @@
 #include "model/database.h"
 #include "model/defaults.h"
 #include "model/project.h"
+#include "model/run_state.h"
 #include "model/view_transform.h"
 #include "plot/result_plot.h"
 #include "results/contour_bands.h"
@@ -42,9 +43,9 @@ void Result_Case::Run_Case(bool two_sets) {
         project.Num_Variants = 2;
         project.Variant_Materials = List<int>(2);
         project.Variant_Materials[1] = 2, project.Variant_Materials[2] = 1;
-        project.Replaced_Elements.Reset(project.Num_Elements);
+        run.Replaced_Elements.Reset(project.Num_Elements);
         for (int e = 1; e <= project.Num_Elements; ++e)
-            project.Replaced_Elements[e] = project.Elements[e].Material == "Young concrete";
+            run.Replaced_Elements[e] = project.Elements[e].Material == "Young concrete";
     }
     ASSERT_EQ(Run_Project_Computation(folder->Path()), 0) << (host->Messages.empty() ? "" : host->Messages[0].Text);
     host->Clear();

@@ -1,6 +1,7 @@
 #include "plot/result_plot.h"
 
 #include "model/project.h"
+#include "model/run_state.h"
 #include "result_case.h"
 #include "results/forms/frmResA.h"
 #include "ui/picture.h"
@@ -31,8 +32,9 @@ TEST_F(Result_Plot, DiagramsAlongInterfacesAndBarsShowBothSigns) {
         if (project.Nodes[n].X < project.Nodes[f.Node_1].X) f.Node_1 = n;
         if (project.Nodes[n].X > project.Nodes[f.Node_2].X) f.Node_2 = n;
     }
-    f.Normal_Stress = {0, 2.0, -1.0};
-    f.Shear_Stress = {0, 0.5, 0.5};
+    run.Interface_States.Reset(1);
+    run.Interface_States[1].Normal_Stress = {0, 2.0, -1.0};
+    run.Interface_States[1].Shear_Stress = {0, 0.5, 0.5};
     results.Scale_Max[23] = 2, results.Scale_Min[23] = -1;
     results.Scale_Max[24] = 0.5, results.Scale_Min[24] = 0;
     results.Result_Quantity = 30;
@@ -48,7 +50,8 @@ TEST_F(Result_Plot, DiagramsAlongInterfacesAndBarsShowBothSigns) {
     Rebar_Record& bar = project.Rebars[1];
     bar.X = {0, -100, -100}, bar.Y = {0, 500, 2500};
     bar.Present_From = 0, bar.Present_Until = 1000;
-    bar.Segment[1].Slip = -0.2, bar.Segment[2].Slip = -0.1;
+    run.Rebar_States.Reset(1);
+    run.Rebar_States[1].Segment[1].Slip = -0.2, run.Rebar_States[1].Segment[2].Slip = -0.1;
     results.Scale_Max[27] = 0, results.Scale_Min[27] = -0.2;
     results.Result_Quantity = 34;
     Plot_Rebar_Results(*panel->Picture1);

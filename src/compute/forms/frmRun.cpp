@@ -177,10 +177,10 @@ void frmRun::UpDown1_UpClick() {
 }
 
 void frmRun::Set_Mix() {
-    Resolve_Element_Materials(project, database);
-    Collect_Used_Materials(project);
+    Resolve_Element_Materials(project, run, database);
+    Collect_Used_Materials(project, run);
     List1->Clear();
-    for (int k = 1; k <= project.Num_Used_Materials; ++k) List1->Add_Item(Q(Used_Material_Name(project, database, k)));
+    for (int k = 1; k <= run.Num_Used_Materials; ++k) List1->Add_Item(Q(Used_Material_Name(project, run, database, k)));
     List1->Set_List_Index(0);
     if (List1->List_Index() < 0) List1_Click();  // no mesh: nothing to replace
 
@@ -202,7 +202,7 @@ void frmRun::Set_Mix() {
     Frame2->setVisible(project.Variants_Enabled);
 }
 
-void frmRun::List1_Click() { Choose_Replaced_Material(project, List1->List_Index() + 1); }
+void frmRun::List1_Click() { Choose_Replaced_Material(project, run, List1->List_Index() + 1); }
 
 void frmRun::flg1_Click() {
     int r = flg1->Row();

@@ -114,7 +114,6 @@ Support_Dialog::Support_Dialog(const QString& name, int form_number, const QStri
     });
     connect(Check1[1], &Check_Box::Click, this, [this] {
         Support_Edit.Offset = Check1[1]->Value() == 1;
-        Support_Edit.Offset_Value = 0;
         Show_Support();
     });
     connect(Command3, &QPushButton::clicked, this, &Support_Dialog::Delete_Support);

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "model/project.h"
 #include "model/results_state.h"
+#include "model/run_state.h"
 #include "model/settings.h"
 #include "model/units.h"
 #include "plot/graph.h"
@@ -69,7 +70,8 @@ void frmCool::Plot_Circuit_Data() {
         return;
     }
     const Circuit_Record& c = project.Circuits[circuit];
-    const List<Circuit_Output>& out = c.Outputs;
+    static const List<Circuit_Output> none;
+    const List<Circuit_Output>& out = run.Circuit_States.Valid(circuit) ? run.Circuit_States[circuit].Outputs : none;
     int records = out.Count(), sections = c.Num_Pipes + 2;
     bool si = settings.SI_Units;
     double t_first = records >= 1 ? out[1].Time : 0, t_last = records >= 1 ? out[records].Time : 0;

@@ -1,6 +1,7 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
+#include "conditions/forms/condition_dialogs.h"
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
@@ -14,6 +15,7 @@ void Connect_Work_Windows() {
     Connect_Mesh_Windows();
     Connect_Result_Windows();
     Connect_Design_Windows();
+    Connect_Condition_Dialogs();
     Connect_Material_Viewer();
 }
 

@@ -11,6 +11,7 @@
 
 #include "model/database.h"
 #include "model/results_state.h"
+#include "model/run_state.h"
 #include "model/settings.h"
 #include "results/cooling_data.h"
 #include "results/engine/mesh_fixture.h"
@@ -246,14 +247,14 @@ TEST(Cooling_Data, EveryRecordIsWrittenHoweverMany) {
     project = Project_State{};
     project.Num_Circuits = 1;
     project.Circuits = List<Circuit_Record>(1);
-    Circuit_Record& c = project.Circuits[1];
-    c.Num_Pipes = 1;
+    project.Circuits[1].Num_Pipes = 1;
+    run.Circuit_States = List<Circuit_State>(1);
     for (int k = 1; k <= 40000; ++k) {
         Circuit_Output o;
         o.Time = k * 0.25;
         o.Section_Temperature = Numbered({10.5f, 11.25f, 12.0f});
         o.Cooling_Capacity = 1.5f;
-        c.Outputs.Add(o);
+        run.Circuit_States[1].Outputs.Add(o);
     }
     std::vector<std::string> lines = Circuit_Result_Lines(1);
     ASSERT_EQ(lines.size(), 1u + 3 * (2 + 40000) + 2 + 40000);
