@@ -20,8 +20,14 @@ jobs_count() {
     echo "${BUILD_JOBS:-$n}"
 }
 
+# The build folder: BUILD_DIR, or build/ beside the sources.
+build_dir() {
+    echo "${BUILD_DIR:-build}"
+}
+
 configure_and_build() {
-    local dir="${BUILD_DIR:-build}"
+    local dir
+    dir=$(build_dir)
     if [ ! -f "$dir/build.ninja" ]; then
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
     fi

@@ -101,6 +101,8 @@ std::string Number_Text(double value, int decimals) {
 
 std::string Format_Number(double value, int width, int decimals) {
     std::string s = Number_Text(value, decimals);
+    // A negative value keeps its sign, even where its digits round to nought.
+    if (value < 0 && !s.empty() && s[0] != '-') s.insert(0, 1, '-');
     if (static_cast<int>(s.size()) > width) return "*";
     return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
 }

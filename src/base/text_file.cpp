@@ -90,7 +90,18 @@ std::vector<std::string> Read_Text_Lines(const fs::path& path) {
     return lines;
 }
 
-void Write_Beside(const fs::path& path, const std::function<bool(const fs::path&)>& write) {
+namespace {
+/// The file a path names: a link's final target, so that the link stays a link.
+fs::path Real_Target(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path real = fs::weakly_canonical(path, ec);
+    return ec ? path : real;
+}
+}  // namespace
+
+void Write_Beside(const fs::path& named, const std::function<bool(const fs::path&)>& write) {
+    fs::path path = Real_Target(named);
     fs::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
     std::random_device rd;
@@ -111,6 +122,10 @@ void Write_Beside(const fs::path& path, const std::function<bool(const fs::path&
         throw File_Error("cannot write " + temp.string());
     }
     std::error_code ec;
+    // The file keeps the permissions it had.
+    fs::file_status existing = fs::status(path, ec);
+    if (!ec && fs::exists(existing)) fs::permissions(temp, existing.permissions(), fs::perm_options::replace, ec);
+    ec.clear();
     fs::rename(temp, path, ec);
     if (ec) {
         drop();

@@ -24,6 +24,8 @@ bool Is_Valid_Utf8(std::string_view bytes);
 /// Lets write fill a temporary file beside the target, then renames it over
 /// the target. When write returns false or throws, or the rename fails, the
 /// temporary file is removed, the target is left as it was and File_Error is thrown.
+/// A target that is a symbolic link has the file it points to replaced; a
+/// replaced file keeps its permissions.
 void Write_Beside(const std::filesystem::path& path, const std::function<bool(const std::filesystem::path&)>& write);
 
 /// Writes the bytes to a temporary file beside the target, then renames it

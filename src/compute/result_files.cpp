@@ -184,9 +184,10 @@ bool Open_Result_Files(int set, Open_Mode mode) {
 
 bool Open_All_Result_Files() {
     if (project.Num_Variants < 1) project.Num_Variants = 1;
-    bool ok = false;
-    for (int s = 1; s <= project.Num_Variants; ++s) ok = Open_Result_Files(s, Open_Mode::Read);
-    return ok;
+    // The first set that fails has said so; the others are not tried.
+    for (int s = 1; s <= project.Num_Variants; ++s)
+        if (!Open_Result_Files(s, Open_Mode::Read)) return false;
+    return true;
 }
 
 void Complete_Channels(int set) {

@@ -51,7 +51,7 @@ bool Channel_In_Use(int channel);
 /// message when a file that must be there cannot be opened.
 bool Open_Result_Files(int set, Open_Mode mode);
 
-/// Opens every set for reading; the result of the last set.
+/// Opens every set for reading; false, after one message, at the first set that fails.
 bool Open_All_Result_Files();
 
 /// Closes the set's binary channels but the header, so that a write that

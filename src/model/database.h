@@ -24,6 +24,13 @@ struct Material_Database {
 
 extern Material_Database database;
 
+/// Which object modes the materials in use allow: interfaces, reinforcement.
+struct Object_Mode_Materials {
+    bool Interfaces = false;
+    bool Reinforcement = false;
+};
+Object_Mode_Materials Materials_For_Object_Modes();
+
 /// The material a run gives element e, a variant's replacement included.
 const Material_Record& Run_Material(int e);
 

@@ -534,10 +534,8 @@ void Install(Database_Contents contents) {
     }
     database_settings.Current_Material = d.Materials[1].Name;
     Announce(Title_Changed{settings.Program_Title + " - " + database_settings.Material_File});
-    auto any = [&](bool Material_Record::*flag) {
-        return std::any_of(d.Materials.begin(), d.Materials.end(), [&](const Material_Record& m) { return m.*flag; });
-    };
-    Announce(Materials_Changed{any(&Material_Record::Is_Interface), any(&Material_Record::Is_Rebar)});
+    Object_Mode_Materials modes = Materials_For_Object_Modes();
+    Announce(Materials_Changed{modes.Interfaces, modes.Reinforcement});
 }
 
 void Install_Empty() {

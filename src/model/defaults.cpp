@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -134,6 +135,9 @@ void Reset_Project_Data() {
     Reset_Editor();
     Reset_Results();
     run.Mech_Last_Run = false;
+    // The colours a project brought with it go with the project.
+    database.Saved_Color_Count = 0;
+    database.Saved_Material_Colors.Clear();
     // The last project's replacement must not run again with the next.
     run.Replaced_Material = 0;
     run.Replaced_Elements.Clear();

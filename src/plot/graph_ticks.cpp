@@ -76,6 +76,13 @@ Axis_Ticks Round_Ticks(double low, double high, int max_intervals, bool fixed_li
         }
     }
     Fill_Ticks(ticks, step);
+    // Prescribed limits that one round step would overreach still get two ticks.
+    for (int finer = 0; fixed_limits && ticks.Values.size() < 2 && finer < 3; ++finer) {
+        double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+        double mantissa = std::round(step / power);
+        step = mantissa == 5 ? 2 * power : mantissa == 2 ? power : power / 2;
+        Fill_Ticks(ticks, step);
+    }
     return ticks;
 }
 

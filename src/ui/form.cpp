@@ -1,12 +1,14 @@
 #include "ui/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <set>
 
 #include "base/rounding.h"
 #include "model/settings.h"
@@ -17,6 +19,11 @@ int Twips(int pixels) { return pixels * Twips_Per_Pixel; }
 namespace {
 QPointer<QWidget> main_window;
 std::optional<QPoint> frame_offset;  // of the client area in its frame, once a frame was seen
+
+std::set<Form*>& Live_Forms() {
+    static std::set<Form*> forms;
+    return forms;
+}
 
 bool Valid_Form_Number(int number) { return number >= 1 && number <= Num_Form_Positions; }
 
@@ -47,12 +54,23 @@ QPoint Default_Form_Place() {
 }
 
 Form::Form(const QString& name, int form_number, QWidget* parent) : QDialog(parent), form_number_(form_number) {
+    Live_Forms().insert(this);
     setObjectName(name);
     // A dialog's close box only; no help button.
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
-Form::~Form() { Release(); }
+Form::~Form() {
+    Live_Forms().erase(this);
+    Release();
+}
+
+void Unload_All_Forms() {
+    std::set<Form*> all = Live_Forms();
+    for (Form* form : all)
+        if (Live_Forms().count(form)) form->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void Form::Release() {
     if (release_) {

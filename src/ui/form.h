@@ -105,3 +105,6 @@ template <class F>
 void Unload_Form() {
     if (F* form = Loaded_Form<F>()) form->Unload();
 }
+
+/// Unloads every form that exists and deletes them now (a test's clean start).
+void Unload_All_Forms();

@@ -82,6 +82,23 @@ Record* Current(List<Record>& items, int number) {
     return number >= 1 && number <= items.Count() ? &items[number] : nullptr;
 }
 
+/// Fills a dialog's list of items with their numbers 1 to count and selects
+/// the current one, 1 when it names none; the selection raises the list's
+/// click, which shows the item. False, with nothing filled, without items.
+bool Fill_Item_List(List_Box* list, int count, int& actual);
+
+/// Removes item actual of a dialog's list: the later items move one place
+/// down, the array keeps its size, and item 1 becomes current (0 when none
+/// is left). False when actual names no item.
+template <class Record>
+bool Delete_Item(List<Record>& items, int& count, int& actual) {
+    if (actual < 1 || actual > count || actual > items.Count()) return false;
+    for (int i = actual; i < count && i < items.Count(); ++i) items[i] = items[i + 1];
+    count = std::max(count - 1, 0);
+    actual = count > 0 ? 1 : 0;
+    return true;
+}
+
 /// Opens the time-function wizard on function number of a kind, after the
 /// dialog has set Function_Kind and Function_Edit. The wizard's form sets it.
 using Function_Wizard = std::function<void(Function_Kind kind, int number)>;

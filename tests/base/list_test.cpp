@@ -50,6 +50,25 @@ TEST(Text_File, AtomicWriteReplacesOnlyWhenComplete) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(Text_File, AWriteThroughALinkReplacesItsTargetWithTheTargetsPermissions) {
+    namespace fs = std::filesystem;
+    Test_Folder folder;
+    fs::create_directories(folder / "real");
+    fs::path real = folder.Write("real/p.QIM", "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                    fs::perm_options::replace);
+    fs::create_symlink(real, folder / "link.QIM");
+    fs::create_symlink(folder / "link.QIM", folder / "link2.QIM");  // a link to a link
+
+    Write_File_Atomically(folder / "link2.QIM", "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.QIM"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link2.QIM"));
+    EXPECT_EQ(Read_File_Bytes(real), "new");
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), {}), 1);
+}
+
 TEST(Text_File, WritingBesideLeavesTheOlderFileWhenTheWriterFails) {
     Test_Folder folder;
     auto p = folder.Write("report.pdf", "older");

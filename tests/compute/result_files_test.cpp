@@ -224,6 +224,14 @@ TEST_F(Result_Files_Test, ReadingNeverCreatesAMissingFile) {
     EXPECT_FALSE(fs::exists(Result("RUN.REA")));
 }
 
+TEST_F(Result_Files_Test, ReadingStopsAtTheFirstSetThatFailsWithOneMessage) {
+    project.Num_Variants = 3;  // none of the three sets was computed
+    Set_Result_File_Names();
+    EXPECT_FALSE(Open_All_Result_Files());
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error occured during opening of result files !"});
+    EXPECT_FALSE(fs::exists(Result("RUN2.REA")));
+}
+
 TEST_F(Result_Files_Test, DamagedHeaderIsRefused) {
     One_Period(2, 1, 1, 2);
     ASSERT_EQ(Run_Computation(), Run_End::Completed);

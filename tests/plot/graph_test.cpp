@@ -99,6 +99,11 @@ TEST(Graph_Ticks, LimitsWidenToRoundTicksOrStayWherePrescribed) {
     EXPECT_DOUBLE_EQ(fixed.Max, 12.76);
     EXPECT_EQ(fixed.Values, (std::vector<double>{0, 5, 10}));
 
+    // Limits between two round ticks of the step asked for still carry two.
+    Axis_Ticks narrow = Round_Ticks(0.31, 0.48, 2, true);
+    EXPECT_EQ(narrow.Values.size(), 3u);  // 0.35 to 0.45 by 0.05, where a step of 0.1 gave one
+    EXPECT_NEAR(narrow.Values.front(), 0.35, 1e-12);
+
     Axis_Ticks crossing = Round_Ticks(-0.3, 0.3, 6, false);
     EXPECT_EQ(std::count(crossing.Values.begin(), crossing.Values.end(), 0.0), 1);  // zero exactly
 

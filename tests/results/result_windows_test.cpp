@@ -10,6 +10,7 @@
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_panels.h"
+#include "ui/toolbar.h"
 #include "shell/main_window_fixture.h"
 #include "shell/project_io.h"
 #include "ui/picture.h"
@@ -32,6 +33,8 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     Start();
     ASSERT_TRUE(Loaded_Form<frmresB>());  // made at start-up, with two tabs hidden
     EXPECT_FALSE(Loaded_Form<frmresB>()->SSTab6->Tab_Visible(3));
+    ASSERT_TRUE(Loaded_Form<frmResA>());
+    EXPECT_FALSE(Loaded_Form<frmResA>()->Toolbar1->Button_Visible(11));  // "History2"
 
     // The case computed into the work directory, then opened: its results come up at once.
     std::filesystem::path file = Case_Project(work);

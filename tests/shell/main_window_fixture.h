@@ -16,6 +16,7 @@
 #include "model/work_dir.h"
 #include "shell/forms/mdiQIM.h"
 #include "shell/forms/work_windows.h"
+#include "shell/program_state.h"
 #include "support/test_folder.h"
 #include "ui/app_settings.h"
 #include "ui/toolbar.h"
@@ -28,6 +29,7 @@ protected:
             QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(store.Path().string()));
         std::filesystem::path database = std::filesystem::path(SOURCE_DIR) / "data/program/QIMdefault.txt";
         program.Write("QIMdefault.txt", Read_File_Bytes(database));
+        Reset_Program_State();
         // Opening the case shows its results, which are not on disk.
         Work() = Work_Windows{};
         Work().Show_Results = [] { return Results_Outcome::Files_Missing; };

@@ -149,10 +149,43 @@ TEST_F(Project_Menu_Test, NewAsksBeforeDeletingADesign) {
     EXPECT_GT(project.Num_Macros, 0);
 
     host.Clear();
+    database.Saved_Color_Count = 1;  // as a project with its own colours leaves it
+    database.Saved_Material_Colors = Numbered<Color>({Rgb(1, 2, 3)});
     main->mnuProject[0]->trigger();
     EXPECT_EQ(project.Num_Design_Nodes, 0);
     EXPECT_EQ(project.Project_File, "");
     EXPECT_FALSE(main->Toolbar1->Button_Visible(5));
+    EXPECT_EQ(database.Saved_Color_Count, 0);  // the colours went with the project
+
+    // The design picture is fitted to the new grid at once.
+    frmDesign* design = Loaded_Form<frmDesign>();
+    double scale = view.View_Scale_X, x0 = view.View_X0;
+    design->Fit();
+    EXPECT_DOUBLE_EQ(view.View_Scale_X, scale);
+    EXPECT_DOUBLE_EQ(view.View_X0, x0);
+}
+
+TEST_F(Project_Menu_Test, SaveAsGivesANameWithoutExtensionTheProjectsOwn) {
+    Start();
+    Open_Case();
+    Choose_File(work / "pour");
+    main->mnuProject[4]->trigger();
+    EXPECT_EQ(project.Project_File, (work / "pour.QIM").string());
+    EXPECT_TRUE(fs::is_regular_file(work / "pour.QIM"));
+    EXPECT_FALSE(fs::exists(work / "pour"));
+}
+
+TEST_F(Project_Menu_Test, SavingAProjectOpenedThroughALinkRewritesTheLinkedFile) {
+    Start();
+    fs::path real = Case_Project(work);
+    fs::path link = work / "link.QIM";
+    fs::create_symlink(real, link);
+    Open(link);
+    host.Clear();
+    project.Project_Description[1] = "edited";
+    main->mnuProject[3]->trigger();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(Read_File_Bytes(real).find("edited"), std::string::npos);
 }
 
 TEST_F(Project_Menu_Test, OpenOverAnUnsavedDesignAsksTheClosingQuestionFirst) {

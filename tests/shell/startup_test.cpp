@@ -5,6 +5,7 @@
 
 #include "design/forms/frmDesign.h"
 #include "main_window_fixture.h"
+#include "model/database.h"
 #include "model/settings.h"
 #include "shell/forms/work_windows.h"
 #include "ui/picture.h"
@@ -65,6 +66,16 @@ TEST_F(Main_Window_Test, ADatabaseWithoutInterfacesOrBarsSwitchesTheirModesOff) 
     EXPECT_FALSE(design->Option1->Option(2)->isEnabled());
     EXPECT_FALSE(design->Option1->Option(3)->isEnabled());
     EXPECT_TRUE(design->Option1->Option(1)->isEnabled());
+}
+
+TEST_F(Main_Window_Test, WithoutADatabaseReadInterfacesAndBarsCannotBeChosen) {
+    host.Answers = {Msg_Answer::No};
+    host.File_Choices.push_back({false, {}, 1});  // the database dialog cancelled
+    Start();
+    EXPECT_EQ(database.Num_Materials, 0);
+    auto* design = Loaded_Form<frmDesign>();
+    EXPECT_FALSE(design->Option1->Option(2)->isEnabled());
+    EXPECT_FALSE(design->Option1->Option(3)->isEnabled());
 }
 
 TEST_F(Main_Window_Test, ChildWindowsFollowTheMainWindow) {

@@ -1,15 +1,32 @@
 // The main of tests that drive real widgets: offscreen, one application, whose
-// event delivery holds the program's catch.
+// event delivery holds the program's catch. Every suite of tests starts from
+// the state of a program just started, with no form loaded; a suite's fixture
+// keeps its tests apart.
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
 
+#include "shell/forms/work_windows.h"
+#include "shell/program_state.h"
+#include "ui/form.h"
 #include "ui/qt_host.h"
+
+namespace {
+struct Clean_Start : ::testing::EmptyTestEventListener {
+    void OnTestSuiteStart(const ::testing::TestSuite&) override {
+        Unload_All_Forms();
+        Work() = Work_Windows{};
+        Qt_Host::Iteration_Dialog = nullptr;
+        Reset_Program_State();
+    }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);  // settings go to a test store
     Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Clean_Start);
     return RUN_ALL_TESTS();
 }

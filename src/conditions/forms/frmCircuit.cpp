@@ -110,10 +110,7 @@ void frmCircuit::Set_Circuit() {
         return;
     }
     editor.Circuit_Dialog_Shown = true;
-    if (List1->List_Index() == actual - 1)
-        List1_Click();
-    else
-        List1->Set_List_Index(actual - 1);
+    List1->Set_List_Index(actual - 1);  // from a cleared list: the click follows
 }
 
 void frmCircuit::List1_Click() {

@@ -101,18 +101,9 @@ int& Load_Dialog::Actual() const { return point_ ? editor.Actual_Point_Load : ed
 List<Load_Record>& Load_Dialog::Items() const { return point_ ? project.Point_Loads : project.Line_Loads; }
 
 void Load_Dialog::Set_Load() {
-    if (Count() < 1) {
-        Announce(Design_Changed{});
-        Unload();
-        return;
-    }
-    List1->Clear();
-    for (int i = 1; i <= Count(); ++i) List1->Add_Item(QString::number(i));
-    if (Actual() < 1 || Actual() > Count()) Actual() = 1;
-    if (List1->List_Index() == Actual() - 1)
-        List1_Click();
-    else
-        List1->Set_List_Index(Actual() - 1);
+    if (Fill_Item_List(List1, Count(), Actual())) return;
+    Announce(Design_Changed{});
+    Unload();
 }
 
 void Load_Dialog::List1_Click() {
@@ -153,14 +144,7 @@ void Load_Dialog::Mode_Chosen() {
 void Load_Dialog::Stored(bool) { Announce(Design_Changed{}); }
 
 void Load_Dialog::Delete_Load() {
-    int actual = Actual();
-    if (actual < 1 || actual > Items().Count()) return;
-    List<Load_Record>& items = Items();
-    for (int i = actual; i < Count(); ++i) items[i] = items[i + 1];
-    --Count();
-    if (Count() < 0) Count() = 0;
-    Actual() = Count() > 0 ? 1 : 0;
-    Set_Load();
+    if (Delete_Item(Items(), Count(), Actual())) Set_Load();
 }
 
 frmLoadL::frmLoadL() : Load_Dialog("frmLoadL", 14, "Line load properties", false) {}

@@ -124,19 +124,9 @@ int& Support_Dialog::Actual() const { return point_ ? editor.Actual_Point_Suppor
 List<Support_Record>& Support_Dialog::Items() const { return point_ ? project.Point_Supports : project.Line_Supports; }
 
 void Support_Dialog::Set_Support() {
-    if (Count() < 1) {
-        Announce(Design_Changed{});
-        Unload();
-        return;
-    }
-    List1->Clear();
-    for (int i = 1; i <= Count(); ++i) List1->Add_Item(QString::number(i));
-    if (Actual() < 1 || Actual() > Count()) Actual() = 1;
-    // A selection that does not change raises nothing: the support is shown either way.
-    if (List1->List_Index() == Actual() - 1)
-        List1_Click();
-    else
-        List1->Set_List_Index(Actual() - 1);
+    if (Fill_Item_List(List1, Count(), Actual())) return;
+    Announce(Design_Changed{});
+    Unload();
 }
 
 void Support_Dialog::List1_Click() {
@@ -161,14 +151,7 @@ void Support_Dialog::Show_Support() {
 void Support_Dialog::Stored(bool) { Announce(Design_Changed{}); }
 
 void Support_Dialog::Delete_Support() {
-    int actual = Actual();
-    if (actual < 1 || actual > Items().Count()) return;
-    List<Support_Record>& items = Items();
-    for (int i = actual; i < Count(); ++i) items[i] = items[i + 1];
-    --Count();
-    if (Count() < 0) Count() = 0;
-    Actual() = Count() > 0 ? 1 : 0;
-    Set_Support();
+    if (Delete_Item(Items(), Count(), Actual())) Set_Support();
 }
 
 frmSupportL::frmSupportL() : Support_Dialog("frmSupportL", 23, "Line support properties", false) {}

@@ -20,6 +20,7 @@
 #include "design/drawing_aids.h"
 #include "design/snapping.h"
 #include "model/angle.h"
+#include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -179,6 +180,9 @@ frmDesign::frmDesign() : Form("frmDesign", 0, Client_Window()) {
     });
     for (int i = 0; i < 3; ++i) lblres[i]->installEventFilter(this);
 
+    // Interfaces and reinforcement need their materials: none while no database is read.
+    Object_Mode_Materials modes = Materials_For_Object_Modes();
+    Enable_Object_Modes(modes.Interfaces, modes.Reinforcement);
     changes_.push_back(Subscribe<Materials_Changed>(
         [this](const Materials_Changed& m) { Enable_Object_Modes(m.Interfaces, m.Reinforcement); }));
     changes_.push_back(Subscribe<Project_Replaced>([this](const Project_Replaced&) {
@@ -393,10 +397,7 @@ void frmDesign::Zoom_Up() {
 }
 
 void frmDesign::Show_Mouse_Position() {
-    mdiQIM* main = Loaded_Main();
-    if (!main) return;
-    main->workdata[1]->setText(QString::fromStdString(Mouse_Text(editor.Mouse_X)));
-    main->workdata[3]->setText(QString::fromStdString(Mouse_Text(editor.Mouse_Y)));
+    if (mdiQIM* main = Loaded_Main()) main->Show_Mouse_Position(editor.Mouse_X, editor.Mouse_Y);
 }
 
 // The mouse position in mm, reckoned in single precision as the panel reads it.

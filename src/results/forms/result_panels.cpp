@@ -110,6 +110,7 @@ Results_Outcome Show_Result_Panels() {
 }
 
 void Prepare_Result_Panels() {
+    Load_Form<frmResA>().Toolbar1->Set_Button_Visible(11, false);  // "History2"
     frmresB& tabs = Load_Form<frmresB>();
     results.Result_Tabs_Busy = true;
     tabs.SSTab6->Set_Tab_Visible(3, false);  // "Principals" has no quantity
@@ -125,24 +126,8 @@ void Reread_Result_Header() {
 }
 
 
-namespace {
-/// A mouse position as the status fields show it: the plain number in S.I.,
-/// two decimals of inches in imperial units.
-std::string Status_Text(double mm) {
-    if (!settings.SI_Units) return Number_Text(UnitConv(true, 1, mm), 2);
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(mm));
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    if (number_text.Decimal_Comma) std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-}  // namespace
-
 void Show_Mouse_Position(double x, double y) {
-    mdiQIM* main = Loaded_Main();
-    if (!main) return;
-    main->workdata[1]->setText(QString::fromStdString(Status_Text(x)));
-    main->workdata[3]->setText(QString::fromStdString(Status_Text(y)));
+    if (mdiQIM* main = Loaded_Main()) main->Show_Mouse_Position(x, y);
 }
 
 void Disable_Compute() {

@@ -18,6 +18,7 @@
 #include "compute/mesh_from_macros.h"
 #include "compute/run_driver.h"
 #include "design/forms/frmDesign.h"
+#include "design/snapping.h"
 #include "model/database.h"
 #include "model/database_choice.h"
 #include "model/defaults.h"
@@ -591,7 +592,10 @@ void mdiQIM::Save_Project_Command(bool always_ask) {
     if (always_ask || project.Project_File.empty()) {
         File_Dialog_Result choice = The_Host().File_Dialog(Project_Dialog(true));
         if (!choice.Chosen) return;
-        project.Project_File = choice.Path.string();
+        // The Open dialog lists projects by their extension.
+        std::filesystem::path file = choice.Path;
+        if (!file.has_extension()) file += ".QIM";
+        project.Project_File = file.string();
         Write_Project();
         Update_Recent_Files(project.Project_File);
     } else {
@@ -765,6 +769,11 @@ void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
     } else if (key == "units") {
         Load_Form<frmUnits>().Show_Modal();
     }
+}
+
+void mdiQIM::Show_Mouse_Position(double x, double y) {
+    workdata[1]->setText(Q(Mouse_Text(x)));
+    workdata[3]->setText(Q(Mouse_Text(y)));
 }
 
 void mdiQIM::Set_Workdata(int Mode) {

@@ -68,6 +68,8 @@ public:
     /// True when the caller may discard the results on hand.
     bool Destroy_Output();
     void Toolbar2_ButtonClick(const QString& key);
+    /// The mouse position [mm] in status fields 1 and 3.
+    void Show_Mouse_Position(double x, double y);
     /// 0 hides the drawing read-out, 1 shows it with its labels.
     void Set_Workdata(int Mode);
 
