@@ -104,7 +104,6 @@ void Prepare() {
     Set_Matrix_Structure();
     Dimension_Run_Arrays();
     Initialise_Computation(1);
-    Set_Gauss_Points();
 }
 
 double Factor_Flops(std::span<const int> d, int N) {

@@ -132,7 +132,6 @@ void Prepare() {
     Dimension_Run_Arrays();
     Link_Supports_To_Rebars();
     Initialise_Computation(1);
-    Set_Gauss_Points();
 }
 
 /// Warms the block by hydration, more in its heart, and lets it cool; the

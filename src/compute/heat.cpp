@@ -293,11 +293,6 @@ bool Take_Temperatures(int step) {
 
 }  // namespace
 
-void Set_Gauss_Points() {
-    double g = 1 / std::sqrt(3.0);
-    run.Gauss_Xi = {0, -g, g, g, -g};
-    run.Gauss_Eta = {0, -g, -g, g, g};
-}
 
 void Element_Heat_Matrices(int element, const Vector4& c, const Vector4& lambda, Packed_Matrix& capacity_terms,
                            Packed_Matrix& conductivity_terms, Packed_Matrix& shape_terms) {

@@ -10,8 +10,6 @@
 #include "numerics/packed_matrix.h"
 #include "numerics/quadrilateral.h"
 
-/// The 2 × 2 Gauss points into run.Gauss_Xi and run.Gauss_Eta.
-void Set_Gauss_Points();
 
 /// Capacity, conductivity and shape terms of an element from the capacity c
 /// [kJ/m3K] and conductivity lambda [W/mK] at its Gauss points 1 to 4.

@@ -34,7 +34,7 @@ double Integrate_Element(int element, const Vector4& c, const Vector4& lambda, P
     const Out_Of_Plane_Record& plane = project.Out_Of_Plane;
     double volume = 0;
     for (int k = 1; k <= 4; ++k) {
-        Quad_Point p = Evaluate_Quad(quad, run.Gauss_Xi[k], run.Gauss_Eta[k]);
+        Quad_Point p = Evaluate_At_Gauss_Point(quad, k);
         // Axisymmetric integrals are per radian: the radius is the only difference.
         double r = plane.Axisymmetric ? p.X + plane.Offset_Radius / 1000 : 1.0;
         double dv = p.Det_J * r;

@@ -77,7 +77,6 @@ public:
     /// end-of-variant work, which a file failure skips by throwing File_Error.
     Variant_End Run() {
         Initialise_Computation(variant_);
-        Set_Gauss_Points();
         Set_Time_Steps();
         Store_Initial_State();
         run.Stop_Run = false;

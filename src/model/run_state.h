@@ -246,8 +246,6 @@ struct Run_State {
 
     // element states
     List<Gauss_State> Gauss_States;
-    std::array<double, 5> Gauss_Xi{};
-    std::array<double, 5> Gauss_Eta{};
     bool Moist_Included = false;
     double Saturation_Potential = 0;
     List<std::array<double, 2>> Support_Values;  // per mesh support: reaction [kN], second value

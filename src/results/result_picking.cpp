@@ -9,6 +9,7 @@
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/settings.h"
+#include "numerics/quadrilateral.h"
 
 namespace {
 
@@ -21,45 +22,19 @@ Point Corner(const Element_Record& e, int k) {
     return {n.X, n.Y};
 }
 
-/// The local coordinates of a point in one element, if it lies inside: the
-/// quadratic in eta of the bilinear map, then xi from it.
-bool Local_Point(const Element_Record& e, double mx, double my, Element_Point& found) {
-    Point p1 = Corner(e, 1), p2 = Corner(e, 2), p3 = Corner(e, 3), p4 = Corner(e, 4);
-    double ax = mx - p1.X, ay = my - p1.Y;
-    double bx = p2.X - p1.X, by = p2.Y - p1.Y;
-    double cx = p4.X - p1.X, cy = p4.Y - p1.Y;
-    double dx = p3.X - p2.X - p4.X + p1.X, dy = p3.Y - p2.Y - p4.Y + p1.Y;
-    double A = dx * cy - cx * dy;
-    double B = ax * dy - ay * dx - cx * by + cy * bx;
-    double C = ax * by - ay * bx;
-    double candidates[2];
-    int count = 0;
-    if (std::abs(A) <= 1e-25) {
-        if (B != 0) candidates[count++] = -C / B;
-    } else {
-        double disc = B * B - 4 * A * C;
-        if (disc >= 0) {
-            candidates[count++] = (-B + std::sqrt(disc)) / (2 * A);
-            candidates[count++] = (-B - std::sqrt(disc)) / (2 * A);
-        }
+/// The local coordinates of a point in one element, if it lies inside.
+bool Locate_In_Element(const Element_Record& e, double mx, double my, Element_Point& found) {
+    Quad q;
+    for (int k = 1; k <= 4; ++k) {
+        Point p = Corner(e, k);
+        q.X[static_cast<std::size_t>(k)] = p.X;
+        q.Y[static_cast<std::size_t>(k)] = p.Y;
     }
-    for (int i = 0; i < count; ++i) {
-        double eta = candidates[i];
-        if (!(eta >= 0 && eta <= 1)) continue;
-        double xi;
-        if (bx + eta * dx != 0)
-            xi = (ax - eta * cx) / (bx + eta * dx);
-        else if (by + eta * dy != 0)
-            xi = (ay - eta * cy) / (by + eta * dy);
-        else
-            continue;
-        if (xi >= 0 && xi <= 1) {
-            found.Xi = xi;
-            found.Eta = eta;
-            return true;
-        }
-    }
-    return false;
+    std::optional<Local_Point> at = Locate_In_Quad(q, mx, my);
+    if (!at) return false;
+    found.Xi = at->Xi;
+    found.Eta = at->Eta;
+    return true;
 }
 
 }  // namespace
@@ -97,7 +72,7 @@ Element_Point Locate_Element(double x, double y, double local_x, double local_y,
             y_min = std::min(y_min, p.Y), y_max = std::max(y_max, p.Y);
         }
         if (x < x_min || x > x_max || y < y_min || y > y_max) continue;
-        if (Local_Point(element, local_x, local_y, found)) {
+        if (Locate_In_Element(element, local_x, local_y, found)) {
             found.Element = e;
             return found;
         }

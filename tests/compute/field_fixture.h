@@ -160,7 +160,6 @@ protected:
         }
         run.Moist_Included = false;
         for (const auto& m : database.Materials) run.Moist_Included = run.Moist_Included || m.Has_Hygral;
-        Set_Gauss_Points();
         step = 0;
         time = 0;
     }

@@ -162,7 +162,6 @@ public:
         Dimension_Run_Arrays();
         Link_Supports_To_Rebars();
         Initialise_Computation(1);
-        Set_Gauss_Points();
         time_ = 0;
     }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "shell/forms/toolbar_icons.h"
 #include "ui/drawn_icon.h"
 
 namespace {
@@ -40,26 +41,6 @@ void Triangle(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& colour
     p.setPen(Pen(colour, 1));
     p.setBrush(colour);
     p.drawPolygon(QPolygonF({a, b, c}));
-}
-
-void Magnifier(QPainter& p, bool plus) {
-    p.setPen(Pen(Ink, 2));
-    p.setBrush(Paper);
-    p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
-    p.drawLine(QPointF(15, 15), QPointF(21, 21));
-    p.setPen(Pen(Blue, 2));
-    p.drawLine(QPointF(7, 10), QPointF(13, 10));
-    if (plus) p.drawLine(QPointF(10, 7), QPointF(10, 13));
-}
-
-void Store_Picture_Icon(QPainter& p) {
-    // A disk with a picture on its label.
-    p.setPen(Pen(Ink, 1.2));
-    p.setBrush(Blue);
-    p.drawRoundedRect(QRectF(3, 3, 18, 18), 2, 2);
-    p.setBrush(Paper);
-    p.drawRect(QRectF(6, 3, 12, 8));
-    Bands(p, QRectF(7, 13, 10, 7));
 }
 
 void Step_Icon(QPainter& p, bool forward) {
@@ -188,9 +169,6 @@ void Unknown(QPainter& p) {
 
 const std::map<QString, Drawing>& Drawings() {
     static const std::map<QString, Drawing> drawings{
-        {"StorePic", Store_Picture_Icon},
-        {"Zoomin", [](QPainter& p) { Magnifier(p, true); }},
-        {"Zoomout", [](QPainter& p) { Magnifier(p, false); }},
         {"Backward", [](QPainter& p) { Step_Icon(p, false); }},
         {"Forward", [](QPainter& p) { Step_Icon(p, true); }},
         {"Movie", Movie},
@@ -211,4 +189,8 @@ const std::map<QString, Drawing>& Drawings() {
 
 }  // namespace
 
-QIcon Result_Icon(const QString& key) { return Drawn_Icon(Drawings(), key, Unknown); }
+QIcon Result_Icon(const QString& key) {
+    // A command that other toolbars have too keeps its one picture.
+    if (key == "StorePic" || key == "Zoomin" || key == "Zoomout") return Toolbar_Icon(key);
+    return Drawn_Icon(Drawings(), key, Unknown);
+}

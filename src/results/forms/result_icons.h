@@ -6,5 +6,6 @@
 #include <QString>
 
 /// The picture of a button by its key: the fourteen keys of the panel's
-/// toolbar, and "Evolution" for the button that opens the evolution plot.
+/// toolbar, "Evolution" for the button that opens the evolution plot, and the
+/// evolution plot's "Scale" and "Record"; store and zoom are the program's one pictures.
 QIcon Result_Icon(const QString& key);

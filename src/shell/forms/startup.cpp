@@ -5,6 +5,7 @@
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
+#include "objects/forms/frmFunction.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
@@ -17,6 +18,7 @@ void Connect_Work_Windows() {
     Connect_Design_Windows();
     Connect_Condition_Dialogs();
     Connect_Material_Viewer();
+    Connect_Function_Editor();
 }
 
 int Main(int argc, char** argv) {

@@ -57,6 +57,20 @@ TEST(Result_Picking, AnElementIsFoundWithTheLocalPointOfTheMouse) {
     EXPECT_EQ(Element_Around(-50, -50), 0);
 }
 
+TEST(Result_Picking, PointsOnTheEdgesOfANearParallelogramAreFound) {
+    // Rounding leaves the quadratic term tiny against the linear one.
+    Make_Mesh({{0, 0}, {1000, 0}, {1000 + 1e-13, 1000}, {0, 1000}}, {{1, 2, 3, 4}});
+    struct Case {
+        double X, Y, Xi, Eta;
+    };
+    for (Case c : {Case{500, 300, 0.5, 0.3}, {1000, 500, 1, 0.5}, {500, 1000, 0.5, 1}, {0, 0, 0, 0}}) {
+        Element_Point found = Locate_Element(c.X, c.Y, c.X, c.Y, 0);
+        EXPECT_EQ(found.Element, 1) << c.X << ", " << c.Y;
+        EXPECT_NEAR(found.Xi, c.Xi, 1e-9) << c.X << ", " << c.Y;
+        EXPECT_NEAR(found.Eta, c.Eta, 1e-9) << c.X << ", " << c.Y;
+    }
+}
+
 TEST(Result_Picking, TheNearestSupportGivesTheReadOutOfItsReaction) {
     Make_Mesh({}, {});
     EXPECT_EQ(Nearest_Support(0, 0), 0);

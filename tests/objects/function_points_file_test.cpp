@@ -1,0 +1,57 @@
+#include "objects/function_points_file.h"
+
+#include <gtest/gtest.h>
+
+#include "model/numbered.h"
+
+namespace {
+
+TEST(Function_Points_File, ReadsPairsInTheFileOrder) {
+    struct Case {
+        const char* Text;
+        List<double> Times, Values;
+    } cases[] = {
+        {"0,10,24,12", Numbered({0.0, 24.0}), Numbered({10.0, 12.0})},
+        {"0, 10\r\n48 ,5\r\n24,7\r\n\r\n  \n", Numbered({0.0, 48.0, 24.0}), Numbered({10.0, 5.0, 7.0})},
+        {"-1.5e1 2\n\t3 -4", Numbered({-15.0, 3.0}), Numbered({2.0, -4.0})},
+    };
+    for (const Case& c : cases) {
+        Function_Points_Read read = Read_Function_Points(c.Text);
+        EXPECT_TRUE(read.Ok()) << c.Text;
+        EXPECT_EQ(read.Times, c.Times) << c.Text;
+        EXPECT_EQ(read.Values, c.Values) << c.Text;
+    }
+}
+
+TEST(Function_Points_File, FailsAtTheLineThatDoesNotRead) {
+    struct Case {
+        const char* Text;
+        int Line;
+    } cases[] = {
+        {"0 10\n24\n", 2},             // ends inside a pair
+        {"0 10\n24", 2},
+        {"time,value\n0,1\n", 1},      // a header
+        {"0;1\n", 1},                  // a semicolon
+        {"0,1\n2,nan\n", 2},           // not finite
+        {"0,1\n2,inf\n", 2},
+        {"0,1\n\n3,1,5\n", 3},
+        {"", 1},                       // no pair at all
+        {"\n\n", 1},
+        {"0,,1\n", 1},                 // an empty field
+        {"0,1.5.2\n", 1},
+    };
+    for (const Case& c : cases) {
+        Function_Points_Read read = Read_Function_Points(c.Text);
+        EXPECT_EQ(read.Failed_Line, c.Line) << c.Text;
+        EXPECT_EQ(read.Times.Count(), 0) << c.Text;
+    }
+}
+
+TEST(Function_Points_File, RefusesMorePointsThanAFunctionHolds) {
+    std::string text;
+    for (int i = 0; i <= Max_Function_Points; ++i) text += std::to_string(i) + ",1\n";
+    EXPECT_EQ(Read_Function_Points(text).Failed_Line, Max_Function_Points + 1);
+    EXPECT_EQ(Points_File_Message(2), "Error in file, line 2");
+}
+
+}  // namespace
