@@ -97,6 +97,9 @@ public:
     virtual int Popup_Menu(const std::vector<Menu_Entry>& entries) { return -1; }
     /// The short warning sound of a refused click.
     virtual void Beep() {}
+    /// The colour dialog, preset to a colour (red + 256 green + 65536 blue):
+    /// the colour chosen, or none when it was cancelled.
+    virtual std::optional<int> Color_Dialog(int preset) { return std::nullopt; }
 };
 
 /// Thrown to end the program; the outermost loop catches it and quits.

@@ -24,6 +24,13 @@ public:
     void Ending(int code) override { Ended = true; End_Code = code; }
     int Popup_Menu(const std::vector<Menu_Entry>& entries) override;
     void Beep() override { ++Beeps; }
+    std::optional<int> Color_Dialog(int preset) override {
+        Color_Presets.push_back(preset);
+        if (Color_Choices.empty()) return std::nullopt;
+        std::optional<int> choice = Color_Choices.front();
+        Color_Choices.pop_front();
+        return choice;
+    }
     bool Printer_Dialog(const std::string& document) override;
     void Print(const Print_Document& document) override;
 
@@ -34,6 +41,8 @@ public:
     /// The caption each popup menu is answered with; "" or none left closes it
     /// without a choice, and so does a caption it lacks or cannot choose.
     std::deque<std::string> Popup_Choices;
+    std::deque<std::optional<int>> Color_Choices;  // none left: cancelled
+    std::vector<int> Color_Presets;
     std::deque<bool> Printer_Choices;     // true: a printer chosen; none left: cancelled
     bool Printer_Fails = false;           // printing throws Print_Failure
     /// Called on each Do_Events, for a test that acts while the engine runs.

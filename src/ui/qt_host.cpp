@@ -1,5 +1,6 @@
 #include "ui/qt_host.h"
 
+#include <QColorDialog>
 #include <QCursor>
 #include <QMenu>
 
@@ -68,6 +69,13 @@ int Qt_Host::Popup_Menu(const std::vector<Menu_Entry>& entries) {
 }
 
 void Qt_Host::Beep() { QApplication::beep(); }
+
+std::optional<int> Qt_Host::Color_Dialog(int preset) {
+    QColor chosen = QColorDialog::getColor(QColor(preset & 0xFF, (preset >> 8) & 0xFF, (preset >> 16) & 0xFF),
+                                           Dialog_Parent());
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

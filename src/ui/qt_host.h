@@ -22,6 +22,7 @@ public:
     void Busy(bool on) override;
     int Popup_Menu(const std::vector<Menu_Entry>& entries) override;
     void Beep() override;
+    std::optional<int> Color_Dialog(int preset) override;
 
     std::chrono::milliseconds Events_Interval{30};
     /// The iteration dialog, once the run windows have registered it; until

@@ -365,6 +365,12 @@ void frmFunction::Fill_Point_Grid() {
     }
     FlexA->Set_Text_Matrix(n + 1, Time_Col, "");
     FlexA->Set_Text_Matrix(n + 1, Value_Col, "");
+    // The prescribed widths are the least; longer times and headers widen them.
+    const int least[2] = {Pixels(1000), Pixels(1500)};
+    for (int c : {Time_Col, Value_Col}) {
+        FlexA->resizeColumnToContents(c);
+        if (FlexA->columnWidth(c) < least[c]) FlexA->setColumnWidth(c, least[c]);
+    }
     Plot_Function_Frame();
 }
 

@@ -6,6 +6,7 @@
 #include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
 #include "objects/forms/frmFunction.h"
+#include "objects/forms/object_forms.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"
 #include "shell/forms/mdiQIM.h"
@@ -19,6 +20,7 @@ void Connect_Work_Windows() {
     Connect_Condition_Dialogs();
     Connect_Material_Viewer();
     Connect_Function_Editor();
+    Connect_Object_Dialogs();
 }
 
 int Main(int argc, char** argv) {

@@ -1,0 +1,126 @@
+#include "objects/forms/frmNode.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "base/change_events.h"
+#include "compute/run_driver.h"
+#include "model/editor_state.h"
+#include "model/project.h"
+#include "model/settings.h"
+#include "objects/object_edit.h"
+
+frmNode::frmNode() : Property_Dialog("frmNode", 16, "Nodal Coordinates") {
+    FlexA = new Grid(this, "FlexA");
+    FlexA->setFixedSize(Pixels(2655), Pixels(3615));
+    FlexA->installEventFilter(this);
+    Text6 = new NumberBox(FlexA, "Text6", 8, 1, 1);
+    Text6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text6->installEventFilter(this);
+    FlexA->Set_Editor(Text6);
+    Body()->addWidget(FlexA);
+    Add_Buttons();
+
+    connect(FlexA, &Grid::Click, this, &frmNode::FlexA_Click);
+    connect(Text6, &NumberBox::Accepted, this, &frmNode::Text6_Accepted);
+}
+
+void frmNode::Set_Node_List() {
+    int n = project.Num_Design_Nodes;
+    if (n < 1) {
+        Unload();
+        return;
+    }
+    Node_X_Edit.Reset(n);
+    Node_Y_Edit.Reset(n);
+    FlexA->Set_Size(n + 1, 3);
+    FlexA->Clear_Cells();
+    FlexA->Set_Col_Width(0, 500);
+    FlexA->Set_Col_Width(1, 850);
+    FlexA->Set_Col_Width(2, 850);
+    FlexA->Set_Col_Alignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    FlexA->Set_Col_Alignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    bool si = settings.SI_Units;
+    FlexA->Set_Text_Matrix(0, 0, "Node");
+    FlexA->Set_Text_Matrix(0, 1, si ? "X  [mm]" : "X  [in]");
+    FlexA->Set_Text_Matrix(0, 2, si ? "Y  [mm]" : "Y  [in]");
+    Text6->Set_Format(8, si ? 1 : 2);
+    for (int i = 1; i <= n; ++i) {
+        Node_X_Edit[i] = project.Design_Node_X[i];
+        Node_Y_Edit[i] = project.Design_Node_Y[i];
+        FlexA->Set_Text_Matrix(i, 0, QString::number(i));
+        Show_Cell(i, 1);
+        Show_Cell(i, 2);
+    }
+    int row = editor.Actual_Node >= 1 && editor.Actual_Node <= n ? editor.Actual_Node : 1;
+    FlexA->Set_Row_Col(row, 1);
+    FlexA_Click();
+}
+
+void frmNode::Show_Cell(int row, int col) {
+    FlexA->Set_Text_Matrix(row, col, Number_Display(Edited(row, col), 1, 8, settings.SI_Units ? 1 : 2));
+}
+
+void frmNode::FlexA_Click() {
+    FlexA->Place_Editor();
+    // Unconfirmed text in the editor is replaced by the cell's value.
+    Text6->Set_Value(Edited(FlexA->Row(), FlexA->Col()));
+    Text6->setFocus();
+    Text6->selectAll();
+}
+
+void frmNode::Text6_Accepted(double x) {
+    int r = FlexA->Row(), c = FlexA->Col();
+    if (r < 1 || r >= FlexA->Rows() || (c != 1 && c != 2)) return;
+    Edited(r, c) = x;
+    Show_Cell(r, c);
+    if (c == 1) {
+        FlexA->Set_Row_Col(r, 2);
+    } else if (r < FlexA->Rows() - 1) {
+        FlexA->Set_Row_Col(r + 1, 1);
+    } else {
+        OK_Button()->setFocus();  // the editor stays on the last cell
+        return;
+    }
+    FlexA_Click();
+}
+
+void frmNode::Arrow(int key) {
+    int r = FlexA->Row(), c = FlexA->Col();
+    switch (key) {
+    case Qt::Key_Left: c = 1; break;
+    case Qt::Key_Right: c = 2; break;
+    case Qt::Key_Up: r = r >= 2 ? r - 1 : r; break;
+    case Qt::Key_Down:
+        if (r >= FlexA->Rows() - 1) return;  // the editor keeps its text
+        ++r;
+        break;
+    }
+    FlexA->Set_Row_Col(r, c);
+    FlexA_Click();  // typed text without Enter is dropped on every move
+}
+
+bool frmNode::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text6 && event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+            Arrow(key);
+            return true;
+        }
+    }
+    // Typing always goes into the editor.
+    if (watched == FlexA && event->type() == QEvent::FocusIn) Text6->setFocus();
+    return Property_Dialog::eventFilter(watched, event);
+}
+
+bool frmNode::Store() {
+    if (Run_In_Progress()) return false;
+    for (int i = 1; i <= Node_X_Edit.Count() && i <= project.Num_Design_Nodes; ++i)
+        Move_Design_Node(i, Node_X_Edit[i], Node_Y_Edit[i]);
+    return true;
+}
+
+void frmNode::Stored(bool closing) {
+    Announce(Design_Changed{});
+    if (!closing) Text6->setFocus();
+}
