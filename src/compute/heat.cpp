@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/host.h"
 #include "compute/cooling.h"
@@ -103,27 +105,29 @@ void Add_Border_Convection(const Profile_Matrix& K, double w) {
     }
 }
 
-void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, double t) {
+// Each penalty scales with the diagonal as it stood before any penalty: taken
+// from a diagonal already raised, penalties compound until the factors overflow.
+void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, std::span<const double> base, double t) {
     for (int i = 1; i <= run.Num_Node_T; ++i) {
         const Node_T_Record& item = run.Node_T_Items[i];
         if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
         double tp = Temperature_At(item.Temperature_Function, t);
         int e = run.Node_Equation[item.Node];
-        double& d = K.Diagonal(e);
+        double d = base[static_cast<std::size_t>(e)];
         if (!(d > 0)) continue;
-        run.Prescribed_Heat_Load[e] = Penalty_Factor * d * tp;
-        d += Penalty_Factor * d;
+        run.Prescribed_Heat_Load[e] += Penalty_Factor * d * tp;
+        K.Diagonal(e) += Penalty_Factor * d;
     }
 }
 
-void Add_Prescribed_Points(double t) {
+void Add_Prescribed_Points(std::span<const double> base, double t) {
     for (int i = 1; i <= project.Num_Point_T; ++i) {
         const Point_T_Record& item = project.Point_T_Items[i];
         if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
         int element = run.Point_T_Places.Valid(i) ? run.Point_T_Places[i].Element : 0;
         if (element < 1 || element > project.Num_Elements) continue;
         if (!Element_Present(project.Elements[element], run.Mid_Time)) continue;
-        Point_Temperature_Penalty(i, Temperature_At(item.Temperature_Function, t));
+        Point_Temperature_Penalty(i, Temperature_At(item.Temperature_Function, t), base);
     }
 }
 
@@ -304,8 +308,10 @@ void Assemble_Heat_System(double dt, double t) {
 
     Add_Element_Matrices(K, w);
     Add_Border_Convection(K, w);
-    Add_Prescribed_Node_Temperatures(K, t);
-    Add_Prescribed_Points(t);
+    std::vector<double> base(static_cast<std::size_t>(run.Num_Equations) + 1, 0.0);
+    for (int e = 1; e <= run.Num_Equations; ++e) base[static_cast<std::size_t>(e)] = K.Diagonal(e);
+    Add_Prescribed_Node_Temperatures(K, base, t);
+    Add_Prescribed_Points(base, t);
     Add_Pipe_Walls(K, w);
     Mark_Active_Equations(K);
 }
@@ -326,12 +332,12 @@ void Assemble_Heat_Load(double dt, double t) {
         if (!run.Equation_Active[e]) rhs[static_cast<std::size_t>(e)] = t_old[static_cast<std::size_t>(e)];
 }
 
-void Point_Temperature_Penalty(int item, double tp) {
+void Point_Temperature_Penalty(int item, double tp, std::span<const double> base) {
     const Mesh_Place& point = run.Point_T_Places[item];
     Corner_Equations eq = Element_Equations(project.Elements[point.Element]);
     Profile_Matrix K = Heat_Profile();
-    double dmax = K.Diagonal(eq[1]);
-    for (int i = 2; i <= 4; ++i) dmax = std::max(dmax, K.Diagonal(eq[i]));
+    double dmax = base[static_cast<std::size_t>(eq[1])];
+    for (int i = 2; i <= 4; ++i) dmax = std::max(dmax, base[static_cast<std::size_t>(eq[i])]);
     if (!(dmax > 0)) return;
     Vector4 b = Corner_Weights(point.Xi, point.Eta);
     double p = Penalty_Factor * dmax;

@@ -5,6 +5,7 @@
 // and period test uses run.Mid_Time. Heat in kJ, conductivities and transfer
 // coefficients in W, so a step of dt hours weighs dt × 3.6.
 
+#include <span>
 #include "compute/mesh_terms.h"
 #include "numerics/packed_matrix.h"
 #include "numerics/quadrilateral.h"
@@ -23,8 +24,9 @@ void Assemble_Heat_System(double dt, double t);
 /// Gauss points' maturities and degrees of hydration from the step's start.
 void Assemble_Heat_Load(double dt, double t);
 
-/// Drives the bilinear temperature at a prescribed point towards tp.
-void Point_Temperature_Penalty(int item, double tp);
+/// Drives the bilinear temperature at a prescribed point towards tp; the
+/// penalty scales with `base`, the diagonals before any penalty was added.
+void Point_Temperature_Penalty(int item, double tp, std::span<const double> base);
 
 /// At most this many heat iterations in a step.
 inline constexpr int Max_Heat_Iterations = 100;

@@ -133,6 +133,10 @@ void Check_Periods() {
             throw Refusal{name + " holds too many time steps or storages."};
     }
     if (!std::isfinite(project.End_Time)) throw Refusal{"The end time of the computations is not a number."};
+    long long steps = Table_Step_Count(project.Periods, project.Num_Periods, project.End_Time);
+    if (steps > Max_Time_Steps)
+        throw Refusal{"The run settings give " + std::to_string(steps) + " time steps; at most " +
+                      std::to_string(Max_Time_Steps) + " can be computed."};
     Time_Step_Table table = Make_Time_Steps(project.Periods, project.Num_Periods, project.End_Time);
     int storages = 1;
     for (int s = 1; s <= table.Num_Time_Steps; ++s) storages += table.Storage_Step[s] ? 1 : 0;

@@ -9,3 +9,7 @@ bool Check_Run_Can_Start();
 
 /// The largest number of storages a run may make: storage numbers are 2-byte integers.
 constexpr int Max_Storages = 32767;
+
+/// The largest number of time steps a run may make: the run window keeps the
+/// extremes of every step, so a longer run would not fit in memory.
+constexpr int Max_Time_Steps = 1000000;

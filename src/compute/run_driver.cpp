@@ -42,9 +42,22 @@ constexpr double Displacement_Limit = 10000; // [mm]
     throw Variant_Failed{};
 }
 
+// A pivot this small against its diagonal is rounding left of a zero: the
+// supports leave a rigid-body motion, and iterating on it only wanders.
+constexpr double Mechanism_Pivot_Fraction = 1e-10;
+
 void Factorize_Mechanical_System() {
-    if (!Skyline_Factorize(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All()))
-        throw Variant_Failed{};
+    int column = Skyline_Factorize_Weak(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All(),
+                                        Mechanism_Pivot_Fraction);
+    if (column < 0) throw Variant_Failed{};
+    if (column == 0) return;
+    int dof = 1;
+    while (dof < run.Mech_Dof_Map.Count() && run.Mech_Dof_Map[dof] != column) ++dof;
+    Msg_Box("The supports leave the structure free to move at node " + std::to_string((dof + 1) / 2) + " in " +
+                (dof % 2 == 1 ? "x" : "y") + " direction. Computations have been stopped.",
+            Msg_Buttons::OK, Msg_Icon::Critical);
+    run.Stop_Run = true;
+    throw Variant_Stopped{};
 }
 
 std::string Number_Text(double v) {
@@ -87,12 +100,12 @@ private:
         results.Num_Storages = 0;
         Write_Step_Results(variant_);
         results.Num_Storages = results.Actual_Storage = 1;
-        int n = run.Num_Time_Steps + 1;
-        results.Diag_Times.Reset(n);
+        results.Diag_Times.Reset(0);
         for (int k = 0; k < Num_Quantity_Slots; ++k) {
-            results.Diag_Min[k].Reset(n);
-            results.Diag_Max[k].Reset(n);
+            results.Diag_Min[k].Reset(0);
+            results.Diag_Max[k].Reset(0);
         }
+        Make_Room_For_Diagnostics(1);
         results.Storage_Times.Reset(1);
         results.Storage_Times[1] = 0;
         results.Diag_Times[1] = 0;
@@ -100,6 +113,19 @@ private:
         storage_number_ = 1;
         Update_Extremes(1, results.Diag_Times[1], 1);
         Report_Storage(0);
+    }
+
+    // The extremes of every step grow with the steps made, not those to come:
+    // a fine increment would otherwise claim its whole memory before step 1.
+    static void Make_Room_For_Diagnostics(int index) {
+        int count = results.Diag_Times.Count();
+        if (index <= count) return;
+        int n = std::max(index, std::min(run.Num_Time_Steps + 1, std::max(2 * count, 1024)));
+        results.Diag_Times.Resize(n);
+        for (int k = 0; k < Num_Quantity_Slots; ++k) {
+            results.Diag_Min[k].Resize(n);
+            results.Diag_Max[k].Resize(n);
+        }
     }
 
     void Compute_Step(int s) {
@@ -125,6 +151,7 @@ private:
         if (std::string quantity = Unstorable_Quantity(); !quantity.empty())
             Fail_Step(quantity, step_, "are no finite numbers");
         diagnostic_index_ += 1;
+        Make_Room_For_Diagnostics(diagnostic_index_);
         results.Diag_Times[diagnostic_index_] = t_;
         bool stored = run.Storage_Step[s];
         if (stored) storage_number_ += 1;

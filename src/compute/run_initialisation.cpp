@@ -340,6 +340,24 @@ Time_Step_Table Make_Time_Steps(const List<Period_Record>& periods, int num_peri
     return table;
 }
 
+long long Table_Step_Count(const List<Period_Record>& periods, int num_periods, double end_time) {
+    long long count = 0;
+    for (int p = 1; p <= num_periods; ++p) {
+        const Period_Record& period = periods[p];
+        if (period.From > end_time) continue;
+        double length = period.Until - period.From;
+        long long n = Round_To_Int(length / period.Time_Increment);
+        if (n == 0) n = 1;
+        // The steps up to the first that reaches the end time, as the table makes them.
+        long long k = static_cast<long long>(std::ceil((end_time - period.From) * static_cast<double>(n) / length));
+        k = std::clamp(k, 1LL, n);
+        while (k > 1 && (k - 1) * length / static_cast<double>(n) + period.From >= end_time) --k;
+        while (k < n && k * length / static_cast<double>(n) + period.From < end_time) ++k;
+        count += k;
+    }
+    return count;
+}
+
 void Set_Time_Steps() {
     if (project.Num_Periods < 1) {
         run.Num_Time_Steps = 0;

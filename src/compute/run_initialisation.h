@@ -34,6 +34,9 @@ struct Time_Step_Table {
 /// The steps and storage marks of the run periods up to the end time.
 Time_Step_Table Make_Time_Steps(const List<Period_Record>& periods, int num_periods, double end_time);
 
+/// The Num_Time_Steps of Make_Time_Steps, counted without making the table.
+long long Table_Step_Count(const List<Period_Record>& periods, int num_periods, double end_time);
+
 /// Make_Time_Steps of the project's run settings into run.Num_Time_Steps,
 /// run.Step_Times and run.Storage_Step.
 void Set_Time_Steps();

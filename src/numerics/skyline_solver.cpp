@@ -72,13 +72,15 @@ bool Valid_Profile(std::span<const double> A, int N, std::span<const int> d) {
     return static_cast<std::size_t>(d[N]) < A.size();
 }
 
-// Returns the column whose pivot failed, or 0.
-SOLVER_CLONES int Factor_Columns(double* a, const int* d, int N, Host& host) {
+// Returns the column whose pivot failed, or 0. A pivot fails when it is not
+// finite or at most `fraction` of the column's diagonal before elimination.
+SOLVER_CLONES int Factor_Columns(double* a, const int* d, int N, double fraction, Host& host) {
     for (int j = 1; j <= N; ++j) {
         host.Do_Events();
         int h = d[j] - d[j - 1];
         int f = j - h + 1;
         double* col = a + d[j] - j;  // col[r] is the entry (r, j)
+        double limit = fraction * std::abs(col[j]);
         if (h >= 3) {
             for (int i = f + 1; i < j; ++i) {
                 int k = std::min(d[i] - d[i - 1] - 1, i - f);
@@ -96,7 +98,7 @@ SOLVER_CLONES int Factor_Columns(double* a, const int* d, int N, Host& host) {
         }
         // Every pivot is tested as soon as it is complete, the last one too, so
         // that a singular system never reaches the solve.
-        if (col[j] == 0 || !std::isfinite(col[j])) return j;
+        if (std::abs(col[j]) <= limit || col[j] == 0 || !std::isfinite(col[j])) return j;
     }
     return 0;
 }
@@ -123,11 +125,24 @@ bool Skyline_Factorize(std::span<double> A, int N, std::span<int> Diagonals) {
         Report_Failure();
         return false;
     }
-    if (Factor_Columns(A.data(), Diagonals.data(), N, The_Host()) != 0) {
+    if (Factor_Columns(A.data(), Diagonals.data(), N, 0, The_Host()) != 0) {
         Report_Failure();
         return false;
     }
     return true;
+}
+
+int Skyline_Factorize_Weak(std::span<double> A, int N, std::span<int> Diagonals, double fraction) {
+    if (!Diagonals.empty()) Diagonals[0] = 0;
+    if (!Valid_Profile(A, N, Diagonals)) {
+        Report_Failure();
+        return -1;
+    }
+    int j = Factor_Columns(A.data(), Diagonals.data(), N, fraction, The_Host());
+    if (j == 0) return 0;
+    if (std::isfinite(A[static_cast<std::size_t>(Diagonals[j])])) return j;
+    Report_Failure();
+    return -1;
 }
 
 void Skyline_Solve(std::span<const double> A, std::span<double> V, int N, std::span<const int> Diagonals) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,6 +68,28 @@ TEST_F(Heat, SlabBetweenHeldTemperaturesBecomesLinear) {
     for (int s = 0; s < 400; ++s) Step(1.0);
     for (int i = 0; i <= 10; ++i)
         for (int j = 0; j <= 1; ++j) EXPECT_NEAR(T(Node(i, j)), 10.0 * i, 0.05) << i;
+}
+
+TEST_F(Heat, PointTemperaturesOnEveryNodeHoldWithoutCompounding) {
+    // Each point's penalty must come from the diagonals before any penalty:
+    // taken from raised ones, they compound until the factors overflow.
+    Add_Material(240, 2);
+    Grid(60, 30, 6000, 3000);
+    int f = Temperature_Function(35);
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            Point_T_Record p;
+            p.Temperature_Function = f;
+            p.Present_Until = 1e6;
+            project.Point_T_Items.Add(p);
+            run.Point_T_Places.Add({Element(std::min(i, nx - 1), std::min(j, ny - 1)), i < nx ? -1.0 : 1.0,
+                                    j < ny ? -1.0 : 1.0});
+        }
+    project.Num_Point_T = project.Point_T_Items.Count();
+    Prepare(20);
+    for (int s = 0; s < 3; ++s) Step(1.0);
+    EXPECT_TRUE(host.Messages.empty());
+    for (int node : {Node(0, 0), Node(30, 15), Node(60, 30)}) EXPECT_NEAR(T(node), 35, 1e-3) << node;
 }
 
 TEST_F(Heat, SmallBodyCoolsExponentially) {

@@ -168,6 +168,8 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
          "The material replacement of the computation variants must be chosen again under \"Runset\"."},
         {"clockwise element", [] { std::swap(project.Elements[1].Corner[2], project.Elements[1].Corner[4]); },
          "These elements have their corners in the wrong order or are too distorted to compute: 1."},
+        {"steps beyond what fits", [] { project.Periods[1].Time_Increment = 1e-6; },
+         "The run settings give 8000000 time steps; at most 1000000 can be computed."},
         {"Tref 0 with Arrhenius",
          [] {
              database.Materials[1].Arrhenius_Active = true;
@@ -288,6 +290,24 @@ TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree)
     std::vector<long long> counts;
     for (const Run_Iteration& i : iterations.Seen) counts.push_back(i.Iterations);
     EXPECT_EQ(counts, (std::vector<long long>{1, 2, 3, 4, 8}));
+}
+
+TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
+    // The end face, one element deep, held sideways by its one segment: the
+    // strip is free to slide up and down.
+    project.Mesh_Supports = Numbered({Support_Record{}});
+    project.Mesh_Supports[1].Node_1 = Node(2, 0, 1);
+    project.Mesh_Supports[1].Node_2 = Node(2, 0, 0);
+    project.Mesh_Supports[1].Angle = 180;
+    project.Num_Mesh_Supports = 1;
+    Recorded<Run_Iteration> iterations;
+    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    ASSERT_EQ(host.Messages.size(), 1u) << testing::PrintToString(host.Texts());
+    EXPECT_TRUE(host.Messages[0].Text.starts_with("The supports leave the structure free to move at node "))
+        << host.Messages[0].Text;
+    EXPECT_EQ(iterations.Count(), 0);
+    EXPECT_TRUE(run.Stop_Run);
+    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);
 }
 
 }  // namespace

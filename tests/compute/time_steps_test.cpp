@@ -21,6 +21,8 @@ const Step_Case Cases[] = {
     {"increment beyond the period", {{0, 3, 3, 7}}, 3, {3}, {3}},
     {"end time inside a step", {{0, 24, 8, 4}}, 10, {4, 8, 12}, {8, 12}},
     {"storage halfway marks the earlier step", {{0, 10, 5, 2}}, 10, {2, 4, 6, 8, 10}, {4, 10}},
+    {"end time on a step", {{0, 24, 24, 4}}, 8, {4, 8}, {8}},
+    {"end time before the first step", {{0, 24, 24, 4}}, 1, {4}, {4}},
     {"second period after the end", {{0, 24, 24, 4}, {24, 48, 24, 4}}, 12, {4, 8, 12}, {12}},
     {"second period starting at the end", {{0, 24, 24, 4}, {24, 48, 24, 4}}, 24,
      {4, 8, 12, 16, 20, 24, 28}, {24, 28}},
@@ -34,6 +36,7 @@ TEST_P(Time_Steps, StepsAndStorageMarks) {
     for (const auto& p : c.Periods) periods.Add(p);
     Time_Step_Table t = Make_Time_Steps(periods, periods.Count(), c.End_Time);
     ASSERT_EQ(t.Num_Time_Steps, static_cast<int>(c.Steps.size()));
+    EXPECT_EQ(Table_Step_Count(periods, periods.Count(), c.End_Time), t.Num_Time_Steps);
     std::vector<double> stored;
     for (int s = 1; s <= t.Num_Time_Steps; ++s) {
         EXPECT_NEAR(t.Step_Times[s], c.Steps[static_cast<std::size_t>(s - 1)], 1e-12) << "step " << s;

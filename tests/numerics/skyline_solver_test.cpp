@@ -152,6 +152,31 @@ TEST(Skyline_Solver, ASingularOrMalformedSystemFailsWithTheMessage) {
     }
 }
 
+TEST(Skyline_Solver, AWeakPivotNamesItsColumnWithoutAMessage) {
+    struct Case {
+        const char* name;
+        std::vector<double> A;
+        double fraction;
+        int column;
+        std::size_t messages;
+    };
+    // Two equations, both columns full: [[a1, a2], [a2, a3]].
+    std::vector<Case> cases = {
+        {"dependent but for rounding", {0, 1, 1, 1 + 1e-14}, 1e-10, 2, 0},
+        {"weak but above the fraction", {0, 1, 1, 1 + 1e-6}, 1e-10, 0, 0},
+        {"exact zero", {0, 1, 1, 1}, 1e-10, 2, 0},
+        {"zero fraction keeps only the exact test", {0, 1, 1, 1 + 1e-14}, 0, 0, 0},
+        {"not finite still fails with the message", {0, 1, 1e300, 1}, 1e-10, -1, 1},
+    };
+    for (Case& c : cases) {
+        Scripted_Host host;
+        Host_Scope scope(host);
+        std::vector<int> d = {0, 1, 3};
+        EXPECT_EQ(Skyline_Factorize_Weak(c.A, 2, d, c.fraction), c.column) << c.name;
+        EXPECT_EQ(host.Messages.size(), c.messages) << c.name;
+    }
+}
+
 TEST(Skyline_Solver, FactorizeOrThrowStopsTheCaller) {
     Scripted_Host host;
     Host_Scope scope(host);
