@@ -2,8 +2,6 @@
 
 #include <omp.h>
 
-#include <cstdlib>
-
 namespace {
 
 struct Defaults {
@@ -11,15 +9,14 @@ struct Defaults {
     bool Dynamic = false;
 };
 
-// Unless told otherwise, the loops take the cores the other programs leave
-// free: a thread that waits at a loop's end for a core busy elsewhere costs
-// more than the loop gains.
+// The loops use every core unless OMP_NUM_THREADS or OMP_DYNAMIC say
+// otherwise. Going by the load average would make a run right after a long
+// one, whose own load the average still holds, take a single core.
 const Defaults& Machine_Defaults() {
     static const Defaults defaults = [] {
         Defaults d;
         d.Threads = omp_get_max_threads();
-        d.Dynamic = !std::getenv("OMP_DYNAMIC") && !std::getenv("OMP_NUM_THREADS") ? true : omp_get_dynamic() != 0;
-        omp_set_dynamic(d.Dynamic);
+        d.Dynamic = omp_get_dynamic() != 0;
         return d;
     }();
     return defaults;
