@@ -66,6 +66,7 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
     Frame3->setObjectName("Frame3");
     auto* function = new QGridLayout(Frame3);
     function->setContentsMargins(16, 0, 0, 0);
+    function->setColumnStretch(3, 1);
     Add_Function_Box({"Text1_7", "Label4_1", "No", 0, 5, 0}, Function_Kind::Load, Load_Edit.Load_Function, function, 0);
     function->addWidget(Add_Show_Button("Command2", Function_Kind::Load, [this] { return Load_Edit.Load_Function; }),
                         1, 1);
