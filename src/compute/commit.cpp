@@ -1,5 +1,6 @@
 #include "compute/commit.h"
 
+#include "base/parallel.h"
 #include "model/database.h"
 #include "model/material.h"
 #include "model/project.h"
@@ -21,22 +22,26 @@ void Copy_Components(Stress_Vector& to, const Stress_Vector& from) {
 }
 
 void Commit_Creep_State(Gauss_Point_State& g, const Material_Record& m) {
-    const std::string& model = m.Mechanical_Model;
-    if (model == "Linear Elastic") {
+    switch (m.Mechanical_Model.Of()) {
+    case Mechanical_Kind::Linear_Elastic:
         Copy_Components(g.Stress_Old[0], g.Stress[0]);
         Copy_Components(g.Strain_Old[0], g.Strain[0]);
-    } else if (model == "Burger Model") {
+        break;
+    case Mechanical_Kind::Burger_Model:
         Copy_Components(g.Strain_Old[0], g.Strain[0]);
         Copy_Components(g.Strain_Old[1], g.Strain[1]);
         Copy_Components(g.Stress_Old[0], g.Stress[0]);
         g.Tensile_Strength = g.Tensile_Strength_Saved;
         if (m.Burger.Crack.EPFL && g.Softening_Factor.Count() >= 1)
             g.Softening_Factor_Old[1] = g.Softening_Factor[1];
-    } else if (model == "Maxwell Chain") {
+        break;
+    case Mechanical_Kind::Maxwell_Chain:
         g.Tensile_Strength = g.Tensile_Strength_Saved;
         for (int u = 0; u <= m.Maxwell.Num_Units && u <= g.Stress.Count(); ++u)
             Copy_Components(g.Stress_Old[u], g.Stress[u]);
         Copy_Components(g.Strain_Old[0], g.Strain[0]);
+        break;
+    case Mechanical_Kind::Other: break;
     }
 }
 
@@ -52,7 +57,7 @@ void Commit_Crack_State(Gauss_Point_State& g) {
 }
 
 void Commit_Gauss_Points() {
-    for (int e = 1; e <= project.Num_Elements; ++e) {
+    Parallel_For(1, project.Num_Elements, [](int e) {
         double factor = run.Element_States[e].Strength_Factor;
         double f = factor < -0.99 ? 1.0 : factor;
         const Material_Record& m = Run_Material(e);
@@ -75,7 +80,7 @@ void Commit_Gauss_Points() {
             Copy_Components(g.Inelastic_Strain_Old, g.Inelastic_Strain);
             g.Max_Principal_Stress_Old = g.Max_Principal_Stress;
         }
-    }
+    });
 }
 
 void Commit_Circuits(double t) {

@@ -64,7 +64,7 @@ void Reset_Project() {
 
 void Reset_Editor() {
     Editor_State& e = editor;
-    e.Object_Mode = "Free";
+    e.Object_Mode = Object_Mode_Kind::Free;
     e.Left_Button_Action = true;
     e.Node_Drag_Active = false;
     e.Polygon_Active = false;
@@ -190,7 +190,7 @@ void Default_View_Settings() {
 
 void Init_Program() {
     settings.Iteration_Limit = 10;
-    settings.Convergence_Limits = Numbered({0.001, 0.001, 0.001});
+    settings.Convergence_Limits = Numbered({0.001, 0.001, 0.001, 0.001});
     project.Variants_Enabled = true;
     Set_Decimal_Sign();
     Reset_Project_Data();
