@@ -36,7 +36,7 @@ TEST_F(Walk, ABorderEditedAfterMeshingReachesTheRunThroughTheMeshStage) {
     ASSERT_NE(design, nullptr);
     QRadioButton* mode = design->Option1->Option(4);  // "Convection and Radiation"
     QTest::mouseClick(mode, Qt::LeftButton, {}, QPoint(8, mode->height() / 2));
-    ASSERT_EQ(editor.Object_Mode, "BorderT");
+    ASSERT_EQ(editor.Object_Mode, Object_Mode_Kind::BorderT);
     const Border_Record& border = project.Borders[1];
     double x = (project.Design_Node_X[border.Node_1] + project.Design_Node_X[border.Node_2]) / 2;
     double y = (project.Design_Node_Y[border.Node_1] + project.Design_Node_Y[border.Node_2]) / 2;
