@@ -22,7 +22,7 @@
 #include "model/project.h"
 #include "model/run_state.h"
 #include "model/settings.h"
-#include "numerics/skyline_solver.h"
+#include "numerics/system_solver.h"
 
 namespace {
 
@@ -156,9 +156,10 @@ struct Step_Counts {
 /// The mechanical iteration of a step as the run makes it.
 Step_Counts Solve_Mechanics(double dt, double t) {
     Step_Counts counts;
+    static System_Solver solver;
     auto factorize = [&] {
         ++counts.Factorisations;
-        if (!Skyline_Factorize(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All())) std::exit(1);
+        if (solver.Factorize(run.System_Matrix.All(), run.Mech_Pattern()) != 0) std::exit(1);
     };
     Assemble_Stiffness(dt);
     Assemble_Load_Vector(t);
@@ -167,7 +168,7 @@ Step_Counts Solve_Mechanics(double dt, double t) {
     const List<double>& limit = settings.Convergence_Limits;
     for (int block = 1;; ++block) {
         Out_Of_Balance_Forces();
-        Skyline_Solve(run.System_Matrix.All(), run.Mech_Rhs.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All());
+        solver.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
         ++counts.Solves;
         double e = 0, d = 0;
         for (int i = 1; i <= run.Num_Mech_Equations; ++i) {

@@ -349,10 +349,10 @@ void Point_Temperature_Penalty(int item, double tp, std::span<const double> base
 
 void Solve_Heat(int step, double dt, double t) {
     Assemble_Heat_System(dt, t);
-    auto factors = heat_factors.Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All());
+    auto& factors = heat_factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
     for (int iteration = 1;; ++iteration) {
         Assemble_Heat_Load(dt, t);
-        Skyline_Solve(factors, run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
+        factors.Solve(run.Heat_Rhs.All());
         run.Converged = Take_Temperatures(step);
         Cooling_Water_Temperature(t);
         if (run.Converged) return;

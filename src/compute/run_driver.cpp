@@ -23,6 +23,7 @@
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "numerics/skyline_solver.h"
+#include "numerics/system_solver.h"
 
 namespace {
 
@@ -46,9 +47,10 @@ constexpr double Displacement_Limit = 10000; // [mm]
 // supports leave a rigid-body motion, and iterating on it only wanders.
 constexpr double Mechanism_Pivot_Fraction = 1e-10;
 
+System_Solver mechanical_solver;
+
 void Factorize_Mechanical_System() {
-    int column = Skyline_Factorize_Weak(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All(),
-                                        Mechanism_Pivot_Fraction);
+    int column = mechanical_solver.Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction);
     if (column < 0) throw Variant_Failed{};
     if (column == 0) return;
     int dof = 1;
@@ -198,7 +200,7 @@ private:
                 iteration_block += 1;
                 block_iteration = 3;
             }
-            Skyline_Solve(run.System_Matrix.All(), run.Mech_Rhs.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All());
+            mechanical_solver.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
             double e = 0, d = 0;
             for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
                 double du = run.Mech_Rhs[i];

@@ -195,7 +195,7 @@ void Compute_Imposed_Forces(double dt) {
 
 void Assemble_Elements() {
     std::span<double> matrix = run.System_Matrix.All();
-    std::span<const int> diagonals = run.Mech_Diagonals.All();
+    Pattern_View diagonals = run.Mech_Pattern();
     Element_Kinematics& k = kinematics;
     std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2> upper;
     for (int el = 1; el <= project.Num_Elements; ++el) {

@@ -12,6 +12,7 @@
 #include "compute/run_driver.h"
 #include "compute_fixture.h"
 #include "support/recorded_changes.h"
+#include "support/solver_switch.h"
 
 namespace fs = std::filesystem;
 
@@ -300,14 +301,23 @@ TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
     project.Mesh_Supports[1].Node_2 = Node(2, 0, 0);
     project.Mesh_Supports[1].Angle = 180;
     project.Num_Mesh_Supports = 1;
-    Recorded<Run_Iteration> iterations;
-    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
-    ASSERT_EQ(host.Messages.size(), 1u) << testing::PrintToString(host.Texts());
-    EXPECT_TRUE(host.Messages[0].Text.starts_with("The supports leave the structure free to move at node "))
-        << host.Messages[0].Text;
-    EXPECT_EQ(iterations.Count(), 0);
-    EXPECT_TRUE(run.Stop_Run);
-    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);
+    // The skyline first, then the sparse Cholesky, which must say the same.
+    std::vector<std::string> said;
+    for (int sparse_from : {1 << 30, 1}) {
+        Solver_Switch_Scope solvers(sparse_from);
+        host.Clear();
+        Recorded<Run_Iteration> iterations;
+        EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+        EXPECT_EQ(run.Mech_Pattern().Sparse(), sparse_from == 1);
+        ASSERT_EQ(host.Messages.size(), 1u) << testing::PrintToString(host.Texts());
+        EXPECT_TRUE(host.Messages[0].Text.starts_with("The supports leave the structure free to move at node "))
+            << host.Messages[0].Text;
+        said.push_back(host.Messages[0].Text);
+        EXPECT_EQ(iterations.Count(), 0);
+        EXPECT_TRUE(run.Stop_Run);
+        EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);
+    }
+    EXPECT_EQ(said[1], said[0]);
 }
 
 }  // namespace
