@@ -8,6 +8,7 @@
 
 #include "base/host.h"
 #include "compute/cooling.h"
+#include "compute/diffusion.h"
 #include "compute/factor_cache.h"
 #include "model/database.h"
 #include "model/project.h"
@@ -25,8 +26,6 @@ constexpr double Radiation_Constant = 5.77e-8;  // [W/m2K4], as the model has al
 constexpr double Ring_Segment_Factor = 0.2618;   // π / 12: an eighth of the wall, over 3
 
 Factor_Cache heat_factors;
-
-double Step_Weight(double dt) { return dt * 3.6 / 2; }
 
 
 double Temperature_At(int function, double t) { return Time_Function_Value(project.Temperature_Functions[function], t); }
@@ -67,28 +66,28 @@ double Ring_Segment_Weight(const Circuit_Record& circuit, double w, const Ring_S
     return wp;
 }
 
-void Add_Element_Matrices(const Profile_Matrix& K, double w) {
-    double mid = run.Mid_Time;
+bool Heat_Element(int e) { return Element_Present(project.Elements[e], run.Mid_Time); }
+
+Diffusion_Coefficients Heat_Coefficients(int e) {
     auto t_old = run.Temperatures_Old.All();
     auto t_new = run.Temperatures.All();
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        const Element_Record& element = project.Elements[e];
-        if (!Element_Present(element, mid)) continue;
-        const Material_Record& material = Run_Material(e);
-        const Gauss_State& state = run.Gauss_States[e];
-        Corner_Equations eq = Element_Equations(element);
-        Vector4 c{}, lambda{};
-        for (int g = 1; g <= 4; ++g) {
-            const Gauss_Point_State& p = state.Point[static_cast<std::size_t>(g)];
-            auto q = static_cast<std::size_t>(eq[static_cast<std::size_t>(g)]);
-            c[g] = Thermal_Capacity(material, p.Moisture_Content_Old, p.Moisture_Content, t_old[q], t_new[q]);
-            lambda[g] = Thermal_Conductivity(material, p.Moisture_Content_Old, p.Moisture_Content);
-        }
-        Element_Matrix_Record& m = run.Element_Matrices[e];
-        Element_Heat_Matrices(e, c, lambda, m.Capacity_Terms, m.Conductivity_Terms, m.Shape_Terms);
-        Scatter_Packed(K.A, K.D, eq, m.Capacity_Terms, w, m.Conductivity_Terms);
+    const Material_Record& material = Run_Material(e);
+    const Gauss_State& state = run.Gauss_States[e];
+    Corner_Equations eq = Element_Equations(project.Elements[e]);
+    Diffusion_Coefficients c;
+    for (int g = 1; g <= 4; ++g) {
+        const Gauss_Point_State& p = state.Point[static_cast<std::size_t>(g)];
+        auto q = static_cast<std::size_t>(eq[static_cast<std::size_t>(g)]);
+        c.Capacity[g] = Thermal_Capacity(material, p.Moisture_Content_Old, p.Moisture_Content, t_old[q], t_new[q]);
+        c.Conductivity[g] = Thermal_Conductivity(material, p.Moisture_Content_Old, p.Moisture_Content);
     }
+    return c;
 }
+
+const Diffusion_Field heat_field{Heat_Element, Heat_Coefficients, true};
+
+/// Heat in kJ and conductivities in W: one watt over dt hours is dt × 3.6 kJ.
+Theta_Weights Heat_Weights(double dt) { return Half_Step(dt * 3.6); }
 
 void Add_Border_Convection(const Profile_Matrix& K, double w) {
     for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
@@ -149,55 +148,31 @@ void Add_Pipe_Walls(const Profile_Matrix& K, double w) {
     }
 }
 
-/// An equation outside every present element gets a unit diagonal; the
-/// right-hand side then keeps its old temperature.
-void Mark_Active_Equations(const Profile_Matrix& K) {
-    for (int e = 1; e <= run.Num_Equations; ++e) {
-        double& d = K.Diagonal(e);
-        run.Equation_Active[e] = d > 0;
-        if (!(d > 0)) d = 1.0;
-    }
-}
-
 // ---------------------------------------------------------------- right-hand side
 
-void Add_Element_Loads(std::span<double> rhs, double dt, double w) {
-    double mid = run.Mid_Time;
+/// Hydration over the step, from the start-of-step maturity of each point, as
+/// sources at the Gauss points; advances the points' maturities and degrees.
+Vector4 Hydration_Source(int e, const Corner_Equations& eq, double dt) {
     auto t_old = run.Temperatures_Old.All();
     auto t_new = run.Temperatures.All();
     auto h_old = run.Moisture_Old.All();
     auto h_new = run.Moisture.All();
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        const Element_Record& element = project.Elements[e];
-        if (!Element_Present(element, mid)) continue;
-        const Material_Record& material = Run_Material(e);
-        const Element_Matrix_Record& m = run.Element_Matrices[e];
-        Corner_Equations eq = Element_Equations(element);
-
-        // The explicit half of conduction with the capacity term.
-        Packed_Matrix a;
-        for (int k = 1; k <= 10; ++k) a[k] = m.Capacity_Terms[k] - w * m.Conductivity_Terms[k];
-        Vector4 old_t{}, f;
-        for (int i = 1; i <= 4; ++i) old_t[i] = t_old[static_cast<std::size_t>(eq[i])];
-        Matrix_Times_Vector4(f, a, old_t);
-
-        // Hydration over the step, from the start-of-step maturity of each point.
-        Gauss_State& state = run.Gauss_States[e];
-        Vector4 q{}, g;
-        for (int k = 1; k <= 4; ++k) {
-            Gauss_Point_State& p = state.Point[static_cast<std::size_t>(k)];
-            auto ek = static_cast<std::size_t>(eq[k]);
-            Maturity_Advance advance = Maturity_Rate(material, dt, t_old[ek], t_new[ek], h_old[ek], h_new[ek],
-                                                     p.Maturity_Old, p.C_Maturity_Old);
-            p.Maturity = advance.Maturity;
-            p.C_Maturity = advance.C_Maturity;
-            Hydration_Step hydration = Heat_Of_Hydration(material, dt, p.Maturity_Old, p.Maturity);
-            q[k] = hydration.Heat;
-            p.Hydration_Degree = hydration.Degree * material.Hydration.Max_Degree;
-        }
-        Matrix_Times_Vector4(g, m.Shape_Terms, q);
-        for (int i = 1; i <= 4; ++i) rhs[static_cast<std::size_t>(eq[i])] += f[i] + g[i];
+    const Material_Record& material = Run_Material(e);
+    Gauss_State& state = run.Gauss_States[e];
+    Vector4 q{}, g;
+    for (int k = 1; k <= 4; ++k) {
+        Gauss_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+        auto ek = static_cast<std::size_t>(eq[k]);
+        Maturity_Advance advance = Maturity_Rate(material, dt, t_old[ek], t_new[ek], h_old[ek], h_new[ek],
+                                                 p.Maturity_Old, p.C_Maturity_Old);
+        p.Maturity = advance.Maturity;
+        p.C_Maturity = advance.C_Maturity;
+        Hydration_Step hydration = Heat_Of_Hydration(material, dt, p.Maturity_Old, p.Maturity);
+        q[k] = hydration.Heat;
+        p.Hydration_Degree = hydration.Degree * material.Hydration.Max_Degree;
     }
+    Matrix_Times_Vector4(g, run.Element_Matrices[e].Shape_Terms, q);
+    return g;
 }
 
 double Long_Wave_Flux(const Thermal_Period& period, double ambient, double surface) {
@@ -304,16 +279,17 @@ void Assemble_Heat_System(double dt, double t) {
     K.Clear(run.Heat_Skyline_Length);
     auto load = run.Prescribed_Heat_Load.All();
     std::fill(load.begin(), load.end(), 0.0);
-    double w = Step_Weight(dt);
+    Theta_Weights theta = Heat_Weights(dt);
+    double w = theta.Implicit;
 
-    Add_Element_Matrices(K, w);
+    Assemble_Diffusion_Matrix(K, heat_field, theta);
     Add_Border_Convection(K, w);
     std::vector<double> base(static_cast<std::size_t>(run.Num_Equations) + 1, 0.0);
     for (int e = 1; e <= run.Num_Equations; ++e) base[static_cast<std::size_t>(e)] = K.Diagonal(e);
     Add_Prescribed_Node_Temperatures(K, base, t);
     Add_Prescribed_Points(base, t);
     Add_Pipe_Walls(K, w);
-    Mark_Active_Equations(K);
+    Mark_Active_Equations(K, run.Num_Equations, run.Equation_Active);
 }
 
 void Assemble_Heat_Load(double dt, double t) {
@@ -321,9 +297,11 @@ void Assemble_Heat_Load(double dt, double t) {
     auto rhs = run.Heat_Rhs.All();
     auto load = run.Prescribed_Heat_Load.All();
     std::copy(load.begin(), load.begin() + n + 1, rhs.begin());
-    double w = Step_Weight(dt);
+    Theta_Weights theta = Heat_Weights(dt);
+    double w = theta.Explicit;
 
-    Add_Element_Loads(rhs, dt, w);
+    Add_Diffusion_Loads(rhs, run.Temperatures_Old.All(), heat_field, theta,
+                        [dt](int e, const Corner_Equations& eq) { return Hydration_Source(e, eq, dt); });
     Add_Border_Loads(rhs, w);
     Add_Pipe_Loads(rhs, w);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/host.h"
+#include "compute/diffusion.h"
 #include "compute/factor_cache.h"
 #include "compute/mesh_terms.h"
 #include "model/database.h"
@@ -55,30 +56,28 @@ double Damage_Factor(const Gauss_Point_State& point, const Factor_Table_Record& 
     return f > 1.0 ? f : 1;
 }
 
-void Add_Diffusion_Elements(const Profile_Matrix& K, double w) {
-    double mid = run.Mid_Time;
+bool Diffusing(int e) { return Hygral_Element(e, run.Mid_Time); }
+
+/// Unit capacity, as the equation is written in h, and D at the mid-step potential of each point.
+Diffusion_Coefficients Diffusion_Of(int e) {
     auto h_new = run.Moisture.All();
     auto h_old = run.Moisture_Old.All();
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        const Element_Record& element = project.Elements[e];
-        if (!Hygral_Element(e, mid)) continue;
-        const Material_Record& material = Run_Material(e);
-        Corner_Equations eq = Element_Equations(element);
-        bool damage = project.Mech_Included && material.Hygral.Damage_Table_Option == 1;
-        Vector4 D{};
-        for (int k = 1; k <= 4; ++k) {
-            // At the mid-step potential of the point.
-            double h = (Gauss_Value(h_new, eq, k) + Gauss_Value(h_old, eq, k)) * 0.5;
-            D[k] = Moisture_Diffusion_Coefficient(material, h);
-            if (damage)
-                D[k] *= Damage_Factor(run.Gauss_States[e].Point[static_cast<std::size_t>(k)],
-                                      material.Hygral.Damage_Table);
-        }
-        Element_Matrix_Record& m = run.Element_Matrices[e];
-        Hygral_Element_Matrix(e, D, m.Capacity_Terms, m.Conductivity_Terms);
-        Scatter_Packed(K.A, K.D, eq, m.Capacity_Terms, w, m.Conductivity_Terms);
+    const Material_Record& material = Run_Material(e);
+    Corner_Equations eq = Element_Equations(project.Elements[e]);
+    bool damage = project.Mech_Included && material.Hygral.Damage_Table_Option == 1;
+    Diffusion_Coefficients c;
+    c.Capacity = {0, 1, 1, 1, 1};
+    for (int k = 1; k <= 4; ++k) {
+        double h = (Gauss_Value(h_new, eq, k) + Gauss_Value(h_old, eq, k)) * 0.5;
+        c.Conductivity[k] = Moisture_Diffusion_Coefficient(material, h);
+        if (damage)
+            c.Conductivity[k] *= Damage_Factor(run.Gauss_States[e].Point[static_cast<std::size_t>(k)],
+                                               material.Hygral.Damage_Table);
     }
+    return c;
 }
+
+const Diffusion_Field moisture_field{Diffusing, Diffusion_Of, false};
 
 void Add_Evaporation_Borders(const Profile_Matrix& K, double w) {
     for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
@@ -146,33 +145,21 @@ Point_Moisture Point_Terms(const Material_Record& material, const Gauss_Point_St
     return terms;
 }
 
-void Add_Element_Loads(std::span<double> rhs, double w) {
-    double mid = run.Mid_Time;
-    auto h_old = run.Moisture_Old.All();
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        const Element_Record& element = project.Elements[e];
-        if (!Hygral_Element(e, mid)) continue;
-        const Material_Record& material = Run_Material(e);
-        const Element_Matrix_Record& m = run.Element_Matrices[e];
-        Corner_Equations eq = Element_Equations(element);
-
-        Packed_Matrix a;
-        for (int c = 1; c <= 10; ++c) a[c] = m.Capacity_Terms[c] - w * m.Conductivity_Terms[c];
-        Vector4 old_h{}, r, source{}, s;
-        for (int i = 1; i <= 4; ++i) old_h[i] = h_old[static_cast<std::size_t>(eq[i])];
-        Matrix_Times_Vector4(r, a, old_h);
-
-        Gauss_State& state = run.Gauss_States[e];
-        for (int k = 1; k <= 4; ++k) {
-            Gauss_Point_State& point = state.Point[static_cast<std::size_t>(k)];
-            Point_Moisture terms = Point_Terms(material, point, eq, k);
-            point.Moisture_Content = terms.Content;
-            source[k] = terms.Source;
-        }
-        // Gauss-point sources act as corner values.
-        Matrix_Times_Vector4(s, m.Capacity_Terms, source);
-        for (int i = 1; i <= 4; ++i) rhs[static_cast<std::size_t>(eq[i])] += r[i] - s[i];
+/// The Gauss points' sources, as corner values, with the right-hand side's sign;
+/// writes the points' moisture contents.
+Vector4 Hygral_Source(int e, const Corner_Equations& eq) {
+    const Material_Record& material = Run_Material(e);
+    Gauss_State& state = run.Gauss_States[e];
+    Vector4 source{}, s;
+    for (int k = 1; k <= 4; ++k) {
+        Gauss_Point_State& point = state.Point[static_cast<std::size_t>(k)];
+        Point_Moisture terms = Point_Terms(material, point, eq, k);
+        point.Moisture_Content = terms.Content;
+        source[k] = terms.Source;
     }
+    Matrix_Times_Vector4(s, run.Element_Matrices[e].Capacity_Terms, source);
+    for (int i = 1; i <= 4; ++i) s[i] = -s[i];
+    return s;
 }
 
 void Add_Evaporation_Loads(std::span<double> rhs, double w) {
@@ -240,24 +227,21 @@ void Assemble_Hygral_Matrix(double dt, double t) {
     K.Clear(run.Heat_Skyline_Length);
     auto rhs = run.Heat_Rhs.All();
     std::fill(rhs.begin(), rhs.begin() + run.Num_Equations + 1, 0.0);
-    double w = dt / 2;
+    double w = Half_Step(dt).Implicit;
 
-    Add_Diffusion_Elements(K, w);
+    Assemble_Diffusion_Matrix(K, moisture_field, Half_Step(dt));
     Add_Evaporation_Borders(K, w);
-    for (int e = 1; e <= run.Num_Equations; ++e) {
-        double& d = K.Diagonal(e);
-        run.Hygral_Equation_Active[e] = d > 0;
-        if (!(d > 0)) d = 1.0;
-    }
+    Mark_Active_Equations(K, run.Num_Equations, run.Hygral_Equation_Active);
 }
 
 void Assemble_Hygral_Load(double dt, double t) {
     int n = run.Num_Equations;
     auto rhs = run.Heat_Rhs.All();
     std::fill(rhs.begin(), rhs.begin() + n + 1, 0.0);
-    double w = dt * 0.5;
+    Theta_Weights theta = Half_Step(dt);
+    double w = theta.Explicit;
 
-    Add_Element_Loads(rhs, w);
+    Add_Diffusion_Loads(rhs, run.Moisture_Old.All(), moisture_field, theta, Hygral_Source);
     Add_Evaporation_Loads(rhs, w);
 
     auto h_old = run.Moisture_Old.All();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "compute/diffusion.h"
 #include "compute/factor_cache.h"
 #include "compute/mesh_terms.h"
 #include "compute/moisture.h"
@@ -94,25 +95,33 @@ void Fix_Head(const Profile_Matrix& K, int e, double phi) {
     d += p;
 }
 
+/// The corners of element e at or below its saturation threshold.
+int Dry_Corners(int e) {
+    double threshold = Run_Material(e).Hygral.H_Limit - Saturation_Margin;
+    Corner_Equations eq = Element_Equations(project.Elements[e]);
+    int dry = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (run.Moisture[eq[i]] <= threshold) ++dry;
+    return dry;
+}
+
+/// Water flows under pressure through the elements of saturated-flow materials
+/// that hold some saturated corner; the flow is steady, without capacity.
+bool Flowing(int e) {
+    return Hygral_Element(e, run.Mid_Time) && Run_Material(e).Hygral.Saturated_Flow && Dry_Corners(e) < 4;
+}
+
+Diffusion_Coefficients Permeability_Of(int e) {
+    double k = Run_Material(e).Hygral.Saturated_Permeability;
+    return {{}, {0, k, k, k, k}};
+}
+
+const Diffusion_Field saturated_field{Flowing, Permeability_Of, false};
+
 void Assemble_Saturated_System(const Profile_Matrix& K) {
-    double mid = run.Mid_Time;
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        const Element_Record& element = project.Elements[e];
-        if (!Hygral_Element(e, mid)) continue;
-        const Hygral_Record& hy = Run_Material(e).Hygral;
-        if (!hy.Saturated_Flow) continue;
-        Corner_Equations eq = Element_Equations(element);
-        double threshold = hy.H_Limit - Saturation_Margin;
-        int dry = 0;
-        for (int i = 1; i <= 4; ++i)
-            if (run.Moisture[eq[i]] <= threshold) ++dry;
-        if (dry == 4) continue;
-        Packed_Matrix k;
-        double volume;
-        Hygral_Step_Element_Matrix(e, hy.Saturated_Permeability, k, volume);
-        Scatter_Packed(K.A, K.D, eq, k);
-        if (dry > 0) work.Front.push_back(e);
-    }
+    Assemble_Diffusion_Matrix(K, saturated_field, Steady());
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        if (Flowing(e) && Dry_Corners(e) > 0) work.Front.push_back(e);
 }
 
 void Fix_Border_Heads(const Profile_Matrix& K) {

@@ -3,12 +3,14 @@
 // Gauss point 1 of an element, at every storage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/parallel.h"
 #include "base/scripted_host.h"
 #include "base/text_file.h"
 #include "compute/project_run.h"
@@ -101,6 +103,39 @@ TEST(Wall_On_Slab, TemperaturesAndMaturitiesMatchTheKnownAnswer) {
     for (std::size_t c = 1; c < expected.Columns.size(); ++c)
         if (worst[c] > 0) summary += expected.Columns[c] + " " + std::to_string(worst[c]) + "  ";
     std::printf("largest deviations: %s\n", summary.c_str());
+}
+
+/// Every result file of a run of the wall with its mechanics, by name.
+std::vector<std::pair<std::string, std::string>> Result_Files_With_Threads(int threads) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
+        fs::copy_file(Test_Data(name), folder / name);
+    Init_Program();
+    EXPECT_TRUE(Load_Project(folder / "wall_on_slab.QIM"));
+    EXPECT_TRUE(project.Mech_Included);
+    project.Output_File = "CASE.RES";
+    Set_Parallel_Threads(threads);
+    int code = Run_Project_Computation(folder.Path());
+    Set_Parallel_Threads(0);
+    EXPECT_EQ(code, 0) << testing::PrintToString(host.Texts());
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        if (entry.path().stem() == "CASE") files.emplace_back(entry.path().filename().string(), Read_File_Bytes(entry.path()));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(Wall_On_Slab, ResultFilesAreTheSameOnOneAndOnFourThreads) {
+    auto one = Result_Files_With_Threads(1);
+    auto four = Result_Files_With_Threads(4);
+    ASSERT_GE(one.size(), 10u);
+    ASSERT_EQ(one.size(), four.size());
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(one[i].first, four[i].first);
+        EXPECT_TRUE(one[i].second == four[i].second) << one[i].first << " differs";
+    }
 }
 
 }  // namespace
