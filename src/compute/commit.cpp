@@ -1,5 +1,6 @@
 #include "compute/commit.h"
 
+#include "base/parallel.h"
 #include "model/database.h"
 #include "model/material.h"
 #include "model/project.h"
@@ -52,7 +53,7 @@ void Commit_Crack_State(Gauss_Point_State& g) {
 }
 
 void Commit_Gauss_Points() {
-    for (int e = 1; e <= project.Num_Elements; ++e) {
+    Parallel_For(1, project.Num_Elements, [](int e) {
         double factor = run.Element_States[e].Strength_Factor;
         double f = factor < -0.99 ? 1.0 : factor;
         const Material_Record& m = Run_Material(e);
@@ -75,7 +76,7 @@ void Commit_Gauss_Points() {
             Copy_Components(g.Inelastic_Strain_Old, g.Inelastic_Strain);
             g.Max_Principal_Stress_Old = g.Max_Principal_Stress;
         }
-    }
+    });
 }
 
 void Commit_Circuits(double t) {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int Max_Offered = 10;
 
-bool Mode(const char* name) { return editor.Object_Mode == name; }
+using M = Object_Mode_Kind;
 
 int Next_Corner(int k) { return k == 4 ? 1 : k + 1; }
 
@@ -42,9 +42,9 @@ int Append(List<T>& list, int& count, const T& item) {
 template <class F>
 bool With_Line_Items(F f) {
     Project_State& p = project;
-    if (Mode("Line_T")) return f(p.Line_T_Items, p.Num_Line_T, editor.Actual_Line_T), true;
-    if (Mode("Support_L")) return f(p.Line_Supports, p.Num_Line_Supports, editor.Actual_Line_Support), true;
-    if (Mode("Load_L")) return f(p.Line_Loads, p.Num_Line_Loads, editor.Actual_Line_Load), true;
+    if (In_Mode(M::Line_T)) return f(p.Line_T_Items, p.Num_Line_T, editor.Actual_Line_T), true;
+    if (In_Mode(M::Support_L)) return f(p.Line_Supports, p.Num_Line_Supports, editor.Actual_Line_Support), true;
+    if (In_Mode(M::Load_L)) return f(p.Line_Loads, p.Num_Line_Loads, editor.Actual_Line_Load), true;
     return false;
 }
 
@@ -52,9 +52,9 @@ bool With_Line_Items(F f) {
 template <class F>
 bool With_Point_Items(F f) {
     Project_State& p = project;
-    if (Mode("Point_T")) return f(p.Point_T_Items, p.Num_Point_T, editor.Actual_Point_T), true;
-    if (Mode("Support_P")) return f(p.Point_Supports, p.Num_Point_Supports, editor.Actual_Point_Support), true;
-    if (Mode("Load_P")) return f(p.Point_Loads, p.Num_Point_Loads, editor.Actual_Point_Load), true;
+    if (In_Mode(M::Point_T)) return f(p.Point_T_Items, p.Num_Point_T, editor.Actual_Point_T), true;
+    if (In_Mode(M::Support_P)) return f(p.Point_Supports, p.Num_Point_Supports, editor.Actual_Point_Support), true;
+    if (In_Mode(M::Load_P)) return f(p.Point_Loads, p.Num_Point_Loads, editor.Actual_Point_Load), true;
     return false;
 }
 
@@ -63,10 +63,10 @@ template <class F>
 bool With_Supports_Or_Loads(F f) {
     Project_State& p = project;
     Editor_State& e = editor;
-    if (Mode("Support_P")) return f(p.Point_Supports, p.Num_Point_Supports, e.Actual_Point_Support, e.Support_Template, true), true;
-    if (Mode("Support_L")) return f(p.Line_Supports, p.Num_Line_Supports, e.Actual_Line_Support, e.Support_Template, false), true;
-    if (Mode("Load_P")) return f(p.Point_Loads, p.Num_Point_Loads, e.Actual_Point_Load, e.Load_Template, true), true;
-    if (Mode("Load_L")) return f(p.Line_Loads, p.Num_Line_Loads, e.Actual_Line_Load, e.Load_Template, false), true;
+    if (In_Mode(M::Support_P)) return f(p.Point_Supports, p.Num_Point_Supports, e.Actual_Point_Support, e.Support_Template, true), true;
+    if (In_Mode(M::Support_L)) return f(p.Line_Supports, p.Num_Line_Supports, e.Actual_Line_Support, e.Support_Template, false), true;
+    if (In_Mode(M::Load_P)) return f(p.Point_Loads, p.Num_Point_Loads, e.Actual_Point_Load, e.Load_Template, true), true;
+    if (In_Mode(M::Load_L)) return f(p.Line_Loads, p.Num_Line_Loads, e.Actual_Line_Load, e.Load_Template, false), true;
     return false;
 }
 
@@ -85,7 +85,7 @@ bool Prescribed_Border_Selected() {
         for (int k = 1; k <= 4; ++k) {
             int a = p.Macros[m].Corner[k], b = p.Macros[m].Corner[Next_Corner(k)];
             if (!Point_Near_Side(a, b)) continue;
-            if (Mode("Line_T")) {
+            if (In_Mode(M::Line_T)) {
                 for (int i = 1; i <= p.Num_Line_T; ++i) {
                     const Line_T_Record& mat = p.Line_T_Items[i];
                     if ((mat.Node_1 == a && mat.Node_2 == b) || (mat.Node_1 == b && mat.Node_2 == a)) {
@@ -98,12 +98,12 @@ bool Prescribed_Border_Selected() {
                 mat.Node_1 = a;
                 mat.Node_2 = b;
                 editor.Actual_Line_T = Append(p.Line_T_Items, p.Num_Line_T, mat);
-            } else if (Mode("Support_L")) {
+            } else if (In_Mode(M::Support_L)) {
                 Support_Record s = editor.Support_Template;
                 s.Node_1 = a;
                 s.Node_2 = b;
                 editor.Actual_Line_Support = Append(p.Line_Supports, p.Num_Line_Supports, s);
-            } else if (Mode("Load_L")) {
+            } else if (In_Mode(M::Load_L)) {
                 Load_Record l = editor.Load_Template;
                 l.Node_1 = a;
                 l.Node_2 = b;
@@ -160,18 +160,18 @@ void Add_Point_Item() {
         y = project.Design_Node_Y[e.Selected_Item];
     }
     Project_State& p = project;
-    if (Mode("Point_T")) {
+    if (In_Mode(M::Point_T)) {
         Point_T_Record wire;
         static_cast<Condition_Head&>(wire) = e.Prescribed_Template;
         wire.X = x;
         wire.Y = y;
         Append(p.Point_T_Items, p.Num_Point_T, wire);
-    } else if (Mode("Support_P")) {
+    } else if (In_Mode(M::Support_P)) {
         Support_Record s = e.Support_Template;
         s.X = x;
         s.Y = y;
         e.Actual_Point_Support = Append(p.Point_Supports, p.Num_Point_Supports, s);
-    } else if (Mode("Load_P")) {
+    } else if (In_Mode(M::Load_P)) {
         Load_Record l = e.Load_Template;
         l.X = x;
         l.Y = y;
@@ -310,13 +310,13 @@ void Delete_Border_Item() {
 void Delete_Condition_T() {
     Project_State& p = project;
     Editor_State& e = editor;
-    if (Mode("Point_T")) {
+    if (In_Mode(M::Point_T)) {
         Remove_Item(p.Point_T_Items, p.Num_Point_T, e.Actual_Point_T);
         p.Point_T_Items.Resize(p.Num_Point_T);
-    } else if (Mode("Line_T")) {
+    } else if (In_Mode(M::Line_T)) {
         Remove_Item(p.Line_T_Items, p.Num_Line_T, e.Actual_Line_T);
         p.Line_T_Items.Resize(p.Num_Line_T);
-    } else if (Mode("Area_T")) {
+    } else if (In_Mode(M::Area_T)) {
         Remove_Item(p.Area_T_Items, p.Num_Area_T, e.Actual_Area_T);
         p.Area_T_Items.Resize(p.Num_Area_T);
     }

@@ -3,7 +3,9 @@
 // strains that temperature, moisture and transient creep impose.
 
 #include <cmath>
+#include <vector>
 
+#include "base/parallel.h"
 #include "mechanics/concrete_point.h"
 #include "mechanics/mech_model.h"
 #include "model/database.h"
@@ -104,33 +106,62 @@ Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, co
     return e;
 }
 
-/// forces += Bᵀ σ dV over the element's equations.
-void Add_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Components& stress,
-                std::span<double> forces) {
+/// What one element adds to the force vectors and the matrix, computed on any
+/// thread and added in element order afterwards.
+struct Element_Part {
+    std::array<int, Max_Element_Equations> Equations{};
+    int Count = 0;  // 0: the element takes no part in this step
+    std::array<std::array<double, Max_Element_Equations>, 5> Forces{};  // per Gauss point 1 to 4
+    std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2> Stiffness{};  // upper triangle by rows
+};
+
+/// Per element; sized once per mesh, so that the steps allocate nothing.
+std::vector<Element_Part> parts;
+
+/// Runs part(el, k, into) over the elements that take part, in parallel, with
+/// their kinematics; the others are marked as taking none.
+template <class Part> void For_Each_Element(Part part) {
+    parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+    Parallel_For(1, project.Num_Elements, [&](int el) {
+        Element_Part& into = parts[static_cast<std::size_t>(el)];
+        into.Count = 0;
+        if (!Takes_Part(el)) return;
+        // Kept per thread, so that the steps allocate nothing and the stack stays small.
+        thread_local Element_Kinematics k;
+        Element_Kinematics_Of(el, k);
+        into.Equations = k.Equations;
+        into.Count = k.Count;
+        part(el, k, into);
+    });
+}
+
+/// The force Bᵀ σ dV of one Gauss point over the element's equations.
+void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Components& stress,
+                  std::array<double, Max_Element_Equations>& forces) {
     for (int i = 0; i < k.Count; ++i) {
         double f = 0;
         for (int c = 1; c <= 4; ++c) f += gk.B[c][i] * stress[c];
-        forces[k.Equations[i]] += f * gk.Volume;
+        forces[static_cast<std::size_t>(i)] = f * gk.Volume;
     }
 }
 
-// Kept between calls, so that the steps allocate nothing and the stack stays small.
-Element_Kinematics kinematics;
-Point_State old_point;
-Point_Update new_point;
+/// forces += the points' forces, element by element and point by point.
+void Add_Point_Forces(std::span<double> forces) {
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        const Element_Part& part = parts[static_cast<std::size_t>(el)];
+        for (int p = 1; p <= 4; ++p)
+            for (int i = 0; i < part.Count; ++i)
+                forces[part.Equations[static_cast<std::size_t>(i)]] += part.Forces[p][static_cast<std::size_t>(i)];
+    }
+}
 
 }  // namespace
 
 void Update_Elements(double dt) {
     Section section = Model_Section();
-    std::span<double> forces = run.Internal_Forces.All();
     std::span<const double> increments = run.Displacement_Increments.All();
-    Element_Kinematics& k = kinematics;
-    for (int el = 1; el <= project.Num_Elements; ++el) {
-        if (!Takes_Part(el)) continue;
-        const Element_Record& e = project.Elements[el];
+    For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
-        Element_Kinematics_Of(el, k);
         double du[Max_Element_Equations];
         for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
 
@@ -140,6 +171,8 @@ void Update_Elements(double dt) {
         const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
         bool softens = model && model->Softening && !curve.empty();
         Transient_Settings transient_settings = Transient_Settings_Of(m);
+        thread_local Point_State old_point;
+        thread_local Point_Update new_point;
         for (int p = 1; p <= 4; ++p) {
             Gauss_Point_State& g = run.Gauss_States[el].Point[p];
             const Gauss_Kinematics& gk = k.Point[p];
@@ -160,21 +193,18 @@ void Update_Elements(double dt) {
             Concrete_Point_Update(Law_At(m, g, section, dt), cracks ? &crack : nullptr, old_point, step, new_point);
             Store_Point(new_point, burger, cracks, g);
             mech.Tangent[el][p] = new_point.Tangent;
-            Add_Forces(k, gk, g.Stress[0], forces);
+            Point_Forces(k, gk, g.Stress[0], into.Forces[p]);
         }
-    }
+    });
+    Add_Point_Forces(run.Internal_Forces.All());
 }
 
 void Compute_Imposed_Forces(double dt) {
     Section section = Model_Section();
     std::span<double> forces = mech.Imposed_Forces.All();
     std::fill(forces.begin(), forces.end(), 0.0);
-    Element_Kinematics& k = kinematics;
-    for (int el = 1; el <= project.Num_Elements; ++el) {
-        if (!Takes_Part(el)) continue;
-        const Element_Record& e = project.Elements[el];
+    For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
-        Element_Kinematics_Of(el, k);
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Point_State& g = run.Gauss_States[el].Point[p];
@@ -188,19 +218,15 @@ void Compute_Imposed_Forces(double dt) {
                     g.Moisture_End - g.Moisture_Start, Compliance_Shape(section, nu), g.Stress_Old[0]);
                 for (int c = 1; c <= 4; ++c) imposed[c] += creep[c];
             }
-            Add_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), forces);
+            Point_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), into.Forces[p]);
         }
-    }
+    });
+    Add_Point_Forces(forces);
 }
 
 void Assemble_Elements() {
-    std::span<double> matrix = run.System_Matrix.All();
-    Pattern_View diagonals = run.Mech_Pattern();
-    Element_Kinematics& k = kinematics;
-    std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2> upper;
-    for (int el = 1; el <= project.Num_Elements; ++el) {
-        if (!Takes_Part(el)) continue;
-        Element_Kinematics_Of(el, k);
+    For_Each_Element([](int el, const Element_Kinematics& k, Element_Part& into) {
+        auto& upper = into.Stiffness;
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         std::fill_n(upper.begin(), size, 0.0);
         for (int p = 1; p <= 4; ++p) {
@@ -222,8 +248,15 @@ void Assemble_Elements() {
                     upper[n++] += sum;
                 }
         }
+    });
+    std::span<double> matrix = run.System_Matrix.All();
+    Pattern_View diagonals = run.Mech_Pattern();
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        const Element_Part& part = parts[static_cast<std::size_t>(el)];
+        if (part.Count == 0) continue;
+        auto size = static_cast<std::size_t>(part.Count * (part.Count + 1) / 2);
         Scatter_Symmetric(matrix, diagonals,
-                          std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
-                          std::span<const double>(upper.data(), size));
+                          std::span<const int>(part.Equations.data(), static_cast<std::size_t>(part.Count)),
+                          std::span<const double>(part.Stiffness.data(), size));
     }
 }

@@ -2,6 +2,7 @@
 // with the imposed strain of the step and the tensile strength that the
 // commit keeps for the creep models. Runs with and without mechanics.
 
+#include "base/parallel.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/project.h"
@@ -20,10 +21,10 @@ double At_Point(const Element_Record& e, int k, const List<double>& field) {
 }  // namespace
 
 void Interpolate_To_Gauss_Points() {
-    for (int el = 1; el <= project.Num_Elements; ++el) {
+    Parallel_For(1, project.Num_Elements, [](int el) {
         const Element_Record& e = project.Elements[el];
         const Material_Record* m = Element_Material(el);
-        if (!m || !m->Has_Mechanical) continue;
+        if (!m || !m->Has_Mechanical) return;
         double variation = run.Element_States[el].Strength_Factor;
         double factor = variation < -0.99 ? 1.0 : variation;
         for (int k = 1; k <= 4; ++k) {
@@ -41,5 +42,5 @@ void Interpolate_To_Gauss_Points() {
                 Function_Value(m->Autogenous_Dilatation, g.Temperature_Start, m1);
             g.Tensile_Strength_Saved = Function_Value(m->Tensile_Strength, g.Temperature_End, m2) * factor;
         }
-    }
+    });
 }

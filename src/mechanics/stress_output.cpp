@@ -3,16 +3,18 @@
 // The two sides of an interface have nodes of their own, so a joint's jump
 // stays; elements that are absent or carry no stress do not count.
 
+#include "base/parallel.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/project.h"
 
 void Reset_Results() {
-    for (int el = 1; el <= project.Num_Elements; ++el)
+    Parallel_For(1, project.Num_Elements, [](int el) {
         for (int k = 1; k <= 4; ++k) {
             Gauss_Point_State& g = run.Gauss_States[el].Point[k];
             for (int c = 1; c <= 4; ++c) g.Output_Stress[c] = g.Stress_Old[0][c];
         }
+    });
     if (!run.Smoothen_Stresses) return;
 
     for (auto& sum : mech.Node_Stress_Sum) sum.fill(0);

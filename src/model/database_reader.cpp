@@ -485,8 +485,7 @@ private:
     double version_;
 };
 
-bool Read_Lines(const std::string& name, std::vector<std::string>& lines) {
-    std::filesystem::path path = name;
+bool Read_Lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
     std::error_code ec;
     // Only a regular file: a pipe or a device would block or never end.
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
@@ -496,6 +495,18 @@ bool Read_Lines(const std::string& name, std::vector<std::string>& lines) {
     } catch (const File_Error&) {
         return false;
     }
+}
+
+/// The file that Material_File names. Opening and saving a project keep the
+/// bare name, whose file lies where the source path says (beside the
+/// project); a bare name without one is looked for in the work directory.
+std::filesystem::path Database_File() {
+    const Database_Settings& s = database_settings;
+    const std::string& name = s.Material_File;
+    if (name.empty() || File_Name_Part(name) != name) return name;
+    if (!s.Material_Source_Path.empty() && File_Name_Part(s.Material_Source_Path) == name)
+        return s.Material_Source_Path;
+    return std::filesystem::path(settings.Work_Dir) / name;
 }
 
 // A host that cannot choose a file would be asked for ever.
@@ -577,7 +588,7 @@ File_Dialog_Request Database_File_Request(const std::string& all_files_text) {
 void Read_Material_Database() {
     for (;;) {
         std::vector<std::string> lines;
-        if (!Read_Lines(database_settings.Material_File, lines)) {
+        if (!Read_Lines(Database_File(), lines)) {
             if (Browse_After_Open_Failure()) continue;
             Announce(Title_Changed{settings.Program_Title + No_Database_Caption});
             Require(Database_Missing{});

@@ -64,7 +64,7 @@ void Reset_Project() {
 
 void Reset_Editor() {
     Editor_State& e = editor;
-    e.Object_Mode = "Free";
+    e.Object_Mode = Object_Mode_Kind::Free;
     e.Left_Button_Action = true;
     e.Node_Drag_Active = false;
     e.Polygon_Active = false;

@@ -10,8 +10,15 @@
 #include "model/records.h"
 #include "model/time_function.h"
 
+/// The design panel's object modes; Free while none is chosen. The mode
+/// buttons' table gives their captions.
+enum class Object_Mode_Kind {
+    Free, Nodes, Macros, Interfaces, Reinforcement, BorderT, Point_T, Line_T, Area_T, BorderH,
+    Support_P, Support_L, Cooling, Load_P, Load_L,
+};
+
 struct Editor_State {
-    std::string Object_Mode = "Free";
+    Object_Mode_Kind Object_Mode = Object_Mode_Kind::Free;
     bool Left_Button_Action = true;     // "Action on left mouse button"
 
     // the figure under construction
@@ -75,3 +82,5 @@ struct Editor_State {
 };
 
 extern Editor_State editor;
+
+inline bool In_Mode(Object_Mode_Kind mode) { return editor.Object_Mode == mode; }

@@ -90,8 +90,8 @@ const Function_Kind_Texts* Kind_Texts(std::string_view kind) {
     return nullptr;
 }
 
-bool Point_Spring_Mode() { return editor.Object_Mode == "Support_P"; }
-bool Line_Spring_Mode() { return editor.Object_Mode == "Support_L"; }
+bool Point_Spring_Mode() { return In_Mode(Object_Mode_Kind::Support_P); }
+bool Line_Spring_Mode() { return In_Mode(Object_Mode_Kind::Support_L); }
 
 bool Function_Shown_In_SI(std::string_view kind) { return !Converted(kind); }
 

@@ -58,7 +58,7 @@ std::optional<Picture_Point> Mesh_Node(const Canvas& c, int n) {
 /// The current item of a kind when it names one of count items, else 0.
 int Current(int actual, int count) { return actual >= 1 && actual <= count ? actual : 0; }
 
-bool Mode(const char* name) { return editor.Object_Mode == name; }
+using M = Object_Mode_Kind;
 
 QString Number(int n) { return QString::number(n); }
 
@@ -195,7 +195,7 @@ void Draw_Elements(Canvas& c) {
 void Draw_Borders(Canvas& c, const Design_Colours& colours) {
     int count = Count(project.Num_Borders, project.Borders.Count());
     int current = Current(editor.Actual_Border, count);
-    bool numbered = Mode("BorderT") || Mode("BorderH");
+    bool numbered = In_Mode(M::BorderT) || In_Mode(M::BorderH);
     // The current border last, so that it stays on top where borders meet.
     auto draw = [&](int b) {
         auto a = Design_Node(c, project.Borders(b).Node_1), e = Design_Node(c, project.Borders(b).Node_2);
@@ -211,7 +211,7 @@ void Draw_Borders(Canvas& c, const Design_Colours& colours) {
 
 void Draw_Interfaces(Canvas& c, const Design_Colours& colours) {
     int count = Count(project.Num_Design_Interfaces, project.Design_Interfaces.Count());
-    int current = Mode("Interfaces") ? Current(editor.Actual_Interface, count) : 0;
+    int current = In_Mode(M::Interfaces) ? Current(editor.Actual_Interface, count) : 0;
     for (int i = 1; i <= count; ++i) {
         auto a = Design_Node(c, project.Design_Interfaces(i).Node_1);
         auto b = Design_Node(c, project.Design_Interfaces(i).Node_2);
@@ -222,13 +222,13 @@ void Draw_Interfaces(Canvas& c, const Design_Colours& colours) {
         Color colour = i == current ? colours.Current : colours.Interface;
         c.Line({a->X + n.X, a->Y + n.Y}, {b->X + n.X, b->Y + n.Y}, colour, Thin);
         c.Line({a->X - n.X, a->Y - n.Y}, {b->X - n.X, b->Y - n.Y}, colour, Thin);
-        if (Mode("Interfaces")) Side_Label(c, *a, *b, i, colour);
+        if (In_Mode(M::Interfaces)) Side_Label(c, *a, *b, i, colour);
     }
 }
 
 void Draw_Bars(Canvas& c, const Design_Colours& colours) {
     int count = Count(project.Num_Design_Rebars, project.Design_Rebars.Count());
-    bool mode = Mode("Reinforcement");
+    bool mode = In_Mode(M::Reinforcement);
     int current = mode ? Current(editor.Actual_Rebar, count) : 0;
     for (int r = 1; r <= count; ++r) {
         const Rebar_Record& bar = project.Design_Rebars(r);
@@ -253,14 +253,14 @@ void Draw_Circuits(Canvas& c, const Design_Colours& colours) {
             if (auto at = Design_Node(c, circuit.Pipe_Nodes(p))) pipes.push_back(*at);
         c.Polyline(pipes, colour, Thin);
         for (const Picture_Point& p : pipes) c.Circle(p, radius, colour, colours.White, 2);
-        if (Mode("Cooling") && !pipes.empty()) c.Text(pipes.front(), radius + 2, -radius - 2, Number(k), colour);
+        if (In_Mode(M::Cooling) && !pipes.empty()) c.Text(pipes.front(), radius + 2, -radius - 2, Number(k), colour);
     }
 }
 
 void Draw_Nodes(Canvas& c, const Design_Colours& colours) {
     if (!view.Nodes_Shown) return;
     int count = Count(project.Num_Design_Nodes, std::min(project.Design_Node_X.Count(), project.Design_Node_Y.Count()));
-    bool mode = Mode("Nodes");
+    bool mode = In_Mode(M::Nodes);
     int current = mode ? Current(editor.Actual_Node, count) : 0;
     Color node = settings.Color_Node;
     for (int n = 1; n <= count; ++n) {
@@ -425,14 +425,14 @@ void Draw_Area_T(Canvas& c, const Design_Colours& colours) {
 }
 
 void Draw_Mode_Items(Canvas& c, const Design_Colours& colours) {
-    if (Mode("Macros")) Draw_Macro_Numbers(c, colours);
-    else if (Mode("Support_P")) Draw_Point_Supports(c, colours);
-    else if (Mode("Support_L")) Draw_Line_Supports(c, colours);
-    else if (Mode("Load_P")) Draw_Point_Loads(c, colours);
-    else if (Mode("Load_L")) Draw_Line_Loads(c, colours);
-    else if (Mode("Point_T")) Draw_Point_T(c, colours);
-    else if (Mode("Line_T")) Draw_Line_T(c, colours);
-    else if (Mode("Area_T")) Draw_Area_T(c, colours);
+    if (In_Mode(M::Macros)) Draw_Macro_Numbers(c, colours);
+    else if (In_Mode(M::Support_P)) Draw_Point_Supports(c, colours);
+    else if (In_Mode(M::Support_L)) Draw_Line_Supports(c, colours);
+    else if (In_Mode(M::Load_P)) Draw_Point_Loads(c, colours);
+    else if (In_Mode(M::Load_L)) Draw_Line_Loads(c, colours);
+    else if (In_Mode(M::Point_T)) Draw_Point_T(c, colours);
+    else if (In_Mode(M::Line_T)) Draw_Line_T(c, colours);
+    else if (In_Mode(M::Area_T)) Draw_Area_T(c, colours);
 }
 
 /// The outline clicked so far; the rubber band to the mouse is the panel's,

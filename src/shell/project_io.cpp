@@ -60,7 +60,8 @@ std::string Database_Name_To_Store(const fs::path& project_file) {
     fs::path folder = Folder_Of(project_file);
     if (Folder_Of(d.Material_Source_Path) == folder) {
         std::string name = File_Name_Part(d.Material_Source_Path);
-        d.Material_Source_Path = d.Material_File = (folder / name).string();
+        d.Material_Source_Path = (folder / name).string();
+        d.Material_File = name;
         return name;
     }
     fs::path copy = folder / (Normal(project_file).stem().string() + ".txt");
@@ -72,7 +73,8 @@ std::string Database_Name_To_Store(const fs::path& project_file) {
     }
     Msg_Box("Material Database File is saved as:  " + copy.string(), Msg_Buttons::OK);
     std::string name = copy.filename().string();
-    d.Material_Source_Path = d.Material_File = copy.string();
+    d.Material_Source_Path = copy.string();
+    d.Material_File = name;
     Announce(Title_Changed{settings.Program_Title + " - " + project.Project_File + " - " + name});
     return name;
 }
@@ -127,7 +129,7 @@ void Name_Result_Sets() {
 /// other view settings and the database stay.
 void Take(Opened_Project& opened, const fs::path& file) {
     Settings_State kept_settings = settings;
-    std::string object_mode = editor.Object_Mode;
+    Object_Mode_Kind object_mode = editor.Object_Mode;
     bool left_button_action = editor.Left_Button_Action;
     Reset_Project_Data();
     settings = std::move(kept_settings);
@@ -153,7 +155,8 @@ void Take(Opened_Project& opened, const fs::path& file) {
 
     database.Saved_Color_Count = opened.Colors.Count();
     database.Saved_Material_Colors = std::move(opened.Colors);
-    database_settings.Material_File = database_settings.Material_Source_Path = opened.Database_Path;
+    database_settings.Material_File = File_Name_Part(opened.Database_Path);
+    database_settings.Material_Source_Path = opened.Database_Path;
 
     Name_Result_Sets();
 }

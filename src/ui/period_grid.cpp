@@ -30,15 +30,8 @@ Period_Grid::Period_Grid(QWidget* parent, const QString& name) : QFrame(parent) 
     Frame3->setObjectName("Frame3");
     Command2 = new Button(Frame3, "Command2", "Delete selected period");
     Command6 = new Button(Frame3, "Command6", "Delete all periods but 1");
-    auto* deletes = new QVBoxLayout;
-    deletes->setSpacing(2);
-    deletes->addWidget(Command2);
-    deletes->addWidget(Command6);
-    button_row_ = new QHBoxLayout(Frame3);
-    button_row_->setContentsMargins(0, 0, 0, 0);
-    button_row_->addLayout(deletes);
-    button_row_->setAlignment(deletes, Qt::AlignTop);
-    button_row_->addStretch();
+    Add_Button(Command2, Number_Col, Until_Col, 0);
+    Add_Button(Command6, Number_Col, Until_Col, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -52,9 +45,35 @@ Period_Grid::Period_Grid(QWidget* parent, const QString& name) : QFrame(parent) 
     connect(Command6, &QPushButton::clicked, this, &Period_Grid::Delete_All_But_First);
 }
 
-void Period_Grid::Add_Button(QWidget* button, Qt::Alignment alignment) {
+void Period_Grid::Add_Button(QWidget* button, int first_col, int last_col, int row) {
     button->setParent(Frame3);
-    button_row_->insertWidget(button_row_->count() - 1, button, 0, alignment);
+    buttons_.push_back({button, first_col, last_col, row});
+}
+
+void Period_Grid::Place_Buttons() {
+    // Each button stands under the columns it acts on, as wide as they are together.
+    for (const Column_Button& b : buttons_) {
+        if (b.Last >= FlexA->Cols()) continue;
+        int span = 0;
+        for (int c = b.First; c <= b.Last; ++c) span += FlexA->columnWidth(c);
+        int wanted = b.Button->sizeHint().width();
+        if (wanted > span) FlexA->setColumnWidth(b.Last, FlexA->columnWidth(b.Last) + wanted - span);
+    }
+    int line = 0;
+    for (const Column_Button& b : buttons_) line = std::max(line, b.Button->sizeHint().height());
+    int lines = 0;
+    for (const Column_Button& b : buttons_) {
+        if (b.Last >= FlexA->Cols()) {
+            b.Button->hide();
+            continue;
+        }
+        int left = FlexA->frameWidth(), width = 0;
+        for (int c = 0; c < b.First; ++c) left += FlexA->columnWidth(c);
+        for (int c = b.First; c <= b.Last; ++c) width += FlexA->columnWidth(c);
+        b.Button->setGeometry(left, b.Row * (line + 2), width, line);
+        lines = std::max(lines, b.Row + 1);
+    }
+    Frame3->setFixedHeight(lines * (line + 2));
 }
 
 void Period_Grid::Add_Column(Period_Column column) { columns_.push_back(std::move(column)); }
@@ -84,6 +103,7 @@ void Period_Grid::Headers() {
     width(Until_Col, 800, settings_.Time_Width);
     for (std::size_t k = 0; k < columns_.size(); ++k)
         width(Until_Col + 1 + int(k), columns_[k].Twips, columns_[k].Width);
+    Place_Buttons();
 }
 
 void Period_Grid::Fill() {

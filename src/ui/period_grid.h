@@ -8,7 +8,7 @@
 //     Grid = new Period_Grid(this);
 //     Grid->Edit(editor.Border_Edit.Num_Hygral_Periods, editor.Border_Edit.Hygral_Periods, {8, 1, true});
 //     Grid->Add_Column({"Coeff. [W/m2K]", 1650, 8, 2, 14, value, accept});   // thermal columns only
-//     Grid->Add_Button(Command3);                                             // "Wizard" beside the deletes
+//     Grid->Add_Button(Command3, 3, 3);                                       // "Wizard" under its column
 //     Grid->Fill();
 //
 // A condition typed in the new-period row has no period to go to: Enter
@@ -75,8 +75,9 @@ public:
     int Count() const { return list_ ? list_->Count() : 0; }
     /// Where Enter in the last cell of the new-period row sends the focus.
     void Set_Last_Stop(std::function<QWidget*()> stop) { last_stop_ = std::move(stop); }
-    /// Puts one of the dialog's buttons in the row under the table.
-    void Add_Button(QWidget* button, Qt::Alignment alignment = Qt::AlignTop);
+    /// Puts one of the dialog's buttons under the table, across columns first
+    /// to last, in line row (0 the first); the columns widen to hold it.
+    void Add_Button(QWidget* button, int first_col, int last_col, int row = 0);
     /// The height of the table for the periods shown [twips, as the layout gives it].
     int Table_Height() const { return FlexA->height(); }
 
@@ -130,11 +131,16 @@ private:
     void Move_On(int row, int col);
     void Arrow(int key);
     void Headers();
+    void Place_Buttons();
 
     std::unique_ptr<List_Access> list_;
     Period_Grid_Settings settings_;
     std::vector<Period_Column> columns_;
     std::function<QWidget*()> last_stop_;
-    QHBoxLayout* button_row_;
+    struct Column_Button {
+        QWidget* Button;
+        int First, Last, Row;
+    };
+    std::vector<Column_Button> buttons_;  // under the columns they act on
     int selected_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "conditions/forms/frmBorT.h"
 
+#include <QTimer>
 #include <filesystem>
 
 #include "base/change_events.h"
@@ -9,6 +10,7 @@
 #include "condition_forms_fixture.h"
 #include "conditions/forms/frmConvection.h"
 #include "model/units.h"
+#include "objects/forms/FrmOver.h"
 #include "shell/project_io.h"
 #include "support/dialog_kit.h"
 #include "support/test_folder.h"
@@ -100,6 +102,50 @@ TEST_F(Thermal_Border, ThermalActiveShowsThePeriodsAndOkStoresTheFlag) {
     kit.OK();
     EXPECT_FALSE(kit.Open());
     EXPECT_EQ(project.Borders[1].Thermal_Active, 1);
+}
+
+TEST_F(Thermal_Border, GraphicalCheckShowsTheEditedPeriodsAndTheButtonsStandUnderTheirColumns) {
+    Borders(1);
+    frmBorT& form = Open();
+    Dialog_Kit kit(form);
+    // Each button under the columns it acts on, no narrower than they are.
+    auto left = [&](int col) {
+        return form.Grid->FlexA->mapTo(&form, QPoint(form.Grid->FlexA->columnViewportPosition(col), 0)).x() +
+               form.Grid->FlexA->frameWidth();
+    };
+    struct Under {
+        QWidget* Button;
+        int First, Last;
+    };
+    for (Under u : {Under{form.Grid->Command2, 0, 2}, {form.Grid->Command6, 0, 2}, {form.Command3, 3, 3},
+                    {form.Command4, 4, 4}, {form.Command8, 5, 7}, {form.Command5, 8, 8}}) {
+        SCOPED_TRACE(u.Button->objectName().toStdString());
+        EXPECT_EQ(u.Button->mapTo(&form, QPoint(0, 0)).x(), left(u.First));
+        int span = 0;
+        for (int c = u.First; c <= u.Last; ++c) span += form.Grid->FlexA->columnWidth(c);
+        EXPECT_EQ(u.Button->width(), span);
+        EXPECT_GE(u.Button->width(), u.Button->sizeHint().width());
+        EXPECT_GT(u.Button->mapTo(&form, QPoint(0, 0)).y(), form.Grid->FlexA->mapTo(&form, QPoint(0, 0)).y());
+    }
+    EXPECT_LT(form.Grid->Command2->y(), form.Grid->Command6->y());  // the two deletes one above the other
+
+    kit.Enter_Cell(2, 2, "100");  // a second period, not applied
+    ASSERT_TRUE(form.Command7->isVisible() && form.Command7->isEnabled());
+    QString caption;
+    double until = 0;
+    QTimer::singleShot(0, [&] {
+        FrmOver* over = Loaded_Form<FrmOver>();
+        ASSERT_NE(over, nullptr);
+        caption = over->windowTitle();
+        const Graph_Layout& plot = over->Plot_Layout();
+        until = plot.World_X(plot.Frame.right());
+        over->Unload();
+    });
+    kit.Click("Command7");
+    EXPECT_EQ(caption, "Temperature functions at border: 1");
+    EXPECT_NEAR(until, 100, 1e-9);
+    EXPECT_TRUE(kit.Open());
+    EXPECT_EQ(project.Borders[1].Num_Thermal_Periods, 1);  // the overview changes nothing
 }
 
 TEST_F(Thermal_Border, ChoosingAnotherBorderAsksAndNoDropsTheEdits) {

@@ -220,7 +220,7 @@ TEST_F(Design_Test, AClosedChoiceKeepsTheItemTheSearchFound) {
         s.Y = 500;
         project.Num_Point_Supports = project.Point_Supports.Add(s);
     }
-    editor.Object_Mode = "Support_P";
+    editor.Object_Mode = Object_Mode_Kind::Support_P;
     editor.Extra_Choice = 2;  // from another kind, earlier
     Point(1000, 500);
     int item = 0;
@@ -244,7 +244,7 @@ TEST_F(Design_Test, AClosedChoiceKeepsTheItemTheSearchFound) {
 
 TEST_F(Design_Test, TheChoiceOffersTheFirstTenCandidates) {
     for (int i = 1; i <= 12; ++i) project.Num_Point_Loads = project.Point_Loads.Add(Load_Record{});
-    editor.Object_Mode = "Load_P";
+    editor.Object_Mode = Object_Mode_Kind::Load_P;
     Point(0, 0);
     int item = 0;
     Prescribed_Node_Selected_E(item);
@@ -259,12 +259,12 @@ TEST_F(Design_Test, LineItemsOnSidesAndBarsWithTheirDirection) {
     for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {0, 100}}) Node(x, y);
     Macro({1, 2, 3, 4});
     Point(50, 0);
-    editor.Object_Mode = "Line_T";
+    editor.Object_Mode = Object_Mode_Kind::Line_T;
     EXPECT_TRUE(Prescribed_Border_Selected());
     EXPECT_TRUE(Prescribed_Border_Selected());
     EXPECT_EQ(project.Num_Line_T, 1);
     EXPECT_EQ(project.Line_T_Items[1].Present_Until, 1000);
-    editor.Object_Mode = "Load_L";
+    editor.Object_Mode = Object_Mode_Kind::Load_L;
     EXPECT_TRUE(Prescribed_Border_Selected());
     EXPECT_TRUE(Prescribed_Border_Selected());
     EXPECT_EQ(project.Num_Line_Loads, 2);

@@ -5,6 +5,7 @@
 #include "base/text_file.h"
 #include "database_fixture.h"
 #include "model/database_lines.h"
+#include "model/work_dir.h"
 
 namespace {
 const char* Linear_Elastic =
@@ -390,4 +391,21 @@ TEST_F(Database_Test, AFileThatCannotBeOpenedOffersToBrowse) {
     EXPECT_EQ(database.Num_Materials, 2);
     EXPECT_EQ(database_settings.Material_Source_Path, Test_Data("wall_on_slab.txt").string());
     EXPECT_EQ(new_projects, 1);
+}
+
+TEST_F(Database_Test, ABareNameIsReadWhereItsSourceLiesOrInTheWorkDirectory) {
+    Test_Folder beside, work;
+    std::string text = "1\nJoint A\nINTE 5\n";
+    beside.Write("joints.txt", text);
+    work.Write("joints.txt", "1\nJoint W\nINTE 5\n");
+    settings.Work_Dir = Folder_Text(work.Path());
+
+    database_settings.Material_Source_Path = (beside / "joints.txt").string();
+    ASSERT_TRUE(Read_File("joints.txt"));
+    EXPECT_EQ(database.Materials[1].Name, "Joint A");
+    EXPECT_EQ(captions.back(), settings.Program_Title + " - joints.txt");
+
+    database_settings.Material_Source_Path.clear();
+    ASSERT_TRUE(Read_File("joints.txt"));
+    EXPECT_EQ(database.Materials[1].Name, "Joint W");
 }

@@ -50,7 +50,7 @@ void Fill_A_Project() {
     project.Quad_Items.Add(Quad_Record{"quad", {0, 1, 2, 3, 1}});
     project.Variants_Enabled = false;
 
-    editor.Object_Mode = "Macros";
+    editor.Object_Mode = Object_Mode_Kind::Macros;
     editor.Actual_Macro = editor.Actual_Rebar = editor.Actual_Line_Load = 1;
     editor.Border_Edit.Thermal_Periods.Add(Thermal_Period{});
     editor.Border_Edit.Num_Thermal_Periods = 2;
@@ -102,7 +102,7 @@ TEST_F(Defaults, ResetEmptiesTheProjectAndKeepsWhatBelongsToTheProgram) {
     EXPECT_EQ(project.Num_Quad_Items, 1);
     EXPECT_FALSE(project.Variants_Enabled);
 
-    EXPECT_EQ(editor.Object_Mode, "Free");
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Free);
     EXPECT_EQ(editor.Actual_Macro, 0);
     EXPECT_EQ(editor.Actual_Rebar, 0);
     EXPECT_EQ(editor.Actual_Line_Load, 0);

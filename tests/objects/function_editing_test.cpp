@@ -43,19 +43,19 @@ TEST_F(Imperial, TemperatureAmplitudeIsADifference) {
 
 TEST_F(Imperial, SpringUnitsFollowTheSupportMode) {
     // Outside the support modes a spring function stays S.I., in and out.
-    editor.Object_Mode = "Macros";
+    editor.Object_Mode = Object_Mode_Kind::Macros;
     EXPECT_TRUE(Function_Shown_In_SI("Spring"));
     EXPECT_EQ(Function_Stored("Spring", Function_Field::Value, 7), 7);
     EXPECT_EQ(Function_As_Shown(Table({{0, 1}, {2, 3}}), "Spring").Times[2], 2);
 
-    editor.Object_Mode = "Support_P";
+    editor.Object_Mode = Object_Mode_Kind::Support_P;
     EXPECT_FALSE(Function_Shown_In_SI("Spring"));
     EXPECT_NEAR(Function_Shown("Spring", Function_Field::Value, 1), UnitConv(true, 11, 1), 1e-12);
     EXPECT_NEAR(Function_Shown("Spring", Function_Field::Constant, 1), UnitConv(true, 12, 1), 1e-12);
     EXPECT_NEAR(Function_Shown("Spring", Function_Field::Abscissa, 25.4), 1.0, 1e-3);
     EXPECT_NEAR(Function_Shown("Spring", Function_Field::Frequency, 1), 25.4, 1e-9);  // per mm to per inch
     EXPECT_NEAR(Function_Stored("Spring", Function_Field::Frequency, 25.4), 1, 1e-5);
-    editor.Object_Mode = "Support_L";
+    editor.Object_Mode = Object_Mode_Kind::Support_L;
     EXPECT_NEAR(Function_Shown("Spring", Function_Field::Constant, 1), UnitConv(true, 19, 1), 1e-12);
 }
 

@@ -203,7 +203,7 @@ TEST_F(Function_Editor, AFileThatDoesNotReadChangesNothing) {
 }
 
 TEST_F(Function_Editor, SpringFunctionHasNoPeriodicForm) {
-    editor.Object_Mode = "Support_P";
+    editor.Object_Mode = Object_Mode_Kind::Support_P;
     settings.SI_Units = false;
     frmFunction& form = Open(Function_Kind::Spring, 1);
     Dialog_Kit kit(form);

@@ -115,14 +115,14 @@ TEST_F(Design_Picture, BorderIsThickAndTheCurrentOneRed) {
 
 TEST_F(Design_Picture, ModeShowsItsItems) {
     EXPECT_EQ(Draw().pixelColor(140, 269), White);  // "Free": no supports, no loads
-    editor.Object_Mode = "Support_P";
+    editor.Object_Mode = Object_Mode_Kind::Support_P;
     QImage supports = Draw();
     QColor triangle = supports.pixelColor(140, 268);  // below the foot's middle
     EXPECT_GT(triangle.green(), 80);
     EXPECT_LT(triangle.red() + triangle.blue(), 40);
     EXPECT_EQ(supports.pixelColor(140, 56), White);
 
-    editor.Object_Mode = "Load_P";
+    editor.Object_Mode = Object_Mode_Kind::Load_P;
     editor.Actual_Point_Load = 1;
     QImage loads = Draw();
     EXPECT_EQ(loads.pixelColor(140, 56), Red);  // the arrow's head, on the wall's top
@@ -161,18 +161,19 @@ TEST_F(Design_Picture, CurrentItemsOutOfRangeAndBadNodesDrawWhatIsThere) {
     project.Num_Borders = 2;
     project.Num_Line_Loads = 3;      // more than the list holds
     project.Macros(2).Corner[3] = 0;
-    for (const char* mode : {"Nodes", "Macros", "BorderT", "Support_P", "Support_L", "Load_L", "Cooling",
-                             "Reinforcement", "Interfaces", "Point_T", "Line_T", "Area_T"}) {
+    using M = Object_Mode_Kind;
+    for (M mode : {M::Nodes, M::Macros, M::BorderT, M::Support_P, M::Support_L, M::Load_L, M::Cooling,
+                   M::Reinforcement, M::Interfaces, M::Point_T, M::Line_T, M::Area_T}) {
         editor.Object_Mode = mode;
         QImage image;
-        ASSERT_NO_THROW(image = Draw()) << mode;
-        EXPECT_EQ(image.pixelColor(70, 240), Slab) << mode;
-        EXPECT_EQ(image.pixelColor(100, 110), White) << mode;  // the wall has lost a corner
+        ASSERT_NO_THROW(image = Draw()) << static_cast<int>(mode);
+        EXPECT_EQ(image.pixelColor(70, 240), Slab) << static_cast<int>(mode);
+        EXPECT_EQ(image.pixelColor(100, 110), White) << static_cast<int>(mode);  // the wall has lost a corner
     }
 }
 
 TEST_F(Design_Picture, DrawingChangesNothingInTheModel) {
-    editor.Object_Mode = "Nodes";
+    editor.Object_Mode = Object_Mode_Kind::Nodes;
     editor.Actual_Node = 3;
     auto macros = project.Macros;
     auto x = project.Design_Node_X;
@@ -255,7 +256,7 @@ TEST_F(Design_Picture, InterfacesAreDoubleLinesInEveryModeAndTheFigureIsDrawn) {
     EXPECT_TRUE(purple(image.pixelColor(140, 162))) << image.pixelColor(140, 162).name().toStdString();
     EXPECT_EQ(image.pixelColor(140, 153), Wall);
 
-    editor.Object_Mode = "Macros";
+    editor.Object_Mode = Object_Mode_Kind::Macros;
     editor.Polygon_Active = true;
     editor.Polygon_Nodes = Numbered({1, 2});  // clicked so far; the mouse at (1200, 1200)
     editor.Num_Polygon_Nodes = 2;

@@ -33,17 +33,17 @@ protected:
 
 TEST_F(Design_Panel_Test, ModesSetTheObjectModeAndMacrosShowTheReadOut) {
     Start();
-    EXPECT_EQ(editor.Object_Mode, "Free");
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Free);
     EXPECT_EQ(Design().Option1->Value(), -1);
     Choose_Mode(4);
-    EXPECT_EQ(editor.Object_Mode, "BorderT");
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::BorderT);
     EXPECT_FALSE(editor.Polygon_Active);
     Choose_Mode(1);
-    EXPECT_EQ(editor.Object_Mode, "Macros");
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Macros);
     EXPECT_TRUE(editor.Polygon_Active);
     EXPECT_TRUE(main->workdata[5]->isVisible());  // the drawing read-out
     Choose_Mode(11);
-    EXPECT_EQ(editor.Object_Mode, "Cooling");
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Cooling);
     EXPECT_TRUE(editor.Circuit_Active);
     EXPECT_FALSE(main->workdata[5]->isVisible());
 }
@@ -56,7 +56,7 @@ TEST_F(Design_Panel_Test, OutOfPlaneOpensItsDialogAndKeepsTheMode) {
     editor.Actual_Node = 3;
     Choose_Mode(12);
     EXPECT_EQ(dialogs, 1);
-    EXPECT_EQ(editor.Object_Mode, "Support_P");
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Support_P);
     EXPECT_EQ(editor.Actual_Node, 0);  // the construction state is cleared all the same
     EXPECT_EQ(Design().Option1->Value(), 9);
     Choose_Mode(12);
@@ -95,12 +95,12 @@ TEST_F(Design_Panel_Test, TheOptionsSetTheirFlags) {
     // New resets mode and options, and the panel shows it: "Macros" can be chosen again.
     Choose_Mode(1);
     main->mnuProject[0]->trigger();
-    EXPECT_EQ(editor.Object_Mode, "Free");
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Free);
     EXPECT_EQ(Design().Option1->Value(), -1);
     EXPECT_EQ(Design().Option2->Value(), 0);
     EXPECT_EQ(Design().Option3->Value(), 1);
     Choose_Mode(1);
-    EXPECT_EQ(editor.Object_Mode, "Macros");
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Macros);
     EXPECT_TRUE(editor.Polygon_Active);
 }
 

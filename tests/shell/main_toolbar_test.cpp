@@ -4,6 +4,8 @@
 #include "model/editor_state.h"
 #include "model/forms/frmChangeWorkDir.h"
 #include "model/settings.h"
+#include "objects/forms/FrmOver.h"
+#include "objects/forms/frmFunction.h"
 #include "shell/forms/work_windows.h"
 #include "ui/picture.h"
 #include "ui/qt_host.h"
@@ -194,4 +196,29 @@ TEST_F(Main_Toolbar_Test, ACommandWhoseWindowNobodyMadeSaysSo) {
         ASSERT_EQ(host.Messages.size(), 1u) << c.window;
         EXPECT_EQ(host.Messages[0].Text, Unforeseen_Failure_Text(std::string("No window is open for ") + c.window));
     }
+}
+
+TEST_F(Main_Toolbar_Test, TheFunctionEditorAndTheOverviewGoWithTheWorkWindowsAndAtTheEnd) {
+    Start();
+    Connect_Function_Editor();
+    editor.Function_Kind = "Temperature";
+    editor.Function_Edit = project.Temperature_Functions[1];
+    editor.Actual_Border = 1;
+    auto show_both = [] {
+        Open_Function_Editor(1).Show();
+        Load_Form<FrmOver>().Show();
+    };
+    show_both();
+    Click_Toolbar1(4);  // "Design panel"
+    ASSERT_NE(Loaded_Form<frmFunction>(), nullptr);
+    ASSERT_NE(Loaded_Form<FrmOver>(), nullptr);
+    EXPECT_FALSE(Loaded_Form<frmFunction>()->isVisible());
+    EXPECT_FALSE(Loaded_Form<FrmOver>()->isVisible());
+
+    show_both();
+    host.Answers = {Msg_Answer::No};  // not saved
+    main->close();
+    EXPECT_TRUE(host.Ended);
+    EXPECT_EQ(Loaded_Form<frmFunction>(), nullptr);
+    EXPECT_EQ(Loaded_Form<FrmOver>(), nullptr);
 }

@@ -54,7 +54,8 @@ private:
 TEST_F(Project_Io, TheCaseProjectOpensAndSavesFieldForField) {
     Open_Case();
     EXPECT_EQ(database.Num_Materials, 2);
-    EXPECT_EQ(database_settings.Material_File, folder / "wall_on_slab.txt");
+    EXPECT_EQ(database_settings.Material_File, "wall_on_slab.txt");  // the bare name, as the file keeps it
+    EXPECT_EQ(database_settings.Material_Source_Path, folder / "wall_on_slab.txt");
     EXPECT_EQ(project.Project_File, (folder / "wall_on_slab.QIM").string());
     EXPECT_TRUE(Project_Saved());
     const Project_State opened = project;
@@ -91,13 +92,15 @@ TEST_F(Project_Io, ADatabaseElsewhereIsCopiedBesideTheProjectOnce) {
     EXPECT_EQ(Bytes(copy), Bytes(folder / "wall_on_slab.txt"));
     EXPECT_EQ(Bytes(target).substr(0, 14), "109\r\n\"a.txt\"\r\n");
     EXPECT_EQ(database_settings.Material_Source_Path, copy);
+    EXPECT_EQ(database_settings.Material_File, "a.txt");
 
     Save_As(target);
     EXPECT_EQ(host.Messages.size(), 1u);  // the copy is the database in use now
     fs::remove(folder / "wall_on_slab.txt");
     ASSERT_TRUE(Read_Project(target));
     EXPECT_EQ(database.Num_Materials, 2);
-    EXPECT_EQ(database_settings.Material_File, copy);
+    EXPECT_EQ(database_settings.Material_File, "a.txt");
+    EXPECT_EQ(database_settings.Material_Source_Path, copy);
 }
 
 TEST_F(Project_Io, AFailedCopyStoresTheFullPathAndOpeningLooksBesideTheProject) {
@@ -115,7 +118,8 @@ TEST_F(Project_Io, AFailedCopyStoresTheFullPathAndOpeningLooksBesideTheProject) 
     host.Answers = {Msg_Answer::No};  // no browsing for the database
     Recorded<Database_Missing> made_new;
     ASSERT_TRUE(Read_Project(target));
-    EXPECT_EQ(database_settings.Material_File, folder / "other" / "wall_on_slab.txt");
+    EXPECT_EQ(database_settings.Material_Source_Path, folder / "other" / "wall_on_slab.txt");
+    EXPECT_EQ(host.Texts().at(0), "Material Database (wall_on_slab.txt) could not be opened. Do you want to browse for this file ?");
     EXPECT_EQ(made_new.Count(), 1);
 }
 

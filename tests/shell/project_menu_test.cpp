@@ -45,7 +45,7 @@ TEST_F(Project_Menu_Test, OpenReadsTheProjectAndShowsItInTheCaption) {
     EXPECT_FALSE(dialog.Save);
     EXPECT_EQ(dialog.Initial_Dir, fs::path(Folder_Text(program.Path())));
 
-    EXPECT_EQ(Caption().toStdString(), Title + " - " + file.string() + " - " + (work / "wall_on_slab.txt").string());
+    EXPECT_EQ(Caption().toStdString(), Title + " - " + file.string() + " - wall_on_slab.txt");
     EXPECT_GT(project.Num_Macros, 0);
     EXPECT_TRUE(Project_Saved());  // a file of the current version: nothing differs from it
     // The case names result files that are not there: the design panel opens after the message.
@@ -121,7 +121,7 @@ TEST_F(Project_Menu_Test, ARecentEntryOpensItsProjectInItsFolder) {
     EXPECT_EQ(project.Project_File, saved.string());
     EXPECT_GT(project.Num_Macros, 0);
     EXPECT_EQ(settings.Work_Dir, Folder_Text(work.Path()));
-    EXPECT_EQ(Caption().toStdString(), Title + " - " + saved.string() + " - " + (work / "wall_on_slab.txt").string());
+    EXPECT_EQ(Caption().toStdString(), Title + " - " + saved.string() + " - wall_on_slab.txt");
     // What the list showed stays.
     EXPECT_EQ(Stored_Recent(1), saved.string());
 

@@ -50,7 +50,7 @@ TEST_F(Walk, StartOpenTheCaseRunItAndLookAtTheResults) {
     EXPECT_EQ(host.File_Requests[0].Title, "Select project");
     EXPECT_EQ(host.Texts(), (std::vector<std::string>{"Error occured during opening of result files !",
                                                       "Results (RUN.RES) not available"}));
-    EXPECT_EQ(Caption().toStdString(), Title + " - " + file.string() + " - " + (work / "wall_on_slab.txt").string());
+    EXPECT_EQ(Caption().toStdString(), Title + " - " + file.string() + " - wall_on_slab.txt");
     EXPECT_TRUE(design->isVisible());
     // The wall and the slab in their material colours.
     ASSERT_GT(project.Num_Macros, 0);

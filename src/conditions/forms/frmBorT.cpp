@@ -6,10 +6,9 @@
 #include "conditions/forms/frmConvection.h"
 #include "conditions/function_number.h"
 #include "model/editor_state.h"
+#include "objects/forms/FrmOver.h"
 #include "shell/forms/HTMLHelp.h"
 #include "ui/form.h"
-
-std::function<void()> frmBorT::Border_Overview;
 
 namespace {
 constexpr int Coefficient_Col = 3, Temperature_Col = 4, Radiation_Col = 8;
@@ -61,9 +60,11 @@ frmBorT::frmBorT()
     Command8 = new Button(Grid->Frame3, "Command8", "Practicle values");
     Command5 = Add_Show_Button("Command5", Function_Kind::Radiation,
                                [this] { return Show_On(Radiation_Col, Grid->Selected_Period()); });
-    Command4->setParent(Grid->Frame3);
-    Command5->setParent(Grid->Frame3);
-    for (Button* b : {Command3, Command4, Command8, Command5}) Grid->Add_Button(b);
+    // Each under the columns it acts on.
+    Grid->Add_Button(Command3, Coefficient_Col, Coefficient_Col);
+    Grid->Add_Button(Command4, Temperature_Col, Temperature_Col);
+    Grid->Add_Button(Command8, 5, 7);
+    Grid->Add_Button(Command5, Radiation_Col, Radiation_Col);
     Command7 = new Button(this, "Command7", "Graphical check");
 
     // List and check box; over the grid's own columns the group captions.
@@ -79,9 +80,7 @@ frmBorT::frmBorT()
 
     connect(Command3, &QPushButton::clicked, this, &frmBorT::Command3_Click);
     connect(Command8, &QPushButton::clicked, this, [] { Open_Manual(); });
-    connect(Command7, &QPushButton::clicked, this, [] {
-        if (Border_Overview && editor.Actual_Border > 0) Border_Overview();
-    });
+    connect(Command7, &QPushButton::clicked, this, [] { Show_Border_Overview(); });
 }
 
 void frmBorT::Accepted_In(int i) {
@@ -100,7 +99,6 @@ int frmBorT::Show_On(int col, int period) {
 void frmBorT::Set_Properties() {
     bool active = editor.Border_Edit.Thermal_Active != 0;
     for (QWidget* w : std::initializer_list<QWidget*>{Grid, Command7}) w->setVisible(active);
-    Command7->setEnabled(static_cast<bool>(Border_Overview));
     if (active) Grid->Fill();
     adjustSize();
     Place_Captions();

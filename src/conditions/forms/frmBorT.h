@@ -3,8 +3,6 @@
 // the ambient temperature function, the convection coefficient and the
 // radiation terms, in six columns of the period grid.
 
-#include <functional>
-
 #include "conditions/forms/border_dialog.h"
 #include "model/editor_state.h"
 
@@ -18,10 +16,6 @@ public:
     /// wizard puts the editor back on the column. Nothing on the new-period row.
     void Take_Convection(double coefficient, bool stay);
 
-    /// Opens the overview of the periods of Border_Edit; the button is
-    /// disabled while no overview window is connected.
-    static std::function<void()> Border_Overview;
-
     QLabel* Label2;      // "Convection"
     QLabel* Label3;      // "Radiation"
     QLabel* Label4;      // "Long wave", over "es" and "ea"
@@ -31,7 +25,7 @@ public:
     Button* Command4;    // "Show": temperature function of the current row
     Button* Command8;    // "Practicle values"
     Button* Command5;    // "Show": radiation function of the current row
-    Button* Command7;    // "Graphical check"
+    Button* Command7;    // "Graphical check": the overview of the periods of Border_Edit
 
 protected:
     void Set_Properties() override;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "base/host.h"
@@ -37,30 +38,32 @@
 
 namespace {
 
+using M = Object_Mode_Kind;
+
 struct Object_Mode_Button {
     int Index;
     const char* Caption;
     int Group_Title;   // Label2 index standing above it, 0 for none
-    const char* Mode;  // null: the button keeps the mode
+    std::optional<Object_Mode_Kind> Mode;  // none: the button keeps the mode
 };
 
 // Top to bottom, as the column shows them.
 constexpr Object_Mode_Button Mode_Buttons[] = {
-    {0, "Nodes", 0, "Nodes"},
-    {1, "Macros", 0, "Macros"},
-    {11, "Cooling circuits", 0, "Cooling"},
-    {5, "Heating wires ", 0, "Point_T"},
-    {6, "Heating mats", 0, "Line_T"},
-    {2, "Interfaces", 0, "Interfaces"},
-    {3, "Reinforcement", 0, "Reinforcement"},
-    {4, "Convection and Radiation", 1, "BorderT"},
-    {7, "Prescribed areas", 0, "Area_T"},
-    {8, "Transfer/ pressure", 2, "BorderH"},
-    {9, "Point supports", 3, "Support_P"},
-    {10, "Line supports", 0, "Support_L"},
-    {12, "Out of plane ", 0, nullptr},
-    {13, "Point loads ", 4, "Load_P"},
-    {14, "Line loads ", 0, "Load_L"},
+    {0, "Nodes", 0, M::Nodes},
+    {1, "Macros", 0, M::Macros},
+    {11, "Cooling circuits", 0, M::Cooling},
+    {5, "Heating wires ", 0, M::Point_T},
+    {6, "Heating mats", 0, M::Line_T},
+    {2, "Interfaces", 0, M::Interfaces},
+    {3, "Reinforcement", 0, M::Reinforcement},
+    {4, "Convection and Radiation", 1, M::BorderT},
+    {7, "Prescribed areas", 0, M::Area_T},
+    {8, "Transfer/ pressure", 2, M::BorderH},
+    {9, "Point supports", 3, M::Support_P},
+    {10, "Line supports", 0, M::Support_L},
+    {12, "Out of plane ", 0, std::nullopt},
+    {13, "Point loads ", 4, M::Load_P},
+    {14, "Line loads ", 0, M::Load_L},
 };
 
 constexpr const char* Group_Titles[] = {"", "Thermal conditions", "Hygral conditions", "Kinematical  cond.", "Loads",
@@ -77,9 +80,9 @@ const Object_Mode_Button* Mode_Button(int index) {
 }
 
 /// The button of an object mode, -1 for none ("Free").
-int Mode_Index(const std::string& mode) {
+int Mode_Index(Object_Mode_Kind mode) {
     for (const Object_Mode_Button& b : Mode_Buttons)
-        if (b.Mode && mode == b.Mode) return b.Index;
+        if (b.Mode == mode) return b.Index;
     return -1;
 }
 
@@ -274,7 +277,7 @@ void frmDesign::Option1_Click(int Index) {
     editor.Created_Node_Count = 0;  // nodes made for an unfinished figure stay
     if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(0);
     const Object_Mode_Button* b = Mode_Button(Index);
-    if (b && b->Mode) editor.Object_Mode = b->Mode;
+    if (b && b->Mode) editor.Object_Mode = *b->Mode;
     if (Index == 1) {
         editor.Polygon_Active = true;
         editor.Polygon_Started = false;
@@ -437,9 +440,27 @@ void frmDesign::Picture1_MouseUp(int Button, int Shift, double X, double Y) {
 }
 
 namespace {
-bool Mode_Is(const char* mode) { return editor.Object_Mode == mode; }
-bool Line_Item_Mode() { return Mode_Is("Line_T") || Mode_Is("Support_L") || Mode_Is("Load_L"); }
-bool Point_Item_Mode() { return Mode_Is("Point_T") || Mode_Is("Support_P") || Mode_Is("Load_P"); }
+bool Line_Item_Mode() { return In_Mode(M::Line_T) || In_Mode(M::Support_L) || In_Mode(M::Load_L); }
+bool Point_Item_Mode() { return In_Mode(M::Point_T) || In_Mode(M::Support_P) || In_Mode(M::Load_P); }
+
+/// The modes whose items are picked in points, on sides and in areas: the
+/// current item and the word of its label.
+struct Item_Mode {
+    Object_Mode_Kind Mode;
+    int Editor_State::*Current;
+    const char* Caption;
+    bool Choice;  // items at one place are offered to choose from
+};
+
+constexpr Item_Mode Item_Modes[] = {
+    {M::Point_T, &Editor_State::Actual_Point_T, "Point ", true},
+    {M::Line_T, &Editor_State::Actual_Line_T, "Line ", false},
+    {M::Area_T, &Editor_State::Actual_Area_T, "Area ", false},
+    {M::Support_P, &Editor_State::Actual_Point_Support, "Support ", true},
+    {M::Support_L, &Editor_State::Actual_Line_Support, "Line support ", true},
+    {M::Load_P, &Editor_State::Actual_Point_Load, "Point load ", true},
+    {M::Load_L, &Editor_State::Actual_Line_Load, "Line load ", true},
+};
 
 std::string Numbers_Text(const std::string& kind) {
     std::string text = kind;
@@ -459,19 +480,19 @@ void frmDesign::Mode_Mouse_Down(int Button, double X, double Y) {
     if (Button == 2) return Right_Click(X, Y);
     int closed_first = std::exchange(closed_first_node_, 0);
     if (Button == 1 && e.Left_Button_Action) {
-        if (Mode_Is("Interfaces")) {
+        if (In_Mode(M::Interfaces)) {
             e.Snap_X = Unsnapped_X(X);
             e.Snap_Y = Unsnapped_Y(Y);
             if (Interface_Selected()) Design_Edited();
             return;
         }
-        if (Mode_Is("Reinforcement")) {
+        if (In_Mode(M::Reinforcement)) {
             bar_drawn_ = Start_Bar();
             Show_Rubber_Bands();
             return;
         }
         if (Line_Item_Mode() && Prescribed_Border_Selected()) return Design_Edited();
-        if (Mode_Is("Area_T")) {
+        if (In_Mode(M::Area_T)) {
             area_started_ = true;
             area_x1_ = area_x2_ = X;
             area_y1_ = area_y2_ = Y;
@@ -481,7 +502,7 @@ void frmDesign::Mode_Mouse_Down(int Button, double X, double Y) {
     }
     Picture1->Fore_Color = Rgb(0, 0, 0);
     if (!e.Left_Button_Action) return Node_Pick();
-    if (!e.Polygon_Active && !(Mode_Is("Macros") && Button == 1)) return Node_Pick();
+    if (!e.Polygon_Active && !(In_Mode(M::Macros) && Button == 1)) return Node_Pick();
     if (!e.Circuit_Active && Macro_Selected()) return The_Host().Beep();
     // The click that habitually closes the outline on its first corner,
     // just after the fourth closed it, starts no new figure there.
@@ -597,14 +618,14 @@ int frmDesign::Popup(const std::vector<const char*>& entries) {
 
 void frmDesign::Right_Click(double X, double Y) {
     Editor_State& e = editor;
-    const std::string& mode = e.Object_Mode;
+    Object_Mode_Kind mode = e.Object_Mode;
     auto nothing = [this] { lblMes->hide(); };
-    if (mode == "Macros") {
+    if (mode == M::Macros) {
         if (!Macro_Selected()) return;
         e.Actual_Macro = e.Selected_Item;
         Redraw();
         Macroproper_Click(Popup({"Show properties", "Copy properties", "Paste properties", "Delete macro", "Cancel"}));
-    } else if (mode == "Nodes") {
+    } else if (mode == M::Nodes) {
         Closest_NodeN();
         if (e.Selected_Item < 1) return nothing();
         e.Actual_Node = e.Selected_Item;
@@ -613,39 +634,24 @@ void frmDesign::Right_Click(double X, double Y) {
         Show_Label(X, Y, "Node " + std::to_string(e.Actual_Node));
         Redraw();
         Macronode_Click(Popup({"Show coordinates", "Delete", "Cancel"}));
-    } else if (mode == "BorderT" || mode == "BorderH") {
+    } else if (mode == M::BorderT || mode == M::BorderH) {
         if (!Border_SelectedN()) return nothing();
         if (!e.Side_Has_Border) return;
         Show_Label(X, Y, "Border " + std::to_string(e.Actual_Border));
         Redraw();
         Randje_Click(Popup({"Show properties", "Copy", "Paste", "Delete", "Cancel"}));
-    } else if (mode == "Interfaces") {
+    } else if (mode == M::Interfaces) {
         if (!Interface_Selected()) return nothing();
         Show_Label(X, Y, "Interface " + std::to_string(e.Actual_Interface));
         Design_Edited();
         Interfice_Click(Popup({"Show properties", "Delete", "Cancel"}));
-    } else if (mode == "Reinforcement") {
+    } else if (mode == M::Reinforcement) {
         if (!Macro_Bar_Selected()) return nothing();
         Show_Label(X, Y, "Rebar " + std::to_string(e.Actual_Rebar));
         Redraw();
         Macrobar_Click(Popup({"Show properties", "Delete", "Cancel"}));
-    } else if (Point_Item_Mode() || Line_Item_Mode() || mode == "Area_T") {
-        struct Kind {
-            const char* Mode;
-            int Editor_State::*Current;
-            const char* Caption;
-            bool Choice;
-        };
-        static constexpr Kind Kinds[] = {
-            {"Point_T", &Editor_State::Actual_Point_T, "Point ", true},
-            {"Line_T", &Editor_State::Actual_Line_T, "Line ", false},
-            {"Area_T", &Editor_State::Actual_Area_T, "Area ", false},
-            {"Support_P", &Editor_State::Actual_Point_Support, "Support ", true},
-            {"Support_L", &Editor_State::Actual_Line_Support, "Line support ", true},
-            {"Load_P", &Editor_State::Actual_Point_Load, "Point load ", true},
-            {"Load_L", &Editor_State::Actual_Line_Load, "Line load ", true},
-        };
-        for (const Kind& kind : Kinds) {
+    } else if (Point_Item_Mode() || Line_Item_Mode() || mode == M::Area_T) {
+        for (const Item_Mode& kind : Item_Modes) {
             if (mode != kind.Mode) continue;
             int& current = e.*kind.Current;
             bool found = Point_Item_Mode()  ? Prescribed_Node_Selected_E(current)
@@ -656,13 +662,13 @@ void frmDesign::Right_Click(double X, double Y) {
             if (kind.Choice) Select_Extra(current);
             Show_Label(X, Y, kind.Caption + std::to_string(current));
             Redraw();
-            bool conditions = mode == "Point_T" || mode == "Line_T" || mode == "Area_T";
+            bool conditions = mode == M::Point_T || mode == M::Line_T || mode == M::Area_T;
             if (conditions)
                 Oppervlakte_Click(Popup({"Show properties", "Delete", "Cancel"}));
             else
                 Sapport_Click(Popup({"Show properties", "Copy", "Paste", "Delete", "Cancel"}));
         }
-    } else if (mode == "Cooling") {
+    } else if (mode == M::Cooling) {
         Closest_NodeN();
         if (e.Selected_Item < 1) return nothing();
         e.Actual_Node = e.Selected_Item;
@@ -723,8 +729,8 @@ void frmDesign::Randje_Click(int Index) {
     Design_Dialogs& d = Design_Dialog();
     switch (Index) {
     case 0:
-        if (Mode_Is("BorderT")) Open_Dialog(d.frmBorT);
-        if (Mode_Is("BorderH")) Open_Dialog(d.frmBorH);
+        if (In_Mode(M::BorderT)) Open_Dialog(d.frmBorT);
+        if (In_Mode(M::BorderH)) Open_Dialog(d.frmBorH);
         return;
     case 1: return Copy_Border();
     case 2: return Paste_Border();  // shows at the next redraw
@@ -735,9 +741,9 @@ void frmDesign::Randje_Click(int Index) {
 void frmDesign::Oppervlakte_Click(int Index) {
     Design_Dialogs& d = Design_Dialog();
     if (Index == 0) {
-        if (Mode_Is("Point_T")) Open_Dialog(d.frmPointT);
-        if (Mode_Is("Line_T")) Open_Dialog(d.frmLineT);
-        if (Mode_Is("Area_T")) Open_Dialog(d.frmAreaT);
+        if (In_Mode(M::Point_T)) Open_Dialog(d.frmPointT);
+        if (In_Mode(M::Line_T)) Open_Dialog(d.frmLineT);
+        if (In_Mode(M::Area_T)) Open_Dialog(d.frmAreaT);
     } else if (Index == 1) {
         Delete_Condition_T();
         Design_Edited();
@@ -748,10 +754,10 @@ void frmDesign::Sapport_Click(int Index) {
     Design_Dialogs& d = Design_Dialog();
     switch (Index) {
     case 0:
-        if (Mode_Is("Support_P")) Open_Dialog(d.frmSupportP);
-        if (Mode_Is("Support_L")) Open_Dialog(d.frmSupportL);
-        if (Mode_Is("Load_P")) Open_Dialog(d.frmLoadP);
-        if (Mode_Is("Load_L")) Open_Dialog(d.frmLoadL);
+        if (In_Mode(M::Support_P)) Open_Dialog(d.frmSupportP);
+        if (In_Mode(M::Support_L)) Open_Dialog(d.frmSupportL);
+        if (In_Mode(M::Load_P)) Open_Dialog(d.frmLoadP);
+        if (In_Mode(M::Load_L)) Open_Dialog(d.frmLoadL);
         return;
     case 1: return Copy_Support_Or_Load();
     case 2: Paste_Support_Or_Load(); return Design_Edited();
@@ -775,7 +781,7 @@ void frmDesign::Sirkuit_Click(int Index) {
 
 void frmDesign::Mode_Mouse_Move(int Button, double X, double Y) {
     Editor_State& e = editor;
-    if (Mode_Is("Nodes") && Button == 0) {
+    if (In_Mode(M::Nodes) && Button == 0) {
         Closest_NodeN();
         if (e.Selected_Item >= 1) {
             int before = e.Actual_Node;
@@ -788,7 +794,7 @@ void frmDesign::Mode_Mouse_Move(int Button, double X, double Y) {
     }
     if ((Button & 1) && e.Node_Drag_Active && e.Actual_Node > 0) Node_Drag();
     if (e.Polygon_Started && Figure_Rubber_Band()) return;
-    if (bar_drawn_ && (Button & 1) && e.Left_Button_Action && Mode_Is("Reinforcement")) {
+    if (bar_drawn_ && (Button & 1) && e.Left_Button_Action && In_Mode(M::Reinforcement)) {
         Move_Bar_End(bar_drawn_);
         Show_Rubber_Bands();
         return;
@@ -835,41 +841,29 @@ bool frmDesign::Figure_Rubber_Band() {
 
 void frmDesign::Hover(int Button, double X, double Y) {
     Editor_State& e = editor;
-    const std::string& mode = e.Object_Mode;
+    Object_Mode_Kind mode = e.Object_Mode;
     int before[] = {e.Actual_Rebar, e.Actual_Interface, e.Actual_Border, e.Actual_Point_T, e.Actual_Line_T,
                     e.Actual_Area_T, e.Actual_Point_Support, e.Actual_Line_Support, e.Actual_Point_Load,
                     e.Actual_Line_Load, e.Actual_Circuit};
     std::string caption;
-    if (mode == "Reinforcement") {
+    if (mode == M::Reinforcement) {
         if (Button != 0) return;
         if (Macro_Bar_Selected()) caption = "Rebar " + std::to_string(e.Actual_Rebar);
-    } else if (mode == "Interfaces") {
+    } else if (mode == M::Interfaces) {
         if (Interface_SelectedN()) caption = "Interface " + std::to_string(e.Actual_Interface);
-    } else if (mode == "BorderT" || mode == "BorderH") {
+    } else if (mode == M::BorderT || mode == M::BorderH) {
         if (Border_SelectedN())
             caption = e.Side_Has_Border ? "Border " + std::to_string(e.Actual_Border)
                                         : "Macro " + std::to_string(e.Side_Macro) + " side " +
                                               std::to_string(e.Side_Number);
-    } else if (mode == "Macros") {
+    } else if (mode == M::Macros) {
         if (Macro_Selected()) caption = "Macro " + std::to_string(e.Selected_Item);
-    } else if (mode == "Area_T") {
+    } else if (mode == M::Area_T) {
         if (Prescribed_Area_Selected_E(e.Actual_Area_T)) caption = "Area " + std::to_string(e.Actual_Area_T);
-    } else if (mode == "Line_T") {
+    } else if (mode == M::Line_T) {
         if (Prescribed_Border_Selected_E(e.Actual_Line_T)) caption = "Line " + std::to_string(e.Actual_Line_T);
     } else if (Point_Item_Mode() || Line_Item_Mode()) {
-        struct Kind {
-            const char* Mode;
-            int Editor_State::*Current;
-            const char* Caption;
-        };
-        static constexpr Kind Kinds[] = {
-            {"Point_T", &Editor_State::Actual_Point_T, "Point "},
-            {"Support_P", &Editor_State::Actual_Point_Support, "Support "},
-            {"Support_L", &Editor_State::Actual_Line_Support, "Line support "},
-            {"Load_P", &Editor_State::Actual_Point_Load, "Point load "},
-            {"Load_L", &Editor_State::Actual_Line_Load, "Line load "},
-        };
-        for (const Kind& kind : Kinds) {
+        for (const Item_Mode& kind : Item_Modes) {
             if (mode != kind.Mode) continue;
             int found = 0;
             bool hit = Point_Item_Mode() ? Prescribed_Node_Selected_E(found) : Prescribed_Border_Selected_E(found);
@@ -877,7 +871,7 @@ void frmDesign::Hover(int Button, double X, double Y) {
             e.*kind.Current = e.Extra_Selection[1];
             caption = Numbers_Text(kind.Caption);
         }
-    } else if (mode == "Cooling") {
+    } else if (mode == M::Cooling) {
         Closest_NodeN();
         if (e.Selected_Item >= 1) {
             e.Actual_Node = e.Selected_Item;
@@ -899,12 +893,12 @@ void frmDesign::Hover(int Button, double X, double Y) {
 void frmDesign::Mode_Mouse_Up(int Button) {
     Editor_State& e = editor;
     if (Button == 1 && e.Left_Button_Action) {
-        if (Mode_Is("Reinforcement") && bar_drawn_) {
+        if (In_Mode(M::Reinforcement) && bar_drawn_) {
             Finish_Bar(std::exchange(bar_drawn_, 0));
             Picture1->Clear_Rubber_Bands();
             return Design_Edited();
         }
-        if (Mode_Is("Area_T") && area_started_) {
+        if (In_Mode(M::Area_T) && area_started_) {
             area_started_ = false;
             Picture1->Clear_Rubber_Bands();
             Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);

@@ -388,9 +388,5 @@ void Show_Material_Viewer() {
 void Connect_Material_Viewer() {
     Work_Windows& work = Work();
     work.Show_Material_Viewer = Show_Material_Viewer;
-    // Beside whatever else must go before the program ends.
-    work.Unload_At_Exit = [before = work.Unload_At_Exit] {
-        if (before) before();
-        Unload_Form<frmMatView>();
-    };
+    Chain(work.Unload_At_Exit, [] { Unload_Form<frmMatView>(); });
 }

@@ -12,9 +12,11 @@
 #include "model/settings.h"
 #include "objects/function_editing.h"
 #include "objects/function_points_file.h"
+#include "objects/forms/FrmOver.h"
 #include "objects/function_plot.h"
 #include "plot/graph.h"
 #include "plot/picture_file.h"
+#include "shell/forms/work_windows.h"
 #include "ui/grid.h"
 #include "ui/picture.h"
 #include "ui/up_down.h"
@@ -540,4 +542,14 @@ frmFunction& Open_Function_Editor(int number) {
 
 void Connect_Function_Editor() {
     Set_Function_Wizard([](Function_Kind, int number) { Open_Function_Editor(number).Show_Modal(); });
+    // The editor and the overview go with the work windows, and before the program ends.
+    Work_Windows& work = Work();
+    Chain(work.Hide_Tools, [] {
+        if (frmFunction* form = Loaded_Form<frmFunction>()) form->Hide();
+        if (FrmOver* over = Loaded_Form<FrmOver>()) over->Hide();
+    });
+    Chain(work.Unload_At_Exit, [] {
+        Unload_Form<frmFunction>();
+        Unload_Form<FrmOver>();
+    });
 }

@@ -657,6 +657,7 @@ void mdiQIM::Common_Opening() {
         Hide(*window);
     Load_Form<frmDesign>().hide();
     for (auto* window : {&w.frmLineCut, &w.frmDiag, &w.frmRun}) Hide(*window);
+    if (w.Hide_Tools) w.Hide_Tools();
     for (int i = Design_Button; i <= Results_Button; ++i) Toolbar1->Set_Pressed(i, false);
 }
 

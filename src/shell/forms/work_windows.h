@@ -34,7 +34,7 @@ struct Work_Windows {
     std::function<void()> Close_Evolution_Windows;  // the result panel goes: the plots that read its results too
     std::function<void()> Show_Material_Viewer;     // "MDV"
     std::function<void()> Unload_At_Exit;           // the viewer and the overview go before the program ends
-
+    std::function<void()> Hide_Tools;               // the function editor and the overview go with the work windows
 
     // Dialogs of the design panel.
     std::function<void()> Show_Out_Of_Plane;        // modal
@@ -42,6 +42,14 @@ struct Work_Windows {
 };
 
 Work_Windows& Work();
+
+/// Adds a step after those a chain of steps already has.
+inline void Chain(std::function<void()>& chain, std::function<void()> step) {
+    chain = [before = std::move(chain), step = std::move(step)] {
+        if (before) before();
+        step();
+    };
+}
 
 /// The slot of a command that cannot be done without its window.
 template <class Slot>
