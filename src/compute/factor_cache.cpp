@@ -42,4 +42,7 @@ Factor_Cache& Factor_Cache::Factorize(std::span<const double> A, const Pattern_V
     return *this;
 }
 
-void Factor_Cache::Solve(std::span<double> V) const { solver_.Solve(rows_.empty() ? factors_ : matrix_, V); }
+void Factor_Cache::Solve(std::span<double> V) const {
+    ++solves_;
+    solver_.Solve(rows_.empty() ? factors_ : matrix_, V);
+}

@@ -19,6 +19,7 @@ public:
     /// How many factorisations were made and how many were saved.
     long Made() const { return made_; }
     long Saved() const { return saved_; }
+    long Solves() const { return solves_; }
 
 private:
     bool Matches(std::span<const double> A, const Pattern_View& pattern) const;
@@ -29,4 +30,5 @@ private:
     System_Solver solver_;
     bool valid_ = false;
     long made_ = 0, saved_ = 0;
+    mutable long solves_ = 0;
 };

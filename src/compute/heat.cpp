@@ -341,4 +341,4 @@ void Solve_Heat(int step, double dt, double t) {
     }
 }
 
-Factor_Counts Heat_Factorisations() { return {heat_factors.Made(), heat_factors.Saved()}; }
+Factor_Counts Heat_Factorisations() { return {heat_factors.Made(), heat_factors.Saved(), heat_factors.Solves()}; }
