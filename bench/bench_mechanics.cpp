@@ -1,9 +1,12 @@
 // Times the mechanical part of a run on square blocks of n × n elements of
 // 100 mm: young concrete of an ageing Maxwell chain that may crack, on its
 // base, under its dead weight and a temperature that rises and falls with a
-// gradient across the block, over 72 hours in steps of an hour. Per size: the
-// equations and profile, the factorisations and solves per step, the time per
-// step and the allocations made in the time loop.
+// gradient across the block, over 72 hours in steps of an hour; from 75 × 75
+// on it cracks widely. Per size: the equations and profile, the
+// factorisations and solves per step (on average and at most), the largest
+// out-of-balance force at acceptance against the loads and reactions of its
+// step (the limit is the fourth convergence limit), the time per step and the
+// allocations made in the time loop. The mechanical iteration is the run's own.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -11,18 +14,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "base/scripted_host.h"
 #include "compute/commit.h"
 #include "compute/equation_structure.h"
 #include "compute/heat.h"
+#include "compute/run_driver.h"
 #include "compute/run_initialisation.h"
 #include "mechanics/mechanics.h"
 #include "model/database.h"
 #include "model/project.h"
 #include "model/run_state.h"
 #include "model/settings.h"
-#include "numerics/system_solver.h"
 
 namespace {
 
@@ -148,47 +152,6 @@ void Set_Step_Fields(double t, int n) {
         for (int k = 1; k <= 4; ++k) run.Gauss_States[e].Point[k].Maturity = t;
 }
 
-struct Step_Counts {
-    int Factorisations = 0;
-    int Solves = 0;
-};
-
-/// The mechanical iteration of a step as the run makes it.
-Step_Counts Solve_Mechanics(double dt, double t) {
-    Step_Counts counts;
-    static System_Solver solver;
-    auto factorize = [&] {
-        ++counts.Factorisations;
-        if (solver.Factorize(run.System_Matrix.All(), run.Mech_Pattern()) != 0) std::exit(1);
-    };
-    Assemble_Stiffness(dt);
-    Assemble_Load_Vector(t);
-    Add_Support_Stiffness(t);
-    factorize();
-    const List<double>& limit = settings.Convergence_Limits;
-    for (int block = 1;; ++block) {
-        Out_Of_Balance_Forces();
-        solver.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
-        ++counts.Solves;
-        double e = 0, d = 0;
-        for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
-            run.Displacements[i] += run.Mech_Rhs[i];
-            run.Displacement_Increments[i] = run.Displacements[i] - run.Displacements_Old[i];
-            e = std::max(e, std::abs(run.Mech_Rhs[i]));
-            d = std::max(d, std::abs(run.Displacement_Increments[i]));
-        }
-        Update_Stresses(dt);
-        Compute_Support_Reactions(t);
-        if (run.Stiffness_Changed) {
-            Rebuild_Stiffness(dt, t);
-            factorize();
-            continue;
-        }
-        if (block > 1 && (e <= limit[1] || d <= limit[2] || e / d <= limit[3])) return counts;
-        if (block >= 1000) return counts;
-    }
-}
-
 }  // namespace
 
 // Every allocation is counted, so that the time loop can show it makes none.
@@ -201,19 +164,26 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-int main() {
+int main(int argc, char** argv) {
     Scripted_Host host;
     Host_Scope scope(host);
-    std::printf("%5s %9s %10s %7s %6s %9s %9s %9s %8s %9s %9s\n", "n", "equations", "profile", "height", "steps",
-                "factor/st", "solves/st", "ms/step", "allocs", "cracked", "Szz min");
-    for (int n : {10, 20, 30, 50, 75, 100}) {
+    settings.Iteration_Limit = 1000;  // count the solves rather than ask
+    std::printf("%5s %9s %10s %7s %6s %9s %9s %9s %11s %11s %9s %8s %9s %9s\n", "n", "equations", "profile", "height",
+                "steps", "factor/st", "solves/st", "most/st", "balance max", "force max N", "ms/step", "allocs",
+                "cracked", "Szz min");
+    bool within = true;
+    std::vector<int> sizes = {10, 20, 30, 50, 75, 100};
+    if (argc > 1) sizes.clear();  // or the sizes given
+    for (int a = 1; a < argc; ++a) sizes.push_back(std::atoi(argv[a]));
+    for (int n : sizes) {
         Young_Concrete();
         Block(n);
         Prepare();
         const double dt = 1;
         const int steps = 72;
         long allocated = 0;
-        Step_Counts total;
+        int most = 0;
+        double largest_force = 0;
         double mechanics = 0;
         for (int s = 1; s <= steps; ++s) {
             double t = s * dt;
@@ -222,13 +192,21 @@ int main() {
             long a = allocations.load();
             auto start = Clock::now();
             Interpolate_To_Gauss_Points();
-            Step_Counts c = Solve_Mechanics(dt, t);
+            try {
+                Solve_Mechanical_Step(s, dt, t);
+            } catch (...) {
+                std::printf("step %d of the %d x %d block failed after %d solves: %s\n", s, n, n,
+                            run.Mech_Iteration.Step_Solves,
+                            host.Messages.empty() ? "" : host.Messages.back().Text.c_str());
+                return 1;
+            }
             mechanics += Seconds_Since(start);
             allocated += allocations.load() - a;
             Commit_Time_Step(t);
-            total.Factorisations += c.Factorisations;
-            total.Solves += c.Solves;
+            most = std::max(most, run.Mech_Iteration.Step_Solves);
+            largest_force = std::max(largest_force, run.Mech_Iteration.Step_Out_Of_Balance);
         }
+        const Mech_Iteration_Record& r = run.Mech_Iteration;
         int cracked = 0;
         double szz = 0;
         for (int e = 1; e <= project.Num_Elements; ++e) {
@@ -236,10 +214,14 @@ int main() {
             if (g.Crack_Opening > 0) ++cracked;
             szz = std::min(szz, g.Stress_Old[0][4]);
         }
-        std::printf("%5d %9d %10d %7.1f %6d %9.2f %9.2f %9.2f %8ld %9d %9.3f\n", n, run.Num_Mech_Equations,
-                    run.Mech_Skyline_Length, double(run.Mech_Skyline_Length) / run.Num_Mech_Equations, steps,
-                    double(total.Factorisations) / steps, double(total.Solves) / steps, mechanics / steps * 1e3,
-                    allocated, cracked, szz);
+        if (r.Largest_Ratio > settings.Convergence_Limits[4]) within = false;
+        std::printf("%5d %9d %10d %7.1f %6d %9.2f %9.2f %9d %11.2e %11.3g %9.2f %8ld %9d %9.3f\n", n,
+                    run.Num_Mech_Equations, run.Mech_Skyline_Length,
+                    double(run.Mech_Skyline_Length) / run.Num_Mech_Equations, steps,
+                    double(r.Factorisations) / steps, double(r.Solves) / steps, most, r.Largest_Ratio, largest_force,
+                    mechanics / steps * 1e3, allocated, cracked, szz);
     }
+    std::printf("out-of-balance at acceptance %s the limit %g in every step\n", within ? "within" : "NOT within",
+                settings.Convergence_Limits[4]);
     return 0;
 }

@@ -25,7 +25,6 @@
 #include "compute/heat.h"
 #include "compute/mesh_from_macros.h"
 #include "compute/project_run.h"
-#include "mechanics/mechanics.h"
 #include "model/database.h"
 #include "model/defaults.h"
 #include "model/project.h"
@@ -150,6 +149,7 @@ struct Run_Figures {
     double Seconds_Per_Step = 0;
     double Solves_Per_Step = 0;   // mechanical with mechanics, else heat
     double Out_Of_Balance = 0;    // the largest at acceptance [N]
+    double Balance_Ratio = 0;     // the largest against the step's largest nodal force
     int Steps = 0;
     int Questions = 0;            // iteration limits reached
     bool Completed = false;
@@ -163,9 +163,7 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     Subscription counting = Subscribe<Run_Iteration>([&](const Run_Iteration&) { ++iterations; });
     Subscription balance = Subscribe<Run_Diagnostics>([&](const Run_Diagnostics&) {
         ++f.Steps;
-        if (!kind.Mechanics) return;
-        Out_Of_Balance_Forces();
-        for (int i = 1; i <= run.Num_Mech_Equations; ++i) f.Out_Of_Balance = std::max(f.Out_Of_Balance, std::abs(run.Mech_Rhs[i]));
+        if (kind.Mechanics) f.Out_Of_Balance = std::max(f.Out_Of_Balance, run.Mech_Iteration.Step_Out_Of_Balance);
     });
     host.Iteration_Answers.assign(1000000, true);
     std::size_t questions = host.Iteration_Queries.size();
@@ -177,14 +175,15 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     int steps = std::max(f.Steps, 1);
     f.Seconds_Per_Step = seconds / steps;
     f.Questions = static_cast<int>(host.Iteration_Queries.size() - questions);
+    f.Balance_Ratio = run.Mech_Iteration.Largest_Ratio;
     f.Solves_Per_Step = kind.Mechanics ? double(iterations) / steps : double(after.Solves - before.Solves) / steps;
     return f;
 }
 
 void Sweep(const Kind& kind, const std::vector<int>& sizes) {
     std::printf("\n%s: %d steps of %g h; the same run on one thread last\n", kind.Name(), kind.Steps, kind.Step);
-    std::printf("%5s %8s %8s %7s %8s %10s %8s %10s %7s %9s %8s %8s\n", "n", "elements", "eq", "solver", "threads",
-                "ms/step", "solves", "unbal. N", "limits", "1 thr ms", "speedup", "ended");
+    std::printf("%5s %8s %8s %7s %8s %10s %8s %10s %8s %7s %9s %8s %8s\n", "n", "elements", "eq", "solver", "threads",
+                "ms/step", "solves", "unbal. N", "ratio", "limits", "1 thr ms", "speedup", "ended");
     std::random_device random;
     for (int n : sizes) {
         fs::path folder = fs::temp_directory_path() / ("bench_sizes_" + std::to_string(random()));
@@ -196,9 +195,9 @@ void Sweep(const Kind& kind, const std::vector<int>& sizes) {
         Set_Parallel_Threads(1);
         Run_Figures one = Run_Block(file, kind);
         Set_Parallel_Threads(0);
-        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %10.3g %7d %9.2f %8.2f %8s\n", n, n * n, equations,
+        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %10.3g %8.1e %7d %9.2f %8.2f %8s\n", n, n * n, equations,
                     sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3, all.Solves_Per_Step,
-                    all.Out_Of_Balance, all.Questions, one.Seconds_Per_Step * 1e3, one.Seconds_Per_Step / all.Seconds_Per_Step,
+                    all.Out_Of_Balance, all.Balance_Ratio, all.Questions, one.Seconds_Per_Step * 1e3, one.Seconds_Per_Step / all.Seconds_Per_Step,
                     all.Completed && one.Completed ? "yes" : "EARLY");
         std::fflush(stdout);
         fs::remove_all(folder);

@@ -9,7 +9,9 @@
 /// The threads a parallel loop may use.
 int Parallel_Threads();
 
-/// Sets the threads of later loops; 0 restores the machine's default.
+/// Sets the threads of later loops, exactly; 0 restores the default: the
+/// cores that the load of the machine leaves free, unless OMP_NUM_THREADS or
+/// OMP_DYNAMIC say otherwise.
 void Set_Parallel_Threads(int threads);
 
 namespace parallel_detail {

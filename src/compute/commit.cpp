@@ -22,22 +22,26 @@ void Copy_Components(Stress_Vector& to, const Stress_Vector& from) {
 }
 
 void Commit_Creep_State(Gauss_Point_State& g, const Material_Record& m) {
-    const std::string& model = m.Mechanical_Model;
-    if (model == "Linear Elastic") {
+    switch (m.Mechanical_Model.Of()) {
+    case Mechanical_Kind::Linear_Elastic:
         Copy_Components(g.Stress_Old[0], g.Stress[0]);
         Copy_Components(g.Strain_Old[0], g.Strain[0]);
-    } else if (model == "Burger Model") {
+        break;
+    case Mechanical_Kind::Burger_Model:
         Copy_Components(g.Strain_Old[0], g.Strain[0]);
         Copy_Components(g.Strain_Old[1], g.Strain[1]);
         Copy_Components(g.Stress_Old[0], g.Stress[0]);
         g.Tensile_Strength = g.Tensile_Strength_Saved;
         if (m.Burger.Crack.EPFL && g.Softening_Factor.Count() >= 1)
             g.Softening_Factor_Old[1] = g.Softening_Factor[1];
-    } else if (model == "Maxwell Chain") {
+        break;
+    case Mechanical_Kind::Maxwell_Chain:
         g.Tensile_Strength = g.Tensile_Strength_Saved;
         for (int u = 0; u <= m.Maxwell.Num_Units && u <= g.Stress.Count(); ++u)
             Copy_Components(g.Stress_Old[u], g.Stress[u]);
         Copy_Components(g.Strain_Old[0], g.Strain[0]);
+        break;
+    case Mechanical_Kind::Other: break;
     }
 }
 

@@ -27,6 +27,9 @@ constexpr double Ring_Segment_Factor = 0.2618;   // π / 12: an eighth of the wa
 
 Factor_Cache heat_factors;
 
+/// Per Gauss point, 4 (e − 1) + k − 1; made afresh when a variant begins.
+std::vector<Hydration_Memory> hydration_memory;
+
 
 double Temperature_At(int function, double t) { return Time_Function_Value(project.Temperature_Functions[function], t); }
 
@@ -167,7 +170,8 @@ Vector4 Hydration_Source(int e, const Corner_Equations& eq, double dt) {
                                                  p.Maturity_Old, p.C_Maturity_Old);
         p.Maturity = advance.Maturity;
         p.C_Maturity = advance.C_Maturity;
-        Hydration_Step hydration = Heat_Of_Hydration(material, dt, p.Maturity_Old, p.Maturity);
+        Hydration_Memory& memory = hydration_memory[static_cast<std::size_t>(4 * (e - 1) + k - 1)];
+        Hydration_Step hydration = Heat_Of_Hydration(material, dt, p.Maturity_Old, p.Maturity, &memory);
         q[k] = hydration.Heat;
         p.Hydration_Degree = hydration.Degree * material.Hydration.Max_Degree;
     }
@@ -326,6 +330,8 @@ void Point_Temperature_Penalty(int item, double tp, std::span<const double> base
 }
 
 void Solve_Heat(int step, double dt, double t) {
+    auto points = static_cast<std::size_t>(4 * project.Num_Elements);
+    if (step == 1 || hydration_memory.size() != points) hydration_memory.assign(points, Hydration_Memory{});
     Assemble_Heat_System(dt, t);
     auto& factors = heat_factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
     for (int iteration = 1;; ++iteration) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "base/host.h"
 #include "base/text_file.h"
@@ -11,6 +14,7 @@
 #include "compute/cooling.h"
 #include "compute/equation_structure.h"
 #include "compute/extremes.h"
+#include "compute/fixed_point_mixing.h"
 #include "compute/heat.h"
 #include "compute/moisture.h"
 #include "compute/result_files.h"
@@ -146,7 +150,7 @@ private:
         Solve_Heat(step_, dt_, t_);
         if (run.Moist_Included) Solve_Moisture(step_, dt_, t_);
         Interpolate_To_Gauss_Points();
-        if (mech_) Solve_Mechanics();
+        if (mech_) Solve_Mechanical_Step(step_, dt_, t_);
 
         Commit_Time_Step(t_);
         // What a storage would hold as inf or NaN ends the variant, as a non-finite temperature does.
@@ -179,72 +183,6 @@ private:
         The_Host().Progress(line);
     }
 
-    void Solve_Mechanics() {
-        Assemble_Stiffness(dt_);
-        Assemble_Load_Vector(t_);
-        Add_Support_Stiffness(t_);
-        Factorize_Mechanical_System();
-        int iteration_block = 0;
-        int block_iteration = 0;
-        double last_e = 0, last_d = 0;
-        for (;;) {
-            Out_Of_Balance_Forces();
-            Do_Events();
-            block_iteration += 1;
-            Announce(Run_Iteration{static_cast<long long>(iteration_block) * settings.Iteration_Limit + block_iteration});
-            if (block_iteration >= settings.Iteration_Limit) {
-                if (!Ask_To_Go_On(block_iteration, last_e, last_d)) {
-                    run.Stop_Run = true;
-                    throw Variant_Stopped{};
-                }
-                iteration_block += 1;
-                block_iteration = 3;
-            }
-            mechanical_solver.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
-            double e = 0, d = 0;
-            for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
-                double du = run.Mech_Rhs[i];
-                if (!std::isfinite(du)) Fail_Step("displacements", step_, "are no finite numbers");
-                if (std::abs(du) > Displacement_Limit) {
-                    Msg_Box("Displacements > 10000 mm. Computations have been stopped.", Msg_Buttons::OK,
-                            Msg_Icon::Critical);
-                    run.Stop_Run = true;
-                    throw Variant_Stopped{};
-                }
-                run.Displacements[i] += du;
-                run.Displacement_Increments[i] = run.Displacements[i] - run.Displacements_Old[i];
-                e = std::max(e, std::abs(du));
-                d = std::max(d, std::abs(run.Displacement_Increments[i]));
-            }
-            Update_Stresses(dt_);
-            Compute_Support_Reactions(t_);
-            last_e = e;
-            last_d = d;
-            if (run.Stiffness_Changed) {
-                // A joint changed its branch: the step has not converged, and the
-                // next solve needs the matrix of the present state.
-                Rebuild_Stiffness(dt_, t_);
-                Factorize_Mechanical_System();
-                continue;
-            }
-            if (block_iteration == 1) continue;
-            if (!std::isfinite(d)) Fail_Step("displacements", step_, "are no finite numbers");
-            const List<double>& limit = settings.Convergence_Limits;
-            if (e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3])) return;
-        }
-    }
-
-    bool Ask_To_Go_On(int iterations, double e, double d) {
-        run.Iteration_Answer = 1000;
-        Iteration_Query query;
-        query.Iterations = iterations;
-        query.Time = t_;
-        query.Norms = {e, d, d > 0 ? e / d : 0};
-        bool go_on = The_Host().Continue_Iterating(query);
-        run.Iteration_Answer = go_on ? 1 : 0;
-        return go_on;
-    }
-
     void End_Variant() {
         Clamp_Extreme_Steps();
         Write_Circuit_Results(variant_);
@@ -264,9 +202,150 @@ private:
     int storage_number_ = 1;
 };
 
+bool Ask_To_Go_On(int iterations, double t, double e, double d, double balance) {
+    run.Iteration_Answer = 1000;
+    Iteration_Query query;
+    query.Iterations = iterations;
+    query.Time = t;
+    query.Norms = {e, d, d > 0 ? e / d : 0, balance};
+    bool go_on = The_Host().Continue_Iterating(query);
+    run.Iteration_Answer = go_on ? 1 : 0;
+    return go_on;
+}
+
+/// The out-of-balance forces of an iterate against the forces that load the
+/// structure: its loads (the imposed strains' equivalent forces among them)
+/// and the support reactions, per equation.
+struct Balance {
+    double Largest = 0;    // largest |out-of-balance force| [N]
+    double Reference = 0;  // largest |load| or |reaction| [N]
+
+    /// Nothing loads the structure when the reference is 0: the displacements decide alone.
+    bool Within(double limit) const { return Reference == 0 ? true : Largest <= limit * Reference; }
+    double Ratio() const { return Reference > 0 ? Largest / Reference : 0; }
+};
+
+/// The fourth limit; a list that predates it has the default.
+double Balance_Limit() {
+    const List<double>& limit = settings.Convergence_Limits;
+    return limit.Count() >= 4 ? limit[4] : 0.001;
+}
+
+/// Reused from step to step, so that an iteration allocates nothing.
+struct Iteration_Work {
+    Fixed_Point_Mixing Mixing;
+    std::vector<double> Update;         // what is added to the displacements
+    std::vector<double> Element_Forces; // the internal forces before the supports' share
+};
+Iteration_Work work;
+
+Balance Balance_Of_Iterate() {
+    Balance b;
+    std::span<const double> r = run.Mech_Rhs.All();
+    std::span<const double> external = run.External_Forces.All();
+    std::span<const double> internal = run.Internal_Forces.All();
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
+        if (!std::isfinite(r[i])) return Balance{std::numeric_limits<double>::infinity(), 0};
+        b.Largest = std::max(b.Largest, std::abs(r[i]));
+        double reaction = internal[i] - work.Element_Forces[i];
+        b.Reference = std::max({b.Reference, std::abs(external[i]), std::abs(reaction)});
+    }
+    return b;
+}
+
+}  // namespace
+
+void Solve_Mechanical_Step(int step, double dt, double t) {
+    Mech_Iteration_Record& record = run.Mech_Iteration;
+    record.Step_Solves = 0;
+    record.Step_Factorisations = 0;
+    auto factorize = [&record] {
+        Factorize_Mechanical_System();
+        record.Step_Factorisations += 1;
+    };
+    Assemble_Stiffness(dt);
+    Assemble_Load_Vector(t);
+    Add_Support_Stiffness(t);
+    factorize();
+
+    const int n = run.Num_Mech_Equations;
+    work.Update.resize(n + 1);
+    work.Element_Forces.resize(n + 1);
+    work.Mixing.Start(n);
+    int iteration_block = 0;
+    int block_iteration = 0;
+    double last_e = 0, last_d = 0;
+    Balance balance;
+    Out_Of_Balance_Forces();
+    for (;;) {
+        Do_Events();
+        block_iteration += 1;
+        Announce(Run_Iteration{static_cast<long long>(iteration_block) * settings.Iteration_Limit + block_iteration});
+        if (block_iteration >= settings.Iteration_Limit) {
+            if (!Ask_To_Go_On(block_iteration, t, last_e, last_d, balance.Ratio())) {
+                run.Stop_Run = true;
+                throw Variant_Stopped{};
+            }
+            iteration_block += 1;
+            block_iteration = 3;
+        }
+        mechanical_solver.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
+        record.Step_Solves += 1;
+        std::span<const double> du = run.Mech_Rhs.All();
+        for (int i = 1; i <= n; ++i) {
+            if (!std::isfinite(du[i])) Fail_Step("displacements", step, "are no finite numbers");
+            if (std::abs(du[i]) > Displacement_Limit) {
+                Msg_Box("Displacements > 10000 mm. Computations have been stopped.", Msg_Buttons::OK,
+                        Msg_Icon::Critical);
+                run.Stop_Run = true;
+                throw Variant_Stopped{};
+            }
+        }
+        // The solve's correction, or a mixing of it with those before.
+        work.Mixing.Update(run.Displacements.All(), du, work.Update, Displacement_Limit);
+        double e = 0, d = 0;
+        for (int i = 1; i <= n; ++i) {
+            run.Displacements[i] += work.Update[i];
+            run.Displacement_Increments[i] = run.Displacements[i] - run.Displacements_Old[i];
+            e = std::max(e, std::abs(work.Update[i]));
+            d = std::max(d, std::abs(run.Displacement_Increments[i]));
+        }
+        Update_Stresses(dt);
+        std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
+        Compute_Support_Reactions(t);
+        Out_Of_Balance_Forces();
+        balance = Balance_Of_Iterate();
+        last_e = e;
+        last_d = d;
+        if (run.Stiffness_Changed) {
+            // A joint changed its branch: the step has not converged, and the
+            // next solve needs the matrix of the present state.
+            Rebuild_Stiffness(dt, t);
+            factorize();
+            work.Mixing.Restart();
+            continue;
+        }
+        if (block_iteration == 1) continue;
+        if (!std::isfinite(d)) Fail_Step("displacements", step, "are no finite numbers");
+        if (!std::isfinite(balance.Largest)) Fail_Step("out-of-balance forces", step, "are no finite numbers");
+        const List<double>& limit = settings.Convergence_Limits;
+        bool settled = e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
+        if (settled && balance.Within(Balance_Limit())) break;
+    }
+    record.Step_Out_Of_Balance = balance.Largest;
+    record.Step_Reference_Force = balance.Reference;
+    record.Steps += 1;
+    record.Solves += record.Step_Solves;
+    record.Factorisations += record.Step_Factorisations;
+    record.Largest_Ratio = std::max(record.Largest_Ratio, balance.Ratio());
+}
+
+namespace {
+
 /// The equation structure and the arrays, made once for every variant.
 void Prepare_Run() {
     Restart_Random_Variation();
+    run.Mech_Iteration = Mech_Iteration_Record{};
     run.Num_Equations = project.Num_Nodes;
     Set_Matrix_Structure();
     if (project.Mech_Included) {

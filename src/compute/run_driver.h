@@ -20,6 +20,14 @@ enum class Run_End {
 
 Run_End Run_Computation();
 
+/// The mechanical iteration of step `step`, of length dt ending at t [h], as
+/// the run makes it: one factorisation (more only when a joint changes branch),
+/// then solves with those factors, each correction mixed with those before,
+/// until the displacements settle and the out-of-balance forces are small
+/// against the loads and reactions. Its figures go to run.Mech_Iteration. A
+/// stop or a failure ends the variant by an exception, after its message.
+void Solve_Mechanical_Step(int step, double dt, double t);
+
 /// True while a run is in progress: no second run may start, and
 /// project.Mech_Included must not change.
 bool Run_In_Progress();

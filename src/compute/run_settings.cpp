@@ -150,8 +150,9 @@ bool Set_Iteration_Limit(double typed) {
 }
 
 bool Set_Convergence_Limit(int k, double typed) {
-    if (k < 1 || k > 3 || !(typed > 0) || !std::isfinite(typed)) return false;
-    if (settings.Convergence_Limits.Count() < 3) settings.Convergence_Limits.Resize(3);
+    if (k < 1 || k > Num_Convergence_Limits || !(typed > 0) || !std::isfinite(typed)) return false;
+    if (settings.Convergence_Limits.Count() < Num_Convergence_Limits)
+        settings.Convergence_Limits.Resize(Num_Convergence_Limits);
     settings.Convergence_Limits[k] = typed;
     return true;
 }

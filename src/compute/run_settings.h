@@ -74,6 +74,8 @@ void Set_Variants(Project_State& p, const std::vector<bool>& marks);
 /// to 1 or more and fits; false otherwise.
 bool Set_Iteration_Limit(double typed);
 
-/// A typed convergence limit k (1 improvement, 2 increment, 3 their ratio):
-/// stored only when above 0.
+constexpr int Num_Convergence_Limits = 4;
+
+/// A typed convergence limit k (1 improvement, 2 increment, 3 their ratio, 4
+/// the out-of-balance force against the loads and reactions): stored only when above 0.
 bool Set_Convergence_Limit(int k, double typed);

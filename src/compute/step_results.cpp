@@ -61,6 +61,7 @@ void Ensure_Size(List<Corner_Block>& list) {
 
 void Read_Nodal(int set, int channel, int storage, int category) {
     std::vector<float> v = Read_Record(set, channel, storage, category);
+    if (v.empty()) return results.Nodal_Values.Clear();
     Ensure_Size(results.Nodal_Values, v.size());
     Shown_Range range;
     int quantity = results.Result_Quantity;
@@ -83,7 +84,7 @@ void Read_Nodal(int set, int channel, int storage, int category) {
 
 void Read_Scalar_Corners(int set, int channel, int storage, int category, List<Corner_Block>& into, bool shown) {
     std::vector<float> v = Read_Record(set, channel, storage, category);
-    if (v.empty()) return;
+    if (v.empty()) return into.Clear();
     Ensure_Size(into);
     Shown_Range range;
     std::size_t i = 0;
@@ -110,7 +111,7 @@ std::optional<double> Shown_Stress(int quantity, float sxx, float syy, float sxy
 
 void Read_Stresses(int set, int storage) {
     std::vector<float> v = Read_Record(set, 10, storage, 12);
-    if (v.empty()) return;
+    if (v.empty()) return results.Corner_Values.Clear();
     Ensure_Size(results.Corner_Values);
     Shown_Range range;
     std::size_t i = 0;
@@ -168,6 +169,9 @@ void Read_Rebars(int set, int storage) {
 }  // namespace
 
 void Read_Step_Results(int channel, int storage, int set) {
+    // A step without values (a channel not stored, a set without supports)
+    // shows nothing: neither the values nor the extremes of what was read before.
+    results.Shown_Max = results.Shown_Min = 0;
     switch (channel) {
         case 2: Read_Nodal(set, 2, storage, 3); break;
         case 3: Read_Nodal(set, 3, storage, 0); break;

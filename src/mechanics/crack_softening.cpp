@@ -83,11 +83,11 @@ Components Crack_Strain_Components(const Crack_State& state) {
     return out;
 }
 
-Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
-                          const Components& closed_stress, const Packed_Matrix& tangent) {
-    if (!(crack.Band_Width > 0)) throw std::invalid_argument("crack band width must be positive");
-    const Components& s = closed_stress;
-    Direction n = Principal_Direction(s, {old.Cos, old.Sin}, std::abs(crack.Tensile_Strength));
+namespace {
+
+/// The crack strains in the axes n, with the creep law's closed stress s.
+Crack_Result Solve_In(Direction n, const Crack_Softening& crack, const Crack_State& old, const Components& s,
+                      const Packed_Matrix& tangent) {
     double c = n.Cos;
     double sn = n.Sin;
     std::array<double, 4> stress{};
@@ -137,5 +137,33 @@ Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
             result.Softening_Factor[i] = Table_Value(crack.Softening, widest) / peak;
     }
     result.Strain = Crack_Strain_Components(result.State);
+    return result;
+}
+
+/// True when no direction opens beyond the width its unloading line closes at.
+bool Closed(const Crack_Result& r, const Crack_State& old, double alfa, double band) {
+    for (int i = 1; i <= 3; ++i) {
+        double closed = alfa * old.Max_Width[i];
+        if (r.State.Strain[i] * band > closed * (1 + 1e-9) + 1e-15) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
+                          const Components& closed_stress, const Packed_Matrix& tangent) {
+    if (!(crack.Band_Width > 0)) throw std::invalid_argument("crack band width must be positive");
+    Direction committed{old.Cos, old.Sin};
+    if (committed.Cos == 0 && committed.Sin == 0) committed = {1, 0};
+    Direction n = Principal_Direction(closed_stress, committed, std::abs(crack.Tensile_Strength));
+    Crack_Result result = Solve_In(n, crack, old, closed_stress, tangent);
+    // A crack that stays shut keeps its axes: turning its remaining strain with
+    // the stress would feed back on that stress, and the iteration would swing.
+    double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
+    bool history = old.Max_Width[1] > 0 || old.Max_Width[2] > 0 || old.Max_Width[3] > 0;
+    if (history && (n.Cos != committed.Cos || n.Sin != committed.Sin) &&
+        Closed(result, old, alfa, crack.Band_Width))
+        result = Solve_In(committed, crack, old, closed_stress, tangent);
     return result;
 }

@@ -17,18 +17,20 @@ Creep_State Fresh_Creep_State(int units) {
 
 int Creep_Units(const Material_Record& material) {
     if (!material.Has_Mechanical) return 0;
-    const std::string& model = material.Mechanical_Model;
-    if (model == "Burger Model") return 1;
-    if (model == "Maxwell Chain") return std::max(0, material.Maxwell.Num_Units);
-    return 0;
+    switch (material.Mechanical_Model.Of()) {
+        case Mechanical_Kind::Burger_Model: return 1;
+        case Mechanical_Kind::Maxwell_Chain: return std::max(0, material.Maxwell.Num_Units);
+        default: return 0;
+    }
 }
 
 const Crack_Model* Crack_Model_Of(const Material_Record& material) {
-    const std::string& model = material.Mechanical_Model;
-    if (model == "Linear Elastic") return &material.Crack;
-    if (model == "Maxwell Chain") return &material.Maxwell.Crack;
-    if (model == "Burger Model") return &material.Burger.Crack;
-    return nullptr;
+    switch (material.Mechanical_Model.Of()) {
+        case Mechanical_Kind::Linear_Elastic: return &material.Crack;
+        case Mechanical_Kind::Maxwell_Chain: return &material.Maxwell.Crack;
+        case Mechanical_Kind::Burger_Model: return &material.Burger.Crack;
+        default: return nullptr;
+    }
 }
 
 double Law_Poisson_Ratio(const Creep_Law& law) { return Function_Value(law.Material->Poisson_Ratio, law.T2, law.M2); }
@@ -40,7 +42,7 @@ Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, con
     // The kernel's vectors run 1 to 4; the point's carry two spare entries.
     auto in = [](const Components& c) { return Vector4{0, c[1], c[2], c[3], c[4]}; };
     // Only a chain reads its units, and the kernel writes every new one.
-    bool chain = units > 0 && material.Mechanical_Model == "Maxwell Chain";
+    bool chain = units > 0 && material.Mechanical_Model.Of() == Mechanical_Kind::Maxwell_Chain;
     std::array<Vector4, Max_Creep_Units + 1> unit_old, unit_new;
     if (chain)
         for (int j = 1; j <= units; ++j) unit_old[j] = in(old.Stress[j]);
@@ -64,7 +66,7 @@ Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, con
     else
         for (int j = 1; j <= units; ++j) next.Stress[j] = old.Stress[j];
     next.Kelvin = old.Kelvin;
-    if (units == 1 && !chain && material.Mechanical_Model == "Burger Model")
+    if (units == 1 && !chain && material.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model)
         for (int k = 1; k <= 4; ++k) next.Kelvin[k] = kelvin_new[k] * eb * tau_b;
     return tangent;
 }

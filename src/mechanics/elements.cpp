@@ -32,9 +32,11 @@ template <class Creep_Data> Transient_Settings Settings_Of(const Creep_Data& x) 
 }
 
 Transient_Settings Transient_Settings_Of(const Material_Record& m) {
-    if (m.Mechanical_Model == "Maxwell Chain") return Settings_Of(m.Maxwell);
-    if (m.Mechanical_Model == "Burger Model") return Settings_Of(m.Burger);
-    return {};
+    switch (m.Mechanical_Model.Of()) {
+        case Mechanical_Kind::Maxwell_Chain: return Settings_Of(m.Maxwell);
+        case Mechanical_Kind::Burger_Model: return Settings_Of(m.Burger);
+        default: return {};
+    }
 }
 
 /// Transient creep's a and b at a point; b by the mid-step moisture potential when the data ask.
@@ -166,7 +168,7 @@ void Update_Elements(double dt) {
         for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
 
         int units = Creep_Units(m);
-        bool burger = m.Mechanical_Model == "Burger Model";
+        bool burger = m.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model;
         const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
         bool softens = model && model->Softening && !curve.empty();

@@ -25,9 +25,7 @@ const Material_Record* Element_Material(int element) {
 }
 
 bool Has_Stiffness(const Material_Record& material) {
-    const std::string& model = material.Mechanical_Model;
-    return material.Has_Mechanical &&
-           (model == "Linear Elastic" || model == "Maxwell Chain" || model == "Burger Model");
+    return material.Has_Mechanical && material.Mechanical_Model.Of() != Mechanical_Kind::Other;
 }
 
 bool Takes_Part(int element) {

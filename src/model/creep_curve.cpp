@@ -98,13 +98,13 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
     // The caller may pass one array for both old and new stress.
     const Vector old = stress_old;
 
-    const std::string& model = material.Mechanical_Model;
+    Mechanical_Kind model = material.Mechanical_Model.Of();
     double tm = (t1 + t2) / 2, mm = (m1 + m2) / 2, hm = (h1 + h2) / 2;
-    if (model == "Linear Elastic") {
+    if (model == Mechanical_Kind::Linear_Elastic) {
         double modulus = Modulus(material.E_Modulus, t2, m2);
         for (int i = 1; i <= 10; ++i) stiffness[i] = modulus * shape.D[i];
         for (int k = 1; k <= 4; ++k) stress_new[k] = old[k] + modulus * s[k];
-    } else if (model == "Burger Model") {
+    } else if (model == Mechanical_Kind::Burger_Model) {
         const Burger_Record& b = material.Burger;
         double step = Effective_Step(dt, b.T_Influence, b.QR, b.H_Influence, b.Ah, tm, hm);
         double ea = Modulus(material.E_Modulus, tm, mm);
@@ -140,7 +140,7 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
         Vector creep;
         Matrix_Times_Vector4(creep, shape.C, change);
         for (int k = 1; k <= 4; ++k) kelvin_new[k] = a * q[k] + creep[k];
-    } else if (model == "Maxwell Chain") {
+    } else if (model == Mechanical_Kind::Maxwell_Chain) {
         const Maxwell_Record& x = material.Maxwell;
         int units = x.Num_Units;
         if (static_cast<int>(unit_stress_old.size()) <= units || static_cast<int>(unit_stress_new.size()) <= units)

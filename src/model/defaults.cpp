@@ -190,7 +190,7 @@ void Default_View_Settings() {
 
 void Init_Program() {
     settings.Iteration_Limit = 10;
-    settings.Convergence_Limits = Numbered({0.001, 0.001, 0.001});
+    settings.Convergence_Limits = Numbered({0.001, 0.001, 0.001, 0.001});
     project.Variants_Enabled = true;
     Set_Decimal_Sign();
     Reset_Project_Data();

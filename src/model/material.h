@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/list.h"
+#include "model/model_name.h"
 #include "model/time_function.h"
 
 /// A table indexed (i, j) from 0 to its sizes, bounds-checked.
@@ -125,7 +126,7 @@ struct Capacity_Record {
 };
 
 struct Hydration_Record {
-    std::string Hydration_Model;  // "CONS", "CORE", "DANI", "PIWI" or "NO H"
+    Hydration_Model_Name Hydration_Model;  // "CONS", "CORE", "DANI", "PIWI" or "NO H"
     float Heat = 0;               // CONS [kW/m3]; CORE, DANI [kJ/m3]; PIWI capacity × largest rise
     float Dormant_Period = 0;     // CORE d [h]
     float Rate_Constant = 0;      // CORE a [1/h]
@@ -289,7 +290,7 @@ struct Material_Record {
     bool Has_Hygral = false;
     bool Has_Maturity = false;
     bool Has_Mechanical = false;
-    std::string Mechanical_Model;  // the model line as written
+    Mechanical_Model_Name Mechanical_Model;  // the model line as written
     bool Has_Statistics = false;
     double Variation = 0;
     bool Is_Interface = false;

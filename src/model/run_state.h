@@ -206,6 +206,20 @@ struct Element_Matrix_Record {
     bool operator==(const Element_Matrix_Record&) const = default;
 };
 
+/// What the mechanical iteration took: the last step's figures and the run's.
+struct Mech_Iteration_Record {
+    int Step_Solves = 0;                // solves of the last step
+    int Step_Factorisations = 0;
+    double Step_Out_Of_Balance = 0;     // largest |out-of-balance force| at its acceptance [N]
+    double Step_Reference_Force = 0;    // largest nodal force of its loads and reactions [N]
+    int Steps = 0;                      // mechanical steps accepted in the run
+    long long Solves = 0;               // and their solves
+    long long Factorisations = 0;
+    double Largest_Ratio = 0;           // of out-of-balance to reference force, over those steps
+
+    bool operator==(const Mech_Iteration_Record&) const = default;
+};
+
 struct Run_State {
     // talk between the run window, the iteration dialog and the driver
     bool Stop_Run = false;
@@ -227,6 +241,7 @@ struct Run_State {
     List<int> Mech_Rows;                // of a sparse pattern; empty for a profile
     int Mech_Skyline_Length = 0;
     bool Stiffness_Changed = false;
+    Mech_Iteration_Record Mech_Iteration;
 
     // solution and solver arrays
     List<double> System_Matrix;

@@ -81,7 +81,9 @@ constexpr int Num_Bands = 10;
 struct Settings_State {
     // mechanical iteration control
     int Iteration_Limit = 10;
-    List<double> Convergence_Limits = Numbered({0.001, 0.001, 0.001});  // improvement, increment [mm], ratio
+    // improvement, increment [mm], their ratio, and the largest out-of-balance force
+    // against the largest nodal force of the step's loads and reactions
+    List<double> Convergence_Limits = Numbered({0.001, 0.001, 0.001, 0.001});
 
     std::string Program_Title = "TAVO_VUX_KELMORIN";
     bool SI_Units = true;

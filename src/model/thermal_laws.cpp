@@ -74,24 +74,49 @@ double Adiabatic_Rise(const Hydration_Record& h, double maturity) {
 }
 }  // namespace
 
-Hydration_Step Heat_Of_Hydration(const Material_Record& material, double dt, double m1, double m2) {
+namespace {
+/// law(m1) and law(m2), through the memory when there is one.
+template <class Law> std::pair<double, double> Law_Values(Law law, double m1, double m2, Hydration_Memory* memory) {
+    if (!memory) return {law(m1), law(m2)};
+    if (memory->Start_Maturity != m1) {
+        memory->Start_Value = memory->End_Maturity == m1 ? memory->End_Value : law(m1);
+        memory->Start_Maturity = m1;
+    }
+    if (memory->End_Maturity != m2) {
+        memory->End_Value = law(m2);
+        memory->End_Maturity = m2;
+    }
+    return {memory->Start_Value, memory->End_Value};
+}
+}  // namespace
+
+Hydration_Step Heat_Of_Hydration(const Material_Record& material, double dt, double m1, double m2,
+                                 Hydration_Memory* memory) {
     const Hydration_Record& h = material.Hydration;
-    const std::string& model = h.Hydration_Model;
     Hydration_Step step;
-    if (model == "CONS") {
-        step.Heat = h.Heat * dt;
-    } else if (model == "CORE") {
-        step.Degree = Core_Degree(h, m2);
-        step.Heat = h.Heat * (step.Degree - Core_Degree(h, m1));
-    } else if (model == "DANI") {
-        step.Degree = Dani_Degree(h, m2);
-        step.Heat = h.Heat * (step.Degree - Dani_Degree(h, m1));
-    } else if (model == "PIWI") {
-        double c = material.Capacity.Value;
-        double rise = Adiabatic_Rise(h, m2);
-        step.Heat = c * (rise - Adiabatic_Rise(h, m1));
-        // Heat holds c times the largest rise; without it there is no degree to give.
-        step.Degree = h.Heat != 0 ? c * rise / h.Heat : 0;
+    switch (h.Hydration_Model.Of()) {
+        case Hydration_Kind::Constant: step.Heat = h.Heat * dt; break;
+        case Hydration_Kind::Core: {
+            auto [d1, d2] = Law_Values([&](double m) { return Core_Degree(h, m); }, m1, m2, memory);
+            step.Degree = d2;
+            step.Heat = h.Heat * (step.Degree - d1);
+            break;
+        }
+        case Hydration_Kind::Dani: {
+            auto [d1, d2] = Law_Values([&](double m) { return Dani_Degree(h, m); }, m1, m2, memory);
+            step.Degree = d2;
+            step.Heat = h.Heat * (step.Degree - d1);
+            break;
+        }
+        case Hydration_Kind::Piwi: {
+            double c = material.Capacity.Value;
+            auto [r1, rise] = Law_Values([&](double m) { return Adiabatic_Rise(h, m); }, m1, m2, memory);
+            step.Heat = c * (rise - r1);
+            // Heat holds c times the largest rise; without it there is no degree to give.
+            step.Degree = h.Heat != 0 ? c * rise / h.Heat : 0;
+            break;
+        }
+        case Hydration_Kind::None: break;
     }
     return step;
 }

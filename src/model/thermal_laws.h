@@ -35,5 +35,15 @@ struct Hydration_Step {
     double Degree = 1;  // degree of hydration reached, before Max_Degree
 };
 
-/// Heat of hydration released between maturities m1 and m2 [h] in a step of dt hours.
-Hydration_Step Heat_Of_Hydration(const Material_Record& material, double dt, double m1, double m2);
+/// What a point's hydration law last gave, by maturity: a step starts at the
+/// maturity its last iteration ended at, and its iterations share the start,
+/// so each law is evaluated once per iteration instead of twice.
+struct Hydration_Memory {
+    double Start_Maturity = std::numeric_limits<double>::quiet_NaN(), Start_Value = 0;
+    double End_Maturity = std::numeric_limits<double>::quiet_NaN(), End_Value = 0;
+};
+
+/// Heat of hydration released between maturities m1 and m2 [h] in a step of
+/// dt hours; with a memory, values at a maturity it holds are taken from it.
+Hydration_Step Heat_Of_Hydration(const Material_Record& material, double dt, double m1, double m2,
+                                 Hydration_Memory* memory = nullptr);

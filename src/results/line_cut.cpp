@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/number_text.h"
 #include "compute/point_values.h"
@@ -113,7 +114,11 @@ void Determine_Intersections() {
         if (!Present_At(e, t)) continue;
         const Element_Record& element = project.Elements[e];
         std::array<double, 5> value{}, strength{};
-        Corner_Values(code, e, value, strength);
+        try {
+            Corner_Values(code, e, value, strength);
+        } catch (const std::out_of_range&) {
+            continue;  // the step holds no values of this element
+        }
         Linecut_Piece piece, ft_piece;
         int crossings = 0;
         for (int k = 1; k <= 4 && crossings < 2; ++k) {

@@ -102,8 +102,9 @@ void Report_Unforeseen(const std::string& what) {
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Program_End& end) {
-        QCoreApplication::exit(end.Code);
+    } catch (const Program_End&) {
+        // The host was told before the throw and ends the program its own way;
+        // ending it here too would leave every later event loop returning at once.
     } catch (const Quiet_Failure&) {
         // already reported
     } catch (const std::exception& failure) {

@@ -170,10 +170,22 @@ TEST_F(Result_Files_Test, StoredStepReadsBackAsWritten) {
     Read_Step_Results(2, 1, 1);
     EXPECT_EQ(results.Shown_Min, 20.0);
     EXPECT_EQ(results.Shown_Max, 20.0);
-    // Mechanical channels of a thermal set are not there, and read nothing.
-    results.Nodal_Values[1] = -1;
-    Read_Step_Results(9, 1, 1);
-    EXPECT_EQ(results.Nodal_Values[1], -1);
+    // Mechanical channels of a thermal set are not there: a step of them shows
+    // nothing, neither the temperatures read before nor their extremes, so the
+    // reactions legend agrees with the header's 0 beside it.
+    for (int channel : {9, 10, 11}) {
+        Read_Step_Results(2, 5, 1);
+        Read_Step_Results(4, 5, 1);
+        ASSERT_GT(results.Shown_Max, 0.0);
+        Read_Step_Results(channel, 5, 1);
+        EXPECT_EQ(results.Shown_Max, 0.0) << channel;
+        EXPECT_EQ(results.Shown_Min, 0.0) << channel;
+        if (channel == 10)
+            EXPECT_FALSE(results.Corner_Values.Valid(1));
+        else
+            EXPECT_FALSE(results.Nodal_Values.Valid(1)) << channel;
+    }
+    EXPECT_EQ(results.Extreme_Max[21], 0.0);
 }
 
 TEST_F(Result_Files_Test, ImperialHeaderAndStepAreConverted) {

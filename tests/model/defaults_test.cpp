@@ -161,7 +161,7 @@ TEST_F(Defaults, InitProgramSetsProgramSettingsTextsAndView) {
     Init_Program();
 
     EXPECT_EQ(settings.Iteration_Limit, 10);
-    EXPECT_EQ(settings.Convergence_Limits, Numbered({0.001, 0.001, 0.001}));
+    EXPECT_EQ(settings.Convergence_Limits, Numbered({0.001, 0.001, 0.001, 0.001}));
     EXPECT_TRUE(project.Variants_Enabled);
     EXPECT_EQ(project.Project_Version, 108);
     EXPECT_EQ(results.Mix_Option, 1);

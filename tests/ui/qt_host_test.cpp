@@ -38,6 +38,22 @@ TEST(Application, AFailureInAHandlerBecomesAMessageAndTheProgramGoesOn) {
     EXPECT_EQ(host.Messages.size(), 1u);
 }
 
+TEST(Application, AnEndInAHandlerIsLeftToTheHost) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    QTimer::singleShot(0, [] { End_Program(3); });
+    QApplication::processEvents();
+    EXPECT_TRUE(host.Ended);
+    EXPECT_EQ(host.End_Code, 3);
+
+    // The application was not told to quit: a later loop still runs its events.
+    bool ran = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] { ran = true, loop.quit(); });
+    loop.exec();
+    EXPECT_TRUE(ran);
+}
+
 TEST(Qt_Host, MessageBoxesAnswerWithTheButtonClicked) {
     QApplication::setApplicationDisplayName("TAVO_VUX_KELMORIN");
     Qt_Host host;

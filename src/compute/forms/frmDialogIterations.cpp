@@ -15,12 +15,13 @@ namespace {
 constexpr int Waiting = 1000;  // Iteration_Answer while the run waits
 constexpr Color Color_Typed = Rgb(0, 120, 0);
 
-// The iteration limit, then the three convergence limits.
-constexpr Box_Row Limit_Rows[4] = {
+// The iteration limit, then the four convergence limits.
+constexpr Box_Row Limit_Rows[5] = {
     {"Text1_0", "Label2", "Number of iterations:", 0, 6, 0},
     {"Text1_1", "Label4_0", "displacement improvement:   [mm]", 0, 9, 6},
     {"Text1_2", "Label4_1", "displacement increment:   [mm]", 0, 9, 6},
     {"Text1_3", "Label4_2", "ratio:displacement improvement/increment:   [-]", 0, 9, 6},
+    {"Text1_4", "Label4_3", "ratio:out-of-balance force/largest load or reaction:   [-]", 0, 9, 6},
 };
 
 double Limit(int k) {
@@ -43,7 +44,7 @@ frmDialogIterations::frmDialogIterations() : Property_Dialog("frmDialogIteration
     auto* limits = new QGridLayout;
     Label5 = Make_Label(this, "Label5", "Convergence limits on:");
     limits->addWidget(Label5, 1, 0, 1, 3);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 5; ++k) {
         // A rejected value shows the one in force again.
         auto store = [k](double v) { k == 0 ? Set_Iteration_Limit(v) : Set_Convergence_Limit(k, v); };
         Text1[k] = Add_Box(Limit_Rows[k], [k] { return Limit(k); }, store, limits, k == 0 ? 0 : k + 1);
@@ -52,7 +53,7 @@ frmDialogIterations::frmDialogIterations() : Property_Dialog("frmDialogIteration
         });
     }
     Label2 = findChild<QLabel*>("Label2");
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 4; ++k) {
         Label4[k] = findChild<QLabel*>(Control_Name("Label4", k));
         Label4[k]->setIndent(12);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The iteration dialog: when the mechanical iterations of a step reach the
 // limit, it asks whether they may go on, and lets the user change the limit and
-// the three convergence limits on the way; the run waits for its answer. The
+// the four convergence limits on the way; the run waits for its answer. The
 // run settings open it too, to edit the limits outside a run. It unloads
 // itself when it answers, so every opening starts from its designed captions.
 
@@ -17,15 +17,15 @@ class frmDialogIterations : public Property_Dialog {
 public:
     frmDialogIterations();
 
-    /// Shows the iteration limit and the three convergence limits.
+    /// Shows the iteration limit and the four convergence limits.
     void Set_Text1();
 
     std::array<QLabel*, 3> Label1;     // iterations made, "stopped", "continue ?"
     QLabel* Label3;
     QLabel* Label2;
     QLabel* Label5;
-    std::array<QLabel*, 3> Label4;     // the three convergence limits
-    std::array<NumberBox*, 4> Text1;   // 0 iteration limit, 1 to 3 the convergence limits
+    std::array<QLabel*, 4> Label4;     // the four convergence limits
+    std::array<NumberBox*, 5> Text1;   // 0 iteration limit, 1 to 4 the convergence limits
     Button* OKButton;                  // "Yes"
     Button* CancelButton;              // "No"
 
