@@ -62,23 +62,19 @@ bool Fixed_Point_Mixing::Update(std::span<const double> x, std::span<const doubl
                                 double bound) {
     const int n = n_;
     double norm = Norm2(f);
-    bool fell_back = false;
+    // A mixed update that made the correction grow is followed by a plain one;
+    // what it taught stays in the history.
+    bool fell_back = have_last_ && last_mixed_ && !(norm <= last_norm_);
+    if (fell_back) fallbacks_ += 1;
     if (have_last_) {
-        if (last_mixed_ && !(norm <= last_norm_)) {
-            // The mixed update made things worse: start the history afresh from here.
-            fell_back = true;
-            fallbacks_ += 1;
-            columns_ = 0;
-        } else {
-            if (columns_ == depth_) Drop_Oldest();
-            std::vector<double>& a = dx_[columns_];
-            std::vector<double>& b = df_[columns_];
-            for (int i = 1; i <= n; ++i) {
-                a[i] = x[i] - x_last_[i];
-                b[i] = f[i] - f_last_[i];
-            }
-            columns_ += 1;
+        if (columns_ == depth_) Drop_Oldest();
+        std::vector<double>& a = dx_[columns_];
+        std::vector<double>& b = df_[columns_];
+        for (int i = 1; i <= n; ++i) {
+            a[i] = x[i] - x_last_[i];
+            b[i] = f[i] - f_last_[i];
         }
+        columns_ += 1;
     }
     std::copy_n(x.begin() + 1, n, x_last_.begin() + 1);
     std::copy_n(f.begin() + 1, n, f_last_.begin() + 1);

@@ -5,7 +5,8 @@
 // small as a least-squares fit can; for a problem linear in that subspace this
 // is the secant step, which also settles modes that the plain update would
 // drive away. When a mixed update leaves a larger correction than the one
-// before, the history is dropped and the plain update taken.
+// before, the next update is the plain one; the history is kept, for the
+// pair it adds tells where the mixing went wrong.
 //
 // All sums run in one fixed order, so the result does not depend on threads.
 

@@ -48,11 +48,12 @@ TEST(Fixed_Point_Mixing, FallsBackToThePlainUpdateWhenAMixedOneMadeTheCorrection
     EXPECT_FALSE(mixing.Update(std::vector<double>{0, 0, 0}, std::vector<double>{0, 1, 1}, update, 1e4));
     EXPECT_EQ(update, (std::vector<double>{0, 1, 1}));
     EXPECT_TRUE(mixing.Update(std::vector<double>{0, 1, 1}, std::vector<double>{0, 0.5, 0.2}, update, 1e4));
-    // The mixed update led to a larger correction: plain, and the history starts afresh.
+    // The mixed update led to a larger correction: the next one is plain.
     EXPECT_FALSE(mixing.Update(std::vector<double>{0, 3, 2}, std::vector<double>{0, 2, -1}, update, 1e4));
     EXPECT_EQ(update, (std::vector<double>{0, 2, -1}));
     EXPECT_EQ(mixing.Fallbacks(), 1);
-    // A mixed update beyond the bound is not taken either.
+    // Then mixing goes on, but a mixed update beyond the bound is not taken.
+    EXPECT_TRUE(mixing.Update(std::vector<double>{0, 5, 1}, std::vector<double>{0, 1.9, -0.9}, update, 1e4));
     EXPECT_FALSE(mixing.Update(std::vector<double>{0, 5, 1}, std::vector<double>{0, 1.9, -0.9}, update, 1e-3));
     EXPECT_EQ(update, (std::vector<double>{0, 1.9, -0.9}));
 }
