@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/binary_file.h"
+#include "base/parallel.h"
 #include "compute/result_files.h"
 #include "mechanics/mechanics.h"
 #include "model/project.h"
@@ -139,12 +140,45 @@ bool Storable(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double x) { return Storable(x); });
 }
 
-template <class Is_Storable>
-bool Storable_At_Gauss_Points(Is_Storable storable) {
-    for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int k = 1; k <= 4; ++k)
-            if (!storable(run.Gauss_States[e].Point[k])) return false;
-    return true;
+struct Gauss_Quantity {
+    const char* Name;
+    double Gauss_Point_State::*Field;
+};
+constexpr Gauss_Quantity gauss_quantities[] = {
+    {"maturities", &Gauss_Point_State::Maturity},
+    {"C-maturities", &Gauss_Point_State::C_Maturity},
+    {"degrees of hydration", &Gauss_Point_State::Hydration_Degree},
+    {"moisture contents", &Gauss_Point_State::Moisture_Content},
+    {"tensile strengths", &Gauss_Point_State::Tensile_Strength},
+    {"compressive strengths", &Gauss_Point_State::Compressive_Strength},
+};
+constexpr int Num_Gauss_Quantities = sizeof gauss_quantities / sizeof gauss_quantities[0];
+constexpr unsigned Stress_Bit = 1u << Num_Gauss_Quantities;
+
+/// A bit per quantity of the table, then the stresses, that some Gauss point of element e cannot store.
+unsigned Unstorable_Bits(int e, bool stresses) {
+    unsigned bits = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const Gauss_Point_State& p = run.Gauss_States[e].Point[k];
+        for (int q = 0; q < Num_Gauss_Quantities; ++q)
+            if (!Storable(p.*gauss_quantities[q].Field)) bits |= 1u << q;
+        if (stresses) {
+            const Stress_Vector& s = p.Stress_Old[0];
+            if (!Storable({s[1], s[2], s[3], s[4], p.Crack_Model_Active ? p.Crack_Opening : 0.0})) bits |= Stress_Bit;
+        }
+    }
+    return bits;
+}
+
+/// The bits of every element, in one pass over the points.
+unsigned Unstorable_Gauss_Bits(bool stresses) {
+    static std::vector<unsigned> bits;
+    bits.assign(static_cast<std::size_t>(project.Num_Elements) + 1, 0);
+    Parallel_For(1, project.Num_Elements,
+                 [&](int e) { bits[static_cast<std::size_t>(e)] = Unstorable_Bits(e, stresses); });
+    unsigned all = 0;
+    for (unsigned b : bits) all |= b;
+    return all;
 }
 
 template <class T, class Is_Storable>
@@ -162,28 +196,12 @@ std::string Unstorable_Quantity() {
         if (!Storable(run.Temperatures[q])) return "temperatures";
         if (!Storable(run.Moisture[q])) return "moisture potentials";
     }
-    struct Gauss_Quantity {
-        const char* Name;
-        double Gauss_Point_State::*Field;
-    };
-    static constexpr Gauss_Quantity gauss[] = {
-        {"maturities", &Gauss_Point_State::Maturity},
-        {"C-maturities", &Gauss_Point_State::C_Maturity},
-        {"degrees of hydration", &Gauss_Point_State::Hydration_Degree},
-        {"moisture contents", &Gauss_Point_State::Moisture_Content},
-        {"tensile strengths", &Gauss_Point_State::Tensile_Strength},
-        {"compressive strengths", &Gauss_Point_State::Compressive_Strength},
-    };
-    for (const Gauss_Quantity& g : gauss)
-        if (!Storable_At_Gauss_Points([&](const Gauss_Point_State& p) { return Storable(p.*g.Field); }))
-            return g.Name;
+    // A quantity earlier in the table is named first, wherever its point lies.
+    unsigned bits = Unstorable_Gauss_Bits(project.Mech_Included);
+    for (int q = 0; q < Num_Gauss_Quantities; ++q)
+        if (bits & (1u << q)) return gauss_quantities[q].Name;
     if (!project.Mech_Included) return {};
-
-    if (!Storable_At_Gauss_Points([](const Gauss_Point_State& p) {
-            const Stress_Vector& s = p.Stress_Old[0];
-            return Storable({s[1], s[2], s[3], s[4], p.Crack_Model_Active ? p.Crack_Opening : 0.0});
-        }))
-        return "stresses";
+    if (bits & Stress_Bit) return "stresses";
     if (!Storable_Items(run.Support_Values, project.Num_Mesh_Supports,
                         [](const std::array<double, 2>& v) { return Storable({v[0], v[1]}); }))
         return "support reactions";

@@ -20,8 +20,6 @@ constexpr int Max_Offered = 10;
 
 using M = Object_Mode_Kind;
 
-int Next_Corner(int k) { return k == 4 ? 1 : k + 1; }
-
 void Add_Candidate(int item) {
     editor.Num_Extra_Selection = editor.Extra_Selection.Add(item);
 }

@@ -88,15 +88,7 @@ bool Close_Polygon() {
     Macro_Record macro;
     for (int k = 1; k <= 4; ++k) macro.Corner[k] = e.Polygon_Nodes[k];
     macro.Material = database_settings.Current_Material;
-    const Macro_Properties& v = e.New_Macro_Properties;
-    macro.Init_Temperature = v.Init_Temperature;
-    macro.Init_Moisture_Potential = v.Init_Moisture_Potential;
-    macro.Init_Maturity = v.Init_Maturity;
-    macro.Thickness = v.Thickness;
-    macro.Present_From = v.Present_From;
-    macro.Present_Until = v.Present_Until;
-    macro.Dead_Weight_Time = v.Dead_Weight_Time;
-    macro.Init_Moisture_Content = v.Init_Moisture_Content;
+    Copy_Macro_Values(e.New_Macro_Properties, macro);
     p.Macros.Resize(p.Num_Macros);
     p.Num_Macros = p.Macros.Add(macro);
     if (Macro_Area(p.Num_Macros) < 0) std::swap(p.Macros[p.Num_Macros].Corner[2], p.Macros[p.Num_Macros].Corner[4]);

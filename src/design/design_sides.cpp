@@ -17,8 +17,6 @@ bool Near_Line(double x1, double y1, double c, double s, double length) {
     return std::abs(static_cast<float>(d * view.View_Scale_X)) <= view.Pick_Tolerance && t > 0 && t < length;
 }
 
-int Next_Corner(int k) { return k == 4 ? 1 : k + 1; }
-
 /// The first material, in database order, with the flag; "" when none has it.
 template <class Flag>
 std::string First_Material(Flag flag) {

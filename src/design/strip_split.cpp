@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "design/design_sides.h"
 #include "model/project.h"
 
 namespace {
 
 constexpr double Segment_Tolerance = 0.001;  // [mm] new nodes on borders and interfaces, the closing check
 
-int Next_Corner(int k) { return k % 4 + 1; }
 int Corner_After(int k, int steps) { return (k - 1 + steps) % 4 + 1; }
 
 struct Point {

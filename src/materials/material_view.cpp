@@ -93,7 +93,7 @@ void Finish_Curve(Material_View& view, Property_Plot plot) {
 }
 
 bool SI_Shown() { return settings.SI_Units; }
-double Shown(int category, double value) { return SI_Shown() ? value : UnitConv(true, category, value); }
+double Shown(int category, double value) { return To_Display(category, value); }
 std::string FN(double value, int width, int decimals) { return Format_Number(value, width, decimals); }
 
 double C_Rate_20(double c_value) { return C_Maturity_Rate(c_value, 20); }

@@ -315,5 +315,16 @@ struct Element_Record {
     bool operator==(const Element_Record&) const = default;
 };
 
-/// The macro's eight values into an element, as one block.
-void Copy_Macro_Values(const Macro_Record& macro, Element_Record& element);
+/// A macro's eight values from one record into another, in record order: a
+/// macro's into its elements, the template's into a new macro.
+template <class From, class To>
+void Copy_Macro_Values(const From& from, To& to) {
+    to.Init_Temperature = from.Init_Temperature;
+    to.Init_Moisture_Potential = from.Init_Moisture_Potential;
+    to.Init_Maturity = from.Init_Maturity;
+    to.Thickness = from.Thickness;
+    to.Present_From = from.Present_From;
+    to.Present_Until = from.Present_Until;
+    to.Dead_Weight_Time = from.Dead_Weight_Time;
+    to.Init_Moisture_Content = from.Init_Moisture_Content;
+}

@@ -165,3 +165,6 @@ struct Results_State {
 };
 
 extern Results_State results;
+
+/// Whether storage names one of the stored steps.
+inline bool Is_Stored_Step(int storage) { return storage >= 1 && storage <= results.Num_Storages; }

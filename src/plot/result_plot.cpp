@@ -21,6 +21,7 @@
 #include "results/result_picking.h"
 #include "results/result_quantities.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -49,8 +50,6 @@ double Title_Height() { return Line_Height() + 2 * Margin; }
 double Legend_Width() {
     return Margin + std::max(Box_Width + 6 + Text_Width("-0.000e+00"), Text_Width("Maximum: -0.000e+00")) + Margin;
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 double Shown_Time() {
     int s = results.Actual_Storage;

@@ -2,9 +2,9 @@
 
 #include <QSettings>
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+#include "ui/qt_text.h"
 
+namespace {
 QString Path(const std::string& section, const std::string& key) { return Q(section) + "/" + Q(key); }
 }  // namespace
 

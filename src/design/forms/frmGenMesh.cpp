@@ -47,9 +47,7 @@ constexpr Mesh_Command Commands[] = {
     {"Integrate", "Integrate cooling in mesh", Button_Style::Command},
 };
 
-const QColor Ink(40, 40, 48);
-const QColor Blue(40, 100, 190);
-const QColor Red(200, 50, 40);
+using namespace Icon_Colors;
 
 /// A square of four elements, the pictures' common ground.
 void Mesh_Square(QPainter& p, bool split) {

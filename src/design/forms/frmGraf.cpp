@@ -13,13 +13,12 @@
 #include "model/settings.h"
 #include "model/ui_texts.h"
 #include "shell/forms/work_windows.h"
+#include "ui/qt_text.h"
 #include "ui/tabs.h"
 
 namespace {
 
 constexpr int Drawing_Aids_Form = 10;
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 template <std::size_t N>
 std::array<std::string, N> Texts_Of(const std::array<Text_Box*, N>& boxes) {

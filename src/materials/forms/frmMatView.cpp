@@ -16,9 +16,9 @@
 #include "model/settings.h"
 #include "plot/picture_file.h"
 #include "shell/forms/work_windows.h"
+#include "ui/qt_text.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 /// A step of the dispatch that fails is passed over; nothing reaches the user.
 void Step(const std::function<void()>& step) {

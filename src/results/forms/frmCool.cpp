@@ -16,7 +16,7 @@
 namespace {
 
 /// The shown value of a temperature, flow or capacity.
-double Shown(int category, double value) { return settings.SI_Units ? value : UnitConv(true, category, value); }
+double Shown(int category, double value) { return To_Display(category, value); }
 
 QString Text_Of(double value, int width, int decimals) {
     return QString::fromStdString(Format_Number(value, width, decimals)).trimmed();

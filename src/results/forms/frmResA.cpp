@@ -90,7 +90,6 @@ double Shown_Time() {
     return s >= 1 && results.Storage_Times.Valid(s) ? results.Storage_Times[s] : 0;
 }
 
-bool Stored(int storage) { return storage >= 1 && storage <= results.Num_Storages; }
 
 QPixmap Red_Spot() {
     QPixmap pixmap(Spot_Size * 4, Spot_Size * 4);
@@ -183,7 +182,7 @@ void frmResA::Form_Resize() {
 // ------------------------------------------------------------------ reading and drawing
 
 void frmResA::Show_Storage(int storage) {
-    if (!Stored(storage)) return;
+    if (!Is_Stored_Step(storage)) return;
     results.Actual_Storage = storage;
     int channel = Read_Channel(results.Result_Quantity);
     if (channel == 0) return;

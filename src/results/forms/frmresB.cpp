@@ -18,6 +18,7 @@
 #include "results/forms/frmResA.h"
 #include "results/forms/result_panels.h"
 #include "results/result_quantities.h"
+#include "ui/qt_text.h"
 #include "ui/toolbar.h"
 
 /// A quantity page: where it stands, and the indexes of its boxes and lines.
@@ -97,8 +98,6 @@ const Page_Row* Page_With_Box(int Text1_or_Text2, int index) {
     return nullptr;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 /// The hourglass for the life of a handler.
 struct Hourglass {
     Hourglass() { The_Host().Busy(true); }
@@ -122,8 +121,6 @@ QPixmap Dimension_Symbol() {
 }
 
 void Draw_In_Panel() { Load_Form<frmResA>().Plot_Shown(); }
-
-bool Stored(int storage) { return storage >= 1 && storage <= results.Num_Storages; }
 
 }  // namespace
 
@@ -260,7 +257,8 @@ void frmresB::Set_Box(NumberBox* box, int width, int decimals, double value) {
 void frmresB::Fill_Page(const Page_Row& page, bool focus) {
     const Result_Quantity_Row& row = *Quantity_Row(page.Code);
     results.Result_Quantity = page.Code;
-    if (Stored(results.Actual_Storage)) Read_Step_Results(row.Channel, results.Actual_Storage, results.Actual_Variant);
+    if (Is_Stored_Step(results.Actual_Storage))
+        Read_Step_Results(row.Channel, results.Actual_Storage, results.Actual_Variant);
     bool diagram = row.Drawing == Quantity_Drawing::Interfaces || row.Drawing == Quantity_Drawing::Rebars;
     if (!diagram) Draw_In_Panel();
 
@@ -282,7 +280,7 @@ void frmresB::Fill_Page(const Page_Row& page, bool focus) {
 
 void frmresB::Fill_Deformed_Page() {
     results.Result_Quantity = 20;
-    if (Stored(results.Actual_Storage)) Read_Step_Results(9, results.Actual_Storage, results.Actual_Variant);
+    if (Is_Stored_Step(results.Actual_Storage)) Read_Step_Results(9, results.Actual_Storage, results.Actual_Variant);
     Draw_In_Panel();
     std::string unit = settings.SI_Units ? "mm" : "in";
     Label1.at(17)->setText(Q("Maximum: " + Format_Number(results.Extreme_Max[20], 8, 3) + " " + unit));

@@ -13,15 +13,8 @@ namespace {
 // Every picture is drawn on a 24 × 24 grid.
 using Drawing = Icon_Drawing;
 
-const QColor Ink(40, 40, 48);
-const QColor Blue(40, 100, 190);
-const QColor Red(200, 50, 40);
-const QColor Green(40, 140, 60);
+using namespace Icon_Colors;
 const QColor Paper(250, 250, 245);
-
-QPen Pen(const QColor& colour, double width = 1.6) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 /// Ten thin bands from blue to red, as a contour picture shows them.
 void Bands(QPainter& p, QRectF r) {
@@ -33,12 +26,12 @@ void Bands(QPainter& p, QRectF r) {
         p.drawRect(QRectF(r.left(), r.top() + i * h, r.width(), h + 0.3));
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(Pen(Ink, 1));
+    p.setPen(Icon_Pen(Ink, 1));
     p.drawRect(r);
 }
 
 void Triangle(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& colour) {
-    p.setPen(Pen(colour, 1));
+    p.setPen(Icon_Pen(colour, 1));
     p.setBrush(colour);
     p.drawPolygon(QPolygonF({a, b, c}));
 }
@@ -52,7 +45,7 @@ void Step_Icon(QPainter& p, bool forward) {
 }
 
 void Movie(QPainter& p) {
-    p.setPen(Pen(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     p.setBrush(QColor(60, 60, 70));
     p.drawRect(QRectF(2, 5, 20, 14));
     p.setBrush(Paper);
@@ -65,36 +58,36 @@ void Movie(QPainter& p) {
 
 void Specific(QPainter& p) {
     // A clock over a list of times.
-    p.setPen(Pen(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     p.setBrush(Paper);
     p.drawRect(QRectF(3, 3, 12, 18));
     for (int i = 0; i < 5; ++i) p.drawLine(QPointF(5, 6.5 + i * 3.2), QPointF(13, 6.5 + i * 3.2));
     p.setBrush(QColor(255, 240, 180));
     p.drawEllipse(QPointF(16.5, 15.5), 5.5, 5.5);
-    p.setPen(Pen(Red, 1.4));
+    p.setPen(Icon_Pen(Red, 1.4));
     p.drawLine(QPointF(16.5, 15.5), QPointF(16.5, 12));
     p.drawLine(QPointF(16.5, 15.5), QPointF(19, 15.5));
 }
 
 void Extreme(QPainter& p, bool maximum) {
     // A curve with its lowest or highest point marked.
-    p.setPen(Pen(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     p.drawLine(QPointF(3, 21), QPointF(21, 21));
     p.drawLine(QPointF(3, 21), QPointF(3, 3));
     QPainterPath curve;
     curve.moveTo(4, maximum ? 18 : 6);
     curve.cubicTo(9, maximum ? 2 : 22, 15, maximum ? 2 : 22, 21, maximum ? 15 : 9);
-    p.setPen(Pen(Blue, 1.8));
+    p.setPen(Icon_Pen(Blue, 1.8));
     p.setBrush(Qt::NoBrush);
     p.drawPath(curve);
     double y = maximum ? 6.2 : 17.8;
-    p.setPen(Pen(Red, 1.2));
+    p.setPen(Icon_Pen(Red, 1.2));
     p.setBrush(Red);
     p.drawEllipse(QPointF(12, y), 2.2, 2.2);
 }
 
 void History(QPainter& p, int curves) {
-    p.setPen(Pen(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     p.drawLine(QPointF(3, 21), QPointF(21, 21));
     p.drawLine(QPointF(3, 21), QPointF(3, 3));
     p.setBrush(Qt::NoBrush);
@@ -103,7 +96,7 @@ void History(QPainter& p, int curves) {
         double lift = 5.0 * k;
         curve.moveTo(4, 19 - lift);
         curve.cubicTo(8, 6 - lift, 12, 8 - lift, 21, 11 - lift);
-        p.setPen(Pen(k == 0 ? Red : Blue, 1.8));
+        p.setPen(Icon_Pen(k == 0 ? Red : Blue, 1.8));
         p.drawPath(curve);
     }
 }
@@ -112,7 +105,7 @@ void Linecut(QPainter& p) {
     Bands(p, QRectF(4, 4, 16, 16));
     p.setPen(QPen(Ink, 2, Qt::DotLine, Qt::RoundCap));
     p.drawLine(QPointF(2, 19), QPointF(22, 6));
-    p.setPen(Pen(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     p.setBrush(Paper);
     p.drawEllipse(QPointF(2.5, 18.7), 1.8, 1.8);
     p.drawEllipse(QPointF(21.5, 6.3), 1.8, 1.8);
@@ -120,7 +113,7 @@ void Linecut(QPainter& p) {
 
 void Select(QPainter& p) {
     // Result sets as a pile of sheets.
-    p.setPen(Pen(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     for (int i = 2; i >= 0; --i) {
         p.setBrush(i == 0 ? QColor(255, 200, 80) : Paper);
         p.drawRect(QRectF(4 + i * 3, 3 + i * 3, 12, 12));
@@ -128,7 +121,7 @@ void Select(QPainter& p) {
 }
 
 void Reset(QPainter& p) {
-    p.setPen(Pen(Green, 2.2));
+    p.setPen(Icon_Pen(Green, 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
     Triangle(p, {14, 1.5}, {20, 5}, {14, 9}, Green);
@@ -136,7 +129,7 @@ void Reset(QPainter& p) {
 
 void Evolution(QPainter& p) {
     History(p, 1);
-    p.setPen(Pen(Ink, 1));
+    p.setPen(Icon_Pen(Ink, 1));
     p.setBrush(Paper);
     p.drawEllipse(QPointF(9, 9), 2, 2);
     p.drawEllipse(QPointF(16, 12), 2, 2);
@@ -144,25 +137,25 @@ void Evolution(QPainter& p) {
 
 void Scale(QPainter& p) {
     // Two axes with arrows out along them.
-    p.setPen(Pen(Ink, 1.6));
+    p.setPen(Icon_Pen(Ink, 1.6));
     p.drawLine(QPointF(5, 3), QPointF(5, 19));
     p.drawLine(QPointF(5, 19), QPointF(21, 19));
-    p.setPen(Pen(Blue, 1.8));
+    p.setPen(Icon_Pen(Blue, 1.8));
     p.drawLine(QPointF(9, 15), QPointF(18, 6));
     Triangle(p, {19.5, 4.5}, {14.5, 6}, {18, 9.5}, Blue);
 }
 
 void Record(QPainter& p) {
     // A sheet of numbered lines.
-    p.setPen(Pen(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     p.setBrush(Paper);
     p.drawRect(QRectF(5, 2.5, 14, 19));
-    p.setPen(Pen(Blue, 1.2));
+    p.setPen(Icon_Pen(Blue, 1.2));
     for (int i = 0; i < 5; ++i) p.drawLine(QPointF(8, 6 + 3 * i), QPointF(16, 6 + 3 * i));
 }
 
 void Unknown(QPainter& p) {
-    p.setPen(Pen(Ink, 1.2));
+    p.setPen(Icon_Pen(Ink, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(5, 5, 14, 14));
 }

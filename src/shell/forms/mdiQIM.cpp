@@ -47,6 +47,7 @@
 #include "ui/app_settings.h"
 #include "ui/form.h"
 #include "ui/input_gate.h"
+#include "ui/qt_text.h"
 #include "ui/toolbar.h"
 
 namespace {
@@ -82,8 +83,6 @@ const char* Settings_Application = "QIM";
 
 constexpr const char* Project_Filter = "Alle Files (*.*)|*.*|Projekten(*.QIM)|*.QIM|";
 constexpr const char* Leave_During_Run_Question = "The computations are still running. Stop them and end the program ?";
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Hide(const std::function<QWidget*()>& window) {
     if (window)
@@ -613,7 +612,6 @@ void mdiQIM::Write_Project() {
     // The result name kept for the next run is no change to the project.
     if (saved) Remember_Stored_Project();
 }
-
 
 // ------------------------------------------------------------------ recent files
 
