@@ -19,7 +19,7 @@
 #include "model/database.h"
 #include "model/project.h"
 #include "model/run_state.h"
-#include "numerics/skyline_solver.h"
+#include "numerics/system_solver.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void Prepare() {
     Initialise_Computation(1);
 }
 
-double Factor_Flops(std::span<const int> d, int N) {
+double Profile_Flops(std::span<const int> d, int N) {
     double flops = 0;
     for (int j = 1; j <= N; ++j) {
         int h = d[j] - d[j - 1], f = j - h + 1;
@@ -116,21 +116,30 @@ double Factor_Flops(std::span<const int> d, int N) {
     return flops;
 }
 
-/// Best of repeated factorisations of the first step's system [s].
-double Factor_Time() {
+struct Factor_Figures {
+    double Seconds = 1e30;
+    double Flops = 0;
+};
+
+/// Best of repeated factorisations of the first step's system, by the solver the run chooses.
+Factor_Figures Factor_Time() {
     run.Mid_Time = 0.125;
     Assemble_Heat_System(0.25, 0.25);
     std::vector<double> assembled(run.System_Matrix.All().begin(), run.System_Matrix.All().end());
-    double best = 1e30, spent = 0;
+    Factor_Figures f;
+    System_Solver solver;
+    double spent = 0;
     for (int rep = 0; rep < 3 || spent < 0.25; ++rep) {
         std::copy(assembled.begin(), assembled.end(), run.System_Matrix.All().begin());
         auto t = Clock::now();
-        if (!Skyline_Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All())) std::exit(1);
+        if (solver.Factorize(run.System_Matrix.All(), run.Heat_Pattern()) != 0) std::exit(1);
         double s = Seconds_Since(t);
-        best = std::min(best, s);
+        f.Seconds = std::min(f.Seconds, s);
         spent += s;
     }
-    return best;
+    f.Flops = run.Heat_Pattern().Sparse() ? solver.Sparse().Factor_Flops()
+                                          : Profile_Flops(run.Diagonal_Address.All(), run.Num_Equations);
+    return f;
 }
 
 }  // namespace
@@ -149,13 +158,13 @@ int main() {
     Scripted_Host host;
     Host_Scope scope(host);
     Young_Concrete();
-    std::printf("%5s %9s %10s %7s %6s %9s %11s %11s %8s %7s %8s\n", "n", "equations", "profile", "height", "steps",
+    std::printf("%5s %9s %10s %7s %6s %9s %11s %11s %8s %7s %8s\n", "n", "equations", "entries", "per eq", "steps",
                 "ms/step", "made+kept", "factor ms", "GFlop/s", "allocs", "T max");
     for (int n : {10, 20, 30, 50, 75, 100, 125, 150}) {
         Block(n);
         Prepare();
-        double factor_time = Factor_Time();
-        double flops = Factor_Flops(run.Diagonal_Address.All(), run.Num_Equations);
+        Factor_Figures factor = Factor_Time();
+        double factor_time = factor.Seconds, flops = factor.Flops;
         Prepare();
         Factor_Counts before = Heat_Factorisations();
         host.Clear();

@@ -1,166 +1,179 @@
-// Times the skyline factorisation on square grids of bilinear elements,
-// numbered in reverse Cuthill–McKee order, and sets it against a dense
-// Cholesky solve of the same system on the smaller grids.
+// Sets the skyline against the sparse Cholesky on the same matrices: square
+// grids of n × n bilinear elements, numbered in reverse Cuthill–McKee order as
+// a run numbers them, once with one equation per node (a heat step's capacity
+// and conductivity) and once with two (plane-stress stiffness, the bottom edge
+// held). Per size: the entries each keeps, the best factorisation and solve
+// times, their ratio, and the largest difference of the two solutions. The
+// run's switch between them, Sparse_From, comes from here.
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
+#include "numerics/node_numbering.h"
 #include "numerics/quadrilateral.h"
 #include "numerics/skyline_profile.h"
-#include "numerics/skyline_solver.h"
+#include "numerics/system_solver.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+double Seconds_Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-double Seconds_Since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+constexpr double Side = 0.1;  // [m]
 
-struct Grid_System {
-    int n = 0;  // elements per side
+struct Grid {
+    int n = 0;       // elements per side
+    int dofs = 1;    // equations per node
     int Num_Nodes() const { return (n + 1) * (n + 1); }
     int Node(int i, int j) const { return j * (n + 1) + i + 1; }
-    Node_Groups Elements() const {
-        Node_Groups g;
-        for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; ++i) g.Add({Node(i, j), Node(i + 1, j), Node(i + 1, j + 1), Node(i, j + 1)});
-        return g;
+    std::array<int, 4> Corners(int i, int j) const {
+        return {Node(i, j), Node(i + 1, j), Node(i + 1, j + 1), Node(i, j + 1)};
     }
 };
 
-// Capacity plus a weighted conductivity of unit squares, as a heat step has it.
-std::vector<double> Assemble(const Grid_System& grid, const Node_Groups& elements, const Equation_Structure& s) {
-    Quad square{{0, 0, 1, 1, 0}, {0, 0, 0, 1, 1}};
+struct Problem {
+    Node_Groups elements;      // of equations
+    List<int> node_equation;   // first equation of each node
+    int N = 0;
+    std::vector<double> upper;  // the element matrix, upper triangle by rows
+    std::vector<int> held;      // equations held by a stiff spring
+};
+
+std::vector<double> Heat_Element() {
+    Quad square{{0, 0, Side, Side, 0}, {0, 0, 0, Side, Side}};
     Packed_Matrix capacity{}, conductivity{};
     for (int k = 1; k <= 4; ++k) {
         Quad_Point p = Evaluate_At_Gauss_Point(square, k);
-        Add_Outer_Product(capacity, p.N, p.Det_J);
-        Add_Gradient_Product(conductivity, p.dN_dX, p.dN_dY, p.Det_J);
+        Add_Outer_Product(capacity, p.N, p.Det_J * 2400);
+        Add_Gradient_Product(conductivity, p.dN_dX, p.dN_dY, p.Det_J * 2.4);
     }
-    std::vector<double> system(static_cast<std::size_t>(s.Skyline_Length) + 1, 0.0);
-    for (int e = 1; e <= elements.Count(); ++e) {
-        Corner_Equations eq{};
-        for (int c = 1; c <= 4; ++c) eq[c] = s.Node_Equation[elements[e][c - 1]];
-        Scatter_Packed(system, s.Diagonal_Address.All(), eq, capacity, 0.9, conductivity);
-    }
-    return system;
+    std::vector<double> upper;
+    for (int k = 1; k <= 10; ++k) upper.push_back(capacity[k] + 0.45 * conductivity[k]);
+    return upper;
 }
 
-double Factor_Flops(std::span<const int> d, int N) {
-    double flops = 0;
-    for (int j = 1; j <= N; ++j) {
-        int h = d[j] - d[j - 1], f = j - h + 1;
-        for (int i = f + 1; i < j; ++i) flops += 2.0 * std::min(d[i] - d[i - 1] - 1, i - f);
-        flops += 3.0 * (h - 1);
-    }
-    return flops;
-}
-
-std::vector<double> Profile_Times(const std::vector<double>& a, std::span<const int> d, int N,
-                                  const std::vector<double>& x) {
-    std::vector<double> y(x.size(), 0.0);
-    for (int j = 1; j <= N; ++j) {
-        int f = j - (d[j] - d[j - 1]) + 1;
-        for (int r = f; r <= j; ++r) {
-            double v = a[d[j] - j + r];
-            y[r] += v * x[j];
-            if (r != j) y[j] += v * x[r];
+std::vector<double> Stiffness_Element() {
+    Quad square{{0, 0, Side, Side, 0}, {0, 0, 0, Side, Side}};
+    const double E = 30000, nu = 0.2, c = E / (1 - nu * nu);
+    const double D[3][3] = {{c, c * nu, 0}, {c * nu, c, 0}, {0, 0, c * (1 - nu) / 2}};
+    double k[8][8] = {};
+    for (int g = 1; g <= 4; ++g) {
+        Quad_Point p = Evaluate_At_Gauss_Point(square, g);
+        double B[3][8] = {};
+        for (int a = 0; a < 4; ++a) {
+            B[0][2 * a] = B[2][2 * a + 1] = p.dN_dX[a + 1];
+            B[1][2 * a + 1] = B[2][2 * a] = p.dN_dY[a + 1];
         }
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j)
+                for (int r = 0; r < 3; ++r)
+                    for (int s = 0; s < 3; ++s) k[i][j] += B[r][i] * D[r][s] * B[s][j] * p.Det_J;
     }
-    return y;
+    std::vector<double> upper;
+    for (int i = 0; i < 8; ++i)
+        for (int j = i; j < 8; ++j) upper.push_back(k[i][j]);
+    return upper;
 }
 
-// L·Lᵀ over the full matrix, row-major, then the two triangular solves.
-void Dense_Cholesky_Solve(std::vector<double>& m, std::vector<double>& b, int N) {
-    for (int j = 0; j < N; ++j) {
-        double* rj = &m[static_cast<std::size_t>(j) * N];
-        for (int k = 0; k < j; ++k) rj[j] -= rj[k] * rj[k];
-        rj[j] = std::sqrt(rj[j]);
-        for (int i = j + 1; i < N; ++i) {
-            double* ri = &m[static_cast<std::size_t>(i) * N];
-            double s = ri[j];
-            for (int k = 0; k < j; ++k) s -= ri[k] * rj[k];
-            ri[j] = s / rj[j];
-        }
+Problem Make_Problem(const Grid& grid) {
+    Problem p;
+    Node_Groups nodes;
+    for (int j = 0; j < grid.n; ++j)
+        for (int i = 0; i < grid.n; ++i) nodes.Add(grid.Corners(i, j));
+    List<int> order = Reverse_Cuthill_McKee(Build_Adjacency(grid.Num_Nodes(), nodes));
+    p.N = grid.dofs * grid.Num_Nodes();
+    std::vector<int> equations;
+    for (int g = 1; g <= nodes.Count(); ++g) {
+        equations.clear();
+        for (int node : nodes[g])
+            for (int d = 1; d <= grid.dofs; ++d) equations.push_back(grid.dofs * (order[node] - 1) + d);
+        p.elements.Add(equations);
     }
-    for (int i = 0; i < N; ++i) {
-        const double* ri = &m[static_cast<std::size_t>(i) * N];
-        for (int k = 0; k < i; ++k) b[i] -= ri[k] * b[k];
-        b[i] /= ri[i];
+    p.upper = grid.dofs == 1 ? Heat_Element() : Stiffness_Element();
+    if (grid.dofs == 2)
+        for (int i = 0; i <= grid.n; ++i)
+            for (int d = 1; d <= 2; ++d) p.held.push_back(2 * (order[grid.Node(i, 0)] - 1) + d);
+    return p;
+}
+
+std::vector<double> Assemble(const Problem& p, const Pattern_View& pattern) {
+    std::vector<double> a(static_cast<std::size_t>(pattern.Length()) + 1, 0.0);
+    for (int g = 1; g <= p.elements.Count(); ++g) Scatter_Symmetric(a, pattern, p.elements[g], p.upper);
+    for (int q : p.held) a[static_cast<std::size_t>(pattern.Diagonals[q])] *= 1e3;
+    return a;
+}
+
+struct Timing {
+    double factor = 1e30, solve = 1e30;
+    std::vector<double> x;
+};
+
+/// Best of repeated factorisations and solves, at least a quarter of a second in all.
+Timing Time(const std::vector<double>& assembled, const Pattern_View& pattern, const std::vector<double>& b) {
+    Timing t;
+    System_Solver solver;
+    std::vector<double> a;
+    double spent = 0;
+    for (int rep = 0; rep < 3 || spent < 0.25; ++rep) {
+        a = assembled;
+        auto start = Clock::now();
+        if (solver.Factorize(a, pattern) != 0) std::exit(1);
+        double f = Seconds_Since(start);
+        t.x = b;
+        start = Clock::now();
+        solver.Solve(a, t.x);
+        double s = Seconds_Since(start);
+        t.factor = std::min(t.factor, f);
+        t.solve = std::min(t.solve, s);
+        spent += f + s;
     }
-    for (int i = N - 1; i >= 0; --i) {
-        b[i] /= m[static_cast<std::size_t>(i) * N + i];
-        for (int k = 0; k < i; ++k) b[k] -= m[static_cast<std::size_t>(i) * N + k] * b[i];
+    return t;
+}
+
+void Compare(int n, int dofs) {
+    Grid grid{n, dofs};
+    Problem p = Make_Problem(grid);
+    List<int> profile_d, profile_rows, sparse_d, sparse_rows;
+    Set_System_Pattern(p.N, p.elements, INT_MAX, profile_d, profile_rows);
+    Set_System_Pattern(p.N, p.elements, 0, sparse_d, sparse_rows);
+    Pattern_View profile{profile_d.All()}, sparse{sparse_d.All(), sparse_rows.All()};
+
+    std::vector<double> b(static_cast<std::size_t>(p.N) + 1, 0.0);
+    for (int i = 1; i <= p.N; ++i) b[static_cast<std::size_t>(i)] = std::sin(0.37 * i);
+    Timing sky = Time(Assemble(p, profile), profile, b);
+    Timing sp = Time(Assemble(p, sparse), sparse, b);
+    System_Solver analysed;
+    std::vector<double> a = Assemble(p, sparse);
+    if (analysed.Factorize(a, sparse) != 0) std::exit(1);
+
+    double difference = 0, largest = 0;
+    for (int i = 1; i <= p.N; ++i) {
+        difference = std::max(difference, std::abs(sky.x[i] - sp.x[i]));
+        largest = std::max(largest, std::abs(sky.x[i]));
     }
+    double sky_3 = sky.factor + 3 * sky.solve, sp_3 = sp.factor + 3 * sp.solve;
+    double work = 0;
+    for (int j = 1; j <= p.N; ++j) work += std::pow(double(profile_d[j] - profile_d[j - 1]), 2);
+    std::printf("%5d %4s %8d %8d %9.1f %11.2f %10.2f %9.3f %9.3f %7.2f %9.3f %9.3f %10.2f %9.1e\n", n,
+                dofs == 1 ? "heat" : "mech", n * n, p.N, work / 1e6, profile.Length() / 1e6, analysed.Sparse().Factor_Entries() / 1e6,
+                sky.factor * 1e3, sp.factor * 1e3, sky.factor / sp.factor, sky.solve * 1e3, sp.solve * 1e3,
+                sky_3 / sp_3, difference / largest);
 }
 
 }  // namespace
 
 int main() {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    std::printf("vector code: %s\n", __builtin_cpu_supports("avx2") ? "avx2" : "default");
-#endif
-    std::printf("%5s %9s %10s %7s %10s %11s %8s %10s %9s %12s %12s\n", "n", "equations", "profile", "height",
-                "number ms", "factor ms", "GFlop/s", "solve ms", "residual", "dense ms", "dense/sky");
-
-    const int sizes[] = {10, 20, 30, 40, 50, 75, 100, 125, 150};
-    for (int n : sizes) {
-        Grid_System grid{n};
-        Node_Groups elements = grid.Elements();
-        auto t0 = Clock::now();
-        Equation_Structure s = Number_Equations(grid.Num_Nodes(), elements);
-        double number_time = Seconds_Since(t0);
-        int N = grid.Num_Nodes();
-        std::vector<double> assembled = Assemble(grid, elements, s);
-        std::vector<int> d(s.Diagonal_Address.All().begin(), s.Diagonal_Address.All().end());
-
-        std::vector<double> x(static_cast<std::size_t>(N) + 1, 0.0);
-        for (int i = 1; i <= N; ++i) x[i] = std::sin(0.37 * i);
-        std::vector<double> b = Profile_Times(assembled, d, N, x);
-
-        // Best of repeated runs, at least a quarter of a second in all.
-        std::vector<double> a;
-        double factor_time = 1e30, solve_time = 1e30, spent = 0;
-        std::vector<double> v;
-        for (int rep = 0; rep < 3 || spent < 0.25; ++rep) {
-            a = assembled;
-            auto t = Clock::now();
-            if (!Skyline_Factorize(a, N, d)) return 1;
-            double ft = Seconds_Since(t);
-            v = b;
-            t = Clock::now();
-            Skyline_Solve(a, v, N, d);
-            double st = Seconds_Since(t);
-            factor_time = std::min(factor_time, ft);
-            solve_time = std::min(solve_time, st);
-            spent += ft + st;
-        }
-        double error = 0;
-        for (int i = 1; i <= N; ++i) error = std::max(error, std::abs(v[i] - x[i]));
-
-        char dense_text[2][16] = {"", ""};
-        if (n <= 40) {
-            std::vector<double> full(static_cast<std::size_t>(N) * N, 0.0);
-            for (int j = 1; j <= N; ++j)
-                for (int r = j - (d[j] - d[j - 1]) + 1; r <= j; ++r)
-                    full[static_cast<std::size_t>(r - 1) * N + (j - 1)] = full[static_cast<std::size_t>(j - 1) * N + (r - 1)] =
-                        assembled[d[j] - j + r];
-            std::vector<double> rhs(b.begin() + 1, b.end());
-            auto t = Clock::now();
-            Dense_Cholesky_Solve(full, rhs, N);
-            double dense_time = Seconds_Since(t);
-            for (int i = 1; i <= N; ++i) error = std::max(error, std::abs(rhs[i - 1] - x[i]));
-            std::snprintf(dense_text[0], sizeof dense_text[0], "%.2f", dense_time * 1e3);
-            std::snprintf(dense_text[1], sizeof dense_text[1], "%.0f", dense_time / (factor_time + solve_time));
-        }
-
-        std::printf("%5d %9d %10d %7.1f %10.2f %11.3f %8.2f %10.3f %9.1e %12s %12s\n", n, N, s.Skyline_Length,
-                    double(s.Skyline_Length) / N, number_time * 1e3, factor_time * 1e3,
-                    Factor_Flops(d, N) / factor_time * 1e-9, solve_time * 1e3, error, dense_text[0], dense_text[1]);
-    }
+    std::printf("skyline (sky) and sparse Cholesky (sp) on the same matrices; best times; f+3s is a factorisation\n"
+                "with three solves; difference is the largest over the largest value of the solution\n");
+    std::printf("%5s %4s %8s %8s %9s %11s %10s %9s %9s %7s %9s %9s %10s %9s\n", "n", "kind", "elements", "eq", "work M",
+                "profile M", "factor M", "sky f ms", "sp f ms", "f ratio", "sky s ms", "sp s ms", "f+3s ratio",
+                "diff");
+    for (int dofs : {1, 2})
+        for (int n : {10, 20, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 100, 125, 158}) Compare(n, dofs);
+    std::printf("a run solves sparse from %d heat and %d mechanical equations on\n", Sparse_From.Heat_Equations,
+                Sparse_From.Mech_Equations);
     return 0;
 }

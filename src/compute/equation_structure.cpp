@@ -1,10 +1,12 @@
 #include "compute/equation_structure.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/project.h"
 #include "model/run_state.h"
-#include "numerics/skyline_profile.h"
+#include "numerics/node_numbering.h"
+#include "numerics/system_solver.h"
 
 void Set_Matrix_Structure() {
     // Every element counts, present or not: the profile serves the whole run.
@@ -13,10 +15,28 @@ void Set_Matrix_Structure() {
         const auto& corner = project.Elements[e].Corner;
         groups.Add({corner[1], corner[2], corner[3], corner[4]});
     }
-    Equation_Structure s = Number_Equations(run.Num_Equations, groups);
-    run.Node_Equation = std::move(s.Node_Equation);
-    run.Diagonal_Address = std::move(s.Diagonal_Address);
-    run.Heat_Skyline_Length = s.Skyline_Length;
+    int n = run.Num_Equations;
+    run.Node_Equation = Reverse_Cuthill_McKee(Build_Adjacency(n, groups));
+
+    // The same groups over equations, with the pipe walls' ring segments.
+    Node_Groups equations;
+    for (int g = 1; g <= groups.Count(); ++g) {
+        std::array<int, 4> q;
+        for (int k = 0; k < 4; ++k) q[k] = run.Node_Equation[groups[g][k]];
+        equations.Add(q);
+    }
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        const Circuit_Record& circuit = project.Circuits[c];
+        for (int j = 1; j <= circuit.Num_Pipes; ++j) {
+            const auto& ring = circuit.Section_Nodes[j];
+            for (int k = 1; k <= 8; ++k) {
+                int a = ring[static_cast<std::size_t>(k)], b = ring[static_cast<std::size_t>(k == 8 ? 1 : k + 1)];
+                if (a >= 1 && a <= n && b >= 1 && b <= n) equations.Add({run.Node_Equation[a], run.Node_Equation[b]});
+            }
+        }
+    }
+    Set_System_Pattern(n, equations, Sparse_From.Heat_Equations, run.Diagonal_Address, run.Heat_Rows);
+    run.Heat_Skyline_Length = run.Diagonal_Address[n];
 }
 
 void Dimension_Run_Arrays() {

@@ -2,9 +2,10 @@
 // The heat and moisture equations of a run and the arrays of the run, made
 // once per run and kept for all its variants.
 
-/// One equation per FE node in reverse Cuthill–McKee order, and the profile
-/// that holds every element's corners: run.Node_Equation,
-/// run.Diagonal_Address, run.Heat_Skyline_Length. Needs run.Num_Equations.
+/// One equation per FE node in reverse Cuthill–McKee order, and the pattern
+/// that holds every element's corners and pipe-wall segment: run.Node_Equation,
+/// run.Diagonal_Address, run.Heat_Rows, run.Heat_Skyline_Length. Needs
+/// run.Num_Equations.
 void Set_Matrix_Structure();
 
 /// Sizes the solution vectors, the shared system matrix and the element work

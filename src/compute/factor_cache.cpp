@@ -2,28 +2,47 @@
 
 #include <algorithm>
 
+#include "base/host.h"
 #include "numerics/skyline_solver.h"
 
-bool Factor_Cache::Matches(std::span<const double> A, int N, std::span<const int> diagonals) const {
-    if (!valid_ || diagonals_.size() != static_cast<std::size_t>(N) + 1) return false;
-    if (!std::equal(diagonals_.begin(), diagonals_.end(), diagonals.begin())) return false;
+bool Factor_Cache::Matches(std::span<const double> A, const Pattern_View& p) const {
+    if (!valid_) return false;
+    if (!std::equal(diagonals_.begin(), diagonals_.end(), p.Diagonals.begin(), p.Diagonals.end())) return false;
+    if (!std::equal(rows_.begin(), rows_.end(), p.Rows.begin(), p.Rows.end())) return false;
     return std::equal(matrix_.begin(), matrix_.end(), A.begin());
 }
 
-std::span<const double> Factor_Cache::Factorize(std::span<const double> A, int N, std::span<int> diagonals) {
-    diagonals[0] = 0;
-    auto length = static_cast<std::size_t>(diagonals[static_cast<std::size_t>(N)]) + 1;
-    if (Matches(A, N, diagonals)) {
+Factor_Cache& Factor_Cache::Factorize(std::span<const double> A, const Pattern_View& pattern) {
+    auto length = static_cast<std::size_t>(pattern.Length()) + 1;
+    if (Matches(A, pattern)) {
         ++saved_;
-        return {factors_.data(), length};
+        return *this;
     }
     // assign() keeps the capacity, so after the first step nothing is allocated.
     valid_ = false;
     matrix_.assign(A.begin(), A.begin() + static_cast<std::ptrdiff_t>(length));
-    diagonals_.assign(diagonals.begin(), diagonals.begin() + N + 1);
-    factors_.assign(matrix_.begin(), matrix_.end());
+    diagonals_.assign(pattern.Diagonals.begin(), pattern.Diagonals.end());
+    rows_.assign(pattern.Rows.begin(), pattern.Rows.end());
     ++made_;
-    Factorize_Or_Throw(factors_, N, diagonals);
+    Pattern_View own{diagonals_, rows_};
+    int verdict;
+    if (pattern.Sparse()) {
+        factors_.clear();
+        verdict = solver_.Factorize(matrix_, own);
+    } else {
+        factors_.assign(matrix_.begin(), matrix_.end());
+        verdict = solver_.Factorize(factors_, own);
+    }
+    if (verdict != 0) {
+        // A zero pivot comes back as its equation, without the message.
+        if (verdict > 0) Msg_Box(Zero_Pivot_Message, Msg_Buttons::OK, Msg_Icon::Critical);
+        throw Solver_Failure();
+    }
     valid_ = true;
-    return factors_;
+    return *this;
+}
+
+void Factor_Cache::Solve(std::span<double> V) const {
+    ++solves_;
+    solver_.Solve(rows_.empty() ? factors_ : matrix_, V);
 }

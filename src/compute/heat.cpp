@@ -333,10 +333,10 @@ void Solve_Heat(int step, double dt, double t) {
     auto points = static_cast<std::size_t>(4 * project.Num_Elements);
     if (step == 1 || hydration_memory.size() != points) hydration_memory.assign(points, Hydration_Memory{});
     Assemble_Heat_System(dt, t);
-    auto factors = heat_factors.Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All());
+    auto& factors = heat_factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
     for (int iteration = 1;; ++iteration) {
         Assemble_Heat_Load(dt, t);
-        Skyline_Solve(factors, run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
+        factors.Solve(run.Heat_Rhs.All());
         run.Converged = Take_Temperatures(step);
         Cooling_Water_Temperature(t);
         if (run.Converged) return;
@@ -347,4 +347,4 @@ void Solve_Heat(int step, double dt, double t) {
     }
 }
 
-Factor_Counts Heat_Factorisations() { return {heat_factors.Made(), heat_factors.Saved()}; }
+Factor_Counts Heat_Factorisations() { return {heat_factors.Made(), heat_factors.Saved(), heat_factors.Solves()}; }

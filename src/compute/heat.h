@@ -42,6 +42,7 @@ void Solve_Heat(int step, double dt, double t);
 struct Factor_Counts {
     long Made = 0;   // factorisations computed
     long Saved = 0;  // steps whose system equalled the last one factorised
+    long Solves = 0;
 };
 /// How the heat systems of the run so far were factorised.
 Factor_Counts Heat_Factorisations();

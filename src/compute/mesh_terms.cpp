@@ -71,7 +71,7 @@ void Profile_Matrix::Clear(int length) const {
     std::fill(A.begin(), A.begin() + length + 1, 0.0);
 }
 
-Profile_Matrix Heat_Profile() { return {run.System_Matrix.All(), run.Diagonal_Address.All()}; }
+Profile_Matrix Heat_Profile() { return {run.System_Matrix.All(), run.Heat_Pattern()}; }
 
 double Gauss_Value(std::span<const double> field, const Corner_Equations& eq, int k) {
     auto corner = [&](int offset) { return field[static_cast<std::size_t>(eq[(k - 1 + offset) % 4 + 1])]; };

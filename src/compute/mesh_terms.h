@@ -27,17 +27,14 @@ double Integrate_Element(int element, const Vector4& c, const Vector4& lambda, P
 /// radius as a factor in axisymmetric analysis: (1,1), (1,2), (2,2) in entries 1 to 3.
 void Edge_Boundary_Matrix(int segment, double coefficient, Edge_Matrix& m);
 
-/// The heat and moisture system matrix over its profile.
+/// The heat and moisture system matrix over its pattern.
 struct Profile_Matrix {
     std::span<double> A;
-    std::span<const int> D;
+    Pattern_View D;
 
-    double& Diagonal(int e) const { return A[static_cast<std::size_t>(D[e])]; }
+    double& Diagonal(int e) const { return A[static_cast<std::size_t>(D.Diagonals[e])]; }
     /// The entry of a pair of equations, either order.
-    double& operator()(int a, int b) const {
-        int lo = a < b ? a : b, hi = a < b ? b : a;
-        return A[static_cast<std::size_t>(D[hi] - hi + lo)];
-    }
+    double& operator()(int a, int b) const { return A[static_cast<std::size_t>(Entry_Address(D, a, b))]; }
     /// Adds weight × m of a segment from equation e1 to e2.
     void Add_Edge(int e1, int e2, const Edge_Matrix& m, double weight) const;
     /// Zeroes entries 0 to the profile's length.

@@ -256,9 +256,9 @@ void Solve_Moisture(int step, double dt, double t) {
     auto h = run.Moisture.All();
     for (int solves = 1;; ++solves) {
         Assemble_Hygral_Matrix(dt, t);
-        auto factors = hygral_factors.Factorize(run.System_Matrix.All(), n, run.Diagonal_Address.All());
+        auto& factors = hygral_factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
         Assemble_Hygral_Load(dt, t);
-        Skyline_Solve(factors, solution, n, run.Diagonal_Address.All());
+        factors.Solve(solution);
         Check_Finite_Potentials(step);
         if (solves >= Max_Moisture_Solves) break;
         run.Converged = Potentials_Settled();

@@ -27,6 +27,7 @@
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "numerics/skyline_solver.h"
+#include "numerics/system_solver.h"
 
 namespace {
 
@@ -50,9 +51,10 @@ constexpr double Displacement_Limit = 10000; // [mm]
 // supports leave a rigid-body motion, and iterating on it only wanders.
 constexpr double Mechanism_Pivot_Fraction = 1e-10;
 
+System_Solver mechanical_solver;
+
 void Factorize_Mechanical_System() {
-    int column = Skyline_Factorize_Weak(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All(),
-                                        Mechanism_Pivot_Fraction);
+    int column = mechanical_solver.Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction);
     if (column < 0) throw Variant_Failed{};
     if (column == 0) return;
     int dof = 1;
@@ -287,7 +289,7 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
             iteration_block += 1;
             block_iteration = 3;
         }
-        Skyline_Solve(run.System_Matrix.All(), run.Mech_Rhs.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All());
+        mechanical_solver.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
         record.Step_Solves += 1;
         std::span<const double> du = run.Mech_Rhs.All();
         for (int i = 1; i <= n; ++i) {

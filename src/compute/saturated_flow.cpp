@@ -246,8 +246,7 @@ bool Sweep(double dt) {
     // Without a front nothing can fill: the heads would be read by no one.
     if (work.Front.empty()) return false;
 
-    auto factors = saturated_factors.Factorize(run.System_Matrix.All(), n, run.Diagonal_Address.All());
-    Skyline_Solve(factors, head, n, run.Diagonal_Address.All());
+    saturated_factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern()).Solve(head);
     for (int element : work.Front) {
         if (work.Filled[static_cast<std::size_t>(element)]) continue;  // once per step
         if (Fill_Front_Element(element, dt)) return true;

@@ -221,7 +221,7 @@ void Update_Bars() {
 
 void Assemble_Bars() {
     std::span<double> matrix = run.System_Matrix.All();
-    std::span<const int> diagonals = run.Mech_Diagonals.All();
+    Pattern_View diagonals = run.Mech_Pattern();
     std::array<double, 78> upper;
     std::array<double, 12> g;
     std::array<int, 12> equations;

@@ -252,7 +252,7 @@ void Assemble_Elements() {
         }
     });
     std::span<double> matrix = run.System_Matrix.All();
-    std::span<const int> diagonals = run.Mech_Diagonals.All();
+    Pattern_View diagonals = run.Mech_Pattern();
     for (int el = 1; el <= project.Num_Elements; ++el) {
         const Element_Part& part = parts[static_cast<std::size_t>(el)];
         if (part.Count == 0) continue;

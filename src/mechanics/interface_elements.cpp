@@ -97,7 +97,7 @@ void Update_Interfaces() {
 
 void Assemble_Interfaces() {
     std::span<double> matrix = run.System_Matrix.All();
-    std::span<const int> diagonals = run.Mech_Diagonals.All();
+    Pattern_View diagonals = run.Mech_Pattern();
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Joint f = Joint_Of(j);
         if (!Acts(f)) continue;

@@ -19,6 +19,7 @@
 #include "model/settings.h"
 #include "numerics/node_numbering.h"
 #include "numerics/skyline_profile.h"
+#include "numerics/system_solver.h"
 
 namespace {
 
@@ -326,18 +327,13 @@ Node_Groups Mechanical_Groups() {
     return groups;
 }
 
-void Cover(List<int>& heights, std::vector<int>& equations) {
-    Cover_Equations(heights, equations);
-    equations.clear();
-}
-
-/// The profile that holds every pair of equations that an element, interface,
-/// bar piece or support ties together.
-List<int> Mechanical_Heights(const Node_Groups& groups) {
-    List<int> heights(run.Num_Mech_Equations);
-    for (int& h : heights) h = 1;
+/// The equations that an element, interface, bar piece or support ties
+/// together, one group each.
+Node_Groups Mechanical_Equation_Groups(const Node_Groups& groups) {
+    Node_Groups tied;
     std::vector<int> equations;
     for (int g = 1; g <= groups.Count(); ++g) {
+        equations.clear();
         for (int n : groups[g]) {
             equations.push_back(Equation_Of(2 * n - 1));
             equations.push_back(Equation_Of(2 * n));
@@ -346,15 +342,16 @@ List<int> Mechanical_Heights(const Node_Groups& groups) {
         if (g <= project.Num_Elements)
             for (int j = 1; j <= 3; ++j)
                 if (int q = mech.Out_Of_Plane_Equation[j]) equations.push_back(q);
-        Cover(heights, equations);
+        tied.Add(equations);
     }
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         const Support_Record& s = project.Mesh_Supports[i];
+        equations.clear();
         for (int d = 1; d <= 4; ++d)
             if (s.Dofs[d] > 0) equations.push_back(Equation_Of(s.Dofs[d]));
-        Cover(heights, equations);
+        tied.Add(equations);
     }
-    return heights;
+    return tied;
 }
 
 void Number_Equations(const Node_Groups& groups) {
@@ -476,7 +473,8 @@ void Number_Mechanical_Dofs() {
     Node_Groups groups = Mechanical_Groups();
     Number_Equations(groups);
     Set_Support_And_Load_Dofs(sides);
-    run.Mech_Diagonals = Diagonal_Addresses(Mechanical_Heights(groups));
+    Set_System_Pattern(run.Num_Mech_Equations, Mechanical_Equation_Groups(groups), Sparse_From.Mech_Equations,
+                       run.Mech_Diagonals, run.Mech_Rows);
     run.Mech_Skyline_Length = run.Mech_Diagonals[run.Num_Mech_Equations];
 
     Make_Laws();

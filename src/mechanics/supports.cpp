@@ -159,7 +159,7 @@ void Add_Support_Stiffness(double t) {
 
 void Add_Support_Springs() {
     std::span<double> matrix = run.System_Matrix.All();
-    std::span<const int> diagonals = run.Mech_Diagonals.All();
+    Pattern_View diagonals = run.Mech_Pattern();
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         const Support_Record& s = project.Mesh_Supports[i];
         if (!Active(s) || mech.Support_Stiffness[i] == 0) continue;
@@ -170,7 +170,7 @@ void Add_Support_Springs() {
             for (int n = 0; n < 2 * a.Nodes; ++n) {
                 int qm = a.Equations[m], qn = a.Equations[n];
                 if (qm > qn || !mech.Stiffened[qm] || !mech.Stiffened[qn]) continue;
-                matrix[Skyline_Address(diagonals, qm, qn)] +=
+                matrix[Entry_Address(diagonals, qm, qn)] +=
                     k * a.Weights[m / 2] * a.Weights[n / 2] * direction[m % 2] * direction[n % 2];
             }
     }

@@ -9,6 +9,7 @@
 #include "base/list.h"
 #include "model/numbered.h"
 #include "model/records.h"
+#include "numerics/matrix_pattern.h"
 
 /// Components 1 Sxx, 2 Syy, 3 Sxy (engineering shear), 4 Szz.
 using Stress_Vector = std::array<double, 6>;
@@ -230,12 +231,14 @@ struct Run_State {
     int Num_Equations = 0;
     List<int> Node_Equation;
     List<int> Diagonal_Address;
-    int Heat_Skyline_Length = 0;
+    List<int> Heat_Rows;                // of a sparse pattern; empty for a profile
+    int Heat_Skyline_Length = 0;        // Diagonal_Address[N], either kind
 
     // mechanical equations
     int Num_Mech_Equations = 0;
     List<int> Mech_Dof_Map;
     List<int> Mech_Diagonals;
+    List<int> Mech_Rows;                // of a sparse pattern; empty for a profile
     int Mech_Skyline_Length = 0;
     bool Stiffness_Changed = false;
     Mech_Iteration_Record Mech_Iteration;
@@ -295,6 +298,16 @@ struct Run_State {
     bool Smoothen_Stresses = false;     // "Smoothen stresses" of the run settings; not stored
     bool Mech_Last_Run = false;
     int Diag_Circuit = 0;               // the circuit the run window plots
+
+    /// Where the heat and moisture system, and the mechanical one, keep their entries.
+    Pattern_View Heat_Pattern() const { return Pattern_Of(Diagonal_Address, Heat_Rows); }
+    Pattern_View Mech_Pattern() const { return Pattern_Of(Mech_Diagonals, Mech_Rows); }
+
+private:
+    static Pattern_View Pattern_Of(const List<int>& diagonals, const List<int>& rows) {
+        if (rows.Empty()) return {diagonals.All()};
+        return {diagonals.All(), rows.All()};
+    }
 };
 
 extern Run_State run;

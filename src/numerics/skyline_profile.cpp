@@ -45,39 +45,27 @@ Equation_Structure Number_Equations(int num_nodes, const Node_Groups& groups) {
     return s;
 }
 
-namespace {
-
-int Address_In_Profile(std::span<const int> d, int r, int c) {
-    int lo = std::min(r, c), hi = std::max(r, c);
-    if (lo < 1 || static_cast<std::size_t>(hi) >= d.size() || lo <= hi - (d[hi] - d[hi - 1]))
-        throw std::out_of_range("entry (" + std::to_string(lo) + ", " + std::to_string(hi) +
-                                ") outside the profile");
-    return d[hi] - hi + lo;
-}
-
-}  // namespace
-
-void Scatter_Symmetric(std::span<double> system, std::span<const int> diagonals, std::span<const int> equations,
+void Scatter_Symmetric(std::span<double> system, const Pattern_View& pattern, std::span<const int> equations,
                        std::span<const double> upper) {
     std::size_t n = equations.size();
     if (upper.size() != n * (n + 1) / 2) throw std::invalid_argument("Scatter_Symmetric: matrix size");
     std::size_t k = 0;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i; j < n; ++j) {
-            auto a = static_cast<std::size_t>(Address_In_Profile(diagonals, equations[i], equations[j]));
+            auto a = static_cast<std::size_t>(Entry_Address(pattern, equations[i], equations[j]));
             if (a >= system.size()) throw std::out_of_range("Scatter_Symmetric: matrix shorter than its profile");
             system[a] += upper[k++];
         }
 }
 
-void Scatter_Packed(std::span<double> system, std::span<const int> diagonals, const Corner_Equations& equations,
+void Scatter_Packed(std::span<double> system, const Pattern_View& pattern, const Corner_Equations& equations,
                     const Packed_Matrix& m) {
-    Scatter_Symmetric(system, diagonals, std::span(equations).subspan(1), std::span(m).subspan(1));
+    Scatter_Symmetric(system, pattern, std::span(equations).subspan(1), std::span(m).subspan(1));
 }
 
-void Scatter_Packed(std::span<double> system, std::span<const int> diagonals, const Corner_Equations& equations,
+void Scatter_Packed(std::span<double> system, const Pattern_View& pattern, const Corner_Equations& equations,
                     const Packed_Matrix& a, double w, const Packed_Matrix& b) {
     Packed_Matrix sum{};
     for (int k = 1; k <= 10; ++k) sum[k] = a[k] + w * b[k];
-    Scatter_Packed(system, diagonals, equations, sum);
+    Scatter_Packed(system, pattern, equations, sum);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The profile of a system matrix and the one scatter of element matrices into
-// it (storage as in skyline_solver.h).
+// a profile or a sparse pattern (storage as in matrix_pattern.h).
 
 #include <array>
 #include <span>
 
 #include "base/list.h"
+#include "numerics/matrix_pattern.h"
 #include "numerics/node_numbering.h"
 #include "numerics/packed_matrix.h"
 
@@ -34,19 +35,16 @@ struct Equation_Structure {
 /// builds the profile that holds every pair of nodes of a group.
 Equation_Structure Number_Equations(int num_nodes, const Node_Groups& groups);
 
-/// The address of the entry (lo, hi), lo ≤ hi.
-inline int Skyline_Address(std::span<const int> diagonals, int lo, int hi) { return diagonals[hi] - hi + lo; }
-
-/// Adds a symmetric matrix over the given equations into a profile matrix; the
+/// Adds a symmetric matrix over the given equations into a system matrix; the
 /// matrix is its upper triangle by rows, n (n + 1) / 2 entries for n equations.
-/// An entry outside the profile throws std::out_of_range.
-void Scatter_Symmetric(std::span<double> system, std::span<const int> diagonals, std::span<const int> equations,
+/// An entry outside the pattern throws std::out_of_range.
+void Scatter_Symmetric(std::span<double> system, const Pattern_View& pattern, std::span<const int> equations,
                        std::span<const double> upper);
 
 /// Adds a packed element matrix m over its corners' equations.
-void Scatter_Packed(std::span<double> system, std::span<const int> diagonals, const Corner_Equations& equations,
+void Scatter_Packed(std::span<double> system, const Pattern_View& pattern, const Corner_Equations& equations,
                     const Packed_Matrix& m);
 
 /// Adds a(k) + w · b(k), as a capacity and a weighted conductivity in one pass.
-void Scatter_Packed(std::span<double> system, std::span<const int> diagonals, const Corner_Equations& equations,
+void Scatter_Packed(std::span<double> system, const Pattern_View& pattern, const Corner_Equations& equations,
                     const Packed_Matrix& a, double w, const Packed_Matrix& b);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <stdexcept>
 
 QString Control_Name(const QString& name, int index) { return name + "_" + QString::number(index); }
@@ -35,6 +36,18 @@ QLabel* Make_Label(QWidget* parent, const QString& name, const QString& caption)
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
+}
+
+std::pair<QWidget*, Option_Group*> Option_Column(QWidget* parent, const QString& frame_name, const QString& group_name,
+                                                 std::initializer_list<const char*> captions) {
+    auto* frame = new QWidget(parent);
+    frame->setObjectName(frame_name);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* group = new Option_Group(frame, group_name);
+    int index = 0;
+    for (const char* caption : captions) column->addWidget(group->Add(index++, caption));
+    return {frame, group};
 }
 
 Option_Group::Option_Group(QWidget* parent, const QString& name) : QObject(parent), parent_(parent), name_(name) {

@@ -60,6 +60,11 @@ private:
     QButtonGroup group_;
 };
 
+/// A borderless frame of that name holding a group's options one under
+/// another, with the indexes 0, 1, ... in the order of the captions.
+std::pair<QWidget*, Option_Group*> Option_Column(QWidget* parent, const QString& frame_name, const QString& group_name,
+                                                 std::initializer_list<const char*> captions);
+
 /// A check box whose Click follows every change of its value.
 class Check_Box : public QCheckBox {
     Q_OBJECT

@@ -106,5 +106,16 @@ void Unload_Form() {
     if (F* form = Loaded_Form<F>()) form->Unload();
 }
 
+/// What a menu entry that opens a dialog does: loads the form, fills it by
+/// its procedure and shows it modally, unless the filling unloaded it.
+template <class F, class Base>
+std::function<void()> Modal_Opener(void (Base::*fill)()) {
+    return [fill] {
+        F& form = Load_Form<F>();
+        (form.*fill)();
+        if (Loaded_Form<F>() == &form && !form.Unloaded()) form.Show_Modal();
+    };
+}
+
 /// Unloads every form that exists and deletes them now (a test's clean start).
 void Unload_All_Forms();

@@ -1,6 +1,7 @@
 #include "ui/grid.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QResizeEvent>
 #include <stdexcept>
 
@@ -82,6 +83,13 @@ void Grid::Set_Text_Matrix(int row, int col, const QString& text) {
         cell->setText(text);
     } else {
         corner_ = text;
+        if (!corner_label_) {
+            corner_label_ = new QLabel(this);
+            corner_label_->setAlignment(Qt::AlignCenter);
+            corner_label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        corner_label_->setText(text);
+        updateGeometries();
     }
 }
 
@@ -155,6 +163,16 @@ void Grid::Follow_Cell() {
 void Grid::scrollContentsBy(int dx, int dy) {
     QTableWidget::scrollContentsBy(dx, dy);
     Follow_Cell();
+}
+
+void Grid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    if (!corner_label_) return;
+    // The corner button draws no text of its own.
+    bool shown = horizontalHeader()->isVisible() && verticalHeader()->isVisible();
+    corner_label_->setGeometry(frameWidth(), frameWidth(), verticalHeader()->width(), horizontalHeader()->height());
+    corner_label_->setVisible(shown && !corner_.isEmpty());
+    corner_label_->raise();
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {

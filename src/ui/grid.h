@@ -6,6 +6,8 @@
 
 #include <QTableWidget>
 
+class QLabel;
+
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
@@ -51,6 +53,7 @@ signals:
 
 protected:
     void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -65,4 +68,5 @@ private:
     int editor_col_ = 1;
     bool editor_shown_ = false;
     QString corner_;
+    QLabel* corner_label_ = nullptr;  // the corner's caption, over the corner button
 };

@@ -41,7 +41,8 @@ Property_Dialog::Property_Dialog(const QString& name, int form_number, const QSt
 QGridLayout* Property_Dialog::Box_Grid() {
     if (!box_grid_) {
         box_grid_ = new QGridLayout;
-        box_grid_->setColumnStretch(0, 1);
+        // Spare width goes right of the units, so that each box stands beside its caption.
+        box_grid_->setColumnStretch(3, 1);
         body_->addLayout(box_grid_);
     }
     return box_grid_;

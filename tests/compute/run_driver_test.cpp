@@ -12,6 +12,7 @@
 #include "compute/run_driver.h"
 #include "compute_fixture.h"
 #include "support/recorded_changes.h"
+#include "support/solver_switch.h"
 
 namespace fs = std::filesystem;
 
@@ -295,31 +296,39 @@ TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree)
 TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
     // The end face, one element deep, held sideways by its one segment: the
     // strip is free to slide up and down and to turn. A long strip neither
-    // wanders off beyond 10000 mm nor passes for supported.
+    // wanders off beyond 10000 mm nor passes for supported, and the sparse
+    // Cholesky says what the skyline says.
     for (int nx : {2, 12, 60}) {
-        Reset_State();
-        results.Result_Folder = folder.Path();
-        project.Output_File = "run.res";
-        Add_Material("Concrete");
-        Make_Grid(nx, 1, 1000, "Concrete");
-        Cool_Top(nx, 1, 10);
-        One_Period(8, 2, 1, 8);
-        Make_Mechanical(1, 3.0, 40);
-        project.Mech_Included = true;
-        project.Mesh_Supports = Numbered({Support_Record{}});
-        project.Mesh_Supports[1].Node_1 = Node(nx, 0, 1);
-        project.Mesh_Supports[1].Node_2 = Node(nx, 0, 0);
-        project.Mesh_Supports[1].Angle = 180;
-        project.Num_Mesh_Supports = 1;
-        host.Messages.clear();
-        Recorded<Run_Iteration> iterations;
-        EXPECT_EQ(Run_Computation(), Run_End::Stopped) << nx;
-        ASSERT_EQ(host.Messages.size(), 1u) << nx << testing::PrintToString(host.Texts());
-        EXPECT_TRUE(host.Messages[0].Text.starts_with("The supports leave the structure free to move at node "))
-            << host.Messages[0].Text;
-        EXPECT_EQ(iterations.Count(), 0) << nx;
-        EXPECT_TRUE(run.Stop_Run);
-        EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1) << nx;
+        std::vector<std::string> said;
+        for (int sparse_from : {1 << 30, 1}) {
+            Solver_Switch_Scope solvers(sparse_from);
+            Reset_State();
+            results.Result_Folder = folder.Path();
+            project.Output_File = "run.res";
+            Add_Material("Concrete");
+            Make_Grid(nx, 1, 1000, "Concrete");
+            Cool_Top(nx, 1, 10);
+            One_Period(8, 2, 1, 8);
+            Make_Mechanical(1, 3.0, 40);
+            project.Mech_Included = true;
+            project.Mesh_Supports = Numbered({Support_Record{}});
+            project.Mesh_Supports[1].Node_1 = Node(nx, 0, 1);
+            project.Mesh_Supports[1].Node_2 = Node(nx, 0, 0);
+            project.Mesh_Supports[1].Angle = 180;
+            project.Num_Mesh_Supports = 1;
+            host.Messages.clear();
+            Recorded<Run_Iteration> iterations;
+            EXPECT_EQ(Run_Computation(), Run_End::Stopped) << nx;
+            EXPECT_EQ(run.Mech_Pattern().Sparse(), sparse_from == 1) << nx;
+            ASSERT_EQ(host.Messages.size(), 1u) << nx << testing::PrintToString(host.Texts());
+            EXPECT_TRUE(host.Messages[0].Text.starts_with("The supports leave the structure free to move at node "))
+                << host.Messages[0].Text;
+            said.push_back(host.Messages[0].Text);
+            EXPECT_EQ(iterations.Count(), 0) << nx;
+            EXPECT_TRUE(run.Stop_Run);
+            EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1) << nx;
+        }
+        EXPECT_EQ(said[1], said[0]) << nx;
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "conditions/forms/condition_dialogs.h"
 #include "conditions/forms/condition_windows.h"
 #include "design_panel_fixture.h"
 #include "objects/forms/frmFunction.h"
@@ -18,7 +17,6 @@ class Dialogs_From_Menus : public Design_Panel {
 protected:
     void SetUp() override {
         Design_Panel::SetUp();
-        Connect_Condition_Dialogs();
         Connect_Condition_Windows();
         Connect_Function_Editor();
         Connect_Object_Dialogs();

@@ -22,6 +22,7 @@
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "numerics/skyline_solver.h"
+#include "numerics/system_solver.h"
 
 class Mech_Test : public ::testing::Test {
 protected:
@@ -186,8 +187,7 @@ public:
         Factorize();
         for (int iteration = 1; iteration <= 2000; ++iteration) {
             Out_Of_Balance_Forces();
-            Skyline_Solve(run.System_Matrix.All(), run.Mech_Rhs.All(), run.Num_Mech_Equations,
-                          run.Mech_Diagonals.All());
+            solver_.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
             double e = 0, d = 0;
             for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
                 run.Displacements[i] += run.Mech_Rhs[i];
@@ -208,13 +208,12 @@ public:
         return 0;
     }
 
-    static void Factorize() {
-        ASSERT_TRUE(Skyline_Factorize(run.System_Matrix.All(), run.Num_Mech_Equations, run.Mech_Diagonals.All()));
-    }
+    void Factorize() { ASSERT_EQ(solver_.Factorize(run.System_Matrix.All(), run.Mech_Pattern()), 0); }
 
     static const Gauss_Point_State& Point(int element, int k) { return run.Gauss_States[element].Point[k]; }
     static double Ux(int node) { return run.Displacements[run.Mech_Dof_Map[2 * node - 1]]; }
     static double Uy(int node) { return run.Displacements[run.Mech_Dof_Map[2 * node]]; }
 
     double time_ = 0;
+    System_Solver solver_;
 };

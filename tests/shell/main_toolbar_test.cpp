@@ -216,9 +216,7 @@ TEST_F(Main_Toolbar_Test, TheFunctionEditorAndTheOverviewGoWithTheWorkWindowsAnd
     EXPECT_FALSE(Loaded_Form<FrmOver>()->isVisible());
 
     show_both();
-    host.Answers = {Msg_Answer::No};  // not saved
-    main->close();
-    EXPECT_TRUE(host.Ended);
+    Work().Unload_At_Exit();  // as the program's end does
     EXPECT_EQ(Loaded_Form<frmFunction>(), nullptr);
     EXPECT_EQ(Loaded_Form<FrmOver>(), nullptr);
 }

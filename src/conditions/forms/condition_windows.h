@@ -1,5 +1,6 @@
 #pragma once
-// Connects the border, prescribed-temperature and out-of-plane dialogs to the
-// design panel that opens them.
+// Connects every condition dialog to the design panel that opens it: the
+// border, prescribed-temperature, support, load and circuit dialogs from its
+// menus, the out-of-plane dialog from its mode button.
 
 void Connect_Condition_Windows();

@@ -59,13 +59,9 @@ frmCircuit::frmCircuit() : Property_Dialog("frmCircuit", 5, "Cooling circuit pro
     Add_Box({"Text1_4", "Label53", "Until: [hours]:", 0, 8, 1, ""}, c.Active_Until,
             Refuse_When([](double x) { return x <= Edit().Active_From; }, "Start period >= end period "));
 
-    auto* frame9 = new QWidget(this);
-    frame9->setObjectName("Frame9");
-    auto* inlet = new QVBoxLayout(frame9);
-    inlet->setContentsMargins(0, 0, 0, 0);
-    Option4 = new Option_Group(frame9, "Option4");
-    inlet->addWidget(Option4->Add(0, "Connected to temperature function"));
-    inlet->addWidget(Option4->Add(1, "Connected to outlet (closed circuit)"));
+    QWidget* frame9;
+    std::tie(frame9, Option4) = Option_Column(this, "Frame9", "Option4", {"Connected to temperature function",
+                                                                          "Connected to outlet (closed circuit)"});
     QGridLayout* grid = Box_Grid();
     grid->addWidget(frame9, grid->rowCount(), 0, 1, 3);
 

@@ -19,13 +19,7 @@ constexpr double Line_To_Imperial = 836127.36 / Newton_In_Lbf;  // MPa to lbf/yd
 }  // namespace
 
 Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& caption, bool point)
-    : Property_Dialog(name, form_number, caption), point_(point) {
-    auto* top = new QGridLayout;
-    top->addWidget(Make_Label(this, "Label1", point ? "Point load no:" : "Line load no:"), 0, 0, Qt::AlignTop);
-    List1 = new List_Box(this, "List1");
-    List1->setMaximumHeight(Pixels(645) + 20);
-    top->addWidget(List1, 0, 1);
-    Body()->addLayout(top);
+    : Item_Dialog(name, form_number, caption, point ? "Point load no:" : "Line load no:"), point_(point) {
 
     QGridLayout* grid = Box_Grid();
     if (point) {
@@ -34,17 +28,12 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
     }
     Add_Box({"Text1_2", "Label2_2", "Angle [Degr.]", 0, 9, 4, ""}, Load_Edit.Angle);
     if (!point) {
-        auto* frame1 = new QWidget(this);
-        frame1->setObjectName("Frame1");
-        auto* options = new QVBoxLayout(frame1);
-        options->setContentsMargins(0, 0, 0, 0);
-        Option1 = new Option_Group(frame1, "Option1");
-        options->addWidget(Option1->Add(0, "Global"));
-        options->addWidget(Option1->Add(1, "Local"));
+        QWidget* frame1;
+        std::tie(frame1, Option1) = Option_Column(this, "Frame1", "Option1", {"Global", "Local"});
         grid->addWidget(frame1, grid->rowCount(), 1);
         connect(Option1, &Option_Group::Click, this, [this](int) {
             Load_Edit.Global = Option1->Value() == 0;
-            Show_Load();
+            Show_Item();
         });
     }
     Add_Box({"Text1_3", "Label3_0", "Present from  [hours]: ", 0, 14, 6, ""}, Load_Edit.Present_From);
@@ -66,6 +55,7 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
     Frame3->setObjectName("Frame3");
     auto* function = new QGridLayout(Frame3);
     function->setContentsMargins(16, 0, 0, 0);
+    function->setColumnStretch(3, 1);
     Add_Function_Box({"Text1_7", "Label4_1", "No", 0, 5, 0}, Function_Kind::Load, Load_Edit.Load_Function, function, 0);
     function->addWidget(Add_Show_Button("Command2", Function_Kind::Load, [this] { return Load_Edit.Load_Function; }),
                         1, 1);
@@ -73,13 +63,9 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
     Label5 = findChild<QLabel*>("Label5");
     grid->addWidget(Frame3, grid->rowCount(), 0, 1, 3);
 
-    Command3 = new Button(this, "Command3", "Delete selected load");
-    Body()->addWidget(Command3, 0, Qt::AlignHCenter);
-    Add_Buttons();
+    Add_Delete_And_Buttons("Delete selected load");
 
-    connect(List1, &List_Box::Click, this, &Load_Dialog::List1_Click);
     connect(Option14, &Option_Group::Click, this, [this](int) { Mode_Chosen(); });
-    connect(Command3, &QPushButton::clicked, this, &Load_Dialog::Delete_Load);
 }
 
 NumberBox* Load_Dialog::Intensity_Box(const char* name, double& field, int decimals, QGridLayout* grid, int row) {
@@ -100,20 +86,13 @@ int& Load_Dialog::Count() const { return point_ ? project.Num_Point_Loads : proj
 int& Load_Dialog::Actual() const { return point_ ? editor.Actual_Point_Load : editor.Actual_Line_Load; }
 List<Load_Record>& Load_Dialog::Items() const { return point_ ? project.Point_Loads : project.Line_Loads; }
 
-void Load_Dialog::Set_Load() {
-    if (Fill_Item_List(List1, Count(), Actual())) return;
-    Announce(Design_Changed{});
-    Unload();
+bool Load_Dialog::Load_Current() {
+    return Fill(Load_Edit, [this] { return Current(Items(), Actual()); });
 }
 
-void Load_Dialog::List1_Click() {
-    Actual() = List1->List_Index() + 1;
-    if (!Fill(Load_Edit, [this] { return Current(Items(), Actual()); })) return;
-    Show_Load();
-    Announce(Design_Changed{});
-}
+bool Load_Dialog::Delete_Current() { return Delete_Item(Items(), Count(), Actual()); }
 
-void Load_Dialog::Show_Load() {
+void Load_Dialog::Show_Item() {
     bool si = settings.SI_Units;
     const char* unit = point_ ? (si ? "[N/mm]" : "[lbf/yd]") : (si ? "[MPa]" : "[lbf/yd2]");
     Option14->Option(0)->setText(QString("Value ") + unit);
@@ -138,13 +117,7 @@ void Load_Dialog::Mode_Chosen() {
     if (mode < 0) return;
     Load_Edit.Use_Function = mode == 2;
     Load_Edit.Use_Level = mode == 1;
-    Show_Load();
-}
-
-void Load_Dialog::Stored(bool) { Announce(Design_Changed{}); }
-
-void Load_Dialog::Delete_Load() {
-    if (Delete_Item(Items(), Count(), Actual())) Set_Load();
+    Show_Item();
 }
 
 frmLoadL::frmLoadL() : Load_Dialog("frmLoadL", 14, "Line load properties", false) {}

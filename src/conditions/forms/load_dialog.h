@@ -6,38 +6,36 @@
 
 #include "model/records.h"
 
-class QGridLayout;
-#include "ui/property_dialog.h"
+#include "conditions/forms/item_dialog.h"
 
-class Load_Dialog : public Property_Dialog {
+class QGridLayout;
+
+class Load_Dialog : public Item_Dialog {
     Q_OBJECT
 public:
     /// Fills the list and shows the current load; unloads when there is none.
-    void Set_Load();
+    void Set_Load() { Set_Items(); }
 
     Load_Record Load_Edit;           // the work copy
-    List_Box* List1;
     Option_Group* Option1 = nullptr; // line loads: 0 "Global", 1 "Local"
     Option_Group* Option14;          // 0 constant value, 1 water level, 2 function
     QWidget* Frame3;                 // the load function and its factor
     QLabel* Label5;                  // "Factor [...]"
-    Button* Command3;                // "Delete selected load"
 
     /// The shown value of an intensity per unit of the kind [N/mm or MPa].
     double Shown_Intensity(double si) const;
 
 protected:
     Load_Dialog(const QString& name, int form_number, const QString& caption, bool point);
-    void Stored(bool closing) override;
+    int& Count() const override;
+    int& Actual() const override;
+    bool Load_Current() override;
+    void Show_Item() override;
+    bool Delete_Current() override;
 
 private:
-    int& Count() const;
-    int& Actual() const;
     List<Load_Record>& Items() const;
-    void List1_Click();
-    void Show_Load();
     void Mode_Chosen();
-    void Delete_Load();
     NumberBox* Intensity_Box(const char* name, double& field, int decimals, QGridLayout* grid, int row);
 
     bool point_;

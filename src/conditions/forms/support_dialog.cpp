@@ -22,13 +22,7 @@ QFrame* Rule(QWidget* parent) {
 }  // namespace
 
 Support_Dialog::Support_Dialog(const QString& name, int form_number, const QString& caption, bool point)
-    : Property_Dialog(name, form_number, caption), point_(point) {
-    auto* top = new QGridLayout;
-    top->addWidget(Make_Label(this, "Label1", point ? "Point support no:" : "Line support no:"), 0, 0, Qt::AlignTop);
-    List1 = new List_Box(this, "List1");
-    List1->setMaximumHeight(Pixels(645) + 20);
-    top->addWidget(List1, 0, 1);
-    Body()->addLayout(top);
+    : Item_Dialog(name, form_number, caption, point ? "Point support no:" : "Line support no:"), point_(point) {
     Body()->addWidget(Rule(this));
 
     QGridLayout* grid = Box_Grid();
@@ -42,29 +36,19 @@ Support_Dialog::Support_Dialog(const QString& name, int form_number, const QStri
     }
     Add_Box({name_of(), "Label2_2", "Angle [Degr.]", 0, 9, 4, ""}, Support_Edit.Angle);
     if (!point) {
-        auto* frame4 = new QWidget(this);
-        frame4->setObjectName("Frame4");
-        auto* options = new QVBoxLayout(frame4);
-        options->setContentsMargins(0, 0, 0, 0);
-        Option2 = new Option_Group(frame4, "Option2");
-        options->addWidget(Option2->Add(0, "Global"));
-        options->addWidget(Option2->Add(1, "Local"));
+        QWidget* frame4;
+        std::tie(frame4, Option2) = Option_Column(this, "Frame4", "Option2", {"Global", "Local"});
         grid->addWidget(frame4, grid->rowCount(), 0);
         connect(Option2, &Option_Group::Click, this, [this](int) {
             Support_Edit.Global = Option2->Value() == 0;
-            Show_Support();
+            Show_Item();
         });
     }
     Add_Box({name_of(), "Label3_0", "Present from  [hours]: ", 0, 14, 6, ""}, Support_Edit.Present_From);
     Add_Box({name_of(), "Label3_1", "Until              [hours]: ", 0, 14, 6, ""}, Support_Edit.Present_Until);
 
-    auto* frame1 = new QWidget(this);
-    frame1->setObjectName("Frame1");
-    auto* fixing = new QVBoxLayout(frame1);
-    fixing->setContentsMargins(0, 0, 0, 0);
-    Option1 = new Option_Group(frame1, "Option1");
-    fixing->addWidget(Option1->Add(0, "Fixed"));
-    fixing->addWidget(Option1->Add(1, "Spring"));
+    QWidget* frame1;
+    std::tie(frame1, Option1) = Option_Column(this, "Frame1", "Option1", {"Fixed", "Spring"});
     int spring_row = grid->rowCount();
     grid->addWidget(frame1, spring_row, 0, 2, 1, Qt::AlignTop);
 
@@ -98,46 +82,34 @@ Support_Dialog::Support_Dialog(const QString& name, int form_number, const QStri
     Check1[1] = new Check_Box(this, "Check1_1", "Offset");
     grid->addWidget(Check1[1], function_row + 1, 0);
 
-    Command3 = new Button(this, "Command3", "Delete selected support");
-    Body()->addWidget(Command3, 0, Qt::AlignHCenter);
-    Add_Buttons();
+    Add_Delete_And_Buttons("Delete selected support");
 
-    connect(List1, &List_Box::Click, this, &Support_Dialog::List1_Click);
     connect(Option1, &Option_Group::Click, this, [this](int) {
         Support_Edit.Is_Fixed = Option1->Value() == 0;
         Support_Edit.Is_Spring = !Support_Edit.Is_Fixed;
-        Show_Support();
+        Show_Item();
     });
     connect(Check1[0], &Check_Box::Click, this, [this] {
         Support_Edit.Has_Displacement_Function = Check1[0]->Value() == 1;
-        Show_Support();
+        Show_Item();
     });
     connect(Check1[1], &Check_Box::Click, this, [this] {
         Support_Edit.Offset = Check1[1]->Value() == 1;
-        Show_Support();
+        Show_Item();
     });
-    connect(Command3, &QPushButton::clicked, this, &Support_Dialog::Delete_Support);
 }
 
 int& Support_Dialog::Count() const { return point_ ? project.Num_Point_Supports : project.Num_Line_Supports; }
 int& Support_Dialog::Actual() const { return point_ ? editor.Actual_Point_Support : editor.Actual_Line_Support; }
 List<Support_Record>& Support_Dialog::Items() const { return point_ ? project.Point_Supports : project.Line_Supports; }
 
-void Support_Dialog::Set_Support() {
-    if (Fill_Item_List(List1, Count(), Actual())) return;
-    Announce(Design_Changed{});
-    Unload();
+bool Support_Dialog::Load_Current() {
+    return Fill(Support_Edit, [this] { return Current(Items(), Actual()); });
 }
 
-void Support_Dialog::List1_Click() {
-    Actual() = List1->List_Index() + 1;
-    // Unapplied changes of the support shown before go without a question.
-    if (!Fill(Support_Edit, [this] { return Current(Items(), Actual()); })) return;
-    Show_Support();
-    Announce(Design_Changed{});
-}
+bool Support_Dialog::Delete_Current() { return Delete_Item(Items(), Count(), Actual()); }
 
-void Support_Dialog::Show_Support() {
+void Support_Dialog::Show_Item() {
     Refill_Boxes();
     const Support_Record& s = Support_Edit;
     if (Option2) Option2->Set_Value(s.Global ? 0 : 1);
@@ -146,12 +118,6 @@ void Support_Dialog::Show_Support() {
     Check1[0]->Set_Value(s.Has_Displacement_Function);
     Frame3->setVisible(s.Has_Displacement_Function);
     Check1[1]->Set_Value(s.Offset);
-}
-
-void Support_Dialog::Stored(bool) { Announce(Design_Changed{}); }
-
-void Support_Dialog::Delete_Support() {
-    if (Delete_Item(Items(), Count(), Actual())) Set_Support();
 }
 
 frmSupportL::frmSupportL() : Support_Dialog("frmSupportL", 23, "Line support properties", false) {}

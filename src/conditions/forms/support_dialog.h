@@ -6,34 +6,31 @@
 // between global and local direction.
 
 #include "model/records.h"
-#include "ui/property_dialog.h"
+#include "conditions/forms/item_dialog.h"
 
-class Support_Dialog : public Property_Dialog {
+class Support_Dialog : public Item_Dialog {
     Q_OBJECT
 public:
     /// Fills the list and shows the current support; unloads when there is none.
-    void Set_Support();
+    void Set_Support() { Set_Items(); }
 
     Support_Record Support_Edit;  // the work copy
-    List_Box* List1;
     Option_Group* Option1;        // 0 "Fixed", 1 "Spring"
     Option_Group* Option2 = nullptr;  // line supports: 0 "Global", 1 "Local"
     QWidget* Frame2;              // the spring function, for a spring only
     QWidget* Frame3;              // the displacement function, while "Function:" is ticked
     Check_Box* Check1[2];         // 0 "Function:", 1 "Offset"
-    Button* Command3;             // "Delete selected support"
 
 protected:
     Support_Dialog(const QString& name, int form_number, const QString& caption, bool point);
-    void Stored(bool closing) override;
+    int& Count() const override;
+    int& Actual() const override;
+    bool Load_Current() override;
+    void Show_Item() override;
+    bool Delete_Current() override;
 
 private:
-    int& Count() const;
-    int& Actual() const;
     List<Support_Record>& Items() const;
-    void List1_Click();
-    void Show_Support();
-    void Delete_Support();
 
     bool point_;
 };

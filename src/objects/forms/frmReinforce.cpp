@@ -16,6 +16,7 @@ frmReinforce::frmReinforce() : Property_Dialog("frmReinforce", 21, "Reinforcemen
     List2->setMaximumHeight(Pixels(900));
     top->addWidget(List2, 1, 0);
     Combo19 = new Combo_Box(this, "Combo19");
+    Combo19->setMinimumWidth(Pixels(1575));  // a material's name, not an empty box
     top->addWidget(Combo19, 1, 1, Qt::AlignTop);
     Body()->addLayout(top);
 

@@ -27,21 +27,9 @@ void Select_Material(Combo_Box& list, const std::string& name) {
 
 void Connect_Object_Dialogs() {
     Design_Dialogs& d = Design_Dialog();
-    d.frmMacroProp = [] {
-        frmMacroProp& form = Load_Form<frmMacroProp>();
-        form.Set_Macro_list();
-        if (!form.Unloaded()) form.Show_Modal();
-    };
-    d.frmNode = [] {
-        frmNode& form = Load_Form<frmNode>();
-        form.Set_Node_List();
-        if (!form.Unloaded()) form.Show_Modal();
-    };
-    d.frmReinforce = [] {
-        frmReinforce& form = Load_Form<frmReinforce>();
-        form.Set_Reinforce();
-        if (!form.Unloaded()) form.Show_Modal();
-    };
+    d.frmMacroProp = Modal_Opener<frmMacroProp>(&frmMacroProp::Set_Macro_list);
+    d.frmNode = Modal_Opener<frmNode>(&frmNode::Set_Node_List);
+    d.frmReinforce = Modal_Opener<frmReinforce>(&frmReinforce::Set_Reinforce);
     d.frmInterface = [] {
         frmInterface& form = Load_Form<frmInterface>();
         form.show();

@@ -1,7 +1,6 @@
 #include "shell/forms/startup.h"
 
 #include "compute/forms/run_windows.h"
-#include "conditions/forms/condition_dialogs.h"
 #include "conditions/forms/condition_windows.h"
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmGraf.h"
@@ -18,7 +17,6 @@ void Connect_Work_Windows() {
     Connect_Mesh_Windows();
     Connect_Result_Windows();
     Connect_Design_Windows();
-    Connect_Condition_Dialogs();
     Connect_Material_Viewer();
     Connect_Condition_Windows();
     Connect_Function_Editor();

@@ -1,0 +1,43 @@
+#pragma once
+// The supernodal Cholesky factorisation of systems over a sparse pattern, with
+// a fill-reducing ordering. The ordering and the symbolic factorisation are
+// made once per pattern; each matrix then only costs its numbers. The library
+// works on one thread: its dense kernels are small for a plane mesh and would
+// only slow down with more.
+
+#include <memory>
+#include <span>
+
+#include "numerics/matrix_pattern.h"
+
+class Sparse_Cholesky {
+public:
+    Sparse_Cholesky();
+    ~Sparse_Cholesky();
+    Sparse_Cholesky(const Sparse_Cholesky&) = delete;
+    Sparse_Cholesky& operator=(const Sparse_Cholesky&) = delete;
+
+    /// Orders the equations and lays out the factors of the pattern, whose
+    /// storage must outlive the factorisations made with it.
+    void Analyse(const Pattern_View& pattern);
+    bool Analysed() const;
+
+    /// Factorises A, the values at the analysed pattern's addresses, leaving A
+    /// as it is. True when every pivot is positive and greater than `fraction`
+    /// of its column's diagonal (the factors are then valid); false when one
+    /// is not, the library cannot go on, or a value is not finite.
+    [[nodiscard]] bool Factorize(std::span<const double> A, double fraction);
+
+    /// Solves with the factors of a successful Factorize: V[1..N] holds the
+    /// right-hand side and receives the solution; V[0] is left alone.
+    void Solve(std::span<double> V) const;
+
+    /// What the analysis found: entries of the factor and floating-point
+    /// operations of one factorisation.
+    double Factor_Entries() const;
+    double Factor_Flops() const;
+
+private:
+    struct Library;
+    std::unique_ptr<Library> lib_;
+};

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include "base/scripted_host.h"
+#include "numerics/matrix_pattern.h"
+#include "numerics/skyline_profile.h"
+#include "numerics/system_solver.h"
+
+namespace {
+
+// Three equations; 1 and 3 share nothing, so the sparse pattern leaves (1, 3) out.
+Node_Groups Chain() {
+    Node_Groups g;
+    g.Add({1, 2});
+    g.Add({2, 3});
+    return g;
+}
+
+struct Both {
+    List<int> profile_d, profile_rows, sparse_d, sparse_rows;
+    Both() {
+        Set_System_Pattern(3, Chain(), 1 << 30, profile_d, profile_rows);
+        Set_System_Pattern(3, Chain(), 1, sparse_d, sparse_rows);
+    }
+    Pattern_View Profile() const { return {profile_d.All()}; }
+    Pattern_View Sparse() const { return {sparse_d.All(), sparse_rows.All()}; }
+};
+
+/// The matrix [[a, b, 0], [b, c, e], [0, e, f]] over the pattern.
+std::vector<double> Matrix(const Pattern_View& p, std::vector<double> v) {
+    std::vector<double> A(static_cast<std::size_t>(p.Length()) + 1, 0.0);
+    A[Entry_Address(p, 1, 1)] = v[0];
+    A[Entry_Address(p, 1, 2)] = v[1];
+    A[Entry_Address(p, 2, 2)] = v[2];
+    A[Entry_Address(p, 2, 3)] = v[3];
+    A[Entry_Address(p, 3, 3)] = v[4];
+    return A;
+}
+
+}  // namespace
+
+TEST(Matrix_Pattern, TheCheckedAddressRefusesWhatThePatternDoesNotHold) {
+    Both both;
+    EXPECT_EQ(std::vector<int>(both.sparse_d.All().begin(), both.sparse_d.All().end()), (std::vector<int>{0, 1, 3, 5}));
+    EXPECT_EQ(std::vector<int>(both.sparse_rows.All().begin() + 1, both.sparse_rows.All().end()),
+              (std::vector<int>{1, 1, 2, 2, 3}));
+    EXPECT_TRUE(both.profile_rows.Empty());
+    for (const Pattern_View& p : {both.Profile(), both.Sparse()}) {
+        EXPECT_EQ(Entry_Address(p, 2, 1), Entry_Address(p, 1, 2));
+        EXPECT_EQ(Entry_Address(p, 3, 3), p.Diagonals[3]);
+        for (auto [a, b] : {std::pair{0, 1}, std::pair{1, 4}, std::pair{-1, -1}})
+            EXPECT_THROW((void)Entry_Address(p, a, b), std::out_of_range) << a << ", " << b;
+    }
+    // (1, 3): outside the profile's column 3 (height 2) and outside the sparse pattern.
+    EXPECT_THROW((void)Entry_Address(both.Profile(), 1, 3), std::out_of_range);
+    EXPECT_THROW((void)Entry_Address(both.Sparse(), 3, 1), std::out_of_range);
+    std::vector<double> A(6, 0.0);
+    EXPECT_THROW(Scatter_Symmetric(A, both.Sparse(), std::vector<int>{1, 3}, std::vector<double>{1, 1, 1}),
+                 std::out_of_range);
+}
+
+TEST(System_Solver, BothSolversGiveTheSameVerdictAndMessage) {
+    struct Case {
+        const char* name;
+        std::vector<double> values;  // a, b, c, e, f
+        double fraction;
+        int verdict;
+        bool message;
+    };
+    double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<Case> cases = {
+        {"positive definite", {4, 1, 3, 1, 2}, 1e-10, 0, false},
+        {"negative definite passes", {-4, 1, -3, 1, -2}, 1e-10, 0, false},
+        {"singular: the last pivot is zero", {1, 1, 2, 1, 1}, 0, 3, false},
+        {"dependent but for rounding", {1, 1, 2, 1, 1 + 1e-14}, 1e-10, 3, false},
+        {"weak but above the fraction", {1, 1, 2, 1, 1 + 1e-6}, 1e-10, 0, false},
+        {"not a number", {4, 1, nan, 1, 2}, 1e-10, -1, true},
+    };
+    Both both;
+    for (const Case& c : cases) {
+        std::vector<std::vector<double>> solutions;
+        for (const Pattern_View& p : {both.Profile(), both.Sparse()}) {
+            Scripted_Host host;
+            Host_Scope scope(host);
+            std::vector<double> A = Matrix(p, c.values);
+            System_Solver solver;
+            EXPECT_EQ(solver.Factorize(A, p, c.fraction), c.verdict) << c.name << (p.Sparse() ? ", sparse" : "");
+            EXPECT_EQ(host.Messages.size(), c.message ? 1u : 0u) << c.name;
+            if (c.message) EXPECT_EQ(host.Messages[0].Text, "Error division by zero in solver");
+            if (c.verdict != 0) continue;
+            std::vector<double> v = {0, 1, 2, 3};
+            solver.Solve(A, v);
+            solutions.push_back(v);
+        }
+        if (solutions.size() != 2) continue;
+        // [[a, b, 0], [b, c, e], [0, e, f]] · x = (1, 2, 3), within the rounding of a condition up to 1e6
+        const std::vector<double>& m = c.values;
+        for (const std::vector<double>& x : solutions) {
+            EXPECT_NEAR(m[0] * x[1] + m[1] * x[2], 1, 1e-9) << c.name;
+            EXPECT_NEAR(m[1] * x[1] + m[2] * x[2] + m[3] * x[3], 2, 1e-9) << c.name;
+            EXPECT_NEAR(m[3] * x[2] + m[4] * x[3], 3, 1e-9) << c.name;
+        }
+    }
+}
+
+TEST(System_Solver, ASparseMatrixIsLeftAsAssembledAndRefactorisedOverTheSameAnalysis) {
+    Both both;
+    Pattern_View p = both.Sparse();
+    System_Solver solver;
+    for (double scale : {1.0, 2.0}) {
+        std::vector<double> A = Matrix(p, {4 * scale, 1, 3 * scale, 1, 2 * scale});
+        std::vector<double> kept = A;
+        ASSERT_EQ(solver.Factorize(A, p), 0);
+        EXPECT_EQ(A, kept);
+        std::vector<double> v = {0, 4 * scale + 1, 1 + 3 * scale + 1, 1 + 2 * scale};  // x = (1, 1, 1)
+        solver.Solve(A, v);
+        for (int i = 1; i <= 3; ++i) EXPECT_NEAR(v[i], 1, 1e-14) << scale;
+    }
+}
