@@ -136,7 +136,6 @@ void Add_Prescribed_Points(std::span<const double> base, double t) {
 void Add_Pipe_Walls(const Profile_Matrix& K, double w) {
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
-        const Circuit_State& state = run.Circuit_States[c];
         if (!Circuit_Active(circuit, run.Mid_Time)) continue;
         for (int j = 1; j <= circuit.Num_Pipes; ++j)
             for (int k = 1; k <= 8; ++k) {

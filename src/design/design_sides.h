@@ -3,9 +3,6 @@
 // border or interface made or picked there, the bar under the mouse, and the
 // bar drawn by a drag. The tested point is (Snap_X, Snap_Y).
 
-/// The corner after corner k of a quadrilateral: 4 is followed by 1.
-inline int Next_Corner(int k) { return k % 4 + 1; }
-
 /// Whether the tested point lies on the segment between two design nodes:
 /// within Pick_Tolerance pixels of its line and strictly between its ends.
 bool Point_Near_Side(int node_a, int node_b);

@@ -14,8 +14,6 @@ struct Point {
     double X, Y;
 };
 
-int Corner_After(int k, int steps) { return (k - 1 + steps) % 4 + 1; }
-
 /// An element round the pipe node, with the corner where the node sits.
 struct Slot {
     int Element = 0;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr double Segment_Tolerance = 0.001;  // [mm] new nodes on borders and interfaces, the closing check
 
-int Corner_After(int k, int steps) { return (k - 1 + steps) % 4 + 1; }
-
 struct Point {
     double X, Y;
 };

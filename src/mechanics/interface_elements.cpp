@@ -11,8 +11,6 @@
 
 namespace {
 
-int Next_Corner(int k) { return k % 4 + 1; }
-
 /// A mesh interface: what the file stores, and what the run finds for it.
 struct Joint {
     const Interface_Record& Record;

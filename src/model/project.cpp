@@ -142,7 +142,7 @@ bool Valid_Node(const Project_State& p, int n) { return n >= 1 && n <= p.Num_Nod
 
 }  // namespace
 
-void Restore_Mesh_Border_Hygral_Periods(Project_State& p) {
+void Restore_Mesh_Border_Conditions(Project_State& p) {
     for (int m = 1; m <= p.Num_Mesh_Borders; ++m) {
         Border_Record& mesh_border = p.Mesh_Borders[m];
         if (!Valid_Node(p, mesh_border.Node_1) || !Valid_Node(p, mesh_border.Node_2)) continue;
@@ -154,8 +154,10 @@ void Restore_Mesh_Border_Hygral_Periods(Project_State& p) {
             double ax = p.Design_Node_X[border.Node_1], ay = p.Design_Node_Y[border.Node_1];
             double bx = p.Design_Node_X[border.Node_2], by = p.Design_Node_Y[border.Node_2];
             if (On_Segment(n1.X, n1.Y, ax, ay, bx, by) && On_Segment(n2.X, n2.Y, ax, ay, bx, by)) {
-                mesh_border.Num_Hygral_Periods = border.Num_Hygral_Periods;
-                mesh_border.Hygral_Periods = border.Hygral_Periods;
+                int node_1 = mesh_border.Node_1, node_2 = mesh_border.Node_2;
+                mesh_border = border;
+                mesh_border.Node_1 = node_1;
+                mesh_border.Node_2 = node_2;
                 break;
             }
         }

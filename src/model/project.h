@@ -128,9 +128,11 @@ void Remember_Stored_Project();
 /// The project has no file that holds it: after New, or the open of an older file.
 void Forget_Stored_Project();
 
-/// Mesh borders are stored without their hygral periods: each takes them
-/// from the first design border whose line holds both its end nodes.
-void Restore_Mesh_Border_Hygral_Periods(Project_State& p);
+/// Mesh borders are stored without their hygral periods, and a design border
+/// edited after meshing and saved before a new mesh would leave them stale:
+/// each takes its conditions from the first design border whose line holds
+/// both its end nodes, as a new mesh would.
+void Restore_Mesh_Border_Conditions(Project_State& p);
 
 /// The one function of a kind that a new project holds.
 Time_Function Default_Time_Function(Function_Kind kind);

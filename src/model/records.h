@@ -23,6 +23,10 @@ inline bool Same_Point(double x1, double y1, double x2, double y2) {
     return dx < Node_Tolerance && dx > -Node_Tolerance && dy < Node_Tolerance && dy > -Node_Tolerance;
 }
 
+/// The corner `steps` places after corner k of a quadrilateral, counter-clockwise: 4 is followed by 1.
+inline int Corner_After(int k, int steps) { return (k - 1 + steps) % 4 + 1; }
+inline int Next_Corner(int k) { return Corner_After(k, 1); }
+
 // ---------------------------------------------------------------- design
 
 /// A quadrilateral design area with its material and the values its element takes.

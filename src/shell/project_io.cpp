@@ -143,7 +143,7 @@ void Take(Opened_Project& opened, const fs::path& file) {
     // Result names stay in the work directory, and older files have no results to show.
     p.Output_File = opened.Version < 108 ? "" : Bare_File_Name(p.Output_File, 4);
     Restore_Split_Position(p);
-    Restore_Mesh_Border_Hygral_Periods(p);
+    Restore_Mesh_Border_Conditions(p);
     project = std::move(p);
 
     view = opened.View;

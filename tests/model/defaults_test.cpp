@@ -210,7 +210,7 @@ TEST_F(Defaults, ViewDefaultsKeepTheTransformAndReset) {
     EXPECT_EQ(view.View_X0, 42);
 }
 
-TEST_F(Defaults, MeshBordersRegainTheHygralPeriodsOfTheirDesignBorder) {
+TEST_F(Defaults, MeshBordersTakeTheConditionsOfTheirDesignBorder) {
     Project_State& p = project;
     p.Num_Design_Nodes = 2;
     p.Design_Node_X = Numbered({0.0, 1000.0});
@@ -221,6 +221,8 @@ TEST_F(Defaults, MeshBordersRegainTheHygralPeriodsOfTheirDesignBorder) {
     design.Hygral_Periods[1].Transfer = 5e-8;
     design.Hygral_Periods.Add(Hygral_Period{});
     design.Num_Hygral_Periods = 2;
+    design.Thermal_Active = -1;
+    design.Thermal_Periods[1].Convection = 12.5;  // edited after the mesh was made
     p.Borders = Numbered({design});
     p.Num_Borders = 1;
     Node_Record a, b, off;
@@ -241,8 +243,12 @@ TEST_F(Defaults, MeshBordersRegainTheHygralPeriodsOfTheirDesignBorder) {
     p.Mesh_Borders = Numbered({piece, elsewhere});
     p.Num_Mesh_Borders = 2;
 
-    Restore_Mesh_Border_Hygral_Periods(p);
+    Restore_Mesh_Border_Conditions(p);
     EXPECT_EQ(p.Mesh_Borders[1].Num_Hygral_Periods, 2);
     EXPECT_EQ(p.Mesh_Borders[1].Hygral_Periods, design.Hygral_Periods);
+    EXPECT_EQ(p.Mesh_Borders[1].Thermal_Active, -1);
+    EXPECT_EQ(p.Mesh_Borders[1].Thermal_Periods, design.Thermal_Periods);
+    EXPECT_EQ(p.Mesh_Borders[1].Node_1, 1);
+    EXPECT_EQ(p.Mesh_Borders[1].Node_2, 2);
     EXPECT_EQ(p.Mesh_Borders[2].Num_Hygral_Periods, 0);
 }

@@ -16,6 +16,7 @@
 #include "model/settings.h"
 #include "model/units.h"
 #include "plot/drawing_font.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ constexpr double Picture_Width = 2900, Picture_Height = 1750, Frame_Left = 520;
 constexpr Color Raster_Color = Rgb(200, 200, 200);
 constexpr int Raster_Intervals = 10;
 
-QString Q(const std::string& text) { return QString::fromStdString(text).trimmed(); }
+/// A number as a label shows it, without the padding of its field.
+QString Label_Text(const std::string& text) { return Q(text).trimmed(); }
 
 }  // namespace
 
@@ -318,10 +320,10 @@ void frmDiag::Draw_Picture(int p, int index, bool due) {
     // A quantity that never changes is drawn flat at the top; the run's extreme follows.
     if (index > 1 && results.Extreme_Min[slot] >= results.Extreme_Max[slot])
         results.Extreme_Min[slot] = results.Extreme_Max[slot] - 0.01;
-    Label7[p]->setText(Q(Format_Number(shown(results.Extreme_Max[slot]), width, decimals)));
-    Label8[p]->setText(Q(Format_Number(shown(results.Extreme_Min[slot]), width, decimals)));
+    Label7[p]->setText(Label_Text(Format_Number(shown(results.Extreme_Max[slot]), width, decimals)));
+    Label8[p]->setText(Label_Text(Format_Number(shown(results.Extreme_Min[slot]), width, decimals)));
     double time = index >= 0 && index <= results.Diag_Times.Count() ? results.Diag_Times[index] : 0;
-    Label9[p]->setText(Q(Format_Number(time, 7, 1)));
+    Label9[p]->setText(Label_Text(Format_Number(time, 7, 1)));
     if (due) Plot_Diag_Curve(p, index);
     else undrawn_[p] = index;
 }

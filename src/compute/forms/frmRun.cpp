@@ -15,12 +15,11 @@
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/run_state.h"
+#include "ui/qt_text.h"
 
 namespace {
 const QString Mark = "V";
 constexpr int Mark_Column_Width = 255;  // [twips]; also the room of the grid's scroll bar
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
