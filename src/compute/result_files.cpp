@@ -85,6 +85,22 @@ std::filesystem::path Result_Path(const std::string& name) {
     return folder / name;
 }
 
+namespace {
+
+/// The set is written in the work directory under its upper-case name, which
+/// the dialog's own question did not see: results already there are replaced
+/// only on "Yes".
+void Confirm_Replacing(const std::filesystem::path& chosen) {
+    std::filesystem::path header = Result_Path(results.Result_File_Names[1]);
+    std::error_code error;
+    if (!std::filesystem::exists(header, error) || std::filesystem::equivalent(header, chosen, error)) return;
+    if (Msg_Box(header.string() + " already exists. Replace the results it holds ?", Msg_Buttons::Yes_No,
+                Msg_Icon::Question) != Msg_Answer::Yes)
+        throw Result_Name_Error("results kept");
+}
+
+}  // namespace
+
 bool Select_Result_File() {
     File_Dialog_Request request;
     request.Initial_Dir = settings.Work_Dir;
@@ -107,6 +123,7 @@ bool Select_Result_File() {
         project.Output_File = choice.Path.filename().string();
         results.Result_Folder.clear();
         Set_Result_File_Names();
+        Confirm_Replacing(choice.Path);
         return true;
     } catch (const Result_Name_Error&) {
         Msg_Box(Name_Error_Message);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "base/text_file.h"
 #include "compute/result_files.h"
@@ -93,6 +94,26 @@ TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolder) {
     EXPECT_EQ(host.File_Requests[0].File_Name, "Wall.res");
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in filename, try an other name"});
     EXPECT_EQ(project.Output_File, "");
+}
+
+TEST_F(Compute_Test, ResultsAlreadyInTheWorkDirectoryAreReplacedOnlyOnYes) {
+    settings.Work_Dir = folder.Path().string();
+    { std::ofstream(folder / "WALL.RES") << "kept"; }
+    for (Msg_Answer answer : {Msg_Answer::No, Msg_Answer::Yes}) {
+        host.Clear();
+        project.Output_File = "Wall.res";
+        host.File_Choices = {File_Dialog_Result{true, fs::path("elsewhere") / "wall.res", 2}};
+        host.Answers = {answer};
+        EXPECT_EQ(Select_Result_File(), answer == Msg_Answer::Yes);
+        ASSERT_FALSE(host.Texts().empty());
+        EXPECT_EQ(host.Texts()[0], (folder / "WALL.RES").string() + " already exists. Replace the results it holds ?");
+        EXPECT_EQ(project.Output_File, answer == Msg_Answer::Yes ? "wall.res" : "");
+    }
+    // The dialog asked for the very file itself: no second question.
+    host.Clear();
+    host.File_Choices = {File_Dialog_Result{true, folder / "WALL.RES", 2}};
+    EXPECT_TRUE(Select_Result_File());
+    EXPECT_TRUE(host.Texts().empty());
 }
 
 TEST_F(Result_Files_Test, DefaultRunWritesTheThermalSetByteForByte) {
