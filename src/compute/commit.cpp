@@ -56,11 +56,18 @@ void Commit_Crack_State(Gauss_Point_State& g) {
     g.Crack_Sin_Old = g.Crack_Sin;
 }
 
+// The creep models take the tensile strength kept at the interpolation, so
+// theirs is not evaluated here. Without mechanics the stresses, strains and
+// cracks never leave their start, and only the strengths are committed.
 void Commit_Gauss_Points() {
-    Parallel_For(1, project.Num_Elements, [](int e) {
+    bool mech = project.Mech_Included;
+    Parallel_For(1, project.Num_Elements, [mech](int e) {
         double factor = run.Element_States[e].Strength_Factor;
         double f = factor < -0.99 ? 1.0 : factor;
         const Material_Record& m = Run_Material(e);
+        Mechanical_Kind kind = m.Mechanical_Model.Of();
+        bool kept_strength = kind == Mechanical_Kind::Burger_Model || kind == Mechanical_Kind::Maxwell_Chain;
+        bool c_maturity = m.Has_Maturity && m.Has_C_Method;
         for (int k = 1; k <= 4; ++k) {
             Gauss_Point_State& g = run.Gauss_States[e].Point[k];
             double t = run.Temperatures_Old[run.Node_Equation[project.Elements[e].Corner[k]]];
@@ -72,9 +79,11 @@ void Commit_Gauss_Points() {
                 g.Tensile_Strength = g.Compressive_Strength = 0;
                 continue;
             }
-            double maturity = m.Has_Maturity && m.Has_C_Method ? g.C_Maturity_Old : g.Maturity_Old;
-            g.Tensile_Strength = Function_Value(m.Tensile_Strength, t, maturity) * f;
+            double maturity = c_maturity ? g.C_Maturity_Old : g.Maturity_Old;
+            g.Tensile_Strength =
+                kept_strength ? g.Tensile_Strength_Saved : Function_Value(m.Tensile_Strength, t, maturity) * f;
             g.Compressive_Strength = Function_Value(m.Compressive_Strength, t, maturity) * f;
+            if (!mech) continue;
             Commit_Creep_State(g, m);
             if (g.Crack_Model_Active) Commit_Crack_State(g);
             Copy_Components(g.Inelastic_Strain_Old, g.Inelastic_Strain);

@@ -21,7 +21,9 @@ double At_Point(const Element_Record& e, int k, const List<double>& field) {
 }  // namespace
 
 void Interpolate_To_Gauss_Points() {
-    Parallel_For(1, project.Num_Elements, [](int el) {
+    // Without mechanics only the kept tensile strength is read.
+    bool mech = project.Mech_Included;
+    Parallel_For(1, project.Num_Elements, [mech](int el) {
         const Element_Record& e = project.Elements[el];
         const Material_Record* m = Element_Material(el);
         if (!m || !m->Has_Mechanical) return;
@@ -29,6 +31,12 @@ void Interpolate_To_Gauss_Points() {
         double factor = variation < -0.99 ? 1.0 : variation;
         for (int k = 1; k <= 4; ++k) {
             Gauss_Point_State& g = run.Gauss_States[el].Point[k];
+            if (!mech) {
+                g.Temperature_End = At_Point(e, k, run.Temperatures);
+                g.Tensile_Strength_Saved =
+                    Function_Value(m->Tensile_Strength, g.Temperature_End, Property_Maturity_End(*m, g)) * factor;
+                continue;
+            }
             g.Temperature_Start = At_Point(e, k, run.Temperatures_Old);
             g.Temperature_End = At_Point(e, k, run.Temperatures);
             g.Moisture_Start = At_Point(e, k, run.Moisture_Old);
