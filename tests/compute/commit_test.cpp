@@ -40,6 +40,7 @@ TEST_F(Commit, StrengthsFollowTheCommittedMaturity) {
     run.Element_States[2].Strength_Factor = 0.5;
     run.Element_States[3].Material_No = 3;
     Prepare(20);
+    project.Mech_Included = true;  // a heat-only run has no strains to commit
     for (int e = 1; e <= 3; ++e)
         for (int k = 1; k <= 4; ++k) {
             Gauss_Point_State& g = Point(e, k);
