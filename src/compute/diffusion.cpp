@@ -1,5 +1,6 @@
 #include "compute/diffusion.h"
 
+#include <cstring>
 #include <vector>
 
 #include "base/parallel.h"
@@ -21,6 +22,34 @@ bool Note_Held(const Diffusion_Field& field, int e) {
     return holds;
 }
 
+/// Equal in every bit: -0 differs from 0, and a NaN is equal to itself.
+template <class T> bool Same_Bits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+
+Element_Integral_Inputs Integral_Inputs(int e, const Diffusion_Coefficients& c, bool shape) {
+    Element_Integral_Inputs in;
+    in.Integrated = true;
+    in.Shape = shape;
+    in.Capacity = c.Capacity;
+    in.Conductivity = c.Conductivity;
+    const auto& corner = project.Elements[e].Corner;
+    for (int k = 1; k <= 4; ++k) {
+        const Node_Record& node = project.Nodes[corner[static_cast<std::size_t>(k)]];
+        in.X[static_cast<std::size_t>(k)] = node.X;
+        in.Y[static_cast<std::size_t>(k)] = node.Y;
+    }
+    in.Axisymmetric = project.Out_Of_Plane.Axisymmetric;
+    in.Offset_Radius = project.Out_Of_Plane.Offset_Radius;
+    return in;
+}
+
+/// The kept terms are the integral of these inputs; the shape terms, once
+/// integrated, stand as long as the geometry does.
+bool Terms_Hold(const Element_Integral_Inputs& kept, const Element_Integral_Inputs& in) {
+    return kept.Integrated && (kept.Shape || !in.Shape) && Same_Bits(kept.Capacity, in.Capacity) &&
+           Same_Bits(kept.Conductivity, in.Conductivity) && Same_Bits(kept.X, in.X) && Same_Bits(kept.Y, in.Y) &&
+           kept.Axisymmetric == in.Axisymmetric && Same_Bits(kept.Offset_Radius, in.Offset_Radius);
+}
+
 }  // namespace
 
 void Assemble_Diffusion_Matrix(const Profile_Matrix& K, const Diffusion_Field& field, const Theta_Weights& w) {
@@ -29,8 +58,12 @@ void Assemble_Diffusion_Matrix(const Profile_Matrix& K, const Diffusion_Field& f
         if (!Note_Held(field, e)) return;
         Diffusion_Coefficients c = field.Coefficients(e);
         Element_Matrix_Record& m = run.Element_Matrices[e];
+        Element_Integral_Inputs in = Integral_Inputs(e, c, field.Shape_Terms);
+        if (Terms_Hold(m.Inputs, in)) return;
+        m.Inputs.Integrated = false;
         Integrate_Element(e, c.Capacity, c.Conductivity, m.Capacity_Terms, m.Conductivity_Terms,
                           field.Shape_Terms ? &m.Shape_Terms : nullptr);
+        m.Inputs = in;
     });
     for (int e = 1; e <= project.Num_Elements; ++e) {
         if (!held[static_cast<std::size_t>(e)]) continue;
