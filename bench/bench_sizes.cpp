@@ -6,7 +6,9 @@
 // the largest out-of-balance force at acceptance, the threads used, and the
 // same run on one thread.
 //
-//   bench_sizes [heat|mech] [n ...]         the sweep (both kinds, every size)
+//   bench_sizes [heat|mech] [--all-threads-only] [n ...]
+//                                           the sweep (both kinds, every size);
+//                                           the option skips the one-thread runs
 //   bench_sizes --write heat|mech n FOLDER  writes FOLDER/BLOCK.QIM and its database
 #include <algorithm>
 #include <chrono>
@@ -180,7 +182,7 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     return f;
 }
 
-void Sweep(const Kind& kind, const std::vector<int>& sizes) {
+void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
     std::printf("\n%s: %d steps of %g h; the same run on one thread last\n", kind.Name(), kind.Steps, kind.Step);
     std::printf("%5s %8s %8s %7s %8s %10s %8s %10s %8s %7s %9s %8s %8s\n", "n", "elements", "eq", "solver", "threads",
                 "ms/step", "solves", "unbal. N", "ratio", "limits", "1 thr ms", "speedup", "ended");
@@ -192,13 +194,18 @@ void Sweep(const Kind& kind, const std::vector<int>& sizes) {
         Run_Figures all = Run_Block(file, kind);
         int equations = kind.Mechanics ? run.Num_Mech_Equations : run.Num_Equations;
         bool sparse = kind.Mechanics ? run.Mech_Pattern().Sparse() : run.Heat_Pattern().Sparse();
-        Set_Parallel_Threads(1);
-        Run_Figures one = Run_Block(file, kind);
-        Set_Parallel_Threads(0);
+        Run_Figures one;
+        if (single) {
+            Set_Parallel_Threads(1);
+            one = Run_Block(file, kind);
+            Set_Parallel_Threads(0);
+        } else {
+            one = all;
+        }
         std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %10.3g %8.1e %7d %9.2f %8.2f %8s\n", n, n * n, equations,
                     sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3, all.Solves_Per_Step,
                     all.Out_Of_Balance, all.Balance_Ratio, all.Questions, one.Seconds_Per_Step * 1e3, one.Seconds_Per_Step / all.Seconds_Per_Step,
-                    all.Completed && one.Completed ? "yes" : "EARLY");
+                    all.Completed && one.Completed ? (single ? "yes" : "yes (1 thread not run)") : "EARLY");
         std::fflush(stdout);
         fs::remove_all(folder);
     }
@@ -224,10 +231,15 @@ int main(int argc, char** argv) {
         kinds = {args[0] == "mech" ? Mech_Kind() : Heat_Kind()};
         args.erase(args.begin());
     }
+    bool single = true;
+    if (!args.empty() && args[0] == "--all-threads-only") {
+        single = false;
+        args.erase(args.begin());
+    }
     std::vector<int> sizes;
     for (const std::string& a : args) sizes.push_back(std::atoi(a.c_str()));
     if (sizes.empty()) sizes = {10, 20, 30, 50, 75, 100, 125, 158};
-    for (const Kind& kind : kinds) Sweep(kind, sizes);
+    for (const Kind& kind : kinds) Sweep(kind, sizes, single);
     for (const auto& m : host.Messages) std::printf("message: %s\n", m.Text.c_str());
     return 0;
 }

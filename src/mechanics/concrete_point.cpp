@@ -33,7 +33,7 @@ void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, c
         Components closed = Plus(e, crack_strain_old);
         // The trial with all crack strain closed goes where the answer will be.
         Packed_Matrix tangent = Creep_Law_Update(law, old.Creep, closed, next.State.Creep);
-        Crack_Result cracked = Crack_Update(*crack, old.Crack, next.State.Creep.Stress[0], tangent);
+        Crack_Result cracked = Crack_Update(*crack, old.Crack, old.Creep.Stress[0], next.State.Creep.Stress[0], tangent);
         crack_strain = cracked.Strain;
         e = Plus(closed, crack_strain, -1);
         next.State.Crack = cracked.State;

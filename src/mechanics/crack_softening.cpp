@@ -140,30 +140,39 @@ Crack_Result Solve_In(Direction n, const Crack_Softening& crack, const Crack_Sta
     return result;
 }
 
-/// True when no direction opens beyond the width its unloading line closes at.
-bool Closed(const Crack_Result& r, const Crack_State& old, double alfa, double band) {
+/// True when the state opens no direction beyond the width its unloading line closes at.
+bool Closed(const Crack_State& state, double alfa, double band) {
     for (int i = 1; i <= 3; ++i) {
-        double closed = alfa * old.Max_Width[i];
-        if (r.State.Strain[i] * band > closed * (1 + 1e-9) + 1e-15) return false;
+        double closed = alfa * state.Max_Width[i];
+        if (state.Strain[i] * band > closed * (1 + 1e-9) + 1e-15) return false;
     }
     return true;
 }
 
 }  // namespace
 
-Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
+Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old, const Components& committed_stress,
                           const Components& closed_stress, const Packed_Matrix& tangent) {
     if (!(crack.Band_Width > 0)) throw std::invalid_argument("crack band width must be positive");
     Direction committed{old.Cos, old.Sin};
     if (committed.Cos == 0 && committed.Sin == 0) committed = {1, 0};
-    Direction n = Principal_Direction(closed_stress, committed, std::abs(crack.Tensile_Strength));
-    Crack_Result result = Solve_In(n, crack, old, closed_stress, tangent);
-    // A crack that stays shut keeps its axes: turning its remaining strain with
-    // the stress would feed back on that stress, and the iteration would swing.
+    double strength = std::abs(crack.Tensile_Strength);
     double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
     bool history = old.Max_Width[1] > 0 || old.Max_Width[2] > 0 || old.Max_Width[3] > 0;
-    if (history && (n.Cos != committed.Cos || n.Sin != committed.Sin) &&
-        Closed(result, old, alfa, crack.Band_Width))
-        result = Solve_In(committed, crack, old, closed_stress, tangent);
-    return result;
+    // A crack with a history turns with the stress from step to step, not
+    // within one: its axes for the step are those of the committed stress with
+    // the committed crack strain closed, so that every iteration of the step
+    // meets the same law. Turned with the iterate's stress, a crack's strain
+    // feeds back on that stress and wide cracking never settles. A shut crack
+    // keeps its axes; a crack that opens in this step follows its stress until
+    // it has a history.
+    Direction n = committed;
+    if (!history) {
+        n = Principal_Direction(closed_stress, committed, strength);
+    } else if (!Closed(old, alfa, crack.Band_Width)) {
+        Components relieved = Packed_Times(tangent, Crack_Strain_Components(old));
+        for (int k = 1; k <= 4; ++k) relieved[k] += committed_stress[k];
+        n = Principal_Direction(relieved, committed, strength);
+    }
+    return Solve_In(n, crack, old, closed_stress, tangent);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A smeared, rotating crack in the principal directions of the stress: the two
-// in-plane ones and, but under plane stress, zz. The crack's width is its
+// A smeared crack in the principal directions of the stress, turning with them
+// from step to step: the two in-plane ones and, but under plane stress, zz. The crack's width is its
 // strain times the band width; its stress follows a softening curve, and below
 // the widest opening reached a straight line to zero at Alfa times it.
 
@@ -49,10 +49,11 @@ struct Crack_Result {
     double Opening = 0;                         // the widest present width [mm]
 };
 
-/// closed_stress: the creep law's stress with all crack strain closed; tangent:
-/// the creep law's, isotropic. Takes the first width on each direction's curve
-/// where the stress it leaves matches, sweeping the directions until they settle.
-Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old,
+/// committed_stress: the total stress at the start of the step; closed_stress:
+/// the creep law's stress with all crack strain closed; tangent: the creep
+/// law's, isotropic. Takes the first width on each direction's curve where the
+/// stress it leaves matches, sweeping the directions until they settle.
+Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old, const Components& committed_stress,
                           const Components& closed_stress, const Packed_Matrix& tangent);
 
 /// The crack strain of a state turned to xx, yy, xy (engineering), zz.

@@ -149,14 +149,45 @@ TEST(Crack_Softening, Isom_Table_Beyond_Its_Ends_And_Peak) {
         double stress = Ft * Table_Value(curve, c.width);
         Components closed{0, stress + E * c.width / Band, 0, 0, 0, 0};
         Packed_Matrix k = Elastic_D(Section::Plane_Stress, E, 0);
-        Crack_Result r = Crack_Update(crack, old, closed, k);
+        Crack_Result r = Crack_Update(crack, old, Components{}, closed, k);
         EXPECT_NEAR(r.State.Strain[1] * Band, c.width, 1e-10) << c.width;
         EXPECT_NEAR(r.Softening_Factor[1], c.factor, 1e-12) << c.width;
     }
     // An uncracked point starts at the first factor, constant before the first width.
-    Crack_Result fresh = Crack_Update(crack, Crack_State{}, Components{0, 0.8 * Ft, 0, 0, 0, 0},
+    Crack_Result fresh = Crack_Update(crack, Crack_State{}, Components{}, Components{0, 0.8 * Ft, 0, 0, 0, 0},
                                       Elastic_D(Section::Plane_Stress, E, 0));
     EXPECT_EQ(fresh.Opening, 0);
+}
+
+// An open crack turns from step to step, not within one: every iterate of a
+// step meets the axes of the committed stress with the committed crack strain
+// closed, whatever its own stress; a fresh crack follows its iterate; a shut
+// crack keeps its axes.
+TEST(Crack_Softening, An_Open_Crack_Keeps_Its_Axes_Within_A_Step) {
+    const Table curve = Isot_Softening(0.3, 0.03, 0.2);
+    Crack_Softening crack{curve, Alfa, Band, Ft, Section::Plane_Stress};
+    Packed_Matrix k = Elastic_D(Section::Plane_Stress, E, 0);
+    auto pull = [](double size, double degrees) {
+        double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+        return Components{0, size * c * c, size * s * s, size * c * s, 0, 0};
+    };
+    Crack_State open;
+    open.Strain[1] = 0.02 / Band;
+    open.Max_Width[1] = 0.02;
+    // Committed at 0°, carrying a shear that turns the relieved stress to 10°.
+    Components committed = pull(1.0, 0);
+    committed[3] = 0.5 * std::tan(20 * M_PI / 180) * (E * 0.02 / Band + 1.0);
+    for (double degrees : {0.0, 25.0, 40.0}) {
+        Crack_Result r = Crack_Update(crack, open, committed, pull(4 * Ft, degrees), k);
+        EXPECT_NEAR(std::atan2(r.State.Sin, r.State.Cos) * 180 / M_PI, 10, 1e-9) << degrees;
+    }
+    Crack_Result fresh = Crack_Update(crack, Crack_State{}, committed, pull(4 * Ft, 40), k);
+    EXPECT_NEAR(std::atan2(fresh.State.Sin, fresh.State.Cos) * 180 / M_PI, 40, 1e-9);
+    Crack_State shut = open;
+    shut.Strain[1] = Alfa * 0.02 / Band;
+    Crack_Result kept = Crack_Update(crack, shut, committed, pull(-Ft, 40), k);
+    EXPECT_EQ(kept.State.Cos, 1);
+    EXPECT_EQ(kept.State.Sin, 0);
 }
 
 }  // namespace
