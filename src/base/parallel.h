@@ -2,7 +2,8 @@
 // Element loops over the machine's cores. Each index is handled by one thread
 // and writes only what belongs to that index; whatever several indexes add to
 // is summed afterwards in index order, so results do not depend on the number
-// of threads.
+// of threads. The loops run on threads of their own, which the caller never
+// waits for: it waits only for the work they have taken.
 
 #include <algorithm>
 #include <exception>
@@ -11,9 +12,8 @@
 /// The threads a parallel loop may use.
 int Parallel_Threads();
 
-/// Sets the threads of later loops, exactly; 0 restores the default: the
-/// cores that the load of the machine leaves free, unless OMP_NUM_THREADS or
-/// OMP_DYNAMIC say otherwise.
+/// Sets the threads of later loops, exactly; 0 restores the default: every
+/// core, unless OMP_NUM_THREADS says otherwise.
 void Set_Parallel_Threads(int threads);
 
 namespace parallel_detail {
@@ -71,6 +71,14 @@ private:
 /// Each thread takes at least this many indexes: a thread woken for fewer costs more than it saves.
 inline constexpr int Least_Per_Thread = 32;
 
+/// Runs indexes lo ≤ i ≤ hi of a loop, keeping their failures.
+using Slice_Runner = void (*)(void* loop, int lo, int hi);
+
+/// Runs first ≤ i ≤ last in slices over the pool's threads and the calling
+/// one; false, having run nothing, when the pool cannot take the loop (it
+/// is busy, or this is a thread of its loops).
+bool Run_On_Pool(int first, int last, int threads, void* loop, Slice_Runner run);
+
 template <class Body> void For(int first, int last, Body& body, int threads) {
     threads = std::min(threads, last - first + 1);
     if (threads <= 1) {
@@ -78,14 +86,21 @@ template <class Body> void For(int first, int last, Body& body, int threads) {
         return;
     }
     Failure_Keeper keeper;
-#pragma omp parallel for schedule(static) num_threads(threads)
-    for (int i = first; i <= last; ++i) {
-        try {
-            body(i);
-        } catch (...) {
-            keeper.Keep(i, std::current_exception());
+    struct Loop {
+        Body* body;
+        Failure_Keeper* keeper;
+    } loop{&body, &keeper};
+    auto run = [](void* p, int lo, int hi) {
+        Loop& l = *static_cast<Loop*>(p);
+        for (int i = lo; i <= hi; ++i) {
+            try {
+                (*l.body)(i);
+            } catch (...) {
+                l.keeper->Keep(i, std::current_exception());
+            }
         }
-    }
+    };
+    if (!Run_On_Pool(first, last, threads, &loop, run)) run(&loop, first, last);
     keeper.Rethrow();
 }
 

@@ -24,6 +24,16 @@ TEST(Parallel_For, VisitsEveryIndexOnceAndRethrowsTheLowestFailure) {
     Set_Parallel_Threads(0);
 }
 
+TEST(Parallel_For, ALoopInsideALoopRunsOnItsOwnThread) {
+    Set_Parallel_Threads(4);
+    std::vector<int> visits(200 * 100, 0);
+    Parallel_For(0, 199, [&](int i) {
+        Parallel_For(0, 99, [&](int j) { visits[static_cast<std::size_t>(100 * i + j)] += 1; });
+    });
+    for (std::size_t k = 0; k < visits.size(); ++k) ASSERT_EQ(visits[k], 1) << k;
+    Set_Parallel_Threads(0);
+}
+
 TEST(Parallel_Reduce, MergesThePartsInIndexOrderForAnyNumberOfThreads) {
     for (int threads : {1, 4}) {
         Set_Parallel_Threads(threads);
