@@ -4,7 +4,9 @@
 // is summed afterwards in index order, so results do not depend on the number
 // of threads.
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 /// The threads a parallel loop may use.
 int Parallel_Threads();
@@ -15,13 +17,38 @@ int Parallel_Threads();
 void Set_Parallel_Threads(int threads);
 
 namespace parallel_detail {
-/// Runs body(i) for first ≤ i ≤ last over the threads; the failure of the
-/// lowest failing index is rethrown on the calling thread.
-template <class Body> void For(int first, int last, Body& body);
+/// The threads worth waking for n indexes.
+int Threads_For(int n);
+/// Runs body(i) for first ≤ i ≤ last over at most `threads` threads; the
+/// failure of the lowest failing index is rethrown on the calling thread.
+template <class Body> void For(int first, int last, Body& body, int threads);
+/// Indexes to one part of a reduction: fixed, so that the parts do not depend
+/// on the number of threads.
+inline constexpr int Reduction_Part = 32;
 }  // namespace parallel_detail
 
 template <class Body> void Parallel_For(int first, int last, Body&& body) {
-    parallel_detail::For(first, last, body);
+    parallel_detail::For(first, last, body, parallel_detail::Threads_For(last - first + 1));
+}
+
+/// Folds the indexes first ≤ i ≤ last into parts of consecutive indexes with
+/// body(part, i), the parts in parallel, each from Part{}; then merges them in
+/// index order on the calling thread with merge(earlier, later), so that the
+/// result is that of one pass in order whenever the merge is exact.
+template <class Part, class Body, class Merge> Part Parallel_Reduce(int first, int last, Body&& body, Merge&& merge) {
+    using parallel_detail::Reduction_Part;
+    int n = last - first + 1;
+    if (n <= 0) return Part{};
+    int count = (n - 1) / Reduction_Part + 1;
+    std::vector<Part> parts(static_cast<std::size_t>(count));
+    auto fold = [&](int p) {
+        int lo = first + p * Reduction_Part, hi = std::min(last, lo + Reduction_Part - 1);
+        Part& part = parts[static_cast<std::size_t>(p)];
+        for (int i = lo; i <= hi; ++i) body(part, i);
+    };
+    parallel_detail::For(0, count - 1, fold, parallel_detail::Threads_For(n));
+    for (std::size_t p = 1; p < parts.size(); ++p) merge(parts[0], parts[p]);
+    return std::move(parts[0]);
 }
 
 // ---------------------------------------------------------------- implementation
@@ -44,11 +71,8 @@ private:
 /// Each thread takes at least this many indexes: a thread woken for fewer costs more than it saves.
 inline constexpr int Least_Per_Thread = 32;
 
-/// The threads worth waking for n indexes.
-int Threads_For(int n);
-
-template <class Body> void For(int first, int last, Body& body) {
-    int threads = Threads_For(last - first + 1);
+template <class Body> void For(int first, int last, Body& body, int threads) {
+    threads = std::min(threads, last - first + 1);
     if (threads <= 1) {
         for (int i = first; i <= last; ++i) body(i);
         return;

@@ -43,7 +43,8 @@ struct Diffusion_Field {
 };
 
 /// Fills run.Element_Matrices of every element the field holds and adds
-/// C + θΔt·K of each into K.
+/// C + θΔt·K of each into K. An element's terms are integrated again only when
+/// their inputs differ from those they were integrated from.
 void Assemble_Diffusion_Matrix(const Profile_Matrix& K, const Diffusion_Field& field, const Theta_Weights& w);
 
 /// An element's own right-hand side beyond the explicit half, over its corners;

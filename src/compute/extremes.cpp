@@ -1,8 +1,10 @@
 #include "compute/extremes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "base/parallel.h"
 #include "mechanics/mechanics.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -11,20 +13,109 @@
 
 namespace {
 
-/// The smallest and largest value of a set at this step.
-struct Range {
-    bool Any = false;
-    double Lo = 0, Hi = 0;
+/// The smallest and largest value of a set at this step, as one pass over the
+/// values in order finds them: a NaN taken first stands, later NaNs are passed
+/// over, and of equal values the first stands. Parts taken in order merge
+/// into what one pass over all of them gives.
+class Range {
+public:
+    bool Any() const { return any_; }
+    double Lo() const { return std::isnan(first_) ? first_ : lo_; }
+    double Hi() const { return std::isnan(first_) ? first_ : hi_; }
+
     void Take(double v) {
-        if (!Any) {
-            Lo = Hi = v;
-            Any = true;
-        } else {
-            if (v < Lo) Lo = v;
-            if (v > Hi) Hi = v;
+        if (!any_) {
+            any_ = true;
+            first_ = v;
         }
+        if (std::isnan(v)) return;
+        if (!numbers_) {
+            lo_ = hi_ = v;
+            numbers_ = true;
+            return;
+        }
+        if (v < lo_) lo_ = v;
+        if (v > hi_) hi_ = v;
+    }
+
+    /// The values of a later part, as if taken one by one after these.
+    void Take(const Range& later) {
+        if (!later.any_) return;
+        if (!any_) {
+            *this = later;
+            return;
+        }
+        if (!later.numbers_) return;
+        if (!numbers_) {
+            lo_ = later.lo_;
+            hi_ = later.hi_;
+            numbers_ = true;
+            return;
+        }
+        if (later.lo_ < lo_) lo_ = later.lo_;
+        if (later.hi_ > hi_) hi_ = later.hi_;
+    }
+
+private:
+    bool any_ = false;
+    bool numbers_ = false;  // lo_ and hi_ hold the numbers taken
+    double first_ = 0;
+    double lo_ = 0, hi_ = 0;
+};
+
+/// The ranges of the Gauss-point quantities; the stresses and crack openings
+/// only with mechanics.
+struct Gauss_Ranges {
+    Range Maturity, Hydration_Degree, C_Maturity, Moisture_Content, Tensile_Strength, Compressive_Strength;
+    Range Crack_Opening;
+    std::array<Range, 20> Stress;  // slots 13 to 19
+
+    void Take(const Gauss_Point_State& g, bool mech) {
+        Maturity.Take(g.Maturity);
+        Hydration_Degree.Take(g.Hydration_Degree);
+        C_Maturity.Take(g.C_Maturity);
+        Moisture_Content.Take(g.Moisture_Content);
+        Tensile_Strength.Take(g.Tensile_Strength);
+        Compressive_Strength.Take(g.Compressive_Strength);
+        if (!mech) return;
+        Crack_Opening.Take(g.Crack_Model_Active ? g.Crack_Opening : 0.0);
+        // The committed total stress, in single precision.
+        const Stress_Vector& s = g.Stress_Old[0];
+        float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
+        float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
+        Stress[13].Take(Principal_Stress_Max(sxx, syy, sxy));
+        Stress[14].Take(Principal_Stress_Min(sxx, syy, sxy));
+        Stress[15].Take(szz);
+        Stress[16].Take(sxx);
+        Stress[17].Take(syy);
+        Stress[18].Take(sxy);
+        // Points without tensile strength carry no ratio.
+        float ft = static_cast<float>(g.Tensile_Strength);
+        if (ft > 0) Stress[19].Take(std::max(szz, 0.0f) / ft);
+    }
+
+    void Take(const Gauss_Ranges& later) {
+        Maturity.Take(later.Maturity);
+        Hydration_Degree.Take(later.Hydration_Degree);
+        C_Maturity.Take(later.C_Maturity);
+        Moisture_Content.Take(later.Moisture_Content);
+        Tensile_Strength.Take(later.Tensile_Strength);
+        Compressive_Strength.Take(later.Compressive_Strength);
+        Crack_Opening.Take(later.Crack_Opening);
+        for (int k = 13; k <= 19; ++k) Stress[static_cast<std::size_t>(k)].Take(later.Stress[static_cast<std::size_t>(k)]);
     }
 };
+
+/// Every Gauss point's quantities in one pass, elements in parallel.
+Gauss_Ranges Gauss_Point_Ranges(bool mech) {
+    return Parallel_Reduce<Gauss_Ranges>(
+        1, project.Num_Elements,
+        [mech](Gauss_Ranges& r, int e) {
+            const Gauss_State& state = run.Gauss_States[e];
+            for (int k = 1; k <= 4; ++k) r.Take(state.Point[static_cast<std::size_t>(k)], mech);
+        },
+        [](Gauss_Ranges& earlier, const Gauss_Ranges& later) { earlier.Take(later); });
+}
 
 class Extremes_Update {
 public:
@@ -32,6 +123,7 @@ public:
 
     void Run() {
         if (step_ == 1) Clear_All();
+        gauss_ = Gauss_Point_Ranges(project.Mech_Included);
         Thermal();
         if (project.Num_Circuits > 0) Circuit();
         Strengths();
@@ -65,20 +157,20 @@ private:
     }
 
     void Standard(int slot, const Range& r, bool diagnostics) {
-        if (!r.Any) return;
-        if (diagnostics) Diagnose(slot, r.Lo, r.Hi);
+        if (!r.Any()) return;
+        if (diagnostics) Diagnose(slot, r.Lo(), r.Hi());
         if (step_ == 1) {
-            results.Extreme_Min[slot] = r.Lo;
-            results.Extreme_Max[slot] = r.Hi;
+            results.Extreme_Min[slot] = r.Lo();
+            results.Extreme_Max[slot] = r.Hi();
             results.Extreme_Min_Storage[slot] = results.Extreme_Max_Storage[slot] = 1;
             return;
         }
-        if (r.Lo < results.Extreme_Min[slot]) {
-            results.Extreme_Min[slot] = r.Lo;
+        if (r.Lo() < results.Extreme_Min[slot]) {
+            results.Extreme_Min[slot] = r.Lo();
             results.Extreme_Min_Storage[slot] = storage_;
         }
-        if (r.Hi > results.Extreme_Max[slot]) {
-            results.Extreme_Max[slot] = r.Hi;
+        if (r.Hi() > results.Extreme_Max[slot]) {
+            results.Extreme_Max[slot] = r.Hi();
             results.Extreme_Max_Storage[slot] = storage_;
         }
     }
@@ -90,21 +182,13 @@ private:
         return r;
     }
 
-    template <class Value_Of>
-    Range Over_Gauss_Points(Value_Of value_of) const {
-        Range r;
-        for (int e = 1; e <= project.Num_Elements; ++e)
-            for (int k = 1; k <= 4; ++k) r.Take(value_of(run.Gauss_States[e].Point[k]));
-        return r;
-    }
-
     void Thermal() {
         Standard(1, Over_Nodes([](int q) { return run.Temperatures[q]; }), true);
-        Standard(2, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.Maturity; }), true);
-        Standard(40, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.Hydration_Degree; }), true);
-        Standard(3, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.C_Maturity; }), true);
+        Standard(2, gauss_.Maturity, true);
+        Standard(40, gauss_.Hydration_Degree, true);
+        Standard(3, gauss_.C_Maturity, true);
         Standard(4, Over_Nodes([](int q) { return run.Moisture[q]; }), true);
-        Standard(5, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.Moisture_Content; }), true);
+        Standard(5, gauss_.Moisture_Content, true);
     }
 
     void Circuit() {
@@ -139,8 +223,8 @@ private:
     }
 
     void Strengths() {
-        Standard(9, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.Tensile_Strength; }), true);
-        Standard(10, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.Compressive_Strength; }), true);
+        Standard(9, gauss_.Tensile_Strength, true);
+        Standard(10, gauss_.Compressive_Strength, true);
         if (step_ == 1) results.Extreme_Min[9] = results.Extreme_Min[10] = 0;
     }
 
@@ -161,8 +245,7 @@ private:
         Range reactions;
         for (int s = 1; s <= project.Num_Mesh_Supports; ++s) reactions.Take(run.Support_Values[s][0]);
         Standard(21, reactions, false);
-        Standard(22, Over_Gauss_Points([](const Gauss_Point_State& g) { return g.Crack_Model_Active ? g.Crack_Opening : 0.0; }),
-                 false);
+        Standard(22, gauss_.Crack_Opening, false);
         Range normal, shear;
         for (int j = 1; j <= project.Num_Interfaces; ++j)
             for (int p = 1; p <= 2; ++p) {
@@ -186,43 +269,29 @@ private:
     }
 
     void Deformations(const Range& length) {
-        if (!length.Any) return;
+        if (!length.Any()) return;
         if (step_ == 1) {
             results.Extreme_Min[20] = 0;
-            results.Extreme_Max[20] = length.Hi;
+            results.Extreme_Max[20] = length.Hi();
             results.Extreme_Min_Storage[20] = results.Extreme_Max_Storage[20] = 1;
-        } else if (length.Hi > results.Extreme_Max[20]) {
-            results.Extreme_Max[20] = length.Hi;
+        } else if (length.Hi() > results.Extreme_Max[20]) {
+            results.Extreme_Max[20] = length.Hi();
             results.Extreme_Max_Storage[20] = storage_;
         }
     }
 
     /// Slots 13 to 19 from the committed total stress, in single precision.
     void Stresses() {
-        Range slot[20];
-        for (int e = 1; e <= project.Num_Elements; ++e)
-            for (int k = 1; k <= 4; ++k) {
-                const Gauss_Point_State& g = run.Gauss_States[e].Point[k];
-                const Stress_Vector& s = g.Stress_Old[0];
-                float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
-                float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
-                slot[13].Take(Principal_Stress_Max(sxx, syy, sxy));
-                slot[14].Take(Principal_Stress_Min(sxx, syy, sxy));
-                slot[15].Take(szz);
-                slot[16].Take(sxx);
-                slot[17].Take(syy);
-                slot[18].Take(sxy);
-                // Points without tensile strength carry no ratio.
-                float ft = static_cast<float>(g.Tensile_Strength);
-                if (ft > 0) slot[19].Take(std::max(szz, 0.0f) / ft);
-            }
-        if (!slot[19].Any) slot[19].Take(0);
-        for (int k = 13; k <= 19; ++k) Standard(k, slot[k], true);
+        Range ratio = gauss_.Stress[19];
+        if (!ratio.Any()) ratio.Take(0);
+        for (int k = 13; k <= 18; ++k) Standard(k, gauss_.Stress[static_cast<std::size_t>(k)], true);
+        Standard(19, ratio, true);
     }
 
     int step_;
     double time_;
     int storage_;
+    Gauss_Ranges gauss_;
 };
 
 }  // namespace

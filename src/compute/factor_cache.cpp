@@ -1,6 +1,7 @@
 #include "compute/factor_cache.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/host.h"
 #include "numerics/skyline_solver.h"
@@ -9,6 +10,10 @@ bool Factor_Cache::Matches(std::span<const double> A, const Pattern_View& p) con
     if (!valid_) return false;
     if (!std::equal(diagonals_.begin(), diagonals_.end(), p.Diagonals.begin(), p.Diagonals.end())) return false;
     if (!std::equal(rows_.begin(), rows_.end(), p.Rows.begin(), p.Rows.end())) return false;
+    // Equal bits are equal entries, and memcmp finds them fastest; a matrix
+    // that is not the same in every bit may still be equal entry for entry.
+    if (A.size() >= matrix_.size() && std::memcmp(matrix_.data(), A.data(), matrix_.size() * sizeof(double)) == 0)
+        return true;
     return std::equal(matrix_.begin(), matrix_.end(), A.begin());
 }
 

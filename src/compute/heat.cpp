@@ -287,7 +287,9 @@ void Assemble_Heat_System(double dt, double t) {
 
     Assemble_Diffusion_Matrix(K, heat_field, theta);
     Add_Border_Convection(K, w);
-    std::vector<double> base(static_cast<std::size_t>(run.Num_Equations) + 1, 0.0);
+    // The diagonals before any penalty; kept between steps so that a step allocates nothing.
+    static std::vector<double> base;
+    base.assign(static_cast<std::size_t>(run.Num_Equations) + 1, 0.0);
     for (int e = 1; e <= run.Num_Equations; ++e) base[static_cast<std::size_t>(e)] = K.Diagonal(e);
     Add_Prescribed_Node_Temperatures(K, base, t);
     Add_Prescribed_Points(base, t);

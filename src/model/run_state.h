@@ -198,10 +198,25 @@ struct Element_State {
     bool operator==(const Element_State&) const = default;
 };
 
+/// Everything an element's terms are integrated from. The same inputs, bit for
+/// bit, give the same terms, so unchanged coefficients need no new integral.
+struct Element_Integral_Inputs {
+    bool Integrated = false;            // the terms hold the integral of these inputs
+    bool Shape = false;                 // Shape_Terms among them
+    std::array<double, 5> Capacity{};   // at the Gauss points 1 to 4
+    std::array<double, 5> Conductivity{};
+    std::array<double, 5> X{}, Y{};     // of the corners [mm]
+    bool Axisymmetric = false;
+    double Offset_Radius = 0;           // [mm]
+
+    bool operator==(const Element_Integral_Inputs&) const = default;
+};
+
 struct Element_Matrix_Record {
     Packed_Matrix Capacity_Terms{};
     Packed_Matrix Conductivity_Terms{};
     Packed_Matrix Shape_Terms{};
+    Element_Integral_Inputs Inputs;
 
     bool operator==(const Element_Matrix_Record&) const = default;
 };

@@ -58,9 +58,23 @@ void Scatter_Symmetric(std::span<double> system, const Pattern_View& pattern, st
         }
 }
 
+Packed_Addresses Packed_Entry_Addresses(std::size_t length, const Pattern_View& pattern,
+                                        const Corner_Equations& equations) {
+    Packed_Addresses at{};
+    std::size_t k = 1;
+    for (std::size_t i = 1; i <= 4; ++i)
+        for (std::size_t j = i; j <= 4; ++j) {
+            int a = Entry_Address(pattern, equations[i], equations[j]);
+            if (static_cast<std::size_t>(a) >= length)
+                throw std::out_of_range("Scatter_Packed: matrix shorter than its profile");
+            at[k++] = a;
+        }
+    return at;
+}
+
 void Scatter_Packed(std::span<double> system, const Pattern_View& pattern, const Corner_Equations& equations,
                     const Packed_Matrix& m) {
-    Scatter_Symmetric(system, pattern, std::span(equations).subspan(1), std::span(m).subspan(1));
+    Add_Packed(system, Packed_Entry_Addresses(system.size(), pattern, equations), m);
 }
 
 void Scatter_Packed(std::span<double> system, const Pattern_View& pattern, const Corner_Equations& equations,

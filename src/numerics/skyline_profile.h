@@ -41,6 +41,17 @@ Equation_Structure Number_Equations(int num_nodes, const Node_Groups& groups);
 void Scatter_Symmetric(std::span<double> system, const Pattern_View& pattern, std::span<const int> equations,
                        std::span<const double> upper);
 
+/// Where the entries 1 to 10 of a packed element matrix go in a system of
+/// `length` entries; entry 0 is spare. Throws std::out_of_range as the scatter does.
+using Packed_Addresses = std::array<int, 11>;
+Packed_Addresses Packed_Entry_Addresses(std::size_t length, const Pattern_View& pattern,
+                                        const Corner_Equations& equations);
+
+/// Adds m at the addresses, entry by entry in order: the scatter once its addresses are found.
+inline void Add_Packed(std::span<double> system, const Packed_Addresses& at, const Packed_Matrix& m) {
+    for (int k = 1; k <= 10; ++k) system[static_cast<std::size_t>(at[static_cast<std::size_t>(k)])] += m[static_cast<std::size_t>(k)];
+}
+
 /// Adds a packed element matrix m over its corners' equations.
 void Scatter_Packed(std::span<double> system, const Pattern_View& pattern, const Corner_Equations& equations,
                     const Packed_Matrix& m);

@@ -23,3 +23,19 @@ TEST(Parallel_For, VisitsEveryIndexOnceAndRethrowsTheLowestFailure) {
     }
     Set_Parallel_Threads(0);
 }
+
+TEST(Parallel_Reduce, MergesThePartsInIndexOrderForAnyNumberOfThreads) {
+    for (int threads : {1, 4}) {
+        Set_Parallel_Threads(threads);
+        auto order = Parallel_Reduce<std::vector<int>>(
+            3, 1000, [](std::vector<int>& part, int i) { part.push_back(i); },
+            [](std::vector<int>& earlier, const std::vector<int>& later) {
+                earlier.insert(earlier.end(), later.begin(), later.end());
+            });
+        ASSERT_EQ(order.size(), 998u) << threads;
+        for (std::size_t k = 0; k < order.size(); ++k) ASSERT_EQ(order[k], static_cast<int>(k) + 3) << threads;
+    }
+    EXPECT_TRUE((Parallel_Reduce<std::vector<int>>(5, 4, [](std::vector<int>&, int) {}, [](auto&, const auto&) {}))
+                    .empty());
+    Set_Parallel_Threads(0);
+}

@@ -43,6 +43,33 @@ TEST_F(Heat, UnitSquareMatricesAreTheExactIntegrals) {
     EXPECT_NEAR(plane[1], 2.0 / 3, 1e-14);
 }
 
+TEST_F(Heat, KeptElementTermsFollowTheirCoefficientsAndCorners) {
+    Material_Record& m = Add_Material(2400, 2);
+    Grid(2, 1, 2000, 1000);
+    Prepare(20);
+    run.Mid_Time = 0.5;
+    auto expect_integrals = [&](double c, double k, const char* after) {
+        Assemble_Heat_System(1.0, 1.0);
+        Vector4 cv = {0, c, c, c, c}, kv = {0, k, k, k, k};
+        for (int e = 1; e <= project.Num_Elements; ++e) {
+            Packed_Matrix capacity, conductivity, shape;
+            Element_Heat_Matrices(e, cv, kv, capacity, conductivity, shape);
+            const Element_Matrix_Record& kept = run.Element_Matrices[e];
+            EXPECT_EQ(kept.Capacity_Terms, capacity) << after << e;
+            EXPECT_EQ(kept.Conductivity_Terms, conductivity) << after << e;
+            EXPECT_EQ(kept.Shape_Terms, shape) << after << e;
+        }
+    };
+    expect_integrals(2400, 2, "first ");
+    expect_integrals(2400, 2, "unchanged ");
+    m.Conductivity = 3;
+    expect_integrals(2400, 3, "conductivity ");
+    m.Capacity.Value = 2000;
+    expect_integrals(2000, 3, "capacity ");
+    project.Nodes[Node(2, 1)].X = 2500;
+    expect_integrals(2000, 3, "corner ");
+}
+
 TEST_F(Heat, InsulatedHydratingElementWarmsUniformly) {
     Material_Record& m = Add_Material(2400, 2);
     m.Hydration.Hydration_Model = "CONS";
