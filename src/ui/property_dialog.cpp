@@ -164,7 +164,7 @@ bool Property_Dialog::Store() { return store_ && store_(); }
 
 bool Property_Dialog::Store_Edits() {
     // A run reads the model as it computes: its edits wait until it has ended.
-    if (Run_In_Progress()) {
+    if (Run_In_Progress() && !Stores_While_Running()) {
         Msg_Box(Run_Refusal_Message, Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }

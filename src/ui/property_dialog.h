@@ -200,6 +200,9 @@ protected:
     virtual void Stored(bool closing) {}
     /// "Cancel " or the close box, before the dialog unloads.
     virtual void Cancelled() {}
+    /// True for a dialog whose values the run reads afresh at every test, so
+    /// that they may change while it computes; the others wait for its end.
+    virtual bool Stores_While_Running() const { return false; }
 
     void Close_Box() override { Cancel(); }
 

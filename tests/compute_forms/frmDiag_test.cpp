@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/text_file.h"
+#include "compute/forms/frmDialogIterations.h"
 #include "compute/forms/run_windows.h"
 #include "compute/prescribed_data.h"
 #include "compute/run_driver.h"
@@ -282,6 +283,46 @@ TEST_F(Run_Of_The_Case, TheWindowsHostLetsTheStopButtonWorkDuringTheRun) {
     EXPECT_LT(stopped_at, 40);
     EXPECT_EQ(results.Num_Storages, stopped_at);  // the initial state and every step before
     EXPECT_EQ(f.Command2->text(), "Start computations");
+}
+
+TEST_F(Run_Of_The_Case, TheIterationQuestionTakesNewLimitsAndGoesOnDuringTheRun) {
+    // Messages are kept; the question is the real dialog, as the windows ask it.
+    struct Asking_Host : Scripted_Host {
+        bool Continue_Iterating(const Iteration_Query& query) override {
+            Iteration_Queries.push_back(query);
+            return Qt_Host::Iteration_Dialog(query);
+        }
+    } asking;
+    Host_Scope asking_scope(asking);
+    project.Mech_Included = true;
+    frmDiag& f = Open();
+    f.Repaint_Interval = std::chrono::hours(1);  // after the first step, only the question or the end draws
+    Tick(f, {0}, {});
+    f.Check2->Set_Value(1);
+    QImage before_step_2, at_question;
+    asking.On_Events = [&] {
+        if (f.Label2->text() == "Step 2 of 4" && before_step_2.isNull()) before_step_2 = f.Picture1[0]->Image().copy();
+        if (f.Label2->text() == "Step 3 of 4" && asking.Iteration_Queries.empty()) settings.Iteration_Limit = 2;
+    };
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        frmDialogIterations* d = Loaded_Form<frmDialogIterations>();
+        if (!d || !d->isVisible()) return;
+        user.stop();
+        at_question = f.Picture1[0]->Image().copy();
+        Type(d->Text1[0], "50");
+        Click(d->OKButton);
+        if (Loaded_Form<frmDialogIterations>() == d && d->isVisible()) Click(d->CancelButton);  // refused: stop
+    });
+    user.start(1);
+    Click(f.Command2);
+    EXPECT_EQ(asking.Iteration_Queries.size(), 1u);
+    EXPECT_EQ(settings.Iteration_Limit, 50);
+    EXPECT_EQ(f.Label2->text(), "Step 4 of 4");
+    EXPECT_EQ(results.Num_Storages, 5);
+    EXPECT_TRUE(asking.Texts().empty()) << asking.Texts().front();
+    ASSERT_FALSE(at_question.isNull());
+    EXPECT_NE(at_question, before_step_2);  // step 2 is drawn while the question waits
 }
 
 TEST_F(Run_Of_The_Case, CurvesRedrawAsOftenAsSeenAndEndAsEveryStepWouldDrawThem) {

@@ -33,7 +33,8 @@ public:
     /// at most once a Repaint_Interval while a run steps on; a call for an index
     /// not past the last one draws at once.
     void Update_Diagnostics(int index);
-    /// Draws what the last calls left undrawn: the picture at a run's end.
+    /// Draws what the last calls left undrawn: the picture at a run's end, or
+    /// while the run waits for the user.
     void Flush_Diagnostics();
     /// How often a person can follow the curves; zero draws every call.
     std::chrono::milliseconds Repaint_Interval{250};

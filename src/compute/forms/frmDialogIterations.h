@@ -34,6 +34,8 @@ protected:
     void Stored(bool) override;
     /// "No" and the close box stop the iterations, so that a waiting run goes on.
     void Cancelled() override;
+    /// The run asks through this dialog and reads its limits at every test.
+    bool Stores_While_Running() const override { return true; }
 };
 
 /// The question at the iteration limit, as the run asks it: opens the dialog
