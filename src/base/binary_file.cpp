@@ -75,7 +75,12 @@ void Binary_File::Read_Bytes(unsigned char* bytes, std::streamsize count) {
         writing_ = false;
     }
     stream_.read(reinterpret_cast<char*>(bytes), count);
-    if (stream_.gcount() != count || stream_.fail()) Fail("ends too early");
+    if (stream_.gcount() != count || stream_.fail()) {
+        // A short file is reported here; the stream stays usable, and its
+        // close reports only what could not be written.
+        stream_.clear();
+        Fail("ends too early");
+    }
 }
 
 void Binary_File::Write_Single(float value) {

@@ -283,6 +283,11 @@ TEST_F(Result_Files_Test, DamagedHeaderIsRefused) {
         ASSERT_TRUE(Open_All_Result_Files()) << d.What;
         EXPECT_FALSE(Read_Results_Header(1)) << d.What;
     }
+    // The refused set does not keep the next run from replacing it.
+    host.Clear();
+    EXPECT_EQ(Run_Computation(), Run_End::Completed);
+    EXPECT_TRUE(host.Texts().empty()) << host.Texts().front();
+    EXPECT_EQ(Read_File_Bytes(Result("RUN.RES")), bytes);
 }
 
 }  // namespace
