@@ -277,8 +277,9 @@ TEST_F(Result_Files_Test, DamagedHeaderIsRefused) {
     huge_count[3] = 0x40;  // Nt of about a billion
     std::string negative = bytes;
     negative[3] = static_cast<char>(0xFF);
+    // Empty: a run that was ended by force leaves its header so.
     for (const Damage& d : {Damage{"short", bytes.substr(0, bytes.size() - 1)}, Damage{"huge count", huge_count},
-                            Damage{"negative count", negative}}) {
+                            Damage{"negative count", negative}, Damage{"empty", ""}}) {
         Write_File_Atomically(Result("RUN.RES"), d.Bytes);
         ASSERT_TRUE(Open_All_Result_Files()) << d.What;
         EXPECT_FALSE(Read_Results_Header(1)) << d.What;
