@@ -1,5 +1,5 @@
 # Shared by ./run and ./check.
-PACKAGES="cmake ninja-build g++ ccache qt6-base-dev libgl-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 poppler-utils libsuitesparse-dev libopenblas-dev python3-scipy"
+PACKAGES="cmake ninja-build g++ ccache qt6-base-dev libgl-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2 poppler-utils libsuitesparse-dev libopenblas-dev libtbb-dev python3-scipy"
 
 install_packages() {
     local missing=()

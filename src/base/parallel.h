@@ -2,8 +2,8 @@
 // Element loops over the machine's cores. Each index is handled by one thread
 // and writes only what belongs to that index; whatever several indexes add to
 // is summed afterwards in index order, so results do not depend on the number
-// of threads. The loops run on threads of their own, which the caller never
-// waits for: it waits only for the work they have taken.
+// of threads. The loops run on the threads of a work-stealing library, and
+// the caller takes its share: it waits only for the work others have taken.
 
 #include <algorithm>
 #include <exception>
@@ -13,7 +13,7 @@
 int Parallel_Threads();
 
 /// Sets the threads of later loops, exactly; 0 restores the default: every
-/// core, unless OMP_NUM_THREADS says otherwise.
+/// core, unless OMP_NUM_THREADS says otherwise (the solver's library reads it too).
 void Set_Parallel_Threads(int threads);
 
 namespace parallel_detail {
@@ -74,10 +74,8 @@ inline constexpr int Least_Per_Thread = 32;
 /// Runs indexes lo ≤ i ≤ hi of a loop, keeping their failures.
 using Slice_Runner = void (*)(void* loop, int lo, int hi);
 
-/// Runs first ≤ i ≤ last in slices over the pool's threads and the calling
-/// one; false, having run nothing, when the pool cannot take the loop (it
-/// is busy, or this is a thread of its loops).
-bool Run_On_Pool(int first, int last, int threads, void* loop, Slice_Runner run);
+/// Runs first ≤ i ≤ last in slices over at most `threads` threads, the calling one among them.
+void Run_In_Slices(int first, int last, int threads, void* loop, Slice_Runner run);
 
 template <class Body> void For(int first, int last, Body& body, int threads) {
     threads = std::min(threads, last - first + 1);
@@ -100,7 +98,7 @@ template <class Body> void For(int first, int last, Body& body, int threads) {
             }
         }
     };
-    if (!Run_On_Pool(first, last, threads, &loop, run)) run(&loop, first, last);
+    Run_In_Slices(first, last, threads, &loop, run);
     keeper.Rethrow();
 }
 
