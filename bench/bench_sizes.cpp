@@ -150,6 +150,8 @@ fs::path Write_Block(int n, const Kind& kind, const fs::path& folder) {
 struct Run_Figures {
     double Seconds_Per_Step = 0;
     double Solves_Per_Step = 0;   // mechanical with mechanics, else heat
+    int Median_Solves = 0;        // of a step, with mechanics
+    int Most_Solves = 0;
     double Out_Of_Balance = 0;    // the largest at acceptance [N]
     double Balance_Ratio = 0;     // the largest against the step's largest nodal force
     int Steps = 0;
@@ -162,10 +164,13 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     Run_Figures f;
     if (!Load_Project(file)) return f;
     long long iterations = 0;
+    std::vector<int> step_solves;
     Subscription counting = Subscribe<Run_Iteration>([&](const Run_Iteration&) { ++iterations; });
     Subscription balance = Subscribe<Run_Diagnostics>([&](const Run_Diagnostics&) {
         ++f.Steps;
-        if (kind.Mechanics) f.Out_Of_Balance = std::max(f.Out_Of_Balance, run.Mech_Iteration.Step_Out_Of_Balance);
+        if (!kind.Mechanics) return;
+        f.Out_Of_Balance = std::max(f.Out_Of_Balance, run.Mech_Iteration.Step_Out_Of_Balance);
+        step_solves.push_back(run.Mech_Iteration.Step_Solves);
     });
     host.Iteration_Answers.assign(1000000, true);
     std::size_t questions = host.Iteration_Queries.size();
@@ -179,13 +184,20 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     f.Questions = static_cast<int>(host.Iteration_Queries.size() - questions);
     f.Balance_Ratio = run.Mech_Iteration.Largest_Ratio;
     f.Solves_Per_Step = kind.Mechanics ? double(iterations) / steps : double(after.Solves - before.Solves) / steps;
+    if (!step_solves.empty()) {
+        // A few steps where cracks localise can carry the mean: the median and the most tell them apart.
+        std::sort(step_solves.begin(), step_solves.end());
+        f.Median_Solves = step_solves[step_solves.size() / 2];
+        f.Most_Solves = step_solves.back();
+    }
     return f;
 }
 
 void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
     std::printf("\n%s: %d steps of %g h; the same run on one thread last\n", kind.Name(), kind.Steps, kind.Step);
-    std::printf("%5s %8s %8s %7s %8s %10s %8s %10s %8s %7s %9s %8s %8s\n", "n", "elements", "eq", "solver", "threads",
-                "ms/step", "solves", "unbal. N", "ratio", "limits", "1 thr ms", "speedup", "ended");
+    std::printf("%5s %8s %8s %7s %8s %10s %8s %7s %7s %10s %8s %7s %9s %8s %8s\n", "n", "elements", "eq", "solver",
+                "threads", "ms/step", "solves", "median", "most", "unbal. N", "ratio", "limits", "1 thr ms", "speedup",
+                "ended");
     std::random_device random;
     for (int n : sizes) {
         fs::path folder = fs::temp_directory_path() / ("bench_sizes_" + std::to_string(random()));
@@ -202,9 +214,9 @@ void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
         } else {
             one = all;
         }
-        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %10.3g %8.1e %7d %9.2f %8.2f %8s\n", n, n * n, equations,
-                    sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3, all.Solves_Per_Step,
-                    all.Out_Of_Balance, all.Balance_Ratio, all.Questions, one.Seconds_Per_Step * 1e3, one.Seconds_Per_Step / all.Seconds_Per_Step,
+        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %7d %7d %10.3g %8.1e %7d %9.2f %8.2f %8s\n", n, n * n,
+                    equations, sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3, all.Solves_Per_Step,
+                    all.Median_Solves, all.Most_Solves, all.Out_Of_Balance, all.Balance_Ratio, all.Questions, one.Seconds_Per_Step * 1e3, one.Seconds_Per_Step / all.Seconds_Per_Step,
                     all.Completed && one.Completed ? (single ? "yes" : "yes (1 thread not run)") : "EARLY");
         std::fflush(stdout);
         fs::remove_all(folder);
