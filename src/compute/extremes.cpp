@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "base/parallel.h"
 #include "mechanics/mechanics.h"
@@ -71,44 +70,41 @@ struct Gauss_Ranges {
     Range Crack_Opening;
     std::array<Range, 20> Stress;  // slots 13 to 19
 
-    void Take(const Gauss_Point_State& g, bool mech);
-    void Take(const Gauss_Ranges& later);
+    void Take(const Gauss_Point_State& g, bool mech) {
+        Maturity.Take(g.Maturity);
+        Hydration_Degree.Take(g.Hydration_Degree);
+        C_Maturity.Take(g.C_Maturity);
+        Moisture_Content.Take(g.Moisture_Content);
+        Tensile_Strength.Take(g.Tensile_Strength);
+        Compressive_Strength.Take(g.Compressive_Strength);
+        if (!mech) return;
+        Crack_Opening.Take(g.Crack_Model_Active ? g.Crack_Opening : 0.0);
+        // The committed total stress, in single precision.
+        const Stress_Vector& s = g.Stress_Old[0];
+        float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
+        float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
+        Stress[13].Take(Principal_Stress_Max(sxx, syy, sxy));
+        Stress[14].Take(Principal_Stress_Min(sxx, syy, sxy));
+        Stress[15].Take(szz);
+        Stress[16].Take(sxx);
+        Stress[17].Take(syy);
+        Stress[18].Take(sxy);
+        // Points without tensile strength carry no ratio.
+        float ft = static_cast<float>(g.Tensile_Strength);
+        if (ft > 0) Stress[19].Take(std::max(szz, 0.0f) / ft);
+    }
+
+    void Take(const Gauss_Ranges& later) {
+        Maturity.Take(later.Maturity);
+        Hydration_Degree.Take(later.Hydration_Degree);
+        C_Maturity.Take(later.C_Maturity);
+        Moisture_Content.Take(later.Moisture_Content);
+        Tensile_Strength.Take(later.Tensile_Strength);
+        Compressive_Strength.Take(later.Compressive_Strength);
+        Crack_Opening.Take(later.Crack_Opening);
+        for (int k = 13; k <= 19; ++k) Stress[static_cast<std::size_t>(k)].Take(later.Stress[static_cast<std::size_t>(k)]);
+    }
 };
-
-/// The ranges taken straight from a field of the points.
-constexpr std::pair<Range Gauss_Ranges::*, double Gauss_Point_State::*> Plain_Quantities[] = {
-    {&Gauss_Ranges::Maturity, &Gauss_Point_State::Maturity},
-    {&Gauss_Ranges::Hydration_Degree, &Gauss_Point_State::Hydration_Degree},
-    {&Gauss_Ranges::C_Maturity, &Gauss_Point_State::C_Maturity},
-    {&Gauss_Ranges::Moisture_Content, &Gauss_Point_State::Moisture_Content},
-    {&Gauss_Ranges::Tensile_Strength, &Gauss_Point_State::Tensile_Strength},
-    {&Gauss_Ranges::Compressive_Strength, &Gauss_Point_State::Compressive_Strength},
-};
-
-void Gauss_Ranges::Take(const Gauss_Point_State& g, bool mech) {
-    for (auto [range, field] : Plain_Quantities) (this->*range).Take(g.*field);
-    if (!mech) return;
-    Crack_Opening.Take(g.Crack_Model_Active ? g.Crack_Opening : 0.0);
-    // The committed total stress, in single precision.
-    const Stress_Vector& s = g.Stress_Old[0];
-    float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
-    float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
-    Stress[13].Take(Principal_Stress_Max(sxx, syy, sxy));
-    Stress[14].Take(Principal_Stress_Min(sxx, syy, sxy));
-    Stress[15].Take(szz);
-    Stress[16].Take(sxx);
-    Stress[17].Take(syy);
-    Stress[18].Take(sxy);
-    // Points without tensile strength carry no ratio.
-    float ft = static_cast<float>(g.Tensile_Strength);
-    if (ft > 0) Stress[19].Take(std::max(szz, 0.0f) / ft);
-}
-
-void Gauss_Ranges::Take(const Gauss_Ranges& later) {
-    for (auto [range, field] : Plain_Quantities) (this->*range).Take(later.*range);
-    Crack_Opening.Take(later.Crack_Opening);
-    for (std::size_t k = 13; k <= 19; ++k) Stress[k].Take(later.Stress[k]);
-}
 
 /// Every Gauss point's quantities in one pass, elements in parallel.
 Gauss_Ranges Gauss_Point_Ranges(bool mech) {
