@@ -256,6 +256,7 @@ Vector4 Shape_At(const Quad& q, double x, double y) {
 /// bar share a node. Returns the number of nodes added.
 int Make_Bar_Elements(const std::vector<Piece>& pieces, int first_node) {
     project.Num_Rebars = static_cast<int>(pieces.size());
+    if (project.Rebars.Count() < project.Num_Rebars) project.Rebars.Resize(project.Num_Rebars);
     mech.Bar_Of_Piece.Reset(project.Num_Rebars);
     run.Rebar_States.Reset(project.Num_Rebars);
     int node = first_node - 1;

@@ -110,7 +110,7 @@ struct Project_State {
     int Num_Design_Rebars = 0;
     List<Rebar_Record> Design_Rebars;
     int Num_Rebars = 0;
-    List<Rebar_Record> Rebars{Max_Rebars};
+    List<Rebar_Record> Rebars;  // sized by the file or by the numbering that cuts the bars
 
     Project_State();
     /// Equal when the project file would store the same values for both. It

@@ -83,6 +83,7 @@ TEST_F(Commit, MechanicalHistoryMovesOnlyInAMechanicalRun) {
         joint.Max_Opening[2] = 0.01, joint.Plastic_Slip[1] = 0.02, joint.Max_Shear_Displacement[2] = 0.03;
         joint.Normal_Jump[1] = 0.04, joint.Shear_Jump[2] = 0.05;
         project.Num_Rebars = 1;
+        project.Rebars.Reset(1);
         project.Rebars[1].Active = true;
         run.Rebar_States.Reset(1);
         Rebar_State& bar = run.Rebar_States[1];

@@ -47,6 +47,7 @@ TEST_F(Result_Plot, DiagramsAlongInterfacesAndBarsShowBothSigns) {
     EXPECT_EQ(Pixels_Of(*panel->Picture1, Negative), 0);
 
     project.Num_Rebars = 1;
+    project.Rebars.Reset(1);
     Rebar_Record& bar = project.Rebars[1];
     bar.X = {0, -100, -100}, bar.Y = {0, 500, 2500};
     bar.Present_From = 0, bar.Present_Until = 1000;
