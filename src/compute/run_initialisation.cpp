@@ -88,7 +88,8 @@ void Initialise_Gauss_Point(Gauss_Point_State& g, const Element_Record& element,
         const Crack_Model* crack = Crack_Model_Of(m);
         const Crack_Model& c = crack ? *crack : m.Crack;
         g.Volume_Length = c.Lvol;
-        bool creep = m.Mechanical_Model == "Maxwell Chain" || m.Mechanical_Model == "Burger Model";
+        Mechanical_Kind model = m.Mechanical_Model.Of();
+        bool creep = model == Mechanical_Kind::Maxwell_Chain || model == Mechanical_Kind::Burger_Model;
         g.Crack_Model_Active = crack && (c.Softening || (creep && c.EPFL));
         if (g.Crack_Model_Active) {
             if (c.Has_Variation) {
