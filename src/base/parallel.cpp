@@ -52,6 +52,8 @@ std::atomic<int> chosen_threads{0};  // 0: the default
 
 std::mutex failure_mutex;
 
+thread_local bool in_slice = false;  // the thread runs a slice of a loop
+
 }  // namespace
 
 int Parallel_Threads() {
@@ -65,11 +67,21 @@ namespace parallel_detail {
 
 int Threads_For(int n) { return std::min(n / Least_Per_Thread, Parallel_Threads()); }
 
-void Run_In_Slices(int first, int last, int threads, void* loop, Slice_Runner run) {
-    Arena(threads).execute([&] {
-        tbb::parallel_for(tbb::blocked_range<int>(first, last + 1, Least_Per_Thread),
-                          [&](const tbb::blocked_range<int>& r) { run(loop, r.begin(), r.end() - 1); });
-    });
+void Run_In_Slices(int first, int last, int threads, int grain, void* loop, Slice_Runner run) {
+    auto slices = [&] {
+        tbb::parallel_for(tbb::blocked_range<int>(first, last + 1, grain), [&](const tbb::blocked_range<int>& r) {
+            bool outer = in_slice;
+            in_slice = true;
+            run(loop, r.begin(), r.end() - 1);
+            in_slice = outer;
+        });
+    };
+    // Tasks within tasks stay in their arena: entering another, whose slots
+    // the outer tasks may hold, could wait for ever.
+    if (threads == Nested_Tasks && in_slice)
+        slices();
+    else
+        Arena(threads == Nested_Tasks ? Parallel_Threads() : threads).execute(slices);
 }
 
 void Failure_Keeper::Keep(int index, std::exception_ptr failure) {

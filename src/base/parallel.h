@@ -21,14 +21,27 @@ namespace parallel_detail {
 int Threads_For(int n);
 /// Runs body(i) for first ≤ i ≤ last over at most `threads` threads; the
 /// failure of the lowest failing index is rethrown on the calling thread.
-template <class Body> void For(int first, int last, Body& body, int threads);
+template <class Body> void For(int first, int last, Body& body, int threads, int grain);
 /// Indexes to one part of a reduction: fixed, so that the parts do not depend
 /// on the number of threads.
 inline constexpr int Reduction_Part = 32;
+/// For the thread count of a loop: one task per slice in the loop it is
+/// nested in, or over every thread when it is nested in none.
+inline constexpr int Nested_Tasks = -1;
+
+/// Each thread takes at least this many indexes: a thread woken for fewer costs more than it saves.
+inline constexpr int Least_Per_Thread = 32;
 }  // namespace parallel_detail
 
 template <class Body> void Parallel_For(int first, int last, Body&& body) {
-    parallel_detail::For(first, last, body, parallel_detail::Threads_For(last - first + 1));
+    parallel_detail::For(first, last, body, parallel_detail::Threads_For(last - first + 1),
+                         parallel_detail::Least_Per_Thread);
+}
+
+/// Runs body(i) for first ≤ i ≤ last, each index a task of its own: for a
+/// few indexes of much work each. Calls may nest.
+template <class Body> void Parallel_Tasks(int first, int last, Body&& body) {
+    parallel_detail::For(first, last, body, parallel_detail::Nested_Tasks, 1);
 }
 
 /// Folds the indexes first ≤ i ≤ last into parts of consecutive indexes with
@@ -46,7 +59,7 @@ template <class Part, class Body, class Merge> Part Parallel_Reduce(int first, i
         Part& part = parts[static_cast<std::size_t>(p)];
         for (int i = lo; i <= hi; ++i) body(part, i);
     };
-    parallel_detail::For(0, count - 1, fold, parallel_detail::Threads_For(n));
+    parallel_detail::For(0, count - 1, fold, parallel_detail::Threads_For(n), parallel_detail::Least_Per_Thread);
     for (std::size_t p = 1; p < parts.size(); ++p) merge(parts[0], parts[p]);
     return std::move(parts[0]);
 }
@@ -68,18 +81,17 @@ private:
     std::exception_ptr failure_;
 };
 
-/// Each thread takes at least this many indexes: a thread woken for fewer costs more than it saves.
-inline constexpr int Least_Per_Thread = 32;
 
 /// Runs indexes lo ≤ i ≤ hi of a loop, keeping their failures.
 using Slice_Runner = void (*)(void* loop, int lo, int hi);
 
-/// Runs first ≤ i ≤ last in slices over at most `threads` threads, the calling one among them.
-void Run_In_Slices(int first, int last, int threads, void* loop, Slice_Runner run);
+/// Runs first ≤ i ≤ last in slices of at least `grain` indexes over at most
+/// `threads` threads, the calling one among them.
+void Run_In_Slices(int first, int last, int threads, int grain, void* loop, Slice_Runner run);
 
-template <class Body> void For(int first, int last, Body& body, int threads) {
-    threads = std::min(threads, last - first + 1);
-    if (threads <= 1) {
+template <class Body> void For(int first, int last, Body& body, int threads, int grain) {
+    if (threads != Nested_Tasks) threads = std::min(threads, last - first + 1);
+    if (last <= first || (threads != Nested_Tasks && threads <= 1) || Parallel_Threads() == 1) {
         for (int i = first; i <= last; ++i) body(i);
         return;
     }
@@ -98,7 +110,7 @@ template <class Body> void For(int first, int last, Body& body, int threads) {
             }
         }
     };
-    Run_In_Slices(first, last, threads, &loop, run);
+    Run_In_Slices(first, last, threads, grain, &loop, run);
     keeper.Rethrow();
 }
 

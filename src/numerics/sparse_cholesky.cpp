@@ -1,6 +1,9 @@
+#include <cstdlib>
 #include "numerics/sparse_cholesky.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -8,6 +11,8 @@
 
 #include <omp.h>
 #include <suitesparse/cholmod.h>
+
+#include "base/parallel.h"
 
 extern "C" void openblas_set_num_threads(int);
 
@@ -25,6 +30,176 @@ private:
     int levels_;
 };
 
+/// The supernodes of a factor as a tree, for solving with its subtrees in
+/// parallel. Each supernode writes only its own unknowns and passes what it
+/// subtracts from its ancestors up to its parent in a vector of its own; a
+/// parent adds its children's in child order, so the result does not depend
+/// on the number of threads.
+struct Supernode_Tree {
+    bool Usable = false;
+    int Count = 0;
+    std::vector<int> Parent;         // -1 at a root
+    std::vector<int> First;          // the first supernode of each subtree: subtrees are consecutive
+    std::vector<int> Child_Start;    // children of s: Children[Child_Start[s] .. Child_Start[s + 1])
+    std::vector<int> Children;
+    std::vector<int> Roots;
+    std::vector<double> Work;        // entries of each subtree's factor
+    std::vector<std::int64_t> Update_Start;  // per supernode, into Updates and Place
+    std::vector<int> Place;          // where each row below a supernode's block lies in its parent's rows
+    mutable std::vector<double> Updates;
+    mutable std::vector<double> Unknowns;
+    double Serial_Work = 0;          // a subtree with less runs on one thread
+};
+
+/// True when the factor's supernodes can be solved through the tree: a
+/// postordered supernodal LLᵀ factor whose rows below each block lie among its
+/// parent's rows.
+bool Build_Tree(const cholmod_factor& f, Supernode_Tree& tree) {
+    tree = Supernode_Tree{};
+    if (!f.is_super || !f.is_ll || f.itype != CHOLMOD_INT || f.xtype != CHOLMOD_REAL) return false;
+    const int ns = static_cast<int>(f.nsuper);
+    const int* super = static_cast<const int*>(f.super);
+    const int* pi = static_cast<const int*>(f.pi);
+    const int* ls = static_cast<const int*>(f.s);
+    std::vector<int> owner(f.n);
+    for (int s = 0; s < ns; ++s)
+        for (int k = super[s]; k < super[s + 1]; ++k) owner[static_cast<std::size_t>(k)] = s;
+    tree.Count = ns;
+    tree.Parent.assign(static_cast<std::size_t>(ns), -1);
+    tree.Update_Start.assign(static_cast<std::size_t>(ns) + 1, 0);
+    for (int s = 0; s < ns; ++s) {
+        int columns = super[s + 1] - super[s], rows = pi[s + 1] - pi[s];
+        if (rows > columns) {
+            int p = owner[static_cast<std::size_t>(ls[pi[s] + columns])];
+            if (p <= s) return false;
+            tree.Parent[static_cast<std::size_t>(s)] = p;
+        }
+        tree.Update_Start[static_cast<std::size_t>(s) + 1] = tree.Update_Start[static_cast<std::size_t>(s)] + rows - columns;
+    }
+    // Children in ascending order, and each subtree's first supernode and work.
+    tree.Child_Start.assign(static_cast<std::size_t>(ns) + 1, 0);
+    for (int s = 0; s < ns; ++s)
+        if (int p = tree.Parent[static_cast<std::size_t>(s)]; p >= 0) tree.Child_Start[static_cast<std::size_t>(p) + 1] += 1;
+    for (int s = 0; s < ns; ++s) tree.Child_Start[static_cast<std::size_t>(s) + 1] += tree.Child_Start[static_cast<std::size_t>(s)];
+    tree.Children.resize(static_cast<std::size_t>(tree.Child_Start[static_cast<std::size_t>(ns)]));
+    std::vector<int> fill(tree.Child_Start.begin(), tree.Child_Start.end() - 1);
+    tree.First.resize(static_cast<std::size_t>(ns));
+    for (int s = 0; s < ns; ++s) tree.First[static_cast<std::size_t>(s)] = s;
+    tree.Work.resize(static_cast<std::size_t>(ns));
+    std::vector<int> size(static_cast<std::size_t>(ns), 1);
+    for (int s = 0; s < ns; ++s) {
+        auto u = static_cast<std::size_t>(s);
+        tree.Work[u] += double(super[s + 1] - super[s]) * (pi[s + 1] - pi[s]);
+        if (tree.First[u] != s - size[u] + 1) return false;  // not postordered
+        if (int p = tree.Parent[u]; p >= 0) {
+            auto q = static_cast<std::size_t>(p);
+            tree.Children[static_cast<std::size_t>(fill[q]++)] = s;
+            tree.Work[q] += tree.Work[u];
+            size[q] += size[u];
+            tree.First[q] = std::min(tree.First[q], tree.First[u]);
+        } else {
+            tree.Roots.push_back(s);
+        }
+    }
+    // Where each row below a block lies among its parent's rows: both run in ascending order.
+    tree.Place.resize(static_cast<std::size_t>(tree.Update_Start[static_cast<std::size_t>(ns)]));
+    for (int s = 0; s < ns; ++s) {
+        int p = tree.Parent[static_cast<std::size_t>(s)];
+        if (p < 0) continue;
+        int columns = super[s + 1] - super[s];
+        int at = pi[p], end = pi[p + 1];
+        std::int64_t out = tree.Update_Start[static_cast<std::size_t>(s)];
+        for (int r = pi[s] + columns; r < pi[s + 1]; ++r) {
+            while (at < end && ls[at] < ls[r]) ++at;
+            if (at == end || ls[at] != ls[r]) return false;
+            tree.Place[static_cast<std::size_t>(out++)] = at - pi[p];
+        }
+    }
+    tree.Updates.resize(tree.Place.size());
+    tree.Unknowns.resize(f.n);
+    double total = ns > 0 ? 0 : 1;
+    for (int root : tree.Roots) total += tree.Work[static_cast<std::size_t>(root)];
+    tree.Serial_Work = std::max(total / 64, 2e4);
+    tree.Usable = true;
+    return true;
+}
+
+/// Solves L·y = z for supernode s, in place over its unknowns, and leaves in
+/// its update vector what its rows below owe, its children's included.
+void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
+    const int* super = static_cast<const int*>(f.super);
+    const int* pi = static_cast<const int*>(f.pi);
+    const int* px = static_cast<const int*>(f.px);
+    const double* lx = static_cast<const double*>(f.x);
+    const int k1 = super[s], columns = super[s + 1] - k1, rows = pi[s + 1] - pi[s];
+    double* y = tree.Unknowns.data() + k1;
+    double* owed = tree.Updates.data() + tree.Update_Start[static_cast<std::size_t>(s)];
+    std::fill_n(owed, rows - columns, 0.0);
+    for (int c = tree.Child_Start[static_cast<std::size_t>(s)]; c < tree.Child_Start[static_cast<std::size_t>(s) + 1]; ++c) {
+        int child = tree.Children[static_cast<std::size_t>(c)];
+        std::int64_t a = tree.Update_Start[static_cast<std::size_t>(child)], b = tree.Update_Start[static_cast<std::size_t>(child) + 1];
+        const double* from = tree.Updates.data() + a;
+        const int* place = tree.Place.data() + a;
+        for (std::int64_t i = 0; i < b - a; ++i) {
+            int at = place[i];
+            if (at < columns) y[at] -= from[i];
+            else owed[at - columns] += from[i];
+        }
+    }
+    const double* block = lx + px[s];
+    for (int j = 0; j < columns; ++j) {
+        const double* column = block + static_cast<std::ptrdiff_t>(j) * rows;
+        double yj = y[j] / column[j];
+        y[j] = yj;
+        for (int i = j + 1; i < columns; ++i) y[i] -= column[i] * yj;
+        for (int i = columns; i < rows; ++i) owed[i - columns] += column[i] * yj;
+    }
+}
+
+/// Solves Lᵀ·x = y for supernode s, its ancestors' unknowns being known.
+void Backward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
+    const int* super = static_cast<const int*>(f.super);
+    const int* pi = static_cast<const int*>(f.pi);
+    const int* px = static_cast<const int*>(f.px);
+    const int* ls = static_cast<const int*>(f.s);
+    const double* lx = static_cast<const double*>(f.x);
+    const int k1 = super[s], columns = super[s + 1] - k1, rows = pi[s + 1] - pi[s];
+    double* x = tree.Unknowns.data() + k1;
+    thread_local std::vector<double> below;
+    below.resize(static_cast<std::size_t>(rows - columns));
+    for (int i = columns; i < rows; ++i) below[static_cast<std::size_t>(i - columns)] = tree.Unknowns[static_cast<std::size_t>(ls[pi[s] + i])];
+    const double* block = lx + px[s];
+    for (int j = columns - 1; j >= 0; --j) {
+        const double* column = block + static_cast<std::ptrdiff_t>(j) * rows;
+        double t = x[j];
+        for (int i = j + 1; i < columns; ++i) t -= column[i] * x[i];
+        for (int i = columns; i < rows; ++i) t -= column[i] * below[static_cast<std::size_t>(i - columns)];
+        x[j] = t / column[j];
+    }
+}
+
+void Forward_Subtree(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
+    auto u = static_cast<std::size_t>(s);
+    if (tree.Work[u] < tree.Serial_Work) {
+        for (int t = tree.First[u]; t <= s; ++t) Forward_Node(f, tree, t);
+        return;
+    }
+    int a = tree.Child_Start[u], b = tree.Child_Start[u + 1];
+    Parallel_Tasks(a, b - 1, [&](int c) { Forward_Subtree(f, tree, tree.Children[static_cast<std::size_t>(c)]); });
+    Forward_Node(f, tree, s);
+}
+
+void Backward_Subtree(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
+    auto u = static_cast<std::size_t>(s);
+    if (tree.Work[u] < tree.Serial_Work) {
+        for (int t = s; t >= tree.First[u]; --t) Backward_Node(f, tree, t);
+        return;
+    }
+    Backward_Node(f, tree, s);
+    int a = tree.Child_Start[u], b = tree.Child_Start[u + 1];
+    Parallel_Tasks(a, b - 1, [&](int c) { Backward_Subtree(f, tree, tree.Children[static_cast<std::size_t>(c)]); });
+}
+
 }  // namespace
 
 struct Sparse_Cholesky::Library {
@@ -34,16 +209,21 @@ struct Sparse_Cholesky::Library {
     std::vector<int> columns;  // the pattern's diagonals, which are its column ends
     std::vector<int> rows;     // from 0
     int n = 0;
+    Supernode_Tree tree;       // made at the first factorisation of an analysis
+    bool tree_made = false;
 
     Library() {
-        openblas_set_num_threads(1);
+        openblas_set_num_threads(getenv("TVK_BT") ? atoi(getenv("TVK_BT")) : 1);
         cholmod_start(&common);
         common.print = 0;
         common.supernodal = CHOLMOD_SUPERNODAL;
         common.quick_return_if_not_posdef = true;
-        // One ordering, always the same, so that a run gives the same digits every time.
+        // One ordering, always the same, so that a run gives the same digits
+        // every time. Nested dissection: on a plane mesh its factors are
+        // smaller than minimum degree's, and their tree is balanced, so that
+        // its subtrees solve in parallel.
         common.nmethods = 1;
-        common.method[0].ordering = CHOLMOD_AMD;
+        common.method[0].ordering = CHOLMOD_NESDIS;
         common.postorder = true;
     }
     ~Library() {
@@ -51,6 +231,8 @@ struct Sparse_Cholesky::Library {
         cholmod_finish(&common);
     }
     void Free() {
+        tree = Supernode_Tree{};
+        tree_made = false;
         if (factor) cholmod_free_factor(&factor, &common);
         for (cholmod_dense** d : {&x, &y, &e})
             if (*d) cholmod_free_dense(d, &common);
@@ -104,6 +286,10 @@ bool Sparse_Cholesky::Factorize(std::span<const double> A, double fraction) {
         if (!cholmod_factorize(&a, l.factor, &l.common)) return false;
     }
     if (l.common.status != CHOLMOD_OK || l.factor->minor < static_cast<std::size_t>(l.n)) return false;
+    if (!l.tree_made) {
+        Build_Tree(*l.factor, l.tree);
+        l.tree_made = true;
+    }
 
     // The pivots are L(k, k)²; each is set against its equation's own diagonal.
     const int* perm = static_cast<const int*>(l.factor->Perm);
@@ -128,6 +314,19 @@ bool Sparse_Cholesky::Factorize(std::span<const double> A, double fraction) {
 void Sparse_Cholesky::Solve(std::span<double> V) const {
     Library& l = *lib_;
     if (V.size() < static_cast<std::size_t>(l.n) + 1) throw std::out_of_range("Sparse_Cholesky: right-hand side");
+    if (l.tree.Usable) {
+        // x = Pᵀ L⁻ᵀ L⁻¹ P b, the subtrees in parallel.
+        const cholmod_factor& f = *l.factor;
+        const int* perm = static_cast<const int*>(f.Perm);
+        std::vector<double>& z = l.tree.Unknowns;
+        for (int k = 0; k < l.n; ++k) z[static_cast<std::size_t>(k)] = V[static_cast<std::size_t>(perm[k]) + 1];
+        const Supernode_Tree& tree = l.tree;
+        auto roots = static_cast<int>(tree.Roots.size());
+        Parallel_Tasks(0, roots - 1, [&](int r) { Forward_Subtree(f, tree, tree.Roots[static_cast<std::size_t>(r)]); });
+        Parallel_Tasks(0, roots - 1, [&](int r) { Backward_Subtree(f, tree, tree.Roots[static_cast<std::size_t>(r)]); });
+        for (int k = 0; k < l.n; ++k) V[static_cast<std::size_t>(perm[k]) + 1] = z[static_cast<std::size_t>(k)];
+        return;
+    }
     cholmod_dense b{};
     b.nrow = b.d = b.nzmax = static_cast<std::size_t>(l.n);
     b.ncol = 1;

@@ -2,8 +2,9 @@
 // The supernodal Cholesky factorisation of systems over a sparse pattern, with
 // a fill-reducing ordering. The ordering and the symbolic factorisation are
 // made once per pattern; each matrix then only costs its numbers. The library
-// works on one thread: its dense kernels are small for a plane mesh and would
-// only slow down with more.
+// factorises on one thread: its dense kernels are small for a plane mesh and
+// would only slow down with more. The solves run the factor's subtrees in
+// parallel, with the same digits on any number of threads.
 
 #include <memory>
 #include <span>

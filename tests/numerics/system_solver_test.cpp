@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/parallel.h"
 #include "base/scripted_host.h"
 #include "numerics/matrix_pattern.h"
 #include "numerics/skyline_profile.h"
@@ -120,4 +121,57 @@ TEST(System_Solver, ASparseMatrixIsLeftAsAssembledAndRefactorisedOverTheSameAnal
         solver.Solve(A, v);
         for (int i = 1; i <= 3; ++i) EXPECT_NEAR(v[i], 1, 1e-14) << scale;
     }
+}
+
+TEST(System_Solver, ALargeSparseSystemSolvesAlikeOnAnyNumberOfThreads) {
+    // A 70 × 70 grid of bilinear cells, one equation per node: big enough for
+    // the factor's subtrees to be solved in parallel.
+    const int cells = 70, side = cells + 1, n = side * side;
+    Node_Groups groups;
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i) {
+            int a = j * side + i + 1;
+            groups.Add({a, a + 1, a + side + 1, a + side});
+        }
+    List<int> diagonals, rows;
+    Set_System_Pattern(n, groups, 1, diagonals, rows);
+    Pattern_View p{diagonals.All(), rows.All()};
+    ASSERT_TRUE(p.Sparse());
+    // Conductance between neighbours of a cell plus a capacity on the diagonal.
+    std::vector<double> A(static_cast<std::size_t>(p.Length()) + 1, 0.0);
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i) {
+            int a = j * side + i + 1;
+            int corner[4] = {a, a + 1, a + side + 1, a + side};
+            for (int r = 0; r < 4; ++r)
+                for (int c = r; c < 4; ++c) {
+                    double value = r == c ? 2.0 + 0.01 * ((a + r) % 7) : -0.5;
+                    A[Entry_Address(p, corner[r], corner[c])] += value;
+                }
+        }
+    std::vector<double> b(static_cast<std::size_t>(n) + 1);
+    for (int q = 1; q <= n; ++q) b[static_cast<std::size_t>(q)] = std::sin(0.37 * q);
+
+    std::vector<std::vector<double>> solutions;
+    for (int threads : {1, 8}) {
+        Set_Parallel_Threads(threads);
+        System_Solver solver;
+        ASSERT_EQ(solver.Factorize(A, p), 0);
+        std::vector<double> x = b;
+        solver.Solve(A, x);
+        solutions.push_back(x);
+    }
+    Set_Parallel_Threads(0);
+    EXPECT_EQ(solutions[0], solutions[1]);
+
+    // A·x = b, by the matrix's own entries.
+    std::vector<double> ax(static_cast<std::size_t>(n) + 1, 0.0);
+    const std::vector<double>& x = solutions[0];
+    for (int c = 1; c <= n; ++c)
+        for (int k = diagonals[c - 1] + 1; k <= diagonals[c]; ++k) {
+            int r = rows[k];
+            ax[static_cast<std::size_t>(r)] += A[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(c)];
+            if (r != c) ax[static_cast<std::size_t>(c)] += A[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(r)];
+        }
+    for (int q = 1; q <= n; ++q) ASSERT_NEAR(ax[static_cast<std::size_t>(q)], b[static_cast<std::size_t>(q)], 1e-10) << q;
 }
