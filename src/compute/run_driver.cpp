@@ -53,10 +53,50 @@ constexpr double Mechanism_Pivot_Fraction = 1e-10;
 
 System_Solver mechanical_solver;
 
+// A step whose matrix differs from the one last factorised by no more than
+// this part of their diagonals keeps the factors it has. The iteration drives
+// the step's own out-of-balance forces to zero whatever the factors, and
+// factors a few per cent off cost a solve now and then, where a factorisation
+// of a large mesh costs ten. Within a variant only, and only sparse factors:
+// a profile's are made in place of the matrix, which the next step assembles.
+constexpr double Factor_Reuse_Part = 0.02;
+
+std::vector<double> factorised_matrix;  // empty: no factors to keep
+bool factors_kept = false;
+
+/// True when the step's matrix lies close enough to the factorised one.
+bool Factors_Still_Fit() {
+    Pattern_View p = run.Mech_Pattern();
+    if (!factors_kept || !p.Sparse()) return false;
+    std::span<const double> a = run.System_Matrix.All();
+    const std::vector<double>& old = factorised_matrix;
+    if (old.size() != static_cast<std::size_t>(p.Length()) + 1) return false;
+    int n = p.Size();
+    for (int j = 1; j <= n; ++j) {
+        double dj = old[static_cast<std::size_t>(p.Diagonals[j])];
+        if (!(dj > 0)) return false;
+        for (int k = p.Diagonals[j - 1] + 1; k <= p.Diagonals[j]; ++k) {
+            auto at = static_cast<std::size_t>(k);
+            double di = old[static_cast<std::size_t>(p.Diagonals[p.Rows[at]])];
+            double limit = Factor_Reuse_Part * std::sqrt(di * dj);
+            if (!(std::abs(a[at] - old[at]) <= limit)) return false;  // also NaN
+        }
+    }
+    return true;
+}
+
 void Factorize_Mechanical_System() {
+    factors_kept = false;
     int column = mechanical_solver.Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction);
     if (column < 0) throw Variant_Failed{};
-    if (column == 0) return;
+    if (column == 0) {
+        if (run.Mech_Pattern().Sparse()) {
+            std::span<const double> a = run.System_Matrix.All();
+            factorised_matrix.assign(a.begin(), a.begin() + run.Mech_Pattern().Length() + 1);
+            factors_kept = true;
+        }
+        return;
+    }
     int dof = 1;
     while (dof < run.Mech_Dof_Map.Count() && run.Mech_Dof_Map[dof] != column) ++dof;
     Msg_Box("The supports leave the structure free to move at node " + std::to_string((dof + 1) / 2) + " in " +
@@ -82,6 +122,7 @@ public:
     /// Computes the variant from time 0; its files are open. Returns after the
     /// end-of-variant work, which a file failure skips by throwing File_Error.
     Variant_End Run() {
+        factors_kept = false;  // every variant factorises its first step
         Initialise_Computation(variant_);
         Set_Time_Steps();
         Store_Initial_State();
@@ -266,7 +307,7 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
     Assemble_Stiffness(dt);
     Assemble_Load_Vector(t);
     Add_Support_Stiffness(t);
-    factorize();
+    if (!Factors_Still_Fit()) factorize();
 
     const int n = run.Num_Mech_Equations;
     work.Update.resize(n + 1);

@@ -34,6 +34,7 @@ struct Run_Files {
     std::vector<std::string> Names;
     std::vector<std::vector<float>> Values;
     bool Heat_Sparse = false, Mech_Sparse = false;
+    long long Factorisations = 0, Steps = 0;
 };
 
 Run_Files Run_Wall_On_Slab(int sparse_from) {
@@ -54,6 +55,8 @@ Run_Files Run_Wall_On_Slab(int sparse_from) {
     EXPECT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
     files.Heat_Sparse = run.Heat_Pattern().Sparse();
     files.Mech_Sparse = run.Mech_Pattern().Sparse();
+    files.Factorisations = run.Mech_Iteration.Factorisations;
+    files.Steps = run.Mech_Iteration.Steps;
     std::vector<fs::path> channels;
     for (const auto& entry : fs::directory_iterator(folder.Path()))
         if (entry.path().stem() == "CASE" && entry.path().extension() != ".RES") channels.push_back(entry.path());
@@ -81,7 +84,12 @@ TEST(Sparse_Solver, TheWallOnItsSlabGivesTheSkylinesNumbers) {
         double largest = 0, worst = 0;
         for (float v : a) largest = std::max(largest, double(std::abs(v)));
         for (std::size_t i = 0; i < a.size(); ++i) worst = std::max(worst, double(std::abs(a[i] - b[i])));
-        // The files hold singles: a few units in their last place of the channel's largest value.
-        EXPECT_LE(worst, 1e-5 * std::max(largest, 1.0)) << skyline.Names[f];
+        // The files hold singles, and the sparse run keeps its factors over
+        // steps whose matrix changed little, so that its iterations stop
+        // elsewhere within the limits: a little more than the last place of
+        // the channel's largest value.
+        EXPECT_LE(worst, 1e-4 * std::max(largest, 1.0)) << skyline.Names[f];
     }
+    EXPECT_EQ(skyline.Factorisations, skyline.Steps);
+    EXPECT_LT(sparse.Factorisations, sparse.Steps / 2);
 }
