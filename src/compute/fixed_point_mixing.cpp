@@ -4,20 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "base/parallel.h"
+
 namespace {
 
-constexpr int Most_Depth = 8;
-
-double Dot(const std::vector<double>& a, std::span<const double> b, int n) {
-    double sum = 0;
-    for (int i = 1; i <= n; ++i) sum += a[i] * b[i];
-    return sum;
-}
-
-double Dot(const std::vector<double>& a, const std::vector<double>& b, int n) {
-    double sum = 0;
-    for (int i = 1; i <= n; ++i) sum += a[i] * b[i];
-    return sum;
+/// Σ a[i]·b[i] over 1 ≤ i ≤ n, in parts that do not depend on the threads.
+double Dot(std::span<const double> a, std::span<const double> b, int n) {
+    return Parallel_Reduce<double>(
+        1, n, [&](double& sum, int i) { sum += a[i] * b[i]; }, [](double& sum, double later) { sum += later; });
 }
 
 }  // namespace
@@ -43,17 +37,14 @@ void Fixed_Point_Mixing::Restart() {
     last_mixed_ = false;
 }
 
-double Fixed_Point_Mixing::Norm2(std::span<const double> v) const {
-    double sum = 0;
-    for (int i = 1; i <= n_; ++i) sum += v[i] * v[i];
-    return std::sqrt(sum);
-}
+double Fixed_Point_Mixing::Norm2(std::span<const double> v) const { return std::sqrt(Dot(v, v, n_)); }
 
 void Fixed_Point_Mixing::Drop_Oldest() {
     // Swapping keeps every column's storage: no allocation after Start.
     for (int k = 1; k < columns_; ++k) {
         dx_[k - 1].swap(dx_[k]);
         df_[k - 1].swap(df_[k]);
+        for (int j = 1; j <= k; ++j) gram_[k - 1][j - 1] = gram_[k][j];
     }
     columns_ -= 1;
 }
@@ -70,10 +61,12 @@ bool Fixed_Point_Mixing::Update(std::span<const double> x, std::span<const doubl
         if (columns_ == depth_) Drop_Oldest();
         std::vector<double>& a = dx_[columns_];
         std::vector<double>& b = df_[columns_];
-        for (int i = 1; i <= n; ++i) {
+        Parallel_For(1, n, [&](int i) {
             a[i] = x[i] - x_last_[i];
             b[i] = f[i] - f_last_[i];
-        }
+        });
+        // The new column's products with the kept ones; the others are kept.
+        for (int k = 0; k <= columns_; ++k) gram_[columns_][k] = Dot(b, df_[k], n);
         columns_ += 1;
     }
     std::copy_n(x.begin() + 1, n, x_last_.begin() + 1);
@@ -86,12 +79,9 @@ bool Fixed_Point_Mixing::Update(std::span<const double> x, std::span<const doubl
         // Least squares: the combination of correction differences nearest to f,
         // by the normal equations; a column that adds nothing new is dropped.
         const int m = columns_;
-        std::array<std::array<double, Most_Depth>, Most_Depth> g{};
+        Gram g = gram_;
         std::array<double, Most_Depth> gamma{};
-        for (int j = 0; j < m; ++j) {
-            for (int k = 0; k <= j; ++k) g[j][k] = Dot(df_[j], df_[k], n);
-            gamma[j] = Dot(df_[j], f, n);
-        }
+        for (int j = 0; j < m; ++j) gamma[j] = Dot(df_[j], f, n);
         bool singular = false;
         for (int j = 0; j < m && !singular; ++j) {  // Cholesky, lower triangle
             double scale = g[j][j];
@@ -118,13 +108,19 @@ bool Fixed_Point_Mixing::Update(std::span<const double> x, std::span<const doubl
             for (int k = j + 1; k < m; ++k) gamma[j] -= g[k][j] * gamma[k];
             gamma[j] /= g[j][j];
         }
-        bool usable = true;
-        for (int i = 1; i <= n; ++i) {
-            double u = f[i];
-            for (int j = 0; j < m; ++j) u -= gamma[j] * (dx_[j][i] + df_[j][i]);
-            update[i] = u;
-            if (!(std::abs(u) <= bound)) usable = false;  // also NaN
-        }
+        struct Bounded {
+            bool Out = false;
+        };
+        Bounded bounded = Parallel_Reduce<Bounded>(
+            1, n,
+            [&](Bounded& b, int i) {
+                double u = f[i];
+                for (int j = 0; j < m; ++j) u -= gamma[j] * (dx_[j][i] + df_[j][i]);
+                update[i] = u;
+                if (!(std::abs(u) <= bound)) b.Out = true;  // also NaN
+            },
+            [](Bounded& b, const Bounded& later) { b.Out = b.Out || later.Out; });
+        bool usable = !bounded.Out;
         if (!usable) break;
         mixed = true;
     }

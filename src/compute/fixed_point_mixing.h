@@ -10,6 +10,7 @@
 //
 // All sums run in one fixed order, so the result does not depend on threads.
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -38,9 +39,13 @@ private:
     double Norm2(std::span<const double> v) const;
     void Drop_Oldest();
 
+    static constexpr int Most_Depth = 8;
+    using Gram = std::array<std::array<double, Most_Depth>, Most_Depth>;
+
     int depth_;
     int n_ = 0;
     std::vector<std::vector<double>> dx_, df_;  // column pairs, oldest first
+    Gram gram_{};                               // products of the df_ columns, lower triangle
     int columns_ = 0;
     std::vector<double> x_last_, f_last_;
     bool have_last_ = false;
