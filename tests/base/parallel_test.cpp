@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,5 +48,20 @@ TEST(Parallel_Reduce, MergesThePartsInIndexOrderForAnyNumberOfThreads) {
     }
     EXPECT_TRUE((Parallel_Reduce<std::vector<int>>(5, 4, [](std::vector<int>&, int) {}, [](auto&, const auto&) {}))
                     .empty());
+    Set_Parallel_Threads(0);
+}
+
+TEST(Parallel_Tasks, TasksNestedAsDeepAsATreeAllRun) {
+    // Each task of a binary tree of depth 12 starts its two children as tasks.
+    for (int threads : {1, 3}) {
+        Set_Parallel_Threads(threads);
+        std::vector<int> visits(1 << 13, 0);
+        std::function<void(int)> visit = [&](int node) {
+            visits[static_cast<std::size_t>(node)] += 1;
+            if (node < (1 << 12)) Parallel_Tasks(0, 1, [&](int c) { visit(2 * node + c); });
+        };
+        visit(1);
+        for (std::size_t k = 1; k < visits.size(); ++k) ASSERT_EQ(visits[k], 1) << k << ", " << threads;
+    }
     Set_Parallel_Threads(0);
 }
