@@ -124,13 +124,12 @@ std::vector<Element_Part> parts;
 /// their kinematics; the others are marked as taking none.
 template <class Part> void For_Each_Element(Part part) {
     parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+    std::span<const Element_Kinematics> kinematics = Mesh_Kinematics().All();
     Parallel_For(1, project.Num_Elements, [&](int el) {
         Element_Part& into = parts[static_cast<std::size_t>(el)];
         into.Count = 0;
         if (!Takes_Part(el)) return;
-        // Kept per thread, so that the steps allocate nothing and the stack stays small.
-        thread_local Element_Kinematics k;
-        Element_Kinematics_Of(el, k);
+        const Element_Kinematics& k = kinematics[static_cast<std::size_t>(el)];
         into.Equations = k.Equations;
         into.Count = k.Count;
         part(el, k, into);
@@ -188,7 +187,7 @@ void Update_Elements(double dt) {
             step.Temperature_Change = g.Temperature_End - g.Temperature_Start;
             step.Moisture_Change = g.Moisture_End - g.Moisture_Start;
             Crack_Softening crack{curve, model ? model->Alfa : 0,
-                                  g.Crack_Band_Width > 0 ? g.Crack_Band_Width : std::sqrt(k.Area),
+                                  g.Crack_Band_Width > 0 ? g.Crack_Band_Width : k.Band_Width,
                                   g.Tensile_Strength_Saved, section};
 
             Load_Point(g, units, cracks, old_point);

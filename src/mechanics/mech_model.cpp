@@ -1,7 +1,9 @@
 #include "mechanics/mech_model.h"
 
 #include <cmath>
+#include <span>
 
+#include "base/parallel.h"
 #include "model/database.h"
 #include "model/project.h"
 
@@ -93,8 +95,6 @@ void Element_Kinematics_Of(int element, Element_Kinematics& k) {
             b[3][x] = p.dN_dY[c];
             b[3][y] = p.dN_dX[c];
         }
-        gk.X = p.X;
-        gk.Y = p.Y;
         if (section == Section::Axisymmetric) {
             double r = o.Offset_Radius + p.X;
             if (r > 0)
@@ -110,8 +110,19 @@ void Element_Kinematics_Of(int element, Element_Kinematics& k) {
         volume += gk.Volume;
         for (int i = 0; i < k.Count; ++i) mean_shear[i] += b[3][i] * gk.Volume;
     }
+    k.Band_Width = std::sqrt(k.Area);
     // Constant shear: the shear row is its mean over the element.
     if (project.Element_Type && volume != 0)
         for (int g = 1; g <= 4; ++g)
             for (int i = 0; i < k.Count; ++i) k.Point[g].B[3][i] = mean_shear[i] / volume;
+}
+
+const List<Element_Kinematics>& Mesh_Kinematics() {
+    if (mech.Kinematics.Count() != project.Num_Elements) {
+        mech.Kinematics.Reset(project.Num_Elements);
+        std::span<Element_Kinematics> all = mech.Kinematics.All();
+        Parallel_For(1, project.Num_Elements,
+                     [&](int el) { Element_Kinematics_Of(el, all[static_cast<std::size_t>(el)]); });
+    }
+    return mech.Kinematics;
 }

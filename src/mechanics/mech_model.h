@@ -26,7 +26,6 @@ constexpr int Max_Element_Equations = 11;
 struct Gauss_Kinematics {
     std::array<std::array<double, Max_Element_Equations>, 5> B;
     double Volume = 0;  // det J × thickness, or × r per radian
-    double X = 0, Y = 0;
 };
 
 struct Element_Kinematics {
@@ -34,6 +33,7 @@ struct Element_Kinematics {
     int Count = 0;
     std::array<Gauss_Kinematics, 5> Point;  // 1 to 4
     double Area = 0;                        // [mm²]
+    double Band_Width = 0;                  // √Area [mm], a crack's band when its point has none
 };
 
 struct Mech_Work {
@@ -46,6 +46,7 @@ struct Mech_Work {
     List<double> Imposed_Forces;  // of the step's imposed strains
 
     List<std::array<Packed_Matrix, 5>> Tangent;  // per element and Gauss point: the matrix's D
+    List<Element_Kinematics> Kinematics;         // per element, made at the first use after the numbering
 
     // laws, made once per run from the database
     List<Table> Crack_Tables;                    // per material: the softening curve, when it has one
@@ -105,6 +106,10 @@ Quad Element_Quad(const Element_Record& element);
 
 /// Equations, strain matrices and volumes of an element's four Gauss points.
 void Element_Kinematics_Of(int element, Element_Kinematics& k);
+
+/// Every element's kinematics. They depend only on the mesh, the numbering and the
+/// section, so they are made once after the numbering, which clears them.
+const List<Element_Kinematics>& Mesh_Kinematics();
 
 /// The equation of a node-dof number.
 inline int Equation_Of(int node_dof) { return run.Mech_Dof_Map[node_dof]; }
