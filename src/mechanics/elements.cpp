@@ -2,7 +2,10 @@
 // increments, their internal forces, their stiffness, and the forces of the
 // strains that temperature, moisture and transient creep impose.
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "base/parallel.h"
@@ -58,6 +61,39 @@ Creep_Law Law_At(const Material_Record& m, const Gauss_Point_State& g, Section s
     law.M1 = Property_Maturity_Start(m, g);
     law.M2 = Property_Maturity_End(m, g);
     return law;
+}
+
+bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+/// The factors depend on nothing else; a value that differs in any bit makes them anew.
+bool Same_Values(const Creep_Law& a, const Creep_Law& b) {
+    return a.Material == b.Material && Same_Bits(a.Dt, b.Dt) && Same_Bits(a.T1, b.T1) && Same_Bits(a.T2, b.T2) &&
+           Same_Bits(a.H1, b.H1) && Same_Bits(a.H2, b.H2) && Same_Bits(a.M1, b.M1) && Same_Bits(a.M2, b.M2);
+}
+
+void Size_Chain_Memos() {
+    if (mech.Chain_Memos.Count() == project.Num_Elements) return;
+    int room = 0;
+    for (int i = 1; i <= database.Num_Materials; ++i) room = std::max(room, Creep_Units(database.Materials[i]));
+    mech.Chain_Room = room;
+    mech.Chain_Memos.Reset(project.Num_Elements);
+    auto points = static_cast<std::size_t>(project.Num_Elements + 1) * 5;
+    mech.Chain_Factors.assign(points * static_cast<std::size_t>(room + 1), Unit_Factors{});
+}
+
+/// The chain factors of point p of element el for law, made when the law's values differ from the kept ones.
+Chain_Step Chain_Step_Of(int el, int p, const Creep_Law& law, int units) {
+    Chain_Memo& memo = mech.Chain_Memos.All()[static_cast<std::size_t>(el)][static_cast<std::size_t>(p)];
+    std::size_t room = static_cast<std::size_t>(mech.Chain_Room) + 1;
+    std::span<Unit_Factors> factors(mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 5 + p) * room,
+                                    static_cast<std::size_t>(units) + 1);
+    if (!Same_Values(memo.Law, law)) {
+        memo.Poisson_Ratio =
+            Chain_Step_Factors(*law.Material, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, factors);
+        memo.Law = law;
+        memo.Law.Chain = nullptr;
+    }
+    return {memo.Poisson_Ratio, factors};
 }
 
 void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State& old) {
@@ -161,6 +197,7 @@ void Add_Point_Forces(std::span<double> forces) {
 void Update_Elements(double dt) {
     Section section = Model_Section();
     std::span<const double> increments = run.Displacement_Increments.All();
+    Size_Chain_Memos();
     For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         double du[Max_Element_Equations];
@@ -168,6 +205,7 @@ void Update_Elements(double dt) {
 
         int units = Creep_Units(m);
         bool burger = m.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model;
+        bool chain = units > 0 && units <= mech.Chain_Room && m.Mechanical_Model.Of() == Mechanical_Kind::Maxwell_Chain;
         const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
         bool softens = model && model->Softening && !curve.empty();
@@ -190,8 +228,14 @@ void Update_Elements(double dt) {
                                   g.Crack_Band_Width > 0 ? g.Crack_Band_Width : k.Band_Width,
                                   g.Tensile_Strength_Saved, section};
 
+            Creep_Law law = Law_At(m, g, section, dt);
+            Chain_Step chain_step;
+            if (chain) {
+                chain_step = Chain_Step_Of(el, p, law, units);
+                law.Chain = &chain_step;
+            }
             Load_Point(g, units, cracks, old_point);
-            Concrete_Point_Update(Law_At(m, g, section, dt), cracks ? &crack : nullptr, old_point, step, new_point);
+            Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
             Store_Point(new_point, burger, cracks, g);
             mech.Tangent[el][p] = new_point.Tangent;
             Point_Forces(k, gk, g.Stress[0], into.Forces[p]);

@@ -6,8 +6,10 @@
 // that nothing is allocated while the time steps run.
 
 #include <array>
+#include <vector>
 
 #include "base/list.h"
+#include "mechanics/creep_step.h"
 #include "mechanics/interface_law.h"
 #include "mechanics/law_types.h"
 #include "mechanics/piecewise_linear.h"
@@ -36,6 +38,13 @@ struct Element_Kinematics {
     double Band_Width = 0;                  // √Area [mm], a crack's band when its point has none
 };
 
+/// A Gauss point's chain factors are made at its first update of a step and
+/// kept for the others, which meet the same law values.
+struct Chain_Memo {
+    Creep_Law Law;  // the values they were made for; without a material, none yet
+    double Poisson_Ratio = 0;
+};
+
 struct Mech_Work {
     int Num_Mech_Nodes = 0;
     /// Generalised plane strain: 1 the dilatation, 2 the rotation about Y, 3 about X; 0 when fixed.
@@ -47,6 +56,9 @@ struct Mech_Work {
 
     List<std::array<Packed_Matrix, 5>> Tangent;  // per element and Gauss point: the matrix's D
     List<Element_Kinematics> Kinematics;         // per element, made at the first use after the numbering
+    List<std::array<Chain_Memo, 5>> Chain_Memos;  // per element and Gauss point, sized at the first update
+    std::vector<Unit_Factors> Chain_Factors;       // Chain_Room + 1 per element and Gauss point
+    int Chain_Room = 0;                            // the most units of a chain in the database
 
     // laws, made once per run from the database
     List<Table> Crack_Tables;                    // per material: the softening curve, when it has one
