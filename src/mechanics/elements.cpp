@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "base/parallel.h"
@@ -96,37 +97,55 @@ Chain_Step Chain_Step_Of(int el, int p, const Creep_Law& law, int units) {
     return {memo.Poisson_Ratio, factors};
 }
 
+/// Entries 0 to last of a point's list, checked once for the loops that take them.
+template <class T> std::span<T> First_Entries(List<T>& list, int last) {
+    if (list.Count() < last) throw std::out_of_range("Gauss point list with fewer entries than its model needs");
+    return list.All().first(static_cast<std::size_t>(last) + 1);
+}
+template <class T> std::span<const T> First_Entries(const List<T>& list, int last) {
+    if (list.Count() < last) throw std::out_of_range("Gauss point list with fewer entries than its model needs");
+    return list.All().first(static_cast<std::size_t>(last) + 1);
+}
+
 void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State& old) {
     old.Creep.Units = units;
-    for (int u = 0; u <= units; ++u) old.Creep.Stress[u] = g.Stress_Old[u];
-    old.Creep.Kelvin = units >= 1 && g.Strain_Old.Count() >= 1 ? g.Strain_Old[1] : Components{};
+    std::span<const Stress_Vector> stress = First_Entries(g.Stress_Old, units);
+    std::copy(stress.begin(), stress.end(), old.Creep.Stress.begin());
+    old.Creep.Kelvin = units >= 1 && g.Strain_Old.Count() >= 1 ? g.Strain_Old.All()[1] : Components{};
     old.Strain = g.Strain_Old[0];
     old.Inelastic_Strain = g.Inelastic_Strain_Old;
     old.Crack = Crack_State{};
     old.Crack.Cos = g.Crack_Cos_Old;
     old.Crack.Sin = g.Crack_Sin_Old;
-    if (cracks)
-        for (int i = 1; i <= 3; ++i) {
-            old.Crack.Strain[i] = g.Crack_Strain_Old[i];
-            old.Crack.Max_Width[i] = g.Crack_Aux_Old[i];
+    if (cracks) {
+        std::span<const double> strain = First_Entries(g.Crack_Strain_Old, 3);
+        std::span<const double> width = First_Entries(g.Crack_Aux_Old, 3);
+        for (std::size_t i = 1; i <= 3; ++i) {
+            old.Crack.Strain[i] = strain[i];
+            old.Crack.Max_Width[i] = width[i];
         }
+    }
     old.Max_Principal_Stress = g.Max_Principal_Stress_Old;
 }
 
 void Store_Point(const Point_Update& next, bool burger, bool cracks, Gauss_Point_State& g) {
     const Creep_State& creep = next.State.Creep;
-    for (int u = 0; u <= creep.Units; ++u) g.Stress[u] = creep.Stress[u];
+    std::span<Stress_Vector> stress = First_Entries(g.Stress, creep.Units);
+    std::copy_n(creep.Stress.begin(), stress.size(), stress.begin());
     if (burger) g.Strain[1] = creep.Kelvin;
     g.Strain[0] = next.State.Strain;
     g.Inelastic_Strain = next.State.Inelastic_Strain;
     g.Max_Principal_Stress = next.State.Max_Principal_Stress;
     if (!cracks) return;
-    for (int i = 1; i <= 3; ++i) {
-        g.Crack_Strain[i] = next.State.Crack.Strain[i];
-        g.Crack_Aux[i] = next.State.Crack.Max_Width[i];
-        g.Softening_Factor[i] = next.Softening_Factor[i];
+    std::span<double> strain = First_Entries(g.Crack_Strain, 3);
+    std::span<double> width = First_Entries(g.Crack_Aux, 4);
+    std::span<double> softening = First_Entries(g.Softening_Factor, 3);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        strain[i] = next.State.Crack.Strain[i];
+        width[i] = next.State.Crack.Max_Width[i];
+        softening[i] = next.Softening_Factor[i];
     }
-    g.Crack_Aux[4] = 0;
+    width[4] = 0;
     g.Crack_Aux2 = 0;
     g.Crack_Cos = next.State.Crack.Cos;
     g.Crack_Sin = next.State.Crack.Sin;
