@@ -179,12 +179,14 @@ std::vector<Element_Part> parts;
 /// their kinematics; the others are marked as taking none.
 template <class Part> void For_Each_Element(Part part) {
     parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
-    std::span<const Element_Kinematics> kinematics = Mesh_Kinematics().All();
     Parallel_For(1, project.Num_Elements, [&](int el) {
         Element_Part& into = parts[static_cast<std::size_t>(el)];
         into.Count = 0;
         if (!Takes_Part(el)) return;
-        const Element_Kinematics& k = kinematics[static_cast<std::size_t>(el)];
+        // Made afresh: kept for the whole mesh they cost more to read back than to make.
+        // Kept per thread, so that the steps allocate nothing and the stack stays small.
+        thread_local Element_Kinematics k;
+        Element_Kinematics_Of(el, k);
         into.Equations = k.Equations;
         into.Count = k.Count;
         part(el, k, into);

@@ -1,9 +1,7 @@
 #include "mechanics/mech_model.h"
 
 #include <cmath>
-#include <span>
 
-#include "base/parallel.h"
 #include "model/database.h"
 #include "model/project.h"
 
@@ -115,14 +113,4 @@ void Element_Kinematics_Of(int element, Element_Kinematics& k) {
     if (project.Element_Type && volume != 0)
         for (int g = 1; g <= 4; ++g)
             for (int i = 0; i < k.Count; ++i) k.Point[g].B[3][i] = mean_shear[i] / volume;
-}
-
-const List<Element_Kinematics>& Mesh_Kinematics() {
-    if (mech.Kinematics.Count() != project.Num_Elements) {
-        mech.Kinematics.Reset(project.Num_Elements);
-        std::span<Element_Kinematics> all = mech.Kinematics.All();
-        Parallel_For(1, project.Num_Elements,
-                     [&](int el) { Element_Kinematics_Of(el, all[static_cast<std::size_t>(el)]); });
-    }
-    return mech.Kinematics;
 }

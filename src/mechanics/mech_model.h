@@ -55,7 +55,6 @@ struct Mech_Work {
     List<double> Imposed_Forces;  // of the step's imposed strains
 
     List<std::array<Packed_Matrix, 5>> Tangent;  // per element and Gauss point: the matrix's D
-    List<Element_Kinematics> Kinematics;         // per element, made at the first use after the numbering
     List<std::array<Chain_Memo, 5>> Chain_Memos;  // per element and Gauss point, sized at the first update
     std::vector<Unit_Factors> Chain_Factors;       // Chain_Room + 1 per element and Gauss point
     int Chain_Room = 0;                            // the most units of a chain in the database
@@ -118,10 +117,6 @@ Quad Element_Quad(const Element_Record& element);
 
 /// Equations, strain matrices and volumes of an element's four Gauss points.
 void Element_Kinematics_Of(int element, Element_Kinematics& k);
-
-/// Every element's kinematics. They depend only on the mesh, the numbering and the
-/// section, so they are made once after the numbering, which clears them.
-const List<Element_Kinematics>& Mesh_Kinematics();
 
 /// The equation of a node-dof number.
 inline int Equation_Of(int node_dof) { return run.Mech_Dof_Map[node_dof]; }
