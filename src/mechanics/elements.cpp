@@ -169,11 +169,15 @@ struct Element_Part {
     std::array<int, Max_Element_Equations> Equations{};
     int Count = 0;  // 0: the element takes no part in this step
     std::array<std::array<double, Max_Element_Equations>, 5> Forces{};  // per Gauss point 1 to 4
-    std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2> Stiffness{};  // upper triangle by rows
 };
+
+/// An element's matrix, upper triangle by rows; apart from its forces, which
+/// are summed after every update and so are best read in one stream.
+using Element_Stiffness = std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2>;
 
 /// Per element; sized once per mesh, so that the steps allocate nothing.
 std::vector<Element_Part> parts;
+std::vector<Element_Stiffness> stiffness_parts;
 
 /// Runs part(el, k, into) over the elements that take part, in parallel, with
 /// their kinematics; the others are marked as taking none.
@@ -291,8 +295,9 @@ void Compute_Imposed_Forces(double dt) {
 }
 
 void Assemble_Elements() {
-    For_Each_Element([](int el, const Element_Kinematics& k, Element_Part& into) {
-        auto& upper = into.Stiffness;
+    stiffness_parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+    For_Each_Element([](int el, const Element_Kinematics& k, Element_Part&) {
+        Element_Stiffness& upper = stiffness_parts[static_cast<std::size_t>(el)];
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         std::fill_n(upper.begin(), size, 0.0);
         for (int p = 1; p <= 4; ++p) {
@@ -323,6 +328,6 @@ void Assemble_Elements() {
         auto size = static_cast<std::size_t>(part.Count * (part.Count + 1) / 2);
         Scatter_Symmetric(matrix, diagonals,
                           std::span<const int>(part.Equations.data(), static_cast<std::size_t>(part.Count)),
-                          std::span<const double>(part.Stiffness.data(), size));
+                          std::span<const double>(stiffness_parts[static_cast<std::size_t>(el)].data(), size));
     }
 }
