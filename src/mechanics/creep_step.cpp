@@ -33,7 +33,10 @@ const Crack_Model* Crack_Model_Of(const Material_Record& material) {
     }
 }
 
-double Law_Poisson_Ratio(const Creep_Law& law) { return Function_Value(law.Material->Poisson_Ratio, law.T2, law.M2); }
+double Law_Poisson_Ratio(const Creep_Law& law) {
+    if (law.Chain) return law.Chain->Poisson_Ratio;
+    return Function_Value(law.Material->Poisson_Ratio, law.T2, law.M2);
+}
 
 Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, const Components& e, Creep_State& next) {
     const Material_Record& material = *law.Material;
@@ -54,9 +57,14 @@ Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, con
     double eb = 1, tau_b = 1;
     Packed_Matrix tangent{};
     auto count = static_cast<std::size_t>(units) + 1;
-    Creep_Curve(material, law.Out_Of_Plane == Section::Plane_Stress, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1,
-                law.M2, stress_old, stress_new, strain, 0, tangent, std::span(unit_old).first(count),
-                std::span(unit_new).first(count), 1, eb, 1, tau_b, kelvin_old, kelvin_new);
+    bool plane_stress = law.Out_Of_Plane == Section::Plane_Stress;
+    if (chain && law.Chain)
+        Chain_Curve(law.Chain->Poisson_Ratio, law.Chain->Units.first(count), plane_stress, stress_new, strain, 0,
+                    tangent, std::span(unit_old).first(count), std::span(unit_new).first(count));
+    else
+        Creep_Curve(material, plane_stress, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, stress_old,
+                    stress_new, strain, 0, tangent, std::span(unit_old).first(count), std::span(unit_new).first(count),
+                    1, eb, 1, tau_b, kelvin_old, kelvin_new);
 
     next.Units = units;
     auto out = [](const Vector4& v) { return Components{0, v[1], v[2], v[3], v[4], 0}; };

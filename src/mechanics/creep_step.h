@@ -8,6 +8,7 @@
 #include <array>
 
 #include "mechanics/law_types.h"
+#include "model/creep_curve.h"
 #include "model/material.h"
 
 /// The largest chain a point carries; the database allows no more.
@@ -22,6 +23,14 @@ struct Creep_State {
 };
 Creep_State Fresh_Creep_State(int units);
 
+/// What a Maxwell chain's step takes from the law's temperatures, potentials,
+/// maturities and length alone (Chain_Step_Factors), kept by a caller that
+/// updates a point many times in one step.
+struct Chain_Step {
+    double Poisson_Ratio = 0;
+    std::span<const Unit_Factors> Units;  // 0 to the chain's units
+};
+
 // Mapping from the records: Stress = a Gauss point's Stress_Old (units 0 to m),
 // Kelvin = Strain_Old(1) for the Burger body; the step's T1, T2 are the point's
 // Temperature_Start and Temperature_End, H1, H2 its Moisture_Start and
@@ -34,6 +43,7 @@ struct Creep_Law {
     double T1 = 20, T2 = 20;
     double H1 = 1, H2 = 1;
     double M1 = 0, M2 = 0;
+    const Chain_Step* Chain = nullptr;  // made for these values, or null
 };
 
 /// Advances the model by the mechanical strain increment e into next (which

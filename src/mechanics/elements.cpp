@@ -2,7 +2,11 @@
 // increments, their internal forces, their stiffness, and the forces of the
 // strains that temperature, moisture and transient creep impose.
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "base/parallel.h"
@@ -60,37 +64,88 @@ Creep_Law Law_At(const Material_Record& m, const Gauss_Point_State& g, Section s
     return law;
 }
 
+bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+/// The factors depend on nothing else; a value that differs in any bit makes them anew.
+bool Same_Values(const Creep_Law& a, const Creep_Law& b) {
+    return a.Material == b.Material && Same_Bits(a.Dt, b.Dt) && Same_Bits(a.T1, b.T1) && Same_Bits(a.T2, b.T2) &&
+           Same_Bits(a.H1, b.H1) && Same_Bits(a.H2, b.H2) && Same_Bits(a.M1, b.M1) && Same_Bits(a.M2, b.M2);
+}
+
+void Size_Chain_Memos() {
+    if (mech.Chain_Memos.Count() == project.Num_Elements) return;
+    int room = 0;
+    for (int i = 1; i <= database.Num_Materials; ++i) room = std::max(room, Creep_Units(database.Materials[i]));
+    mech.Chain_Room = room;
+    mech.Chain_Memos.Reset(project.Num_Elements);
+    auto points = static_cast<std::size_t>(project.Num_Elements + 1) * 5;
+    mech.Chain_Factors.assign(points * static_cast<std::size_t>(room + 1), Unit_Factors{});
+}
+
+/// The chain factors of point p of element el for law, made when the law's values differ from the kept ones.
+Chain_Step Chain_Step_Of(int el, int p, const Creep_Law& law, int units) {
+    Chain_Memo& memo = mech.Chain_Memos.All()[static_cast<std::size_t>(el)][static_cast<std::size_t>(p)];
+    std::size_t room = static_cast<std::size_t>(mech.Chain_Room) + 1;
+    std::span<Unit_Factors> factors(mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 5 + p) * room,
+                                    static_cast<std::size_t>(units) + 1);
+    if (!Same_Values(memo.Law, law)) {
+        memo.Poisson_Ratio =
+            Chain_Step_Factors(*law.Material, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, factors);
+        memo.Law = law;
+        memo.Law.Chain = nullptr;
+    }
+    return {memo.Poisson_Ratio, factors};
+}
+
+/// Entries 0 to last of a point's list, checked once for the loops that take them.
+template <class T> std::span<T> First_Entries(List<T>& list, int last) {
+    if (list.Count() < last) throw std::out_of_range("Gauss point list with fewer entries than its model needs");
+    return list.All().first(static_cast<std::size_t>(last) + 1);
+}
+template <class T> std::span<const T> First_Entries(const List<T>& list, int last) {
+    if (list.Count() < last) throw std::out_of_range("Gauss point list with fewer entries than its model needs");
+    return list.All().first(static_cast<std::size_t>(last) + 1);
+}
+
 void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State& old) {
     old.Creep.Units = units;
-    for (int u = 0; u <= units; ++u) old.Creep.Stress[u] = g.Stress_Old[u];
-    old.Creep.Kelvin = units >= 1 && g.Strain_Old.Count() >= 1 ? g.Strain_Old[1] : Components{};
+    std::span<const Stress_Vector> stress = First_Entries(g.Stress_Old, units);
+    std::copy(stress.begin(), stress.end(), old.Creep.Stress.begin());
+    old.Creep.Kelvin = units >= 1 && g.Strain_Old.Count() >= 1 ? g.Strain_Old.All()[1] : Components{};
     old.Strain = g.Strain_Old[0];
     old.Inelastic_Strain = g.Inelastic_Strain_Old;
     old.Crack = Crack_State{};
     old.Crack.Cos = g.Crack_Cos_Old;
     old.Crack.Sin = g.Crack_Sin_Old;
-    if (cracks)
-        for (int i = 1; i <= 3; ++i) {
-            old.Crack.Strain[i] = g.Crack_Strain_Old[i];
-            old.Crack.Max_Width[i] = g.Crack_Aux_Old[i];
+    if (cracks) {
+        std::span<const double> strain = First_Entries(g.Crack_Strain_Old, 3);
+        std::span<const double> width = First_Entries(g.Crack_Aux_Old, 3);
+        for (std::size_t i = 1; i <= 3; ++i) {
+            old.Crack.Strain[i] = strain[i];
+            old.Crack.Max_Width[i] = width[i];
         }
+    }
     old.Max_Principal_Stress = g.Max_Principal_Stress_Old;
 }
 
 void Store_Point(const Point_Update& next, bool burger, bool cracks, Gauss_Point_State& g) {
     const Creep_State& creep = next.State.Creep;
-    for (int u = 0; u <= creep.Units; ++u) g.Stress[u] = creep.Stress[u];
+    std::span<Stress_Vector> stress = First_Entries(g.Stress, creep.Units);
+    std::copy_n(creep.Stress.begin(), stress.size(), stress.begin());
     if (burger) g.Strain[1] = creep.Kelvin;
     g.Strain[0] = next.State.Strain;
     g.Inelastic_Strain = next.State.Inelastic_Strain;
     g.Max_Principal_Stress = next.State.Max_Principal_Stress;
     if (!cracks) return;
-    for (int i = 1; i <= 3; ++i) {
-        g.Crack_Strain[i] = next.State.Crack.Strain[i];
-        g.Crack_Aux[i] = next.State.Crack.Max_Width[i];
-        g.Softening_Factor[i] = next.Softening_Factor[i];
+    std::span<double> strain = First_Entries(g.Crack_Strain, 3);
+    std::span<double> width = First_Entries(g.Crack_Aux, 4);
+    std::span<double> softening = First_Entries(g.Softening_Factor, 3);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        strain[i] = next.State.Crack.Strain[i];
+        width[i] = next.State.Crack.Max_Width[i];
+        softening[i] = next.Softening_Factor[i];
     }
-    g.Crack_Aux[4] = 0;
+    width[4] = 0;
     g.Crack_Aux2 = 0;
     g.Crack_Cos = next.State.Crack.Cos;
     g.Crack_Sin = next.State.Crack.Sin;
@@ -114,11 +169,15 @@ struct Element_Part {
     std::array<int, Max_Element_Equations> Equations{};
     int Count = 0;  // 0: the element takes no part in this step
     std::array<std::array<double, Max_Element_Equations>, 5> Forces{};  // per Gauss point 1 to 4
-    std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2> Stiffness{};  // upper triangle by rows
 };
+
+/// An element's matrix, upper triangle by rows; apart from its forces, which
+/// are summed after every update and so are best read in one stream.
+using Element_Stiffness = std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2>;
 
 /// Per element; sized once per mesh, so that the steps allocate nothing.
 std::vector<Element_Part> parts;
+std::vector<Element_Stiffness> stiffness_parts;
 
 /// Runs part(el, k, into) over the elements that take part, in parallel, with
 /// their kinematics; the others are marked as taking none.
@@ -128,6 +187,7 @@ template <class Part> void For_Each_Element(Part part) {
         Element_Part& into = parts[static_cast<std::size_t>(el)];
         into.Count = 0;
         if (!Takes_Part(el)) return;
+        // Made afresh: kept for the whole mesh they cost more to read back than to make.
         // Kept per thread, so that the steps allocate nothing and the stack stays small.
         thread_local Element_Kinematics k;
         Element_Kinematics_Of(el, k);
@@ -162,6 +222,7 @@ void Add_Point_Forces(std::span<double> forces) {
 void Update_Elements(double dt) {
     Section section = Model_Section();
     std::span<const double> increments = run.Displacement_Increments.All();
+    Size_Chain_Memos();
     For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         double du[Max_Element_Equations];
@@ -169,6 +230,7 @@ void Update_Elements(double dt) {
 
         int units = Creep_Units(m);
         bool burger = m.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model;
+        bool chain = units > 0 && units <= mech.Chain_Room && m.Mechanical_Model.Of() == Mechanical_Kind::Maxwell_Chain;
         const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
         bool softens = model && model->Softening && !curve.empty();
@@ -188,11 +250,17 @@ void Update_Elements(double dt) {
             step.Temperature_Change = g.Temperature_End - g.Temperature_Start;
             step.Moisture_Change = g.Moisture_End - g.Moisture_Start;
             Crack_Softening crack{curve, model ? model->Alfa : 0,
-                                  g.Crack_Band_Width > 0 ? g.Crack_Band_Width : std::sqrt(k.Area),
+                                  g.Crack_Band_Width > 0 ? g.Crack_Band_Width : k.Band_Width,
                                   g.Tensile_Strength_Saved, section};
 
+            Creep_Law law = Law_At(m, g, section, dt);
+            Chain_Step chain_step;
+            if (chain) {
+                chain_step = Chain_Step_Of(el, p, law, units);
+                law.Chain = &chain_step;
+            }
             Load_Point(g, units, cracks, old_point);
-            Concrete_Point_Update(Law_At(m, g, section, dt), cracks ? &crack : nullptr, old_point, step, new_point);
+            Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
             Store_Point(new_point, burger, cracks, g);
             mech.Tangent[el][p] = new_point.Tangent;
             Point_Forces(k, gk, g.Stress[0], into.Forces[p]);
@@ -227,8 +295,9 @@ void Compute_Imposed_Forces(double dt) {
 }
 
 void Assemble_Elements() {
-    For_Each_Element([](int el, const Element_Kinematics& k, Element_Part& into) {
-        auto& upper = into.Stiffness;
+    stiffness_parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+    For_Each_Element([](int el, const Element_Kinematics& k, Element_Part&) {
+        Element_Stiffness& upper = stiffness_parts[static_cast<std::size_t>(el)];
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         std::fill_n(upper.begin(), size, 0.0);
         for (int p = 1; p <= 4; ++p) {
@@ -259,6 +328,6 @@ void Assemble_Elements() {
         auto size = static_cast<std::size_t>(part.Count * (part.Count + 1) / 2);
         Scatter_Symmetric(matrix, diagonals,
                           std::span<const int>(part.Equations.data(), static_cast<std::size_t>(part.Count)),
-                          std::span<const double>(part.Stiffness.data(), size));
+                          std::span<const double>(stiffness_parts[static_cast<std::size_t>(el)].data(), size));
     }
 }

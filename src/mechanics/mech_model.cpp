@@ -93,8 +93,6 @@ void Element_Kinematics_Of(int element, Element_Kinematics& k) {
             b[3][x] = p.dN_dY[c];
             b[3][y] = p.dN_dX[c];
         }
-        gk.X = p.X;
-        gk.Y = p.Y;
         if (section == Section::Axisymmetric) {
             double r = o.Offset_Radius + p.X;
             if (r > 0)
@@ -110,6 +108,7 @@ void Element_Kinematics_Of(int element, Element_Kinematics& k) {
         volume += gk.Volume;
         for (int i = 0; i < k.Count; ++i) mean_shear[i] += b[3][i] * gk.Volume;
     }
+    k.Band_Width = std::sqrt(k.Area);
     // Constant shear: the shear row is its mean over the element.
     if (project.Element_Type && volume != 0)
         for (int g = 1; g <= 4; ++g)

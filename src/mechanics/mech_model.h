@@ -6,8 +6,10 @@
 // that nothing is allocated while the time steps run.
 
 #include <array>
+#include <vector>
 
 #include "base/list.h"
+#include "mechanics/creep_step.h"
 #include "mechanics/interface_law.h"
 #include "mechanics/law_types.h"
 #include "mechanics/piecewise_linear.h"
@@ -26,7 +28,6 @@ constexpr int Max_Element_Equations = 11;
 struct Gauss_Kinematics {
     std::array<std::array<double, Max_Element_Equations>, 5> B;
     double Volume = 0;  // det J × thickness, or × r per radian
-    double X = 0, Y = 0;
 };
 
 struct Element_Kinematics {
@@ -34,6 +35,14 @@ struct Element_Kinematics {
     int Count = 0;
     std::array<Gauss_Kinematics, 5> Point;  // 1 to 4
     double Area = 0;                        // [mm²]
+    double Band_Width = 0;                  // √Area [mm], a crack's band when its point has none
+};
+
+/// A Gauss point's chain factors are made at its first update of a step and
+/// kept for the others, which meet the same law values.
+struct Chain_Memo {
+    Creep_Law Law;  // the values they were made for; without a material, none yet
+    double Poisson_Ratio = 0;
 };
 
 struct Mech_Work {
@@ -46,6 +55,9 @@ struct Mech_Work {
     List<double> Imposed_Forces;  // of the step's imposed strains
 
     List<std::array<Packed_Matrix, 5>> Tangent;  // per element and Gauss point: the matrix's D
+    List<std::array<Chain_Memo, 5>> Chain_Memos;  // per element and Gauss point, sized at the first update
+    std::vector<Unit_Factors> Chain_Factors;       // Chain_Room + 1 per element and Gauss point
+    int Chain_Room = 0;                            // the most units of a chain in the database
 
     // laws, made once per run from the database
     List<Table> Crack_Tables;                    // per material: the softening curve, when it has one

@@ -80,7 +80,83 @@ Row_Position Locate_Row(const Property_Function& e, double tm, double mm) {
     }
     return p;
 }
+
+// The strain the law works on: the free strain acts on xx, yy and zz.
+Vector Mechanical_Strain(const Vector& strain_increment, double free_strain_increment) {
+    Vector e{};
+    for (int k : {1, 2, 4}) e[k] = strain_increment[k] - free_strain_increment;
+    e[3] = strain_increment[3];
+    return e;
+}
+
+// What every unit of a chain takes from the mean state over the step.
+struct Chain_Mean {
+    double Step = 0;
+    double Modulus = 0;
+    Row_Position Row;
+};
+
+Chain_Mean Chain_Mean_Of(const Material_Record& material, double dt, double tm, double hm, double mm) {
+    const Maxwell_Record& x = material.Maxwell;
+    return {Effective_Step(dt, x.T_Influence, x.QR, x.H_Influence, x.Ah, tm, hm), Modulus(material.E_Modulus, tm, mm),
+            Locate_Row(material.E_Modulus, tm, mm)};
+}
+
+Unit_Factors Unit_Factors_Of(const Maxwell_Record& x, int j, const Chain_Mean& mean) {
+    double tau = x.Retardation_Times[j];
+    const Row_Position& row = mean.Row;
+    double coefficient = (1 - row.Weight) * x.Coefficients(j, row.Lo) + row.Weight * x.Coefficients(j, row.Hi);
+    double unit_modulus = mean.Modulus * coefficient;
+    double lambda = std::exp(-mean.Step / tau);
+    // A step of no length relaxes nothing: the unit answers with its modulus.
+    double effective = mean.Step > 0 ? unit_modulus * tau * (1 - lambda) / mean.Step : unit_modulus;
+    return {effective, lambda};
+}
+
+struct Chain_Sum {
+    Vector Total{};
+    double Stiffness = 0;
+};
+
+// s: the stress of the strain per unit modulus.
+void Add_Unit(const Unit_Factors& f, const Vector& s, const Vector& unit_old, Vector& unit_new, Chain_Sum& sum) {
+    sum.Stiffness += f.Effective;
+    for (int k = 1; k <= 4; ++k) {
+        unit_new[k] = f.Effective * s[k] + f.Lambda * unit_old[k];
+        sum.Total[k] += unit_new[k];
+    }
+}
+
+void Finish_Chain(const Chain_Sum& sum, const Packed& d, Vector& stress_new, Packed& stiffness) {
+    for (int k = 1; k <= 4; ++k) stress_new[k] = sum.Total[k];
+    for (int i = 1; i <= 10; ++i) stiffness[i] = sum.Stiffness * d[i];
+}
 }  // namespace
+
+double Chain_Step_Factors(const Material_Record& material, double dt, double t1, double t2, double h1, double h2,
+                          double m1, double m2, std::span<Unit_Factors> units) {
+    const Maxwell_Record& x = material.Maxwell;
+    if (static_cast<int>(units.size()) <= x.Num_Units)
+        throw std::length_error("Chain_Step_Factors: fewer unit factors than chain units");
+    double tm = (t1 + t2) / 2, mm = (m1 + m2) / 2, hm = (h1 + h2) / 2;
+    Chain_Mean mean = Chain_Mean_Of(material, dt, tm, hm, mm);
+    for (int j = 1; j <= x.Num_Units; ++j) units[static_cast<std::size_t>(j)] = Unit_Factors_Of(x, j, mean);
+    return Function_Value(material.Poisson_Ratio, t2, m2);
+}
+
+void Chain_Curve(double nu, std::span<const Unit_Factors> units, bool plane_stress, Vector4& stress_new,
+                 const Vector4& strain_increment, double free_strain_increment, Packed_Matrix& stiffness,
+                 std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new) {
+    if (units.size() > unit_stress_old.size() || units.size() > unit_stress_new.size())
+        throw std::length_error("Chain_Curve: fewer unit stresses than unit factors");
+    std::fill(stiffness.begin(), stiffness.end(), 0.0);
+    Shape shape = Shape_Matrices(nu, plane_stress);
+    Vector s;
+    Matrix_Times_Vector4(s, shape.D, Mechanical_Strain(strain_increment, free_strain_increment));
+    Chain_Sum sum;
+    for (std::size_t j = 1; j < units.size(); ++j) Add_Unit(units[j], s, unit_stress_old[j], unit_stress_new[j], sum);
+    Finish_Chain(sum, shape.D, stress_new, stiffness);
+}
 
 void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, double t1, double t2, double h1,
                  double h2, double m1, double m2, const Vector4& stress_old, Vector4& stress_new,
@@ -88,9 +164,7 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
                  std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new, double eb_old,
                  double& eb_new, double tau_b_old, double& tau_b_new, const Vector4& kelvin_old, Vector4& kelvin_new) {
     std::fill(stiffness.begin(), stiffness.end(), 0.0);
-    Vector e{};
-    for (int k : {1, 2, 4}) e[k] = strain_increment[k] - free_strain_increment;
-    e[3] = strain_increment[3];
+    Vector e = Mechanical_Strain(strain_increment, free_strain_increment);
     double nu = Function_Value(material.Poisson_Ratio, t2, m2);
     Shape shape = Shape_Matrices(nu, plane_stress);
     Vector s;
@@ -145,26 +219,11 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
         int units = x.Num_Units;
         if (static_cast<int>(unit_stress_old.size()) <= units || static_cast<int>(unit_stress_new.size()) <= units)
             throw std::length_error("Creep_Curve: fewer unit stresses than chain units");
-        double step = Effective_Step(dt, x.T_Influence, x.QR, x.H_Influence, x.Ah, tm, hm);
-        double modulus = Modulus(material.E_Modulus, tm, mm);
-        Row_Position row = Locate_Row(material.E_Modulus, tm, mm);
-        Vector total{};
-        double stiffness_sum = 0;
-        for (int j = 1; j <= units; ++j) {
-            double tau = x.Retardation_Times[j];
-            double coefficient = (1 - row.Weight) * x.Coefficients(j, row.Lo) + row.Weight * x.Coefficients(j, row.Hi);
-            double unit_modulus = modulus * coefficient;
-            double lambda = std::exp(-step / tau);
-            // A step of no length relaxes nothing: the unit answers with its modulus.
-            double effective = step > 0 ? unit_modulus * tau * (1 - lambda) / step : unit_modulus;
-            stiffness_sum += effective;
-            for (int k = 1; k <= 4; ++k) {
-                unit_stress_new[j][k] = effective * s[k] + lambda * unit_stress_old[j][k];
-                total[k] += unit_stress_new[j][k];
-            }
-        }
-        for (int k = 1; k <= 4; ++k) stress_new[k] = total[k];
-        for (int i = 1; i <= 10; ++i) stiffness[i] = stiffness_sum * shape.D[i];
+        Chain_Mean mean = Chain_Mean_Of(material, dt, tm, hm, mm);
+        Chain_Sum sum;
+        for (int j = 1; j <= units; ++j)
+            Add_Unit(Unit_Factors_Of(x, j, mean), s, unit_stress_old[j], unit_stress_new[j], sum);
+        Finish_Chain(sum, shape.D, stress_new, stiffness);
     }
     // Other models have no stiffness: the stress is left as it was.
 }

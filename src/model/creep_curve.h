@@ -25,3 +25,21 @@ void Creep_Curve(const Material_Record& material, bool plane_stress, double dt, 
                  const Vector4& strain_increment, double free_strain_increment, Packed_Matrix& stiffness,
                  std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new, double eb_old,
                  double& eb_new, double tau_b_old, double& tau_b_new, const Vector4& kelvin_old, Vector4& kelvin_new);
+
+/// What one unit of a Maxwell chain takes from a step's temperatures, potentials
+/// and maturities, whatever the strain: its new stress is Effective · D · e + Lambda × its old.
+struct Unit_Factors {
+    double Effective = 0;  // [MPa]
+    double Lambda = 0;     // the relaxation over the step
+};
+
+/// A Maxwell chain's factors of the step, units 1 to Num_Units (entry 0 spare), as
+/// Creep_Curve takes them; returns ν at the end of the step.
+double Chain_Step_Factors(const Material_Record& material, double dt, double t1, double t2, double h1, double h2,
+                          double m1, double m2, std::span<Unit_Factors> units);
+
+/// The Maxwell chain's Creep_Curve from its factors of the step, for a point that
+/// updates many times in one step: the same numbers, without working out the factors each time.
+void Chain_Curve(double nu, std::span<const Unit_Factors> units, bool plane_stress, Vector4& stress_new,
+                 const Vector4& strain_increment, double free_strain_increment, Packed_Matrix& stiffness,
+                 std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new);

@@ -154,3 +154,55 @@ TEST(Transient_Creep, Humidity_Bands_And_Strain) {
 }
 
 }  // namespace
+
+// A point updated many times in one step keeps its chain's factors of the step;
+// the stresses and tangent must not move by a bit.
+TEST(Maxwell_Chain, Kept_Step_Factors_Give_The_Same_Bits) {
+    Material_Record chain = Maxwell_Chain(Chain_E, Nu, Units);
+    // An ageing chain: its modulus and unit shares by maturity rows.
+    Material_Record ageing = chain;
+    Property_Function& e = ageing.E_Modulus;
+    e = Property_Function{};
+    e.Maturity_Based = true;
+    e.Num_Points = 3;
+    e.X_Values.Reset(3);
+    e.Y_Values.Reset(3);
+    for (int i = 1; i <= 3; ++i) {
+        e.X_Values[i] = static_cast<float>(10 * (i - 1) * (i - 1));
+        e.Y_Values[i] = static_cast<float>(5000 * i);
+    }
+    ageing.Maxwell.Coefficients.Reset(3, 3);
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 3; ++i) ageing.Maxwell.Coefficients(j, i) = 0.1 * j + 0.05 * i;
+    ageing.Maxwell.T_Influence = ageing.Maxwell.H_Influence = true;
+    ageing.Maxwell.QR = 4000;
+    ageing.Maxwell.Ah = 0.3f;
+    struct Case {
+        const char* name;
+        const Material_Record* material;
+        double dt, t1, t2, h1, h2, m1, m2;
+        Section section;
+    } cases[] = {
+        {"constant, no step", &chain, 0, 20, 20, 1, 1, 0, 0, Section::Plane_Strain},
+        {"constant", &chain, 2, 20, 35, 1, 1, 3, 5, Section::Plane_Stress},
+        {"ageing between rows", &ageing, 1.5, 18, 31, 0.95, 0.85, 12.5, 14, Section::Plane_Strain},
+        {"ageing past the table", &ageing, 3, 40, 42, 0.7, 0.7, 50, 53, Section::Axisymmetric},
+    };
+    Creep_State old = Fresh_Creep_State(3);
+    for (int j = 0; j <= 3; ++j) old.Stress[j] = Vector(0.3 * j - 0.2, -0.1 * j, 0.05, 0.7 / (j + 1));
+    for (const Case& c : cases) {
+        Creep_Law law = Step_Of(*c.material, c.dt, c.section);
+        law.T1 = c.t1, law.T2 = c.t2, law.H1 = c.h1, law.H2 = c.h2, law.M1 = c.m1, law.M2 = c.m2;
+        std::array<Unit_Factors, 4> factors{};
+        Chain_Step kept{Chain_Step_Factors(*c.material, c.dt, c.t1, c.t2, c.h1, c.h2, c.m1, c.m2, factors), factors};
+        Creep_Law with = law;
+        with.Chain = &kept;
+        EXPECT_EQ(Law_Poisson_Ratio(with), Law_Poisson_Ratio(law)) << c.name;
+        for (const Components& strain : {Vector(1e-4, -3e-5, 2e-5, 1e-5), Vector(0, 0, 0, 0)}) {
+            Creep_State fresh, from_kept;
+            Packed_Matrix tangent = Creep_Law_Update(law, old, strain, fresh);
+            EXPECT_EQ(Creep_Law_Update(with, old, strain, from_kept), tangent) << c.name;
+            for (int j = 0; j <= 3; ++j) EXPECT_EQ(from_kept.Stress[j], fresh.Stress[j]) << c.name << " unit " << j;
+        }
+    }
+}
