@@ -187,8 +187,8 @@ template <class Part> void For_Each_Element(Part part) {
         Element_Part& into = parts[static_cast<std::size_t>(el)];
         into.Count = 0;
         if (!Takes_Part(el)) return;
-        // Made afresh: kept for the whole mesh they cost more to read back than to make.
-        // Kept per thread, so that the steps allocate nothing and the stack stays small.
+        // Made afresh, for kept for the whole mesh they cost more to read back
+        // than to make; per thread, so that the steps allocate nothing.
         thread_local Element_Kinematics k;
         Element_Kinematics_Of(el, k);
         into.Equations = k.Equations;
