@@ -171,9 +171,14 @@ struct Element_Part {
     std::array<std::array<double, Max_Element_Equations>, 5> Forces{};  // per Gauss point 1 to 4
 };
 
-/// An element's matrix, upper triangle by rows; apart from its forces, which
+/// An element's matrix, upper triangle by rows, and where its entries go in
+/// the system, found on the element's thread; apart from its forces, which
 /// are summed after every update and so are best read in one stream.
-using Element_Stiffness = std::array<double, Max_Element_Equations*(Max_Element_Equations + 1) / 2>;
+constexpr std::size_t Max_Element_Entries = Max_Element_Equations * (Max_Element_Equations + 1) / 2;
+struct Element_Stiffness {
+    std::array<double, Max_Element_Entries> Upper;
+    std::array<int, Max_Element_Entries> At;
+};
 
 /// Per element; sized once per mesh, so that the steps allocate nothing.
 std::vector<Element_Part> parts;
@@ -296,8 +301,11 @@ void Compute_Imposed_Forces(double dt) {
 
 void Assemble_Elements() {
     stiffness_parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
-    For_Each_Element([](int el, const Element_Kinematics& k, Element_Part&) {
-        Element_Stiffness& upper = stiffness_parts[static_cast<std::size_t>(el)];
+    std::span<double> matrix = run.System_Matrix.All();
+    Pattern_View pattern = run.Mech_Pattern();
+    For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part&) {
+        Element_Stiffness& part = stiffness_parts[static_cast<std::size_t>(el)];
+        auto& upper = part.Upper;
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         std::fill_n(upper.begin(), size, 0.0);
         for (int p = 1; p <= 4; ++p) {
@@ -319,15 +327,14 @@ void Assemble_Elements() {
                     upper[n++] += sum;
                 }
         }
+        Symmetric_Entry_Addresses(matrix.size(), pattern,
+                                  std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
+                                  std::span<int>(part.At.data(), size));
     });
-    std::span<double> matrix = run.System_Matrix.All();
-    Pattern_View diagonals = run.Mech_Pattern();
     for (int el = 1; el <= project.Num_Elements; ++el) {
-        const Element_Part& part = parts[static_cast<std::size_t>(el)];
-        if (part.Count == 0) continue;
-        auto size = static_cast<std::size_t>(part.Count * (part.Count + 1) / 2);
-        Scatter_Symmetric(matrix, diagonals,
-                          std::span<const int>(part.Equations.data(), static_cast<std::size_t>(part.Count)),
-                          std::span<const double>(stiffness_parts[static_cast<std::size_t>(el)].data(), size));
+        const Element_Part& element = parts[static_cast<std::size_t>(el)];
+        const Element_Stiffness& part = stiffness_parts[static_cast<std::size_t>(el)];
+        auto size = static_cast<std::size_t>(element.Count * (element.Count + 1) / 2);
+        for (std::size_t k = 0; k < size; ++k) matrix[static_cast<std::size_t>(part.At[k])] += part.Upper[k];
     }
 }

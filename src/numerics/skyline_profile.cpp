@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 List<int> Column_Heights(const Node_Adjacency& adjacency, const List<int>& node_equation) {
     int n = adjacency.Num_Nodes();
@@ -45,17 +46,26 @@ Equation_Structure Number_Equations(int num_nodes, const Node_Groups& groups) {
     return s;
 }
 
-void Scatter_Symmetric(std::span<double> system, const Pattern_View& pattern, std::span<const int> equations,
-                       std::span<const double> upper) {
+void Symmetric_Entry_Addresses(std::size_t length, const Pattern_View& pattern, std::span<const int> equations,
+                               std::span<int> at) {
     std::size_t n = equations.size();
-    if (upper.size() != n * (n + 1) / 2) throw std::invalid_argument("Scatter_Symmetric: matrix size");
+    if (at.size() != n * (n + 1) / 2) throw std::invalid_argument("Scatter_Symmetric: matrix size");
     std::size_t k = 0;
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i; j < n; ++j) {
-            auto a = static_cast<std::size_t>(Entry_Address(pattern, equations[i], equations[j]));
-            if (a >= system.size()) throw std::out_of_range("Scatter_Symmetric: matrix shorter than its profile");
-            system[a] += upper[k++];
+            int a = Entry_Address(pattern, equations[i], equations[j]);
+            if (static_cast<std::size_t>(a) >= length)
+                throw std::out_of_range("Scatter_Symmetric: matrix shorter than its profile");
+            at[k++] = a;
         }
+}
+
+void Scatter_Symmetric(std::span<double> system, const Pattern_View& pattern, std::span<const int> equations,
+                       std::span<const double> upper) {
+    thread_local std::vector<int> at;  // no allocation after the first matrix
+    at.resize(upper.size());
+    Symmetric_Entry_Addresses(system.size(), pattern, equations, at);
+    for (std::size_t k = 0; k < upper.size(); ++k) system[static_cast<std::size_t>(at[k])] += upper[k];
 }
 
 Packed_Addresses Packed_Entry_Addresses(std::size_t length, const Pattern_View& pattern,

@@ -40,6 +40,10 @@ Equation_Structure Number_Equations(int num_nodes, const Node_Groups& groups);
 /// An entry outside the pattern throws std::out_of_range.
 void Scatter_Symmetric(std::span<double> system, const Pattern_View& pattern, std::span<const int> equations,
                        std::span<const double> upper);
+/// Where Scatter_Symmetric puts each entry of the upper triangle, into `at`
+/// (as long as the triangle), for a system of `length` entries; throws as it does.
+void Symmetric_Entry_Addresses(std::size_t length, const Pattern_View& pattern, std::span<const int> equations,
+                               std::span<int> at);
 
 /// Where the entries 1 to 10 of a packed element matrix go in a system of
 /// `length` entries; entry 0 is spare. Throws std::out_of_range as the scatter does.
