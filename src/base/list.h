@@ -3,13 +3,79 @@
 // entry 0 exists and is spare for lists numbered from 1, and is used by the
 // few arrays that the model numbers from 0. Out-of-range access throws.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-template <class T>
+/// A vector whose first N entries live inside it, so that a short list in an
+/// array of records lies beside the rest of its record; longer ones go to the heap.
+template <class T, std::size_t N> class Inline_Vector {
+public:
+    Inline_Vector() = default;
+    explicit Inline_Vector(std::size_t count) { resize(count); }
+
+    std::size_t size() const { return size_; }
+    T* data() { return size_ <= N ? inline_.data() : heap_.data(); }
+    const T* data() const { return size_ <= N ? inline_.data() : heap_.data(); }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    T& operator[](std::size_t i) { return data()[i]; }
+    const T& operator[](std::size_t i) const { return data()[i]; }
+
+    void resize(std::size_t count) {
+        if (count <= N) {
+            if (size_ > N) std::copy_n(heap_.begin(), count, inline_.begin());
+            else if (count > size_) std::fill(inline_.begin() + size_, inline_.begin() + count, T{});
+            heap_.clear();
+        } else {
+            if (size_ <= N) heap_.assign(inline_.begin(), inline_.begin() + size_);
+            heap_.resize(count);
+        }
+        size_ = count;
+    }
+    void assign(std::size_t count, const T& value) {
+        T kept = value;
+        resize(0);
+        resize(count);
+        std::fill(begin(), end(), kept);
+    }
+    void push_back(const T& value) {
+        T kept = value;
+        resize(size_ + 1);
+        data()[size_ - 1] = kept;
+    }
+    T* insert(T* at, const T& value) {
+        std::size_t index = static_cast<std::size_t>(at - begin());
+        T kept = value;
+        resize(size_ + 1);
+        std::move_backward(begin() + index, end() - 1, end());
+        data()[index] = kept;
+        return begin() + index;
+    }
+    T* erase(T* at) {
+        std::size_t index = static_cast<std::size_t>(at - begin());
+        std::move(begin() + index + 1, end(), begin() + index);
+        resize(size_ - 1);
+        return begin() + index;
+    }
+
+    bool operator==(const Inline_Vector& other) const {
+        return size_ == other.size_ && std::equal(begin(), end(), other.begin());
+    }
+
+private:
+    std::array<T, N> inline_{};
+    std::vector<T> heap_;
+    std::size_t size_ = 0;
+};
+
+template <class T, class Items = std::vector<T>>
 class List {
 public:
     List() : items_(1) {}
@@ -72,5 +138,5 @@ private:
         return "List: index " + std::to_string(index) + " outside 0.." + std::to_string(Count());
     }
 
-    std::vector<T> items_;
+    Items items_;
 };

@@ -98,11 +98,11 @@ Chain_Step Chain_Step_Of(int el, int p, const Creep_Law& law, int units) {
 }
 
 /// Entries 0 to last of a point's list, checked once for the loops that take them.
-template <class T> std::span<T> First_Entries(List<T>& list, int last) {
+template <class T, class Items> std::span<T> First_Entries(List<T, Items>& list, int last) {
     if (list.Count() < last) throw std::out_of_range("Gauss point list with fewer entries than its model needs");
     return list.All().first(static_cast<std::size_t>(last) + 1);
 }
-template <class T> std::span<const T> First_Entries(const List<T>& list, int last) {
+template <class T, class Items> std::span<const T> First_Entries(const List<T, Items>& list, int last) {
     if (list.Count() < last) throw std::out_of_range("Gauss point list with fewer entries than its model needs");
     return list.All().first(static_cast<std::size_t>(last) + 1);
 }

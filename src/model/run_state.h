@@ -17,6 +17,10 @@ using Stress_Vector = std::array<double, 6>;
 /// A symmetric 4 x 4 matrix as its upper triangle by rows, entries 1 to 10.
 using Packed_Matrix = std::array<double, 11>;
 
+/// A point's short lists: inside the point up to five entries (four creep
+/// units), so that a pass over the points reads each in one stream.
+template <class T> using Point_List = List<T, Inline_Vector<T, 5>>;
+
 struct Gauss_Point_State {
     double Maturity_Old = 0;            // equivalent age [h]
     double Maturity = 0;
@@ -28,21 +32,21 @@ struct Gauss_Point_State {
     double Hydration_Degree = 0;
     double Tensile_Strength = 0;        // [MPa]
     double Compressive_Strength = 0;
-    List<Stress_Vector> Stress_Old;     // per creep unit 0 to units; unit 0 the total
-    List<Stress_Vector> Stress;
-    List<Stress_Vector> Strain_Old;
-    List<Stress_Vector> Strain;
+    Point_List<Stress_Vector> Stress_Old;     // per creep unit 0 to units; unit 0 the total
+    Point_List<Stress_Vector> Stress;
+    Point_List<Stress_Vector> Strain_Old;
+    Point_List<Stress_Vector> Strain;
     Stress_Vector Output_Stress{};      // what the result files store
     Stress_Vector Reserved_Vector{};
     Stress_Vector Inelastic_Strain_Old{};
     Stress_Vector Inelastic_Strain{};
     double Free_Strain_Increment = 0;   // imposed strain of the step
-    List<double> Crack_Strain_Old;
-    List<double> Crack_Strain;
-    List<double> Softening_Factor_Old;  // 1 while uncracked
-    List<double> Softening_Factor;
-    List<double> Crack_Aux_Old;
-    List<double> Crack_Aux;
+    Point_List<double> Crack_Strain_Old;
+    Point_List<double> Crack_Strain;
+    Point_List<double> Softening_Factor_Old;  // 1 while uncracked
+    Point_List<double> Softening_Factor;
+    Point_List<double> Crack_Aux_Old;
+    Point_List<double> Crack_Aux;
     bool Crack_Model_Active = false;
     double Crack_Cos = 0;               // the present crack direction
     double Crack_Sin = 0;

@@ -23,6 +23,43 @@ TEST(List, NumbersFromOneAndChecksBounds) {
     EXPECT_THROW(List<int>(-1), std::length_error);
 }
 
+TEST(List, AListKeptInsideItsOwnerGrowsPastItsRoomAndBackLikeAnyOther) {
+    // Room for entries 0 to 2 inside; 3 and more on the heap.
+    using Short = List<int, Inline_Vector<int, 3>>;
+    Short s;
+    List<int> v;
+    auto same = [&](const char* after) {
+        ASSERT_EQ(s.Count(), v.Count()) << after;
+        for (int i = 0; i <= v.Count(); ++i) ASSERT_EQ(s[i], v[i]) << after << ", entry " << i;
+    };
+    for (int k = 1; k <= 5; ++k) {
+        s.Add(10 * k);
+        v.Add(10 * k);
+        same("add");
+    }
+    s.Insert(1, 5);
+    v.Insert(1, 5);
+    same("insert");
+    s.Remove(2);
+    v.Remove(2);
+    same("remove");
+    Short copy = s;
+    s.Resize(2);
+    v.Resize(2);
+    same("shrink into the room");
+    EXPECT_EQ(s[2], 20);
+    s.Resize(4);
+    v.Resize(4);
+    same("grow out of it");
+    EXPECT_EQ(s[4], 0);
+    EXPECT_FALSE(copy == s);
+    EXPECT_EQ(copy.Count(), 5);
+    EXPECT_EQ(copy[5], 50);
+    s.Reset(2);
+    EXPECT_TRUE(s == Short(2));
+    EXPECT_THROW(s[3], std::out_of_range);
+}
+
 TEST(Rounding, HalvesGoToEvenAndOverflowIsAnError) {
     struct Case { double x; int expected; } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.4999, 2}, {-0.5, 0}};
     for (auto c : cases) EXPECT_EQ(Round_To_Int(c.x), c.expected) << c.x;
