@@ -70,9 +70,9 @@ public:
     }
 
 private:
+    std::size_t size_ = 0;  // first, to share its cache line with the first entries
     std::array<T, N> inline_{};
     std::vector<T> heap_;
-    std::size_t size_ = 0;
 };
 
 template <class T, class Items = std::vector<T>>

@@ -318,6 +318,7 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
     double last_e = 0, last_d = 0;
     Balance balance;
     Out_Of_Balance_Forces();
+    Stress_Iteration iteration;
     for (;;) {
         Do_Events();
         block_iteration += 1;
@@ -373,6 +374,7 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
         bool settled = e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
         if (settled && balance.Within(Balance_Limit())) break;
     }
+    iteration.Accept_Stresses();
     record.Step_Out_Of_Balance = balance.Largest;
     record.Step_Reference_Force = balance.Reference;
     record.Steps += 1;

@@ -82,12 +82,24 @@ void Size_Chain_Memos() {
     mech.Chain_Factors.assign(points * static_cast<std::size_t>(room + 1), Unit_Factors{});
 }
 
+Chain_Memo& Memo_Of(int el, int p) {
+    return mech.Chain_Memos.All()[static_cast<std::size_t>(el)][static_cast<std::size_t>(p)];
+}
+
+std::span<Unit_Factors> Factors_Of(int el, int p, int units) {
+    std::size_t room = static_cast<std::size_t>(mech.Chain_Room) + 1;
+    return {mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 5 + p) * room, static_cast<std::size_t>(units) + 1};
+}
+
+/// Whether a point of the material keeps its chain factors.
+bool Keeps_Chain(const Material_Record& m, int units) {
+    return units > 0 && units <= mech.Chain_Room && m.Mechanical_Model.Of() == Mechanical_Kind::Maxwell_Chain;
+}
+
 /// The chain factors of point p of element el for law, made when the law's values differ from the kept ones.
 Chain_Step Chain_Step_Of(int el, int p, const Creep_Law& law, int units) {
-    Chain_Memo& memo = mech.Chain_Memos.All()[static_cast<std::size_t>(el)][static_cast<std::size_t>(p)];
-    std::size_t room = static_cast<std::size_t>(mech.Chain_Room) + 1;
-    std::span<Unit_Factors> factors(mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 5 + p) * room,
-                                    static_cast<std::size_t>(units) + 1);
+    Chain_Memo& memo = Memo_Of(el, p);
+    std::span<Unit_Factors> factors = Factors_Of(el, p, units);
     if (!Same_Values(memo.Law, law)) {
         memo.Poisson_Ratio =
             Chain_Step_Factors(*law.Material, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, factors);
@@ -95,6 +107,12 @@ Chain_Step Chain_Step_Of(int el, int p, const Creep_Law& law, int units) {
         memo.Law.Chain = nullptr;
     }
     return {memo.Poisson_Ratio, factors};
+}
+
+/// Asks for a record's cache lines ahead of its use.
+template <class T> void Prefetch(const T& record) {
+    const char* at = reinterpret_cast<const char*>(&record);
+    for (std::size_t b = 0; b < sizeof(T); b += 64) __builtin_prefetch(at + b);
 }
 
 /// Entries 0 to last of a point's list, checked once for the loops that take them.
@@ -128,9 +146,10 @@ void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State&
     old.Max_Principal_Stress = g.Max_Principal_Stress_Old;
 }
 
-void Store_Point(const Point_Update& next, bool burger, bool cracks, Gauss_Point_State& g) {
+/// units: the creep units whose stresses are stored besides the total.
+void Store_Point(const Point_Update& next, int units, bool burger, bool cracks, Gauss_Point_State& g) {
     const Creep_State& creep = next.State.Creep;
-    std::span<Stress_Vector> stress = First_Entries(g.Stress, creep.Units);
+    std::span<Stress_Vector> stress = First_Entries(g.Stress, units);
     std::copy_n(creep.Stress.begin(), stress.size(), stress.begin());
     if (burger) g.Strain[1] = creep.Kelvin;
     g.Strain[0] = next.State.Strain;
@@ -235,15 +254,20 @@ void Update_Elements(double dt) {
 
         int units = Creep_Units(m);
         bool burger = m.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model;
-        bool chain = units > 0 && units <= mech.Chain_Room && m.Mechanical_Model.Of() == Mechanical_Kind::Maxwell_Chain;
+        bool chain = Keeps_Chain(m, units);
+        int stored_units = chain && mech.Iterating ? 0 : units;
         const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
         bool softens = model && model->Softening && !curve.empty();
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         thread_local Point_State old_point;
         thread_local Point_Update new_point;
+        std::span<Gauss_State> states = run.Gauss_States.All();
         for (int p = 1; p <= 4; ++p) {
-            Gauss_Point_State& g = run.Gauss_States[el].Point[p];
+            Gauss_Point_State& g = states[static_cast<std::size_t>(el)].Point[p];
+            // The point after this one, on its way from memory while this one is worked out.
+            if (p < 4) Prefetch(states[static_cast<std::size_t>(el)].Point[p + 1]);
+            else if (static_cast<std::size_t>(el) + 1 < states.size()) Prefetch(states[static_cast<std::size_t>(el) + 1].Point[1]);
             const Gauss_Kinematics& gk = k.Point[p];
             bool cracks = softens && g.Crack_Model_Active;
             Point_Step step;
@@ -266,12 +290,38 @@ void Update_Elements(double dt) {
             }
             Load_Point(g, units, cracks, old_point);
             Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
-            Store_Point(new_point, burger, cracks, g);
-            mech.Tangent[el][p] = new_point.Tangent;
+            if (chain) Memo_Of(el, p).Strain = new_point.Creep_Strain;
+            Store_Point(new_point, stored_units, burger, cracks, g);
+            if (!mech.Iterating) mech.Tangent[el][p] = new_point.Tangent;
             Point_Forces(k, gk, g.Stress[0], into.Forces[p]);
         }
     });
     Add_Point_Forces(run.Internal_Forces.All());
+}
+
+void Complete_Unit_Stresses() {
+    Section section = Model_Section();
+    Parallel_For(1, project.Num_Elements, [&](int el) {
+        if (!Takes_Part(el)) return;
+        const Material_Record& m = Run_Material(el);
+        int units = Creep_Units(m);
+        if (!Keeps_Chain(m, units)) return;
+        thread_local Creep_State old, next;
+        for (int p = 1; p <= 4; ++p) {
+            Gauss_Point_State& g = run.Gauss_States[el].Point[p];
+            const Chain_Memo& memo = Memo_Of(el, p);
+            // The last update's call again, with its numbers, for its unit stresses.
+            Chain_Step chain{memo.Poisson_Ratio, Factors_Of(el, p, units)};
+            Creep_Law law = memo.Law;
+            law.Chain = &chain;
+            old.Units = units;
+            std::span<const Stress_Vector> committed = First_Entries(g.Stress_Old, units);
+            std::copy(committed.begin(), committed.end(), old.Stress.begin());
+            Creep_Law_Update(law, old, memo.Strain, next);
+            std::span<Stress_Vector> stress = First_Entries(g.Stress, units);
+            std::copy_n(next.Stress.begin() + 1, units, stress.begin() + 1);
+        }
+    });
 }
 
 void Compute_Imposed_Forces(double dt) {

@@ -43,6 +43,7 @@ struct Element_Kinematics {
 struct Chain_Memo {
     Creep_Law Law;  // the values they were made for; without a material, none yet
     double Poisson_Ratio = 0;
+    Components Strain{};  // what the law took at the point's last update
 };
 
 struct Mech_Work {
@@ -58,6 +59,11 @@ struct Mech_Work {
     List<std::array<Chain_Memo, 5>> Chain_Memos;  // per element and Gauss point, sized at the first update
     std::vector<Unit_Factors> Chain_Factors;       // Chain_Room + 1 per element and Gauss point
     int Chain_Room = 0;                            // the most units of a chain in the database
+    /// While the driver iterates a step: the updates leave the tangents that
+    /// its first one made (a step's law does not change with its strain), and
+    /// a chain's unit stresses wait for Complete_Unit_Stresses, for only their
+    /// sum takes part in the iteration.
+    bool Iterating = false;
 
     // laws, made once per run from the database
     List<Table> Crack_Tables;                    // per material: the softening curve, when it has one
@@ -128,6 +134,8 @@ int Corner_Mech_Node(const Element_Record& element, int corner);
 // ---------------------------------------------------------------- the parts of a step
 
 void Update_Elements(double dt);
+/// The unit stresses of the chains that the updates of an iteration left.
+void Complete_Unit_Stresses();
 void Assemble_Elements();
 void Compute_Imposed_Forces(double dt);
 

@@ -47,6 +47,19 @@ void Out_Of_Balance_Forces();
 /// the matrix no longer fits the state.
 void Update_Stresses(double dt);
 
+/// The updates of a step's iteration, after its first: the tangents stay as
+/// that one made them, and only the creep units' sum is updated until
+/// Accept_Stresses. Ends with the scope, accepted or not.
+class Stress_Iteration {
+public:
+    Stress_Iteration();
+    ~Stress_Iteration();
+    Stress_Iteration(const Stress_Iteration&) = delete;
+    Stress_Iteration& operator=(const Stress_Iteration&) = delete;
+    /// The accepted state whole: what the updates left out is made.
+    void Accept_Stresses();
+};
+
 /// The reaction of every mesh support into run.Support_Values.
 void Compute_Support_Reactions(double t);
 

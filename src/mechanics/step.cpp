@@ -76,6 +76,11 @@ void Rebuild_Stiffness(double dt, double t) {
     run.Stiffness_Changed = false;
 }
 
+Stress_Iteration::Stress_Iteration() { mech.Iterating = true; }
+Stress_Iteration::~Stress_Iteration() { mech.Iterating = false; }
+
+void Stress_Iteration::Accept_Stresses() { Complete_Unit_Stresses(); }
+
 void Out_Of_Balance_Forces() {
     for (int i = 1; i <= run.Num_Mech_Equations; ++i)
         run.Mech_Rhs[i] = mech.Stiffened[i] ? run.External_Forces[i] - run.Internal_Forces[i] : 0;

@@ -14,9 +14,11 @@
 #include "base/scripted_host.h"
 #include "base/text_file.h"
 #include "compute/project_run.h"
+#include "model/database.h"
 #include "model/defaults.h"
 #include "model/project.h"
 #include "model/results_state.h"
+#include "model/run_state.h"
 #include "shell/project_io.h"
 #include "support/test_folder.h"
 
@@ -136,6 +138,32 @@ TEST(Wall_On_Slab, ResultFilesAreTheSameOnOneAndOnFourThreads) {
         EXPECT_EQ(one[i].first, four[i].first);
         EXPECT_TRUE(one[i].second == four[i].second) << one[i].first << " differs";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Wall_On_Slab, TheCommittedUnitsOfEveryChainAddUpToItsStress) {
+    Result_Files_With_Threads(4);
+    int chains = 0;
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        const Material_Record& m = database.Materials[run.Element_States[el].Material_No];
+        if (m.Mechanical_Model.Of() != Mechanical_Kind::Maxwell_Chain) continue;
+        for (int p = 1; p <= 4; ++p) {
+            const Gauss_Point_State& g = run.Gauss_States[el].Point[p];
+            for (int k = 1; k <= 4; ++k) {
+                double sum = 0, size = 0;
+                for (int u = 1; u <= m.Maxwell.Num_Units; ++u) {
+                    sum += g.Stress_Old[u][k];
+                    size += std::abs(g.Stress_Old[u][k]);
+                }
+                ASSERT_NEAR(sum, g.Stress_Old[0][k], 1e-12 * size + 1e-15) << "element " << el << ", point " << p;
+            }
+        }
+        chains += 1;
+    }
+    EXPECT_GT(chains, 10);
 }
 
 }  // namespace
