@@ -88,7 +88,8 @@ Chain_Memo& Memo_Of(int el, int p) {
 
 std::span<Unit_Factors> Factors_Of(int el, int p, int units) {
     std::size_t room = static_cast<std::size_t>(mech.Chain_Room) + 1;
-    return {mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 5 + p) * room, static_cast<std::size_t>(units) + 1};
+    return {mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 5 + p) * room,
+            static_cast<std::size_t>(units) + 1};
 }
 
 /// Whether a point of the material keeps its chain factors.
@@ -266,8 +267,9 @@ void Update_Elements(double dt) {
         for (int p = 1; p <= 4; ++p) {
             Gauss_Point_State& g = states[static_cast<std::size_t>(el)].Point[p];
             // The point after this one, on its way from memory while this one is worked out.
-            if (p < 4) Prefetch(states[static_cast<std::size_t>(el)].Point[p + 1]);
-            else if (static_cast<std::size_t>(el) + 1 < states.size()) Prefetch(states[static_cast<std::size_t>(el) + 1].Point[1]);
+            auto e = static_cast<std::size_t>(el);
+            if (p < 4) Prefetch(states[e].Point[p + 1]);
+            else if (e + 1 < states.size()) Prefetch(states[e + 1].Point[1]);
             const Gauss_Kinematics& gk = k.Point[p];
             bool cracks = softens && g.Crack_Model_Active;
             Point_Step step;
@@ -300,8 +302,7 @@ void Update_Elements(double dt) {
 }
 
 void Complete_Unit_Stresses() {
-    Section section = Model_Section();
-    Parallel_For(1, project.Num_Elements, [&](int el) {
+    Parallel_For(1, project.Num_Elements, [](int el) {
         if (!Takes_Part(el)) return;
         const Material_Record& m = Run_Material(el);
         int units = Creep_Units(m);

@@ -30,6 +30,9 @@ private:
     int levels_;
 };
 
+/// v[i] for an index of the factor's int type.
+template <class V> auto& At(V& v, std::int64_t i) { return v[static_cast<std::size_t>(i)]; }
+
 /// The supernodes of a factor as a tree, for solving with its subtrees in
 /// parallel. Each supernode writes only its own unknowns and passes what it
 /// subtracts from its ancestors up to its parent in a vector of its own; a
@@ -37,7 +40,6 @@ private:
 /// on the number of threads.
 struct Supernode_Tree {
     bool Usable = false;
-    int Count = 0;
     std::vector<int> Parent;         // -1 at a root
     std::vector<int> First;          // the first supernode of each subtree: subtrees are consecutive
     std::vector<int> Child_Start;    // children of s: Children[Child_Start[s] .. Child_Start[s + 1])
@@ -63,8 +65,7 @@ bool Build_Tree(const cholmod_factor& f, Supernode_Tree& tree) {
     const int* ls = static_cast<const int*>(f.s);
     std::vector<int> owner(f.n);
     for (int s = 0; s < ns; ++s)
-        for (int k = super[s]; k < super[s + 1]; ++k) owner[static_cast<std::size_t>(k)] = s;
-    tree.Count = ns;
+        for (int k = super[s]; k < super[s + 1]; ++k) At(owner, k) = s;
     tree.Parent.assign(static_cast<std::size_t>(ns), -1);
     tree.Update_Start.assign(static_cast<std::size_t>(ns) + 1, 0);
     for (int s = 0; s < ns; ++s) {
@@ -72,19 +73,19 @@ bool Build_Tree(const cholmod_factor& f, Supernode_Tree& tree) {
         if (rows > columns) {
             int p = owner[static_cast<std::size_t>(ls[pi[s] + columns])];
             if (p <= s) return false;
-            tree.Parent[static_cast<std::size_t>(s)] = p;
+            At(tree.Parent, s) = p;
         }
-        tree.Update_Start[static_cast<std::size_t>(s) + 1] = tree.Update_Start[static_cast<std::size_t>(s)] + rows - columns;
+        At(tree.Update_Start, s + 1) = At(tree.Update_Start, s) + rows - columns;
     }
     // Children in ascending order, and each subtree's first supernode and work.
     tree.Child_Start.assign(static_cast<std::size_t>(ns) + 1, 0);
     for (int s = 0; s < ns; ++s)
-        if (int p = tree.Parent[static_cast<std::size_t>(s)]; p >= 0) tree.Child_Start[static_cast<std::size_t>(p) + 1] += 1;
-    for (int s = 0; s < ns; ++s) tree.Child_Start[static_cast<std::size_t>(s) + 1] += tree.Child_Start[static_cast<std::size_t>(s)];
-    tree.Children.resize(static_cast<std::size_t>(tree.Child_Start[static_cast<std::size_t>(ns)]));
+        if (int p = At(tree.Parent, s); p >= 0) At(tree.Child_Start, p + 1) += 1;
+    for (int s = 0; s < ns; ++s) At(tree.Child_Start, s + 1) += At(tree.Child_Start, s);
+    tree.Children.resize(static_cast<std::size_t>(At(tree.Child_Start, ns)));
     std::vector<int> fill(tree.Child_Start.begin(), tree.Child_Start.end() - 1);
     tree.First.resize(static_cast<std::size_t>(ns));
-    for (int s = 0; s < ns; ++s) tree.First[static_cast<std::size_t>(s)] = s;
+    for (int s = 0; s < ns; ++s) At(tree.First, s) = s;
     tree.Work.resize(static_cast<std::size_t>(ns));
     std::vector<int> size(static_cast<std::size_t>(ns), 1);
     for (int s = 0; s < ns; ++s) {
@@ -93,7 +94,7 @@ bool Build_Tree(const cholmod_factor& f, Supernode_Tree& tree) {
         if (tree.First[u] != s - size[u] + 1) return false;  // not postordered
         if (int p = tree.Parent[u]; p >= 0) {
             auto q = static_cast<std::size_t>(p);
-            tree.Children[static_cast<std::size_t>(fill[q]++)] = s;
+            At(tree.Children, fill[q]++) = s;
             tree.Work[q] += tree.Work[u];
             size[q] += size[u];
             tree.First[q] = std::min(tree.First[q], tree.First[u]);
@@ -102,42 +103,55 @@ bool Build_Tree(const cholmod_factor& f, Supernode_Tree& tree) {
         }
     }
     // Where each row below a block lies among its parent's rows: both run in ascending order.
-    tree.Place.resize(static_cast<std::size_t>(tree.Update_Start[static_cast<std::size_t>(ns)]));
+    tree.Place.resize(static_cast<std::size_t>(At(tree.Update_Start, ns)));
     for (int s = 0; s < ns; ++s) {
-        int p = tree.Parent[static_cast<std::size_t>(s)];
+        int p = At(tree.Parent, s);
         if (p < 0) continue;
         int columns = super[s + 1] - super[s];
         int at = pi[p], end = pi[p + 1];
-        std::int64_t out = tree.Update_Start[static_cast<std::size_t>(s)];
+        std::int64_t out = At(tree.Update_Start, s);
         for (int r = pi[s] + columns; r < pi[s + 1]; ++r) {
             while (at < end && ls[at] < ls[r]) ++at;
             if (at == end || ls[at] != ls[r]) return false;
-            tree.Place[static_cast<std::size_t>(out++)] = at - pi[p];
+            At(tree.Place, out++) = at - pi[p];
         }
     }
     tree.Updates.resize(tree.Place.size());
     tree.Unknowns.resize(f.n);
     double total = ns > 0 ? 0 : 1;
-    for (int root : tree.Roots) total += tree.Work[static_cast<std::size_t>(root)];
+    for (int root : tree.Roots) total += At(tree.Work, root);
     tree.Serial_Work = std::max(total / 64, 2e4);
     tree.Usable = true;
     return true;
 }
 
-/// Solves L·y = z for supernode s, in place over its unknowns, and leaves in
-/// its update vector what its rows below owe, its children's included.
-void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
+/// Supernode s of a factor: its first column, its rows (its own columns
+/// first) and its block of rows × columns, by columns.
+struct Supernode {
+    int First = 0, Columns = 0, Rows = 0;
+    const int* Row = nullptr;
+    const double* Block = nullptr;
+};
+
+Supernode Supernode_Of(const cholmod_factor& f, int s) {
     const int* super = static_cast<const int*>(f.super);
     const int* pi = static_cast<const int*>(f.pi);
     const int* px = static_cast<const int*>(f.px);
-    const double* lx = static_cast<const double*>(f.x);
-    const int k1 = super[s], columns = super[s + 1] - k1, rows = pi[s + 1] - pi[s];
-    double* y = tree.Unknowns.data() + k1;
-    double* owed = tree.Updates.data() + tree.Update_Start[static_cast<std::size_t>(s)];
+    return {super[s], super[s + 1] - super[s], pi[s + 1] - pi[s], static_cast<const int*>(f.s) + pi[s],
+            static_cast<const double*>(f.x) + px[s]};
+}
+
+/// Solves L·y = z for supernode s, in place over its unknowns, and leaves in
+/// its update vector what its rows below owe, its children's included.
+void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
+    const Supernode node = Supernode_Of(f, s);
+    const int columns = node.Columns, rows = node.Rows;
+    double* y = tree.Unknowns.data() + node.First;
+    double* owed = tree.Updates.data() + At(tree.Update_Start, s);
     std::fill_n(owed, rows - columns, 0.0);
-    for (int c = tree.Child_Start[static_cast<std::size_t>(s)]; c < tree.Child_Start[static_cast<std::size_t>(s) + 1]; ++c) {
-        int child = tree.Children[static_cast<std::size_t>(c)];
-        std::int64_t a = tree.Update_Start[static_cast<std::size_t>(child)], b = tree.Update_Start[static_cast<std::size_t>(child) + 1];
+    for (int c = At(tree.Child_Start, s); c < At(tree.Child_Start, s + 1); ++c) {
+        int child = At(tree.Children, c);
+        std::int64_t a = At(tree.Update_Start, child), b = At(tree.Update_Start, child + 1);
         const double* from = tree.Updates.data() + a;
         const int* place = tree.Place.data() + a;
         for (std::int64_t i = 0; i < b - a; ++i) {
@@ -146,9 +160,8 @@ void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
             else owed[at - columns] += from[i];
         }
     }
-    const double* block = lx + px[s];
     for (int j = 0; j < columns; ++j) {
-        const double* column = block + static_cast<std::ptrdiff_t>(j) * rows;
+        const double* column = node.Block + static_cast<std::ptrdiff_t>(j) * rows;
         double yj = y[j] / column[j];
         y[j] = yj;
         for (int i = j + 1; i < columns; ++i) y[i] -= column[i] * yj;
@@ -158,22 +171,18 @@ void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
 
 /// Solves Lᵀ·x = y for supernode s, its ancestors' unknowns being known.
 void Backward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
-    const int* super = static_cast<const int*>(f.super);
-    const int* pi = static_cast<const int*>(f.pi);
-    const int* px = static_cast<const int*>(f.px);
-    const int* ls = static_cast<const int*>(f.s);
-    const double* lx = static_cast<const double*>(f.x);
-    const int k1 = super[s], columns = super[s + 1] - k1, rows = pi[s + 1] - pi[s];
-    double* x = tree.Unknowns.data() + k1;
+    const Supernode node = Supernode_Of(f, s);
+    const int columns = node.Columns, rows = node.Rows;
+    double* x = tree.Unknowns.data() + node.First;
     thread_local std::vector<double> below;
     below.resize(static_cast<std::size_t>(rows - columns));
-    for (int i = columns; i < rows; ++i) below[static_cast<std::size_t>(i - columns)] = tree.Unknowns[static_cast<std::size_t>(ls[pi[s] + i])];
-    const double* block = lx + px[s];
+    for (int i = columns; i < rows; ++i)
+        At(below, i - columns) = At(tree.Unknowns, node.Row[i]);
     for (int j = columns - 1; j >= 0; --j) {
-        const double* column = block + static_cast<std::ptrdiff_t>(j) * rows;
+        const double* column = node.Block + static_cast<std::ptrdiff_t>(j) * rows;
         double t = x[j];
         for (int i = j + 1; i < columns; ++i) t -= column[i] * x[i];
-        for (int i = columns; i < rows; ++i) t -= column[i] * below[static_cast<std::size_t>(i - columns)];
+        for (int i = columns; i < rows; ++i) t -= column[i] * At(below, i - columns);
         x[j] = t / column[j];
     }
 }
@@ -185,7 +194,7 @@ void Forward_Subtree(const cholmod_factor& f, const Supernode_Tree& tree, int s)
         return;
     }
     int a = tree.Child_Start[u], b = tree.Child_Start[u + 1];
-    Parallel_Tasks(a, b - 1, [&](int c) { Forward_Subtree(f, tree, tree.Children[static_cast<std::size_t>(c)]); });
+    Parallel_Tasks(a, b - 1, [&](int c) { Forward_Subtree(f, tree, At(tree.Children, c)); });
     Forward_Node(f, tree, s);
 }
 
@@ -197,7 +206,7 @@ void Backward_Subtree(const cholmod_factor& f, const Supernode_Tree& tree, int s
     }
     Backward_Node(f, tree, s);
     int a = tree.Child_Start[u], b = tree.Child_Start[u + 1];
-    Parallel_Tasks(a, b - 1, [&](int c) { Backward_Subtree(f, tree, tree.Children[static_cast<std::size_t>(c)]); });
+    Parallel_Tasks(a, b - 1, [&](int c) { Backward_Subtree(f, tree, At(tree.Children, c)); });
 }
 
 }  // namespace
@@ -319,12 +328,12 @@ void Sparse_Cholesky::Solve(std::span<double> V) const {
         const cholmod_factor& f = *l.factor;
         const int* perm = static_cast<const int*>(f.Perm);
         std::vector<double>& z = l.tree.Unknowns;
-        for (int k = 0; k < l.n; ++k) z[static_cast<std::size_t>(k)] = V[static_cast<std::size_t>(perm[k]) + 1];
+        for (int k = 0; k < l.n; ++k) At(z, k) = At(V, perm[k] + 1);
         const Supernode_Tree& tree = l.tree;
         auto roots = static_cast<int>(tree.Roots.size());
-        Parallel_Tasks(0, roots - 1, [&](int r) { Forward_Subtree(f, tree, tree.Roots[static_cast<std::size_t>(r)]); });
-        Parallel_Tasks(0, roots - 1, [&](int r) { Backward_Subtree(f, tree, tree.Roots[static_cast<std::size_t>(r)]); });
-        for (int k = 0; k < l.n; ++k) V[static_cast<std::size_t>(perm[k]) + 1] = z[static_cast<std::size_t>(k)];
+        Parallel_Tasks(0, roots - 1, [&](int r) { Forward_Subtree(f, tree, At(tree.Roots, r)); });
+        Parallel_Tasks(0, roots - 1, [&](int r) { Backward_Subtree(f, tree, At(tree.Roots, r)); });
+        for (int k = 0; k < l.n; ++k) At(V, perm[k] + 1) = At(z, k);
         return;
     }
     cholmod_dense b{};

@@ -171,7 +171,8 @@ TEST(System_Solver, ALargeSparseSystemSolvesAlikeOnAnyNumberOfThreads) {
         for (int k = diagonals[c - 1] + 1; k <= diagonals[c]; ++k) {
             int r = rows[k];
             ax[static_cast<std::size_t>(r)] += A[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(c)];
-            if (r != c) ax[static_cast<std::size_t>(c)] += A[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(r)];
+            if (r != c)
+                ax[static_cast<std::size_t>(c)] += A[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(r)];
         }
-    for (int q = 1; q <= n; ++q) ASSERT_NEAR(ax[static_cast<std::size_t>(q)], b[static_cast<std::size_t>(q)], 1e-10) << q;
+    for (std::size_t q = 1; q < ax.size(); ++q) ASSERT_NEAR(ax[q], b[q], 1e-10) << q;
 }
