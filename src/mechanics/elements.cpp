@@ -188,7 +188,7 @@ Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, co
 struct Element_Part {
     std::array<int, Max_Element_Equations> Equations{};
     int Count = 0;  // 0: the element takes no part in this step
-    std::array<std::array<double, Max_Element_Equations>, 5> Forces{};  // per Gauss point 1 to 4
+    std::array<double, Max_Element_Equations> Forces{};  // its points' together, point by point
 };
 
 /// An element's matrix, upper triangle by rows, and where its entries go in
@@ -218,27 +218,27 @@ template <class Part> void For_Each_Element(Part part) {
         Element_Kinematics_Of(el, k);
         into.Equations = k.Equations;
         into.Count = k.Count;
+        std::fill_n(into.Forces.begin(), k.Count, 0.0);
         part(el, k, into);
     });
 }
 
-/// The force Bᵀ σ dV of one Gauss point over the element's equations.
+/// forces += the force Bᵀ σ dV of one Gauss point over the element's equations.
 void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Components& stress,
                   std::array<double, Max_Element_Equations>& forces) {
     for (int i = 0; i < k.Count; ++i) {
         double f = 0;
         for (int c = 1; c <= 4; ++c) f += gk.B[c][i] * stress[c];
-        forces[static_cast<std::size_t>(i)] = f * gk.Volume;
+        forces[static_cast<std::size_t>(i)] += f * gk.Volume;
     }
 }
 
-/// forces += the points' forces, element by element and point by point.
-void Add_Point_Forces(std::span<double> forces) {
+/// forces += the elements' forces, in element order.
+void Add_Element_Forces(std::span<double> forces) {
     for (int el = 1; el <= project.Num_Elements; ++el) {
         const Element_Part& part = parts[static_cast<std::size_t>(el)];
-        for (int p = 1; p <= 4; ++p)
-            for (int i = 0; i < part.Count; ++i)
-                forces[part.Equations[static_cast<std::size_t>(i)]] += part.Forces[p][static_cast<std::size_t>(i)];
+        for (int i = 0; i < part.Count; ++i)
+            forces[part.Equations[static_cast<std::size_t>(i)]] += part.Forces[static_cast<std::size_t>(i)];
     }
 }
 
@@ -295,10 +295,10 @@ void Update_Elements(double dt) {
             if (chain) Memo_Of(el, p).Strain = new_point.Creep_Strain;
             Store_Point(new_point, stored_units, burger, cracks, g);
             if (!mech.Iterating) mech.Tangent[el][p] = new_point.Tangent;
-            Point_Forces(k, gk, g.Stress[0], into.Forces[p]);
+            Point_Forces(k, gk, g.Stress[0], into.Forces);
         }
     });
-    Add_Point_Forces(run.Internal_Forces.All());
+    Add_Element_Forces(run.Internal_Forces.All());
 }
 
 void Complete_Unit_Stresses() {
@@ -344,10 +344,10 @@ void Compute_Imposed_Forces(double dt) {
                     g.Moisture_End - g.Moisture_Start, Compliance_Shape(section, nu), g.Stress_Old[0]);
                 for (int c = 1; c <= 4; ++c) imposed[c] += creep[c];
             }
-            Point_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), into.Forces[p]);
+            Point_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), into.Forces);
         }
     });
-    Add_Point_Forces(forces);
+    Add_Element_Forces(forces);
 }
 
 void Assemble_Elements() {
