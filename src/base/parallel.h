@@ -53,7 +53,13 @@ template <class Part, class Body, class Merge> Part Parallel_Reduce(int first, i
     int n = last - first + 1;
     if (n <= 0) return Part{};
     int count = (n - 1) / Reduction_Part + 1;
-    std::vector<Part> parts(static_cast<std::size_t>(count));
+    // The parts of the last reduction on this thread lend their storage, so
+    // that an iteration's reductions allocate nothing; one nested in another
+    // finds none to borrow and makes its own.
+    thread_local std::vector<Part> spare;
+    std::vector<Part> parts = std::move(spare);
+    spare.clear();
+    parts.assign(static_cast<std::size_t>(count), Part{});
     auto fold = [&](int p) {
         int lo = first + p * Reduction_Part, hi = std::min(last, lo + Reduction_Part - 1);
         Part& part = parts[static_cast<std::size_t>(p)];
@@ -61,7 +67,9 @@ template <class Part, class Body, class Merge> Part Parallel_Reduce(int first, i
     };
     parallel_detail::For(0, count - 1, fold, parallel_detail::Threads_For(n), parallel_detail::Least_Per_Thread);
     for (std::size_t p = 1; p < parts.size(); ++p) merge(parts[0], parts[p]);
-    return std::move(parts[0]);
+    Part result = std::move(parts[0]);
+    spare = std::move(parts);
+    return result;
 }
 
 // ---------------------------------------------------------------- implementation
