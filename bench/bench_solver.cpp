@@ -4,7 +4,7 @@
 // and conductivity) and once with two (plane-stress stiffness, the bottom edge
 // held). Per size: the entries each keeps, the best factorisation and solve
 // times, their ratio, and the largest difference of the two solutions. The
-// run's switch between them, Sparse_From, comes from here.
+// run's switch between them, Sparse_From, comes from here, the heat one with whole runs.
 #include <algorithm>
 #include <chrono>
 #include <climits>

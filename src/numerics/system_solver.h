@@ -14,9 +14,11 @@
 /// sparse Cholesky; smaller ones keep a profile for the skyline, which is
 /// faster there. bench_solver sets one against the other on the same
 /// matrices: with two equations a node the supernodes are larger, and the
-/// sparse factors win sooner.
+/// sparse factors win sooner. A heat run solves many times per factorisation,
+/// and the sparse solves run in parallel, so whole heat runs (bench_sizes)
+/// put its switch lower than single factorisations would.
 struct Solver_Switch {
-    int Heat_Equations = 6000;  // one a node: about 77 × 77 elements
+    int Heat_Equations = 1600;  // one a node: about 40 × 40 elements
     int Mech_Equations = 2600;  // two a node: about 35 × 35 elements
 };
 extern Solver_Switch Sparse_From;
