@@ -103,7 +103,9 @@ void Initialise_Gauss_Point(Gauss_Point_State& g, const Element_Record& element,
         g.Crack_Sin = g.Crack_Sin_Old = 0.0;
         units = Creep_Units(m);
     }
-    for (auto* a : {&g.Stress_Old, &g.Stress, &g.Strain_Old, &g.Strain}) a->Reset(units);
+    for (auto* a : {&g.Stress_Old, &g.Stress}) a->Reset(units);
+    // Only the Burger model's unit 1 has a strain of its own.
+    for (auto* a : {&g.Strain_Old, &g.Strain}) a->Reset(std::min(units, 1));
 }
 
 void Initialise_Gauss_States() {

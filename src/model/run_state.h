@@ -17,9 +17,9 @@ using Stress_Vector = std::array<double, 6>;
 /// A symmetric 4 x 4 matrix as its upper triangle by rows, entries 1 to 10.
 using Packed_Matrix = std::array<double, 11>;
 
-/// A point's short lists: inside the point up to five entries (four creep
+/// A point's short lists: inside the point up to N entries (five: four creep
 /// units), so that a pass over the points reads each in one stream.
-template <class T> using Point_List = List<T, Inline_Vector<T, 5>>;
+template <class T, std::size_t N = 5> using Point_List = List<T, Inline_Vector<T, N>>;
 
 struct Gauss_Point_State {
     double Maturity_Old = 0;            // equivalent age [h]
@@ -34,8 +34,8 @@ struct Gauss_Point_State {
     double Compressive_Strength = 0;
     Point_List<Stress_Vector> Stress_Old;     // per creep unit 0 to units; unit 0 the total
     Point_List<Stress_Vector> Stress;
-    Point_List<Stress_Vector> Strain_Old;
-    Point_List<Stress_Vector> Strain;
+    Point_List<Stress_Vector, 2> Strain_Old;  // unit 0, and 1 the Burger model's Kelvin variable
+    Point_List<Stress_Vector, 2> Strain;
     Stress_Vector Output_Stress{};      // what the result files store
     Stress_Vector Reserved_Vector{};
     Stress_Vector Inelastic_Strain_Old{};
