@@ -1,6 +1,7 @@
 #include "mechanics/concrete_point.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "mechanics/principal_stress.h"
 
@@ -28,21 +29,25 @@ void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, c
     next.Crack_Opening = 0;
     Components crack_strain_old{};
     Components crack_strain{};
+    bool trial_stands = false;  // the closed trial took the strain the law takes
     if (crack) {
         crack_strain_old = Crack_Strain_Components(old.Crack);
         Components closed = Plus(e, crack_strain_old);
         // The trial with all crack strain closed goes where the answer will be.
-        Packed_Matrix tangent = Creep_Law_Update(law, old.Creep, closed, next.State.Creep);
-        Crack_Result cracked = Crack_Update(*crack, old.Crack, old.Creep.Stress[0], next.State.Creep.Stress[0], tangent);
+        next.Tangent = Creep_Law_Update(law, old.Creep, closed, next.State.Creep);
+        Crack_Result cracked =
+            Crack_Update(*crack, old.Crack, old.Creep.Stress[0], next.State.Creep.Stress[0], next.Tangent);
         crack_strain = cracked.Strain;
         e = Plus(closed, crack_strain, -1);
         next.State.Crack = cracked.State;
         next.Softening_Factor = cracked.Softening_Factor;
         next.Crack_Opening = cracked.Opening;
+        // Most points have no crack strain: the law would give the trial's numbers again.
+        trial_stands = std::memcmp(&e, &closed, sizeof e) == 0;
     } else {
         next.State.Crack = old.Crack;
     }
-    next.Tangent = Creep_Law_Update(law, old.Creep, e, next.State.Creep);
+    if (!trial_stands) next.Tangent = Creep_Law_Update(law, old.Creep, e, next.State.Creep);
     next.Creep_Strain = e;
     next.State.Strain = Plus(old.Strain, mechanical);
     // The transient creep strain so far, without the crack's share, then this step's.
