@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include "numerics/sparse_cholesky.h"
 
 #include <algorithm>
@@ -222,7 +221,7 @@ struct Sparse_Cholesky::Library {
     bool tree_made = false;
 
     Library() {
-        openblas_set_num_threads(getenv("TVK_BT") ? atoi(getenv("TVK_BT")) : 1);
+        openblas_set_num_threads(1);
         cholmod_start(&common);
         common.print = 0;
         common.supernodal = CHOLMOD_SUPERNODAL;
