@@ -374,7 +374,7 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
         bool settled = e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
         if (settled && balance.Within(Balance_Limit())) break;
     }
-    iteration.Accept_Stresses();
+    iteration.Accept_Stresses(dt);
     record.Step_Out_Of_Balance = balance.Largest;
     record.Step_Reference_Force = balance.Reference;
     record.Steps += 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -150,6 +151,60 @@ bool Closed(const Crack_State& state, double alfa, double band) {
 }
 
 }  // namespace
+
+Shut_Crack Shut_Crack_Of(const Crack_Softening& crack, const Crack_State& old, const Crack_State& axes,
+                         const Packed_Matrix& tangent, Components& closed_strain) {
+    Shut_Crack shut;
+    closed_strain = Components{};
+    if (!(crack.Band_Width > 0)) {
+        shut.Opening_Stress = std::numeric_limits<double>::quiet_NaN();
+        return shut;
+    }
+    bool history = old.Max_Width[1] > 0 || old.Max_Width[2] > 0 || old.Max_Width[3] > 0;
+    if (!history) {
+        // A crack opens where a principal stress reaches the curve's start.
+        shut.Opening_Stress = std::max(crack.Tensile_Strength, 0.0) * Table_Value(crack.Softening, 0);
+        return shut;
+    }
+    // At its closed widths in the step's axes, a crack stays shut while each
+    // normal stress there is no tension: Solve_In starts from these widths
+    // and finds each direction's equation met at once.
+    Crack_State closed;
+    closed.Cos = axes.Cos;
+    closed.Sin = axes.Sin;
+    int directions = crack.Out_Of_Plane == Section::Plane_Stress ? 2 : 3;
+    double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
+    for (int i = 1; i <= directions; ++i) closed.Strain[i] = alfa * old.Max_Width[i] / crack.Band_Width;
+    Components relief = Packed_Times(tangent, Crack_Strain_Components(closed));
+    // The law takes the step's strain less the crack strain's change.
+    closed_strain = Crack_Strain_Components(closed);
+    Components committed = Crack_Strain_Components(old);
+    for (int k = 1; k <= 4; ++k) closed_strain[k] -= committed[k];
+    double size = 0;
+    for (int k = 1; k <= 4; ++k) size += std::abs(relief[k]);
+    shut.Opening_Stress = -1e-9 * size;
+    shut.Cos = axes.Cos;
+    shut.Sin = axes.Sin;
+    return shut;
+}
+
+Crack_Result Crack_Update_In(const Shut_Crack& shut, const Crack_Softening& crack, const Crack_State& old,
+                             const Components& closed_stress, const Packed_Matrix& tangent) {
+    if (!(crack.Band_Width > 0)) throw std::invalid_argument("crack band width must be positive");
+    return Solve_In({shut.Cos, shut.Sin}, crack, old, closed_stress, tangent);
+}
+
+bool Stays_Shut(const Shut_Crack& shut, Section out_of_plane, const Components& s) {
+    double room = 1e-9 * (std::abs(s[1]) + std::abs(s[2]) + std::abs(s[3]) + std::abs(s[4]));
+    double limit = shut.Opening_Stress - room;
+    if (out_of_plane != Section::Plane_Stress && !(s[4] < limit)) return false;
+    if (shut.Cos == 0 && shut.Sin == 0)
+        return (s[1] + s[2]) / 2 + std::hypot((s[1] - s[2]) / 2, s[3]) < limit;
+    double c = shut.Cos, n = shut.Sin;
+    double along = c * c * s[1] + n * n * s[2] + 2 * c * n * s[3];
+    double across = n * n * s[1] + c * c * s[2] - 2 * c * n * s[3];
+    return along < limit && across < limit;
+}
 
 Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old, const Components& committed_stress,
                           const Components& closed_stress, const Packed_Matrix& tangent) {

@@ -4,6 +4,7 @@
 // strain times the band width; its stress follows a softening curve, and below
 // the widest opening reached a straight line to zero at Alfa times it.
 
+#include <limits>
 #include <span>
 
 #include "mechanics/law_types.h"
@@ -55,6 +56,32 @@ struct Crack_Result {
 /// stress it leaves matches, sweeping the directions until they settle.
 Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old, const Components& committed_stress,
                           const Components& closed_stress, const Packed_Matrix& tangent);
+
+/// When a crack keeps its closed width in a step whatever the strain, as long
+/// as the stress stays below Opening_Stress in every direction: a crack
+/// without history in the principal directions of the stress, one with a
+/// history in its axes for the step, which do not turn within it. The
+/// stress is the one the creep law gives for the strain less the crack
+/// strain's change to the closed widths. Without a crack, the infinite
+/// opening stress holds any.
+struct Shut_Crack {
+    double Opening_Stress = std::numeric_limits<double>::infinity();  // [MPa]; NaN: may open under any stress
+    double Cos = 0, Sin = 0;  // the axes of a crack with a history; 0, 0: the principal ones
+};
+
+/// For the step of Crack_Update's arguments: axes, the axes that update took;
+/// closed_strain, the change of the crack strain from old to the closed
+/// widths, in xx, yy, xy, zz.
+Shut_Crack Shut_Crack_Of(const Crack_Softening& crack, const Crack_State& old, const Crack_State& axes,
+                         const Packed_Matrix& tangent, Components& closed_strain);
+
+/// Crack_Update for a crack with a history, in the axes for the step that shut keeps.
+Crack_Result Crack_Update_In(const Shut_Crack& shut, const Crack_Softening& crack, const Crack_State& old,
+                             const Components& closed_stress, const Packed_Matrix& tangent);
+
+/// Whether the crack stays at its closed width under the stress, with room for
+/// the rounding of the axes, so that Crack_Update would find the same widths.
+bool Stays_Shut(const Shut_Crack& shut, Section out_of_plane, const Components& stress);
 
 /// The crack strain of a state turned to xx, yy, xy (engineering), zz.
 Components Crack_Strain_Components(const Crack_State& state);

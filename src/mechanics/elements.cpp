@@ -11,6 +11,7 @@
 
 #include "base/parallel.h"
 #include "mechanics/concrete_point.h"
+#include "mechanics/crack_softening.h"
 #include "mechanics/mech_model.h"
 #include "model/database.h"
 #include "model/project.h"
@@ -72,7 +73,8 @@ bool Same_Values(const Creep_Law& a, const Creep_Law& b) {
            Same_Bits(a.H1, b.H1) && Same_Bits(a.H2, b.H2) && Same_Bits(a.M1, b.M1) && Same_Bits(a.M2, b.M2);
 }
 
-void Size_Chain_Memos() {
+void Size_Point_Memos() {
+    if (mech.Step_Laws.Count() != project.Num_Elements) mech.Step_Laws.Reset(project.Num_Elements);
     if (mech.Chain_Memos.Count() == project.Num_Elements) return;
     int room = 0;
     for (int i = 1; i <= database.Num_Materials; ++i) room = std::max(room, Creep_Units(database.Materials[i]));
@@ -126,6 +128,26 @@ template <class T, class Items> std::span<const T> First_Entries(const List<T, I
     return list.All().first(static_cast<std::size_t>(last) + 1);
 }
 
+/// A point's crack as the last step committed it.
+Crack_State Committed_Crack(const Gauss_Point_State& g) {
+    Crack_State crack;
+    crack.Cos = g.Crack_Cos_Old;
+    crack.Sin = g.Crack_Sin_Old;
+    std::span<const double> strain = First_Entries(g.Crack_Strain_Old, 3);
+    std::span<const double> width = First_Entries(g.Crack_Aux_Old, 3);
+    for (std::size_t i = 1; i <= 3; ++i) {
+        crack.Strain[i] = strain[i];
+        crack.Max_Width[i] = width[i];
+    }
+    return crack;
+}
+
+Crack_Softening Crack_Softening_Of(const Table& curve, const Crack_Model* model, const Gauss_Point_State& g,
+                                   const Element_Kinematics& k, Section section) {
+    return {curve, model ? model->Alfa : 0, g.Crack_Band_Width > 0 ? g.Crack_Band_Width : k.Band_Width,
+            g.Tensile_Strength_Saved, section};
+}
+
 void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State& old) {
     old.Creep.Units = units;
     std::span<const Stress_Vector> stress = First_Entries(g.Stress_Old, units);
@@ -133,16 +155,12 @@ void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State&
     old.Creep.Kelvin = units >= 1 && g.Strain_Old.Count() >= 1 ? g.Strain_Old.All()[1] : Components{};
     old.Strain = g.Strain_Old[0];
     old.Inelastic_Strain = g.Inelastic_Strain_Old;
-    old.Crack = Crack_State{};
-    old.Crack.Cos = g.Crack_Cos_Old;
-    old.Crack.Sin = g.Crack_Sin_Old;
     if (cracks) {
-        std::span<const double> strain = First_Entries(g.Crack_Strain_Old, 3);
-        std::span<const double> width = First_Entries(g.Crack_Aux_Old, 3);
-        for (std::size_t i = 1; i <= 3; ++i) {
-            old.Crack.Strain[i] = strain[i];
-            old.Crack.Max_Width[i] = width[i];
-        }
+        old.Crack = Committed_Crack(g);
+    } else {
+        old.Crack = Crack_State{};
+        old.Crack.Cos = g.Crack_Cos_Old;
+        old.Crack.Sin = g.Crack_Sin_Old;
     }
     old.Max_Principal_Stress = g.Max_Principal_Stress_Old;
 }
@@ -172,14 +190,72 @@ void Store_Point(const Point_Update& next, int units, bool burger, bool cracks, 
     g.Crack_Opening = next.Crack_Opening;
 }
 
+/// The point's law for the iterations of the step, from its first update,
+/// next: what that update made of the point.
+Step_Law Step_Law_Of(const Creep_Law& law, const Point_State& old, const Point_Step& step,
+                     const Crack_Softening* crack, const Point_Update& next, unsigned law_step) {
+    Step_Law affine;
+    thread_local Creep_State start;
+    Creep_Law_Update(law, old.Creep, Components{}, start);
+    Components transient{};
+    if (step.Transient_A != 0 || step.Transient_B != 0)
+        transient = Transient_Creep_Increment(step.Transient_A, step.Transient_B, step.Temperature_Change,
+                                              step.Moisture_Change,
+                                              Compliance_Shape(law.Out_Of_Plane, Law_Poisson_Ratio(law)),
+                                              old.Creep.Stress[0]);
+    Components shut{};
+    if (crack) affine.Crack = Shut_Crack_Of(*crack, old.Crack, next.State.Crack, next.Tangent, shut);
+    affine.Cracks = crack != nullptr;
+    for (std::size_t k = 0; k < 4; ++k) {
+        affine.Start_Stress[k] = start.Stress[0][k + 1];
+        // The free strain dilates: xx, yy and zz.
+        double free = k == 2 ? 0 : step.Free_Strain_Increment;
+        affine.Imposed_Strain[k] = free + transient[k + 1];
+        affine.Shut_Strain[k] = shut[k + 1];
+    }
+    affine.Step = law_step;
+    return affine;
+}
+
+/// The stress of the step's law for the strain e it takes.
+Components Affine_Stress(const Step_Law& affine, const Packed_Matrix& tangent, const Components& e) {
+    Components stress = Packed_Times(tangent, e);
+    for (std::size_t k = 0; k < 4; ++k) stress[k + 1] += affine.Start_Stress[k];
+    return stress;
+}
+
+/// The stress of a point in an iteration of its step, on the step's law; a
+/// crack that may open is solved for, but the point's state is left alone.
+Components Iterated_Stress(const Step_Law& affine, const Packed_Matrix& tangent, const Components& strain_increment,
+                           Section section, const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
+                           const Gauss_Point_State& g) {
+    // The strain the law takes with every crack as it was committed.
+    Components e = strain_increment;
+    for (std::size_t c = 0; c < 4; ++c) e[c + 1] -= affine.Imposed_Strain[c];
+    Components shut = e;
+    for (std::size_t c = 0; c < 4; ++c) shut[c + 1] -= affine.Shut_Strain[c];
+    Components stress = Affine_Stress(affine, tangent, shut);
+    if (!affine.Cracks || Stays_Shut(affine.Crack, section, stress)) return stress;
+
+    Crack_Softening crack = Crack_Softening_Of(curve, model, g, k, section);
+    Crack_State old = Committed_Crack(g);
+    Components committed = Crack_Strain_Components(old);
+    for (int c = 1; c <= 4; ++c) e[c] += committed[c];
+    Components closed = Affine_Stress(affine, tangent, e);
+    bool history = affine.Crack.Cos != 0 || affine.Crack.Sin != 0;
+    Crack_Result cracked = history ? Crack_Update_In(affine.Crack, crack, old, closed, tangent)
+                                   : Crack_Update(crack, old, g.Stress_Old[0], closed, tangent);
+    Components relief = Packed_Times(tangent, cracked.Strain);
+    for (int c = 1; c <= 4; ++c) closed[c] -= relief[c];
+    return closed;
+}
+
 /// The strain at a Gauss point from values over the element's equations.
 Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, const double* values) {
+    // Equations outside, so that the four sums run side by side.
     Components e{};
-    for (int c = 1; c <= 4; ++c) {
-        double sum = 0;
-        for (int i = 0; i < k.Count; ++i) sum += gk.B[c][i] * values[i];
-        e[c] = sum;
-    }
+    for (int i = 0; i < k.Count; ++i)
+        for (int c = 1; c <= 4; ++c) e[c] += gk.B[c][i] * values[i];
     return e;
 }
 
@@ -244,10 +320,17 @@ void Add_Element_Forces(std::span<double> forces) {
 
 }  // namespace
 
-void Update_Elements(double dt) {
+namespace {
+
+/// accepting: the accepted increments, whole, without forces.
+void Update_Points(double dt, bool accepting) {
     Section section = Model_Section();
     std::span<const double> increments = run.Displacement_Increments.All();
-    Size_Chain_Memos();
+    Size_Point_Memos();
+    bool first = !mech.Iterating;
+    bool iterating = mech.Iterating && !accepting;
+    if (first) mech.Law_Step += 1;
+    unsigned law_step = mech.Law_Step;
     For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         double du[Max_Element_Equations];
@@ -256,7 +339,7 @@ void Update_Elements(double dt) {
         int units = Creep_Units(m);
         bool burger = m.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model;
         bool chain = Keeps_Chain(m, units);
-        int stored_units = chain && mech.Iterating ? 0 : units;
+        int stored_units = chain && iterating ? 0 : units;
         const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
         bool softens = model && model->Softening && !curve.empty();
@@ -264,25 +347,34 @@ void Update_Elements(double dt) {
         thread_local Point_State old_point;
         thread_local Point_Update new_point;
         std::span<Gauss_State> states = run.Gauss_States.All();
+        std::array<Step_Law, 5>& step_laws = mech.Step_Laws[el];
         for (int p = 1; p <= 4; ++p) {
-            Gauss_Point_State& g = states[static_cast<std::size_t>(el)].Point[p];
-            // The point after this one, on its way from memory while this one is worked out.
-            auto e = static_cast<std::size_t>(el);
-            if (p < 4) Prefetch(states[e].Point[p + 1]);
-            else if (e + 1 < states.size()) Prefetch(states[e + 1].Point[1]);
             const Gauss_Kinematics& gk = k.Point[p];
+            Components strain_increment = Strain_Of(k, gk, du);
+            auto e = static_cast<std::size_t>(el);
+            if (iterating && step_laws[p].Step == law_step) {
+                Components stress = Iterated_Stress(step_laws[p], mech.Tangent[el][p], strain_increment, section,
+                                                    curve, model, k, states[e].Point[p]);
+                Point_Forces(k, gk, stress, into.Forces);
+                continue;
+            }
+            Gauss_Point_State& g = states[e].Point[p];
+            // Where every point takes this way, the point after this one, on
+            // its way from memory while this one is worked out.
+            if (!iterating) {
+                if (p < 4) Prefetch(states[e].Point[p + 1]);
+                else if (e + 1 < states.size()) Prefetch(states[e + 1].Point[1]);
+            }
             bool cracks = softens && g.Crack_Model_Active;
             Point_Step step;
-            step.Strain_Increment = Strain_Of(k, gk, du);
+            step.Strain_Increment = strain_increment;
             step.Free_Strain_Increment = g.Free_Strain_Increment;
             Transient_Data transient = Transient_Of(transient_settings, g);
             step.Transient_A = transient.A;
             step.Transient_B = transient.B;
             step.Temperature_Change = g.Temperature_End - g.Temperature_Start;
             step.Moisture_Change = g.Moisture_End - g.Moisture_Start;
-            Crack_Softening crack{curve, model ? model->Alfa : 0,
-                                  g.Crack_Band_Width > 0 ? g.Crack_Band_Width : k.Band_Width,
-                                  g.Tensile_Strength_Saved, section};
+            Crack_Softening crack = Crack_Softening_Of(curve, model, g, k, section);
 
             Creep_Law law = Law_At(m, g, section, dt);
             Chain_Step chain_step;
@@ -292,38 +384,24 @@ void Update_Elements(double dt) {
             }
             Load_Point(g, units, cracks, old_point);
             Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
-            if (chain) Memo_Of(el, p).Strain = new_point.Creep_Strain;
             Store_Point(new_point, stored_units, burger, cracks, g);
-            if (!mech.Iterating) mech.Tangent[el][p] = new_point.Tangent;
+            if (first) {
+                mech.Tangent[el][p] = new_point.Tangent;
+                step_laws[p] = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step);
+            }
             Point_Forces(k, gk, g.Stress[0], into.Forces);
         }
     });
+}
+
+}  // namespace
+
+void Update_Elements(double dt) {
+    Update_Points(dt, false);
     Add_Element_Forces(run.Internal_Forces.All());
 }
 
-void Complete_Unit_Stresses() {
-    Parallel_For(1, project.Num_Elements, [](int el) {
-        if (!Takes_Part(el)) return;
-        const Material_Record& m = Run_Material(el);
-        int units = Creep_Units(m);
-        if (!Keeps_Chain(m, units)) return;
-        thread_local Creep_State old, next;
-        for (int p = 1; p <= 4; ++p) {
-            Gauss_Point_State& g = run.Gauss_States[el].Point[p];
-            const Chain_Memo& memo = Memo_Of(el, p);
-            // The last update's call again, with its numbers, for its unit stresses.
-            Chain_Step chain{memo.Poisson_Ratio, Factors_Of(el, p, units)};
-            Creep_Law law = memo.Law;
-            law.Chain = &chain;
-            old.Units = units;
-            std::span<const Stress_Vector> committed = First_Entries(g.Stress_Old, units);
-            std::copy(committed.begin(), committed.end(), old.Stress.begin());
-            Creep_Law_Update(law, old, memo.Strain, next);
-            std::span<Stress_Vector> stress = First_Entries(g.Stress, units);
-            std::copy_n(next.Stress.begin() + 1, units, stress.begin() + 1);
-        }
-    });
-}
+void Accept_Elements(double dt) { Update_Points(dt, true); }
 
 void Compute_Imposed_Forces(double dt) {
     Section section = Model_Section();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/list.h"
+#include "mechanics/crack_softening.h"
 #include "mechanics/creep_step.h"
 #include "mechanics/interface_law.h"
 #include "mechanics/law_types.h"
@@ -43,7 +44,19 @@ struct Element_Kinematics {
 struct Chain_Memo {
     Creep_Law Law;  // the values they were made for; without a material, none yet
     double Poisson_Ratio = 0;
-    Components Strain{};  // what the law took at the point's last update
+};
+
+/// A concrete point's law within a step is affine in its strain: the stress
+/// is Start_Stress + the tangent × the strain it takes, the strain less
+/// Imposed_Strain and the change of crack strain. Made by the step's first
+/// update and read by every iteration, so kept apart from the point and small.
+struct Step_Law {
+    std::array<double, 4> Start_Stress{};    // xx, yy, xy, zz at no strain [MPa]
+    std::array<double, 4> Imposed_Strain{};  // free and transient strain
+    std::array<double, 4> Shut_Strain{};     // the crack strain's change to the closed widths
+    Shut_Crack Crack;                        // while it holds, a crack stays at its closed widths
+    bool Cracks = false;                     // the point has a crack that softens
+    unsigned Step = 0;                       // the Law_Step that made it
 };
 
 struct Mech_Work {
@@ -60,10 +73,13 @@ struct Mech_Work {
     std::vector<Unit_Factors> Chain_Factors;       // Chain_Room + 1 per element and Gauss point
     int Chain_Room = 0;                            // the most units of a chain in the database
     /// While the driver iterates a step: the updates leave the tangents that
-    /// its first one made (a step's law does not change with its strain), and
-    /// a chain's unit stresses wait for Complete_Unit_Stresses, for only their
-    /// sum takes part in the iteration.
+    /// its first one made (a step's law does not change with its strain), a
+    /// point whose crack stays shut takes its Step_Law and leaves its state
+    /// alone, and a chain's unit stresses wait, for only the forces take part
+    /// in the iteration. Accept_Elements makes the accepted state whole.
     bool Iterating = false;
+    List<std::array<Step_Law, 5>> Step_Laws;  // per element and Gauss point
+    unsigned Law_Step = 0;                    // counts the updates that begin a step
 
     // laws, made once per run from the database
     List<Table> Crack_Tables;                    // per material: the softening curve, when it has one
@@ -134,8 +150,9 @@ int Corner_Mech_Node(const Element_Record& element, int corner);
 // ---------------------------------------------------------------- the parts of a step
 
 void Update_Elements(double dt);
-/// The unit stresses of the chains that the updates of an iteration left.
-void Complete_Unit_Stresses();
+/// The elements' points at the accepted increments, whole: what the updates
+/// of the iteration left out is made. Leaves the forces alone.
+void Accept_Elements(double dt);
 void Assemble_Elements();
 void Compute_Imposed_Forces(double dt);
 

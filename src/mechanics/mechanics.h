@@ -48,8 +48,8 @@ void Out_Of_Balance_Forces();
 void Update_Stresses(double dt);
 
 /// The updates of a step's iteration, after its first: the tangents stay as
-/// that one made them, and only the creep units' sum is updated until
-/// Accept_Stresses. Ends with the scope, accepted or not.
+/// that one made them, and the points' states are made only as far as the
+/// forces need until Accept_Stresses. Ends with the scope, accepted or not.
 class Stress_Iteration {
 public:
     Stress_Iteration();
@@ -57,7 +57,7 @@ public:
     Stress_Iteration(const Stress_Iteration&) = delete;
     Stress_Iteration& operator=(const Stress_Iteration&) = delete;
     /// The accepted state whole: what the updates left out is made.
-    void Accept_Stresses();
+    void Accept_Stresses(double dt);
 };
 
 /// The reaction of every mesh support into run.Support_Values.

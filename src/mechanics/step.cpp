@@ -79,7 +79,7 @@ void Rebuild_Stiffness(double dt, double t) {
 Stress_Iteration::Stress_Iteration() { mech.Iterating = true; }
 Stress_Iteration::~Stress_Iteration() { mech.Iterating = false; }
 
-void Stress_Iteration::Accept_Stresses() { Complete_Unit_Stresses(); }
+void Stress_Iteration::Accept_Stresses(double dt) { Accept_Elements(dt); }
 
 void Out_Of_Balance_Forces() {
     for (int i = 1; i <= run.Num_Mech_Equations; ++i)

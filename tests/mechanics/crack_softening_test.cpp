@@ -190,4 +190,65 @@ TEST(Crack_Softening, An_Open_Crack_Keeps_Its_Axes_Within_A_Step) {
     EXPECT_EQ(kept.State.Sin, 0);
 }
 
+// Within a step the iterations take a crack's closed widths without solving
+// for them wherever the shut test passes: Crack_Update must find those widths
+// there, and in the step's axes Crack_Update_In must agree with it everywhere.
+TEST(Crack_Softening, The_Shut_Test_Passes_Only_Where_The_Update_Finds_The_Closed_Widths) {
+    const Table curve = Isot_Softening(0.3, 0.03, 0.2);
+    struct State_Case {
+        const char* name;
+        std::array<double, 4> widest, strain;  // [mm], width over band
+        double cos, sin;
+    };
+    const State_Case states[] = {
+        {"fresh", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 0},
+        {"shut", {0, 0.02, 0, 0}, {0, Alfa * 0.02 / Band, 0, 0}, 0.8, 0.6},
+        {"open", {0, 0.02, 0.01, 0.005}, {0, 0.015 / Band, Alfa * 0.01 / Band, 0.005 / Band}, 0.6, -0.8},
+    };
+    int shut_seen = 0, open_seen = 0;
+    for (Section section : {Section::Plane_Stress, Section::Plane_Strain})
+        for (const State_Case& c : states) {
+            Crack_Softening crack{curve, Alfa, Band, Ft, section};
+            Packed_Matrix k = Elastic_D(section, E, 0.2);
+            Crack_State old;
+            old.Max_Width = c.widest;
+            old.Strain = c.strain;
+            old.Cos = c.cos;
+            old.Sin = c.sin;
+            Components committed{0, 1.0, -0.5, 0.3, 0.2, 0};
+            Crack_State axes = Crack_Update(crack, old, committed, committed, k).State;
+            Components shut_strain{};
+            Shut_Crack shut = Shut_Crack_Of(crack, old, axes, k, shut_strain);
+            Components committed_strain = Crack_Strain_Components(old);
+            for (int n = 0; n < 400; ++n) {
+                // Stresses from deep compression to well past the strength, in every direction.
+                double a = -3 * Ft + 4.5 * Ft * ((n * 37) % 100) / 100.0;
+                double b = -3 * Ft + 4.5 * Ft * ((n * 61) % 100) / 100.0;
+                double t = 1.5 * Ft * (((n * 13) % 100) / 50.0 - 1);
+                double z = -3 * Ft + 4.5 * Ft * ((n * 89) % 100) / 100.0;
+                Components trial{0, a, b, t, z, 0};
+                Components taken = shut_strain;
+                for (int i = 1; i <= 4; ++i) taken[i] += committed_strain[i];
+                Components relief = Packed_Times(k, taken);
+                Components stress = trial;
+                for (int i = 1; i <= 4; ++i) stress[i] -= relief[i];
+                Crack_Result full = Crack_Update(crack, old, committed, trial, k);
+                if (shut.Cos != 0 || shut.Sin != 0) {
+                    Crack_Result in_axes = Crack_Update_In(shut, crack, old, trial, k);
+                    EXPECT_EQ(in_axes.State, full.State) << c.name << " " << n;
+                }
+                if (!Stays_Shut(shut, section, stress)) {
+                    ++open_seen;
+                    continue;
+                }
+                ++shut_seen;
+                int directions = section == Section::Plane_Stress ? 2 : 3;
+                for (int i = 1; i <= directions; ++i)
+                    EXPECT_DOUBLE_EQ(full.State.Strain[i] * Band, Alfa * c.widest[i]) << c.name << " " << n << " " << i;
+            }
+        }
+    EXPECT_GT(shut_seen, 100);
+    EXPECT_GT(open_seen, 100);
+}
+
 }  // namespace
