@@ -84,19 +84,23 @@ void Element_Kinematics_Of(int element, Element_Kinematics& k) {
     for (int g = 1; g <= 4; ++g) {
         Gauss_Kinematics& gk = k.Point[g];
         Quad_Point p = Evaluate_At_Gauss_Point(quad, g);
-        for (auto& row : gk.B) row.fill(0);
+        // Every entry the rows take is written, the zeros too: clearing the
+        // rows whole first costs more than the rest of the element.
         auto& b = gk.B;
+        double r = section == Section::Axisymmetric ? o.Offset_Radius + p.X : 0;
         for (int c = 1; c <= 4; ++c) {
             int x = 2 * c - 2, y = x + 1;
             b[1][x] = p.dN_dX[c];
+            b[1][y] = 0;
+            b[2][x] = 0;
             b[2][y] = p.dN_dY[c];
             b[3][x] = p.dN_dY[c];
             b[3][y] = p.dN_dX[c];
+            b[4][x] = r > 0 ? p.N[c] / r : 0;
+            b[4][y] = 0;
         }
+        for (int i = 8; i < k.Count; ++i) b[1][i] = b[2][i] = b[3][i] = b[4][i] = 0;
         if (section == Section::Axisymmetric) {
-            double r = o.Offset_Radius + p.X;
-            if (r > 0)
-                for (int c = 1; c <= 4; ++c) b[4][2 * c - 2] = p.N[c] / r;
             gk.Volume = p.Det_J * r;
         } else {
             gk.Volume = p.Det_J * e.Thickness;

@@ -31,9 +31,10 @@ Quad_Point Evaluate_Quad(const Quad& quad, double xi, double eta) {
     Local_Derivatives d = Shape_Derivatives(xi, eta);
     Jacobian j = Quad_Jacobian(quad, xi, eta);
     p.Det_J = j.Det;
+    double inverse = 1 / j.Det;
     for (int i = 1; i <= 4; ++i) {
-        p.dN_dX[i] = (j.dY_dEta * d.dN_dXi[i] - j.dY_dXi * d.dN_dEta[i]) / j.Det;
-        p.dN_dY[i] = (j.dX_dXi * d.dN_dEta[i] - j.dX_dEta * d.dN_dXi[i]) / j.Det;
+        p.dN_dX[i] = (j.dY_dEta * d.dN_dXi[i] - j.dY_dXi * d.dN_dEta[i]) * inverse;
+        p.dN_dY[i] = (j.dX_dXi * d.dN_dEta[i] - j.dX_dEta * d.dN_dXi[i]) * inverse;
         p.X += p.N[i] * quad.X[i];
         p.Y += p.N[i] * quad.Y[i];
     }

@@ -1,6 +1,7 @@
 #include "numerics/sparse_cholesky.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -168,6 +169,17 @@ void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
     }
 }
 
+/// Σ a[i]·b[i] in eight running sums, which the processor keeps apart: one
+/// sum would wait for each addition before the next.
+double Dot(const double* a, const double* b, int n) {
+    std::array<double, 8> sum{};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int k = 0; k < 8; ++k) sum[k] += a[i + k] * b[i + k];
+    for (int k = 0; i < n; ++i, ++k) sum[k] += a[i] * b[i];
+    return ((sum[0] + sum[1]) + (sum[2] + sum[3])) + ((sum[4] + sum[5]) + (sum[6] + sum[7]));
+}
+
 /// Solves Lᵀ·x = y for supernode s, its ancestors' unknowns being known.
 void Backward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
     const Supernode node = Supernode_Of(f, s);
@@ -179,9 +191,8 @@ void Backward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
         At(below, i - columns) = At(tree.Unknowns, node.Row[i]);
     for (int j = columns - 1; j >= 0; --j) {
         const double* column = node.Block + static_cast<std::ptrdiff_t>(j) * rows;
-        double t = x[j];
-        for (int i = j + 1; i < columns; ++i) t -= column[i] * x[i];
-        for (int i = columns; i < rows; ++i) t -= column[i] * At(below, i - columns);
+        double t = x[j] - Dot(column + j + 1, x + j + 1, columns - j - 1) -
+                   Dot(column + columns, below.data(), rows - columns);
         x[j] = t / column[j];
     }
 }
