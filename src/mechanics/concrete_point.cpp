@@ -48,7 +48,6 @@ void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, c
         next.State.Crack = old.Crack;
     }
     if (!trial_stands) next.Tangent = Creep_Law_Update(law, old.Creep, e, next.State.Creep);
-    next.Creep_Strain = e;
     next.State.Strain = Plus(old.Strain, mechanical);
     // The transient creep strain so far, without the crack's share, then this step's.
     Components inelastic = Plus(old.Inelastic_Strain, crack_strain_old, -1);

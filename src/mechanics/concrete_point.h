@@ -36,7 +36,6 @@ struct Point_Update {
     Packed_Matrix Tangent{};  // the creep law's: a crack leaves the matrix alone
     std::array<double, 4> Softening_Factor{0, 1, 1, 1};
     double Crack_Opening = 0;  // [mm]
-    Components Creep_Strain{};  // what the creep law took: the strain less crack and transient creep
 };
 
 /// crack: null without a softening crack model. next must not be old.

@@ -318,10 +318,6 @@ void Add_Element_Forces(std::span<double> forces) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 /// accepting: the accepted increments, whole, without forces.
 void Update_Points(double dt, bool accepting) {
     Section section = Model_Section();

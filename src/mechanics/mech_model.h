@@ -73,10 +73,11 @@ struct Mech_Work {
     std::vector<Unit_Factors> Chain_Factors;       // Chain_Room + 1 per element and Gauss point
     int Chain_Room = 0;                            // the most units of a chain in the database
     /// While the driver iterates a step: the updates leave the tangents that
-    /// its first one made (a step's law does not change with its strain), a
-    /// point whose crack stays shut takes its Step_Law and leaves its state
-    /// alone, and a chain's unit stresses wait, for only the forces take part
-    /// in the iteration. Accept_Elements makes the accepted state whole.
+    /// its first one made (a step's law does not change with its strain), and
+    /// every concrete point takes its stress from its Step_Law, solving only
+    /// for a crack that may open, and leaves its state alone, for only the
+    /// forces take part in the iteration. Accept_Elements makes the accepted
+    /// state whole.
     bool Iterating = false;
     List<std::array<Step_Law, 5>> Step_Laws;  // per element and Gauss point
     unsigned Law_Step = 0;                    // counts the updates that begin a step
