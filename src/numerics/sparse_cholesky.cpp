@@ -185,14 +185,20 @@ void Backward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
     const Supernode node = Supernode_Of(f, s);
     const int columns = node.Columns, rows = node.Rows;
     double* x = tree.Unknowns.data() + node.First;
-    thread_local std::vector<double> below;
+    thread_local std::vector<double> below, owed;
     below.resize(static_cast<std::size_t>(rows - columns));
+    owed.resize(static_cast<std::size_t>(columns));
     for (int i = columns; i < rows; ++i)
         At(below, i - columns) = At(tree.Unknowns, node.Row[i]);
+    // The rows below first, column after column, in the order the block lies
+    // in memory; then the triangle, which must run backwards.
+    for (int j = 0; j < columns; ++j) {
+        const double* column = node.Block + static_cast<std::ptrdiff_t>(j) * rows;
+        owed[static_cast<std::size_t>(j)] = Dot(column + columns, below.data(), rows - columns);
+    }
     for (int j = columns - 1; j >= 0; --j) {
         const double* column = node.Block + static_cast<std::ptrdiff_t>(j) * rows;
-        double t = x[j] - Dot(column + j + 1, x + j + 1, columns - j - 1) -
-                   Dot(column + columns, below.data(), rows - columns);
+        double t = x[j] - Dot(column + j + 1, x + j + 1, columns - j - 1) - owed[static_cast<std::size_t>(j)];
         x[j] = t / column[j];
     }
 }
