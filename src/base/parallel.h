@@ -65,7 +65,8 @@ template <class Part, class Body, class Merge> Part Parallel_Reduce(int first, i
         Part& part = parts[static_cast<std::size_t>(p)];
         for (int i = lo; i <= hi; ++i) body(part, i);
     };
-    parallel_detail::For(0, count - 1, fold, parallel_detail::Threads_For(n), parallel_detail::Least_Per_Thread);
+    // A part is already a thread's least share: slices of parts, not of indexes.
+    parallel_detail::For(0, count - 1, fold, parallel_detail::Threads_For(n), 1);
     for (std::size_t p = 1; p < parts.size(); ++p) merge(parts[0], parts[p]);
     Part result = std::move(parts[0]);
     spare = std::move(parts);
