@@ -198,8 +198,11 @@ bool Stays_Shut(const Shut_Crack& shut, Section out_of_plane, const Components& 
     double room = 1e-9 * (std::abs(s[1]) + std::abs(s[2]) + std::abs(s[3]) + std::abs(s[4]));
     double limit = shut.Opening_Stress - room;
     if (out_of_plane != Section::Plane_Stress && !(s[4] < limit)) return false;
-    if (shut.Cos == 0 && shut.Sin == 0)
-        return (s[1] + s[2]) / 2 + std::hypot((s[1] - s[2]) / 2, s[3]) < limit;
+    if (shut.Cos == 0 && shut.Sin == 0) {
+        // No stress comes near overflowing the squares.
+        double half = (s[1] - s[2]) / 2;
+        return (s[1] + s[2]) / 2 + std::sqrt(half * half + s[3] * s[3]) < limit;
+    }
     double c = shut.Cos, n = shut.Sin;
     double along = c * c * s[1] + n * n * s[2] + 2 * c * n * s[3];
     double across = n * n * s[1] + c * c * s[2] - 2 * c * n * s[3];

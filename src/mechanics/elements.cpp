@@ -274,6 +274,7 @@ constexpr std::size_t Max_Element_Entries = Max_Element_Equations * (Max_Element
 struct Element_Stiffness {
     std::array<double, Max_Element_Entries> Upper;
     std::array<int, Max_Element_Entries> At;
+    unsigned Numbering = 0;  // the mech.Numbering At was found for: it holds while the equations do
 };
 
 /// Per element; sized once per mesh, so that the steps allocate nothing.
@@ -452,9 +453,12 @@ void Assemble_Elements() {
                     upper[n++] += sum;
                 }
         }
-        Symmetric_Entry_Addresses(matrix.size(), pattern,
-                                  std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
-                                  std::span<int>(part.At.data(), size));
+        if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
+            Symmetric_Entry_Addresses(matrix.size(), pattern,
+                                      std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
+                                      std::span<int>(part.At.data(), size));
+            part.Numbering = mech.Numbering;
+        }
     });
     for (int el = 1; el <= project.Num_Elements; ++el) {
         const Element_Part& element = parts[static_cast<std::size_t>(el)];

@@ -109,6 +109,7 @@ struct Mech_Work {
     List<std::array<double, 5>> Node_Stress_Sum;
     List<int> Node_Stress_Count;
 
+    unsigned Numbering = 0;    // which numbering this is, of all the program made: an equation stands for one thing within it
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant
     bool Stepped = false;
 };

@@ -431,6 +431,9 @@ void Make_Laws() {
 }
 
 void Size_Work() {
+    // Counted apart from mech, which each numbering makes afresh.
+    static unsigned numberings = 0;
+    mech.Numbering = ++numberings;
     int n = run.Num_Mech_Equations;
     mech.Stiffened.Reset(n);
     mech.Imposed_Forces.Reset(n);
