@@ -14,6 +14,7 @@ namespace {
 // follow. Kept between calls so that steps allocate nothing.
 std::vector<char> held;                       // by the field at this step
 std::vector<Packed_Addresses> addresses;      // of its terms in the system
+std::vector<unsigned> addresses_pattern;      // the run.Heat_Pattern_Number they were found in
 std::vector<Packed_Matrix> system_terms;      // C + θΔt·K
 std::vector<Corner_Equations> equations;      // of its corners
 std::vector<Vector4> element_loads;           // its right-hand side over its corners
@@ -59,6 +60,7 @@ void Assemble_Diffusion_Matrix(const Profile_Matrix& K, const Diffusion_Field& f
     auto n = static_cast<std::size_t>(project.Num_Elements) + 1;
     held.resize(n);
     addresses.resize(n);
+    addresses_pattern.resize(n);
     system_terms.resize(n);
     Parallel_For(1, project.Num_Elements, [&](int e) {
         if (!Note_Held(field, e)) return;
@@ -72,7 +74,12 @@ void Assemble_Diffusion_Matrix(const Profile_Matrix& K, const Diffusion_Field& f
             m.Inputs = in;
         }
         auto i = static_cast<std::size_t>(e);
-        addresses[i] = Packed_Entry_Addresses(K.A.size(), K.D, Element_Equations(project.Elements[e]));
+        // Where the terms go holds as long as the pattern, which holds the corners' equations.
+        unsigned pattern = run.Heat_Pattern_Number;
+        if (pattern == 0 || addresses_pattern[i] != pattern) {
+            addresses[i] = Packed_Entry_Addresses(K.A.size(), K.D, Element_Equations(project.Elements[e]));
+            addresses_pattern[i] = pattern;
+        }
         Packed_Matrix& sum = system_terms[i];
         for (int k = 1; k <= 10; ++k) sum[k] = m.Capacity_Terms[k] + w.Implicit * m.Conductivity_Terms[k];
     });
