@@ -175,9 +175,9 @@ Shut_Crack Shut_Crack_Of(const Crack_Softening& crack, const Crack_State& old, c
     int directions = crack.Out_Of_Plane == Section::Plane_Stress ? 2 : 3;
     double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
     for (int i = 1; i <= directions; ++i) closed.Strain[i] = alfa * old.Max_Width[i] / crack.Band_Width;
-    Components relief = Packed_Times(tangent, Crack_Strain_Components(closed));
-    // The law takes the step's strain less the crack strain's change.
     closed_strain = Crack_Strain_Components(closed);
+    Components relief = Packed_Times(tangent, closed_strain);
+    // The law takes the step's strain less the crack strain's change.
     Components committed = Crack_Strain_Components(old);
     for (int k = 1; k <= 4; ++k) closed_strain[k] -= committed[k];
     double size = 0;
