@@ -153,6 +153,35 @@ TEST(Transient_Creep, Humidity_Bands_And_Strain) {
     EXPECT_EQ(strain[4], 0);
 }
 
+// The iterations of a step take a point's stress as its stress at no strain
+// plus the tangent times the strain: every law must be affine within a step,
+// from any history.
+TEST(Creep_Laws, Are_Affine_In_The_Strain_Within_A_Step) {
+    const Material_Record materials[] = {Concrete("Linear Elastic", 30000, Nu), Maxwell_Chain(Chain_E, Nu, Units),
+                                         Burger_Body(25000, 100, 50000, 10, Nu)};
+    const Components strains[] = {Vector(1e-4, 0, 0, 0), Vector(-3e-4, 2e-4, 5e-4, 1e-4), Vector(0, 0, 0, -2e-4)};
+    for (const Material_Record& m : materials)
+        for (Section section : {Section::Plane_Stress, Section::Plane_Strain}) {
+            // A history: three steps of strain, so that units and Kelvin variable hold stress.
+            int units = Creep_Units(m);
+            Creep_State old = Fresh_Creep_State(units), next;
+            for (double dt : {0.5, 2.0, 8.0}) {
+                Creep_Law_Update(Step_Of(m, dt, section), old, Vector(2e-4, -1e-4, 1e-4, 5e-5), next);
+                old = next;
+            }
+            Creep_Law law = Step_Of(m, 4.0, section);
+            Creep_State start, taken;
+            Creep_Law_Update(law, old, Components{}, start);
+            for (const Components& e : strains) {
+                Packed_Matrix tangent = Creep_Law_Update(law, old, e, taken);
+                Components affine = Packed_Times(tangent, e);
+                for (int k = 1; k <= 4; ++k)
+                    EXPECT_NEAR(taken.Stress[0][k], start.Stress[0][k] + affine[k], 1e-12 * 30000)
+                        << m.Name << " component " << k;
+            }
+        }
+}
+
 }  // namespace
 
 // A point updated many times in one step keeps its chain's factors of the step;
