@@ -20,16 +20,22 @@ jobs_count() {
     echo "${BUILD_JOBS:-$n}"
 }
 
-# The build folder: BUILD_DIR, or build/ beside the sources.
+# The build folder: BUILD_DIR, or build/ beside the sources (build-sanitize/
+# for the sanitizer build, SANITIZE=1).
 build_dir() {
-    echo "${BUILD_DIR:-build}"
+    if [ "${SANITIZE:-0}" = 1 ]; then
+        echo "${BUILD_DIR:-build-sanitize}"
+    else
+        echo "${BUILD_DIR:-build}"
+    fi
 }
 
 configure_and_build() {
     local dir
     dir=$(build_dir)
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+            -DSANITIZE="$([ "${SANITIZE:-0}" = 1 ] && echo ON || echo OFF)"
     fi
     # A new header with Q_OBJECT is not always seen by moc in an existing
     # build folder: start its generated code afresh when the headers change.

@@ -15,9 +15,11 @@ struct Listeners {
     int Last_Id = 0;
 };
 
+// Never destroyed: a subscription held in a static object may be cancelled
+// after every other static is gone, at program exit.
 Listeners& Registry() {
-    static Listeners listeners;
-    return listeners;
+    static Listeners* listeners = new Listeners;
+    return *listeners;
 }
 
 auto Find(int id) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/host.h"
@@ -50,6 +51,29 @@ bool Any_Element_Replaced() {
     return false;
 }
 
+/// Coordinates beyond this [mm] belong to no structure, and their squares must stay finite.
+constexpr double Largest_Coordinate = 1e9;
+/// Coefficients, factors and values beyond this magnitude allow no physics either.
+constexpr double Largest_Value = 1e20;
+
+bool Usable(double x) { return std::abs(x) <= Largest_Value; }  // false for NaN too
+
+/// Each mesh border must be a side of an element, or the solver has no place for its terms.
+void Check_Mesh_Borders() {
+    auto key = [](long long a, long long b) { return std::min(a, b) * (Max_Nodes + 1LL) + std::max(a, b); };
+    std::unordered_set<long long> sides;
+    sides.reserve(static_cast<std::size_t>(4 * project.Num_Elements));
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int k = 1; k <= 4; ++k)
+            sides.insert(key(project.Elements[e].Corner[k], project.Elements[e].Corner[Next_Corner(k)]));
+    for (int b = 1; b <= project.Num_Mesh_Borders; ++b) {
+        const Border_Record& border = project.Mesh_Borders[b];
+        if (!sides.contains(key(border.Node_1, border.Node_2)))
+            throw Refusal{"Mesh border " + std::to_string(b) + " (nodes " + std::to_string(border.Node_1) + " and " +
+                          std::to_string(border.Node_2) + ") is no side of an element. Make the mesh again."};
+    }
+}
+
 void Check_Mesh() {
     if (project.Num_Elements < 1 || project.Num_Nodes < 1) throw Refusal{"There is no mesh to compute."};
     std::vector<std::string> bad;
@@ -58,13 +82,22 @@ void Check_Mesh() {
         for (int k = 1; k <= 4; ++k) {
             int n = project.Elements[e].Corner[k];
             if (n < 1 || n > project.Num_Nodes) corners_ok = false;
+            for (int j = 1; j < k; ++j) corners_ok = corners_ok && project.Elements[e].Corner[j] != n;
         }
         // det J must be positive at every Gauss point: corners counter-clockwise, not too distorted.
         if (!corners_ok || !Jacobian_Positive(Element_Quad(e))) bad.push_back(std::to_string(e));
     }
+    auto near = [](double x, double y) { return std::abs(x) <= Largest_Coordinate && std::abs(y) <= Largest_Coordinate; };
+    for (int n = 1; n <= project.Num_Nodes; ++n)
+        if (!near(project.Nodes[n].X, project.Nodes[n].Y))
+            throw Refusal{"Node " + std::to_string(n) + " lies beyond 1000 km of the origin."};
+    for (int n = 1; n <= project.Num_Design_Nodes; ++n)
+        if (!near(project.Design_Node_X[n], project.Design_Node_Y[n]))
+            throw Refusal{"Design node " + std::to_string(n) + " lies beyond 1000 km of the origin."};
     if (!bad.empty())
         throw Refusal{"These elements have their corners in the wrong order or are too distorted to compute: " +
                       Listing(bad) + "."};
+    Check_Mesh_Borders();
     if (project.Out_Of_Plane.Axisymmetric)
         for (int n = 1; n <= project.Num_Nodes; ++n)
             if (project.Nodes[n].X < -project.Out_Of_Plane.Offset_Radius)
@@ -116,6 +149,141 @@ void Check_Materials() {
     }
 }
 
+/// A window of presence [h] that ends before it starts.
+void Check_Window(const std::string& item, double from, double until) {
+    if (!Usable(from) || !Usable(until)) throw Refusal{item + ": the times \"From\" and \"Until\" must be numbers."};
+    if (until < from)
+        throw Refusal{item + ": \"Until\" (" + Number_Text_Of(until) + " h) lies before \"From\" (" +
+                      Number_Text_Of(from) + " h)."};
+}
+
+void Check_Value(bool ok, const std::string& item, const std::string& what) {
+    if (!ok) throw Refusal{item + ": " + what + "."};
+}
+
+void Check_Thermal_Period(const std::string& item, const Thermal_Period& t) {
+    Check_Window(item, t.From, t.Until);
+    Check_Value(t.Convection >= 0 && Usable(t.Convection), item, "the convection coefficient must be 0 or more");
+    auto fraction = [](double x) { return x >= 0 && x <= 1; };
+    Check_Value(fraction(t.Es) && fraction(t.Ea), item, "an emissivity must lie between 0 and 1");
+    Check_Value(fraction(t.Er), item, "the absorption must lie between 0 and 1");
+}
+
+void Check_Hygral_Period(const std::string& item, const Hygral_Period& h) {
+    Check_Window(item, h.From, h.Until);
+    Check_Value(h.Transfer >= 0 && Usable(h.Transfer), item, "the moisture transfer coefficient must be 0 or more");
+    Check_Value(Usable(h.Water_Level), item, "the water level must be a number");
+}
+
+void Check_Border(const std::string& item, const Border_Record& border) {
+    if (border.Thermal_Active)
+        for (int p = 1; p <= std::min(border.Num_Thermal_Periods, border.Thermal_Periods.Count()); ++p)
+            Check_Thermal_Period(item + ", period " + std::to_string(p), border.Thermal_Periods[p]);
+    if (border.Hygral_Active)
+        for (int p = 1; p <= std::min(border.Num_Hygral_Periods, border.Hygral_Periods.Count()); ++p)
+            Check_Hygral_Period(item + ", moisture period " + std::to_string(p), border.Hygral_Periods[p]);
+}
+
+/// The values a macro gives its elements; a record of either, named by its macro.
+template <class Record>
+void Check_Macro_Values(const std::string& item, const Record& r) {
+    Check_Value(r.Thickness >= 0 && Usable(r.Thickness), item, "the thickness must be 0 or more");
+    Check_Value(r.Init_Temperature >= -273.15f && Usable(r.Init_Temperature), item,
+                "the initial temperature lies below absolute zero");
+    Check_Value(r.Init_Maturity >= 0 && Usable(r.Init_Maturity), item, "the initial maturity must be 0 or more");
+    Check_Value(r.Init_Moisture_Potential >= 0 && Usable(r.Init_Moisture_Potential), item,
+                "the initial moisture potential must be 0 or more");
+    Check_Value(r.Init_Moisture_Content >= 0 && Usable(r.Init_Moisture_Content), item,
+                "the initial moisture content must be 0 or more");
+    Check_Window(item, r.Present_From, r.Present_Until);
+    Check_Value(Usable(r.Dead_Weight_Time), item, "the time of the dead weight must be a number");
+}
+
+void Check_Element_Values() {
+    for (int m = 1; m <= std::min(project.Num_Macros, project.Macros.Count()); ++m)
+        Check_Macro_Values("Macro " + std::to_string(m), project.Macros[m]);
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        const Element_Record& el = project.Elements[e];
+        Check_Macro_Values(el.Macro_No >= 1 ? "Macro " + std::to_string(el.Macro_No) : "Element " + std::to_string(e),
+                           el);
+    }
+}
+
+void Check_Supports(const std::string& kind, const List<Support_Record>& supports, int count) {
+    for (int i = 1; i <= std::min(count, supports.Count()); ++i) {
+        const Support_Record& s = supports[i];
+        std::string item = kind + " " + std::to_string(i);
+        Check_Window(item, s.Present_From, s.Present_Until);
+        Check_Value(Usable(s.Angle), item, "the angle must be a number");
+    }
+}
+
+void Check_Loads(const std::string& kind, const List<Load_Record>& loads, int count) {
+    for (int i = 1; i <= std::min(count, loads.Count()); ++i) {
+        const Load_Record& l = loads[i];
+        std::string item = kind + " " + std::to_string(i);
+        Check_Window(item, l.Present_From, l.Present_Until);
+        Check_Value(Usable(l.Value) && Usable(l.Factor) && Usable(l.Level) && Usable(l.Angle), item,
+                    "the load, its factor, level and angle must lie within 1E20");
+    }
+}
+
+void Check_Functions() {
+    static const char* const names[Num_Function_Kinds] = {"Temperature", "Radiation", "Flow",     "Displacement",
+                                                          "Spring",      "Moisture",  "Water pressure", "Load"};
+    for (int k = 0; k < Num_Function_Kinds; ++k) {
+        Function_Kind kind = static_cast<Function_Kind>(k);
+        const List<Time_Function>& functions = project.Functions(kind);
+        for (int f = 1; f <= std::min(project.Num_Functions(kind), functions.Count()); ++f) {
+            const Time_Function& fn = functions[f];
+            bool ok = Usable(fn.Constant) && Usable(fn.Average) && (!fn.Has_Cut_Off || Usable(fn.Cut_Off));
+            for (int j = 1; j <= std::min(fn.Num_Sines, fn.Amplitude.Count()); ++j)
+                ok = ok && Usable(fn.Amplitude[j]) && Usable(fn.Frequency[j]) && Usable(fn.Phase[j]);
+            for (int j = 1; j <= std::min(fn.Num_Points, fn.Values.Count()); ++j)
+                ok = ok && Usable(fn.Values[j]) && Usable(fn.Times[j]);
+            Check_Value(ok, std::string(names[k]) + " function " + std::to_string(f), "its values must lie within 1E20");
+        }
+    }
+}
+
+/// Values that no physics allows, named by the item and field that hold them.
+void Check_Items() {
+    for (int b = 1; b <= project.Num_Borders; ++b) Check_Border("Border " + std::to_string(b), project.Borders[b]);
+    for (int b = 1; b <= project.Num_Mesh_Borders; ++b)
+        Check_Border("Mesh border " + std::to_string(b), project.Mesh_Borders[b]);
+    Check_Element_Values();
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        const Circuit_Record& circuit = project.Circuits[c];
+        std::string item = "Cooling circuit " + std::to_string(c);
+        Check_Value(circuit.Diameter > 0 && Usable(circuit.Diameter), item, "the diameter must be above 0");
+        Check_Value(circuit.Transfer >= 0 && Usable(circuit.Transfer), item,
+                    "the heat transfer coefficient must be 0 or more");
+        Check_Value(circuit.Capacity > 0 && Usable(circuit.Capacity), item, "the heat capacity must be above 0");
+        for (int d = 1; d <= circuit.Distances.Count(); ++d)
+            Check_Value(circuit.Distances[d] >= 0 && Usable(circuit.Distances[d]), item,
+                        "a distance must be 0 or more");
+        Check_Window(item, circuit.Active_From, circuit.Active_Until);
+    }
+    for (int i = 1; i <= project.Num_Point_T; ++i)
+        Check_Window("Heating wire " + std::to_string(i), project.Point_T_Items[i].Present_From,
+                     project.Point_T_Items[i].Present_Until);
+    for (int i = 1; i <= project.Num_Line_T; ++i)
+        Check_Window("Heating mat " + std::to_string(i), project.Line_T_Items[i].Present_From,
+                     project.Line_T_Items[i].Present_Until);
+    for (int i = 1; i <= project.Num_Area_T; ++i)
+        Check_Window("Prescribed area " + std::to_string(i), project.Area_T_Items[i].Present_From,
+                     project.Area_T_Items[i].Present_Until);
+    Check_Functions();
+    if (!project.Mech_Included) return;
+    Check_Supports("Point support", project.Point_Supports, project.Num_Point_Supports);
+    Check_Supports("Line support", project.Line_Supports, project.Num_Line_Supports);
+    Check_Loads("Point load", project.Point_Loads, project.Num_Point_Loads);
+    Check_Loads("Line load", project.Line_Loads, project.Num_Line_Loads);
+    for (int b = 1; b <= project.Num_Design_Rebars; ++b)
+        Check_Value(project.Design_Rebars[b].Diameter > 0 && Usable(project.Design_Rebars[b].Diameter),
+                    "Bar " + std::to_string(b), "the diameter must be above 0");
+}
+
 void Check_Periods() {
     if (project.Num_Periods < 1 || project.Periods.Count() < project.Num_Periods)
         throw Refusal{"The run settings hold no period to compute."};
@@ -133,6 +301,9 @@ void Check_Periods() {
             throw Refusal{name + " holds too many time steps or storages."};
     }
     if (!std::isfinite(project.End_Time)) throw Refusal{"The end time of the computations is not a number."};
+    if (!(project.End_Time > project.Periods[1].From))
+        throw Refusal{"The computations end at " + Number_Text_Of(project.End_Time) + " h, not after they start at " +
+                      Number_Text_Of(project.Periods[1].From) + " h."};
     long long steps = Table_Step_Count(project.Periods, project.Num_Periods, project.End_Time);
     if (steps > Max_Time_Steps)
         throw Refusal{"The run settings give " + std::to_string(steps) + " time steps; at most " +
@@ -177,6 +348,7 @@ bool Check_Run_Can_Start() {
             throw Refusal{"The cooling circuits are not integrated into the mesh: integrate them after meshing."};
         Check_Materials();
         Check_Periods();
+        Check_Items();
         if (project.Mech_Included) Check_Mechanical_Data();
         return true;
     } catch (const Refusal& r) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "base/scripted_host.h"
@@ -34,6 +35,12 @@ protected:
         Abandon_Result_Files();
         Show_Imperial(false);
         Reset_State();
+    }
+
+    /// Makes a value impossible once the run has started, past the checks that
+    /// refuse it: how a failure inside the run is reached.
+    [[nodiscard]] static Subscription Spoil_When_Started(std::function<void()> spoil) {
+        return Subscribe<Run_Started>([spoil](const Run_Started&) { spoil(); });
     }
 
     static void Reset_State() {

@@ -80,7 +80,9 @@ TEST_F(Run_Test, StopDuringAStepCompletesAndStoresItAndSkipsTheOtherVariants) {
 }
 
 TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
-    int broken = Add_Material("Broken", std::numeric_limits<double>::infinity());
+    int broken = Add_Material("Broken");
+    Subscription spoiled = Spoil_When_Started(
+        [broken] { database.Materials[broken].Capacity.Value = std::numeric_limits<float>::infinity(); });
     Two_Variants(broken, 1);
     EXPECT_EQ(Run_Computation(), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error division by zero in solver"});
@@ -92,7 +94,8 @@ TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
 }
 
 TEST_F(Run_Test, ANonFiniteSolutionEndsTheVariantAndIsNeverStored) {
-    project.Temperature_Functions[1].Constant = std::numeric_limits<double>::quiet_NaN();
+    Subscription spoiled = Spoil_When_Started(
+        [] { project.Temperature_Functions[1].Constant = std::numeric_limits<double>::quiet_NaN(); });
     EXPECT_EQ(Run_Computation(), Run_End::Failed);
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text,
@@ -182,7 +185,7 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              database.Materials[1].Has_Hygral = true;
              database.Materials[1].Hygral.Cement_Content = 0;
          },
-         "Material \"Concrete\" cannot be computed: the cement content is 0."},
+         "Material \"Concrete\" cannot be computed: the cement content is not above 0."},
         {"Poisson ratio 0.5 with mechanics",
          [] {
              Make_Mechanical(1, 3, 40);
@@ -190,6 +193,54 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Mech_Included = true;
          },
          "Material \"Concrete\" cannot be computed: the Poisson ratio lies outside -1 to 0.5."},
+        {"no heat capacity", [] { database.Materials[1].Capacity.Value = 0; },
+         "Material \"Concrete\" cannot be computed: the heat capacity is not above 0."},
+        {"negative conductivity", [] { database.Materials[1].Conductivity = -32769; },
+         "Material \"Concrete\" cannot be computed: the conductivity is not above 0."},
+        {"no stiffness",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             database.Materials[1].E_Modulus.Y_Values[1] = -1;
+             project.Mech_Included = true;
+         },
+         "Material \"Concrete\" cannot be computed: the E-modulus is not above 0."},
+        {"negative convection", [] { project.Mesh_Borders[2].Thermal_Periods[1].Convection = -3e38; },
+         "Mesh border 2, period 1: the convection coefficient must be 0 or more."},
+        {"convection beyond any physics", [] { project.Mesh_Borders[1].Thermal_Periods[1].Convection = 1e308; },
+         "Mesh border 1, period 1: the convection coefficient must be 0 or more."},
+        {"emissivity below 0", [] { project.Mesh_Borders[1].Thermal_Periods[1].Es = -0.5; },
+         "Mesh border 1, period 1: an emissivity must lie between 0 and 1."},
+        {"negative thickness", [] { project.Elements[2].Thickness = -5; },
+         "Macro 1: the thickness must be 0 or more."},
+        {"initial maturity below 0", [] { project.Elements[1].Init_Maturity = -1e30f; },
+         "Macro 1: the initial maturity must be 0 or more."},
+        {"end before the start", [] { project.End_Time = -1; },
+         "The computations end at -1 h, not after they start at 0 h."},
+        {"node far beyond any structure", [] { project.Nodes[3].X = 1e308; },
+         "Node 3 lies beyond 1000 km of the origin."},
+        {"border on no element side", [] { project.Mesh_Borders[1].Node_1 = 6; },
+         "Mesh border 1 (nodes 6 and 4) is no side of an element. Make the mesh again."},
+        {"support that ends before it starts",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Support_Record s;
+             s.Present_From = 10;
+             s.Present_Until = 5;
+             project.Line_Supports = Numbered({s});
+             project.Num_Line_Supports = 1;
+         },
+         "Line support 1: \"Until\" (5 h) lies before \"From\" (10 h)."},
+        {"load factor beyond any physics",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Load_Record l;
+             l.Factor = 1e308;
+             project.Point_Loads = Numbered({l});
+             project.Num_Point_Loads = 1;
+         },
+         "Point load 1: the load, its factor, level and angle must lie within 1E20."},
     };
     for (const Refusal_Case& c : cases) {
         Project_State kept = project;

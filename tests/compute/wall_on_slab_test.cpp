@@ -167,3 +167,79 @@ TEST(Wall_On_Slab, TheCommittedUnitsOfEveryChainAddUpToItsStress) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Impossible_Case {
+    const char* Name;
+    std::function<void()> Spoil;
+    const char* Message;
+};
+
+Material_Record& Case_Material(const std::string& name) {
+    for (int m = 1; m <= database.Num_Materials; ++m)
+        if (database.Materials[m].Name == name) return database.Materials[m];
+    throw std::logic_error("no material " + name);
+}
+
+TEST(Wall_On_Slab, ImpossibleValuesAreRefusedBeforeTheRunNamingTheirItemAndField) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
+        fs::copy_file(Test_Data(name), folder / name);
+    Init_Program();
+    ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM")) << testing::PrintToString(host.Texts());
+    project.Output_File = "CASE.RES";
+    const Project_State kept = project;
+    const Material_Database kept_database = database;
+    auto old = [] () -> Material_Record& { return Case_Material("Old concrete"); };
+    const Impossible_Case cases[] = {
+        {"capacity -32769", [&] { old().Capacity.Value = -32769; },
+         "Material \"Old concrete\" cannot be computed: the heat capacity is not above 0."},
+        {"capacity -1", [&] { old().Capacity.Value = -1; },
+         "Material \"Old concrete\" cannot be computed: the heat capacity is not above 0."},
+        {"capacity 0", [&] { old().Capacity.Value = 0; },
+         "Material \"Old concrete\" cannot be computed: the heat capacity is not above 0."},
+        {"conductivity -32769", [&] { old().Conductivity = -32769; },
+         "Material \"Old concrete\" cannot be computed: the conductivity is not above 0."},
+        {"conductivity 0", [&] { old().Conductivity = 0; },
+         "Material \"Old concrete\" cannot be computed: the conductivity is not above 0."},
+        {"E-modulus 0", [&] { old().E_Modulus.Y_Values[1] = 0; },
+         "Material \"Old concrete\" cannot be computed: the E-modulus is not above 0."},
+        {"E-modulus -1", [&] { old().E_Modulus.Y_Values[1] = -1; },
+         "Material \"Old concrete\" cannot be computed: the E-modulus is not above 0."},
+        {"convection -3e38", [] { project.Borders[1].Thermal_Periods[1].Convection = -3e38; }, "Border 1, period 1: the convection coefficient must be 0 or more."},
+        {"convection 1e308", [] { project.Borders[1].Thermal_Periods[1].Convection = 1e308; }, "Border 1, period 1: the convection coefficient must be 0 or more."},
+        {"emissivity -0.5", [] { project.Borders[1].Thermal_Periods[1].Es = -0.5; }, "Border 1, period 1: an emissivity must lie between 0 and 1."},
+        {"thickness -5 mm", [] { project.Macros[1].Thickness = -5; }, "Macro 1: the thickness must be 0 or more."},
+        {"maturity -1e30", [] { project.Macros[1].Init_Maturity = -1e30f; }, "Macro 1: the initial maturity must be 0 or more."},
+        {"support until before from", [] {
+             Support_Record& s = project.Num_Line_Supports > 0 ? project.Line_Supports[1] : project.Point_Supports[1];
+             s.Present_Until = s.Present_From - 1;
+         }, "Point support 1: \"Until\" (-1 h) lies before \"From\" (0 h)."},
+        {"end time -1 h", [] { project.End_Time = -1; }, "The computations end at -1 h, not after they start at 0 h."},
+        {"load factor 1e308", [] {
+             Load_Record l;
+             l.Factor = 1e308;
+             project.Point_Loads.Add(l);
+             project.Num_Point_Loads = project.Point_Loads.Count();
+         },
+         "Point load 1: the load, its factor, level and angle must lie within 1E20."},
+        {"node at 1e308", [] { project.Nodes[7].Y = 1e308; }, "Node 7 lies beyond 1000 km of the origin."},
+        {"design node at -1e308", [] { project.Design_Node_X[2] = -1e308; },
+         "Design node 2 lies beyond 1000 km of the origin."},
+        {"border on no side", [] { project.Mesh_Borders[1].Node_2 = project.Mesh_Borders[1].Node_1 + 40; }, "Mesh border 1 (nodes 85 and 125) is no side of an element. Make the mesh again."},
+    };
+    for (const Impossible_Case& c : cases) {
+        project = kept;
+        database = kept_database;
+        c.Spoil();
+        host.Clear();
+        EXPECT_EQ(Run_Project_Computation(folder.Path()), 1) << c.Name;
+        EXPECT_EQ(host.Texts(), std::vector<std::string>{c.Message}) << c.Name;
+        EXPECT_FALSE(fs::exists(folder / "CASE.RES")) << c.Name;
+    }
+}
+
+}  // namespace

@@ -99,7 +99,8 @@ TEST_F(Mechanical_Run, Running_Away_Stops_With_Its_Message) {
 }
 
 TEST_F(Mechanical_Run, Stresses_That_Are_No_Numbers_End_The_Variant_Unstored) {
-    database.Materials[1].E_Modulus.Y_Values[1] = std::numeric_limits<float>::infinity();
+    Subscription spoiled = Spoil_When_Started(
+        [] { database.Materials[1].E_Modulus.Y_Values[1] = std::numeric_limits<float>::infinity(); });
     EXPECT_EQ(Run_Computation(), Run_End::Failed);
     EXPECT_EQ(host.Texts(),
               std::vector<std::string>{"The stresses of the step ending at 1 hours are no finite numbers. "

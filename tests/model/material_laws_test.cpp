@@ -401,6 +401,8 @@ TEST(Unusable_Material_Value, NamesWhatTheLawsCannotUse) {
         Material_Record m = Elastic("Maxwell Chain");
         m.Has_Thermal = m.Has_Mechanical = m.Arrhenius_Active = true;
         m.Reference_Temperature = 293;
+        m.Capacity.Value = 2400;
+        m.Conductivity = 2;
         m.Maxwell.Num_Units = 2;
         m.Maxwell.Retardation_Times.Reset(2);
         m.Maxwell.Retardation_Times[1] = m.Maxwell.Retardation_Times[2] = 10;
