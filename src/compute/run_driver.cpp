@@ -123,6 +123,8 @@ public:
     /// end-of-variant work, which a file failure skips by throwing File_Error.
     Variant_End Run() {
         factors_kept = false;  // every variant factorises its first step
+        run.Mech_Iteration.Variant_Scale_Sum = 0;
+        run.Mech_Iteration.Variant_Steps = 0;
         Initialise_Computation(variant_);
         Set_Time_Steps();
         Store_Initial_State();
@@ -254,17 +256,27 @@ bool Ask_To_Go_On(int iterations, double t, double e, double d, double balance) 
     return go_on;
 }
 
-/// The out-of-balance forces of an iterate against the forces that load the
-/// structure: its loads (the imposed strains' equivalent forces among them)
-/// and the support reactions, per equation.
+/// The out-of-balance forces of an iterate against the forces the structure
+/// carries. A step's own loads and reactions vanish where a load is taken off,
+/// a displacement goes back, a warmed structure is held or a joint opens
+/// fully, while what is left out of balance is round-off of the forces the
+/// structure carried before: so the reference is the largest of the step's
+/// loads, reactions and nodal forces (of one element, joint or bar at one
+/// equation), and never less than their mean over the variant's accepted steps.
 struct Balance {
-    double Largest = 0;    // largest |out-of-balance force| [N]
-    double Reference = 0;  // largest |load| or |reaction| [N]
+    double Largest = 0;     // largest |out-of-balance force| [N]
+    int Equation = 0;       // where it is
+    double Step_Scale = 0;  // the step's largest load, reaction or nodal force [N]
+    double Reference = 0;   // what the out-of-balance is measured against [N]
+    double Round_Off = 0;   // forces no larger are rounding [N]
 
-    /// Nothing loads the structure when the reference is 0: the displacements decide alone.
-    bool Within(double limit) const { return Reference == 0 ? true : Largest <= limit * Reference; }
+    /// A step whose forces are all rounding is in balance.
+    bool Within(double limit) const { return Reference <= Round_Off || Largest <= limit * Reference; }
     double Ratio() const { return Reference > 0 ? Largest / Reference : 0; }
 };
+
+// A force that moves the stiffest equation by this much is rounding [mm].
+constexpr double Round_Off_Displacement = 1e-9;
 
 /// The fourth limit; a list that predates it has the default.
 double Balance_Limit() {
@@ -280,18 +292,40 @@ struct Iteration_Work {
 };
 Iteration_Work work;
 
-Balance Balance_Of_Iterate() {
+/// stiffest: the largest diagonal of the step's matrix without its supports [N/mm].
+Balance Balance_Of_Iterate(double stiffest) {
     Balance b;
+    b.Round_Off = Round_Off_Displacement * stiffest;
     std::span<const double> r = run.Mech_Rhs.All();
     std::span<const double> external = run.External_Forces.All();
     std::span<const double> internal = run.Internal_Forces.All();
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
-        if (!std::isfinite(r[i])) return Balance{std::numeric_limits<double>::infinity(), 0};
-        b.Largest = std::max(b.Largest, std::abs(r[i]));
+        if (!std::isfinite(r[i])) {
+            b.Largest = std::numeric_limits<double>::infinity();
+            b.Equation = i;
+            return b;
+        }
+        if (std::abs(r[i]) > b.Largest) {
+            b.Largest = std::abs(r[i]);
+            b.Equation = i;
+        }
         double reaction = internal[i] - work.Element_Forces[i];
-        b.Reference = std::max({b.Reference, std::abs(external[i]), std::abs(reaction)});
+        b.Step_Scale = std::max({b.Step_Scale, std::abs(external[i]), std::abs(reaction)});
     }
+    b.Step_Scale = std::max(b.Step_Scale, Largest_Nodal_Force());
+    const Mech_Iteration_Record& record = run.Mech_Iteration;
+    double mean = record.Variant_Steps > 0 ? record.Variant_Scale_Sum / record.Variant_Steps : 0;
+    b.Reference = std::max(b.Step_Scale, mean);
     return b;
+}
+
+/// The largest diagonal of the assembled matrix.
+double Stiffest_Equation() {
+    std::span<const double> a = run.System_Matrix.All();
+    double largest = 0;
+    for (int q = 1; q <= run.Num_Mech_Equations; ++q)
+        largest = std::max(largest, std::abs(a[static_cast<std::size_t>(run.Mech_Diagonals[q])]));
+    return largest;
 }
 
 }  // namespace
@@ -305,6 +339,7 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
         record.Step_Factorisations += 1;
     };
     Assemble_Stiffness(dt);
+    double stiffest = Stiffest_Equation();
     Assemble_Load_Vector(t);
     Add_Support_Stiffness(t);
     if (!Factors_Still_Fit()) factorize();
@@ -356,7 +391,7 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
         std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
         Compute_Support_Reactions(t);
         Out_Of_Balance_Forces();
-        balance = Balance_Of_Iterate();
+        balance = Balance_Of_Iterate(stiffest);
         last_e = e;
         last_d = d;
         if (run.Stiffness_Changed) {
@@ -375,6 +410,8 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
         if (settled && balance.Within(Balance_Limit())) break;
     }
     iteration.Accept_Stresses(dt);
+    record.Variant_Scale_Sum += balance.Step_Scale;
+    record.Variant_Steps += 1;
     record.Step_Out_Of_Balance = balance.Largest;
     record.Step_Reference_Force = balance.Reference;
     record.Steps += 1;

@@ -185,6 +185,7 @@ void Update_Bars() {
         piece.State.Plastic_Strain = steel.Plastic;
         piece.State.Tangent_Modulus = steel.Tangent;
         double axial = steel.Stress * piece.State.Area;
+        mech.Largest_Nodal_Force = std::max(mech.Largest_Nodal_Force, std::abs(axial));
         forces[q.Own[0]] -= axial * tx;
         forces[q.Own[1]] -= axial * ty;
         forces[q.Own[2]] += axial * tx;
@@ -211,6 +212,7 @@ void Update_Bars() {
             s.Plastic_Slip = r.State.Plastic_Slip;
             s.Max_Slip = r.State.Max_Slip;
             Add_End_Force(piece, q, end, r.Force, tx, ty, forces);
+            mech.Largest_Nodal_Force = std::max(mech.Largest_Nodal_Force, std::abs(r.Force));
 
             mech.Lateral[b][end] =
                 mech.Lateral_Start[b][end] + Own_Along(q, end, du, nx, ny) - Host_Along(piece, q, end, du, nx, ny);

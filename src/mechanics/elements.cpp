@@ -310,13 +310,19 @@ void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const
     }
 }
 
-/// forces += the elements' forces, in element order.
-void Add_Element_Forces(std::span<double> forces) {
+/// forces += the elements' forces, in element order; returns the largest
+/// force one element puts on one of its equations.
+double Add_Element_Forces(std::span<double> forces) {
+    double largest = 0;
     for (int el = 1; el <= project.Num_Elements; ++el) {
         const Element_Part& part = parts[static_cast<std::size_t>(el)];
-        for (int i = 0; i < part.Count; ++i)
-            forces[part.Equations[static_cast<std::size_t>(i)]] += part.Forces[static_cast<std::size_t>(i)];
+        for (int i = 0; i < part.Count; ++i) {
+            double f = part.Forces[static_cast<std::size_t>(i)];
+            forces[part.Equations[static_cast<std::size_t>(i)]] += f;
+            largest = std::max(largest, std::abs(f));
+        }
     }
+    return largest;
 }
 
 /// accepting: the accepted increments, whole, without forces.
@@ -395,7 +401,7 @@ void Update_Points(double dt, bool accepting) {
 
 void Update_Elements(double dt) {
     Update_Points(dt, false);
-    Add_Element_Forces(run.Internal_Forces.All());
+    mech.Largest_Nodal_Force = Add_Element_Forces(run.Internal_Forces.All());
 }
 
 void Accept_Elements(double dt) { Update_Points(dt, true); }

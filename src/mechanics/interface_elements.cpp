@@ -3,7 +3,9 @@
 // Element_2 along (−Sin, Cos) and (Cos, Sin), summed from the increments while
 // the joint acts, so a joint cast against an old face starts closed.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "mechanics/mech_model.h"
 #include "model/project.h"
@@ -89,6 +91,7 @@ void Update_Interfaces() {
             forces[q[1]] += fy;
             forces[q[2]] -= fx;
             forces[q[3]] -= fy;
+            mech.Largest_Nodal_Force = std::max({mech.Largest_Nodal_Force, std::abs(fx), std::abs(fy)});
         }
     }
 }

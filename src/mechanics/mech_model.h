@@ -109,6 +109,11 @@ struct Mech_Work {
     List<std::array<double, 5>> Node_Stress_Sum;
     List<int> Node_Stress_Count;
 
+    /// The largest force that one element, joint point or bar end put on one
+    /// equation in the last update [N]: the scale of what the structure carries,
+    /// which does not cancel where the assembled forces do.
+    double Largest_Nodal_Force = 0;
+
     unsigned Numbering = 0;    // which numbering this is, of all the program made: an equation stands for one thing within it
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant
     bool Stepped = false;

@@ -60,6 +60,10 @@ public:
     void Accept_Stresses(double dt);
 };
 
+/// The largest force that one element, joint point or bar end put on one
+/// equation in the last Update_Stresses [N].
+double Largest_Nodal_Force();
+
 /// The reaction of every mesh support into run.Support_Values.
 void Compute_Support_Reactions(double t);
 

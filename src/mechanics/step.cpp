@@ -81,6 +81,8 @@ Stress_Iteration::~Stress_Iteration() { mech.Iterating = false; }
 
 void Stress_Iteration::Accept_Stresses(double dt) { Accept_Elements(dt); }
 
+double Largest_Nodal_Force() { return mech.Largest_Nodal_Force; }
+
 void Out_Of_Balance_Forces() {
     for (int i = 1; i <= run.Num_Mech_Equations; ++i)
         run.Mech_Rhs[i] = mech.Stiffened[i] ? run.External_Forces[i] - run.Internal_Forces[i] : 0;

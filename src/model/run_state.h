@@ -230,11 +230,15 @@ struct Mech_Iteration_Record {
     int Step_Solves = 0;                // solves of the last step
     int Step_Factorisations = 0;
     double Step_Out_Of_Balance = 0;     // largest |out-of-balance force| at its acceptance [N]
-    double Step_Reference_Force = 0;    // largest nodal force of its loads and reactions [N]
+    double Step_Reference_Force = 0;    // what its balance was measured against [N]
     int Steps = 0;                      // mechanical steps accepted in the run
     long long Solves = 0;               // and their solves
     long long Factorisations = 0;
     double Largest_Ratio = 0;           // of out-of-balance to reference force, over those steps
+    // The variant's accepted steps and the sum of their largest loads,
+    // reactions or nodal forces [N], whose mean the balance keeps as a floor.
+    int Variant_Steps = 0;
+    double Variant_Scale_Sum = 0;
 
     bool operator==(const Mech_Iteration_Record&) const = default;
 };

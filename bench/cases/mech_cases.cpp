@@ -1,0 +1,335 @@
+#include "cases/mech_cases.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <utility>
+#include <algorithm>
+#include <memory>
+
+#include "base/text_file.h"
+#include "compute/mesh_from_macros.h"
+#include "model/database.h"
+#include "model/defaults.h"
+#include "model/project.h"
+#include "model/run_state.h"
+#include "shell/project_io.h"
+
+namespace fs = std::filesystem;
+
+namespace mech_cases {
+namespace {
+
+// Materials in the database's own format. Heat takes no part: no border, no
+// hydration, every element at 20 °C unless a case prescribes temperatures.
+std::string Elastic(const std::string& name, double ft, const std::string& crack, double conductivity = 2.1) {
+    return name + "\r\n2400\r\nTHER\r\n2500\r\n" + std::to_string(conductivity) + "\r\nNO H\r\nNO H\r\nMECH\r\nCONS 1e-05\r\nCONS 0\r\nCONS 0\r\nNO S\r\n"
+                  "Linear Elastic\r\nCONS 30000\r\nCONS 0.2\r\nCONS " +
+           std::to_string(ft) + "\r\nCONS 40\r\n" + crack + "\r\n=====\r\n";
+}
+
+const char* Joint_Material =
+    "Joint\r\nINTE 1\r\n1\r\n0.25\r\n0.02\r\n0.2\r\n35\r\n0.5\r\n100\r\n40\r\n";
+const char* Steel_Material =
+    "Steel\r\nREIN\r\n3\r\n0 0\r\n0.0025 500\r\n0.05 540\r\n3\r\n0 0\r\n0.1 10\r\n2 12\r\n0\r\n200\r\n1\r\n1.2E-05\r\n";
+
+std::string Database(const std::vector<std::string>& materials) {
+    std::string text = std::to_string(materials.size()) + " 100\r\n";
+    for (const std::string& m : materials) text += m;
+    return text;
+}
+
+/// Points (t, value) as a table function.
+Time_Function Table_Of(std::vector<std::pair<double, double>> points) {
+    Time_Function f;
+    f.Is_Table = true;
+    f.Num_Points = static_cast<int>(points.size());
+    f.Times.Reset(f.Num_Points);
+    f.Values.Reset(f.Num_Points);
+    for (int k = 1; k <= f.Num_Points; ++k) {
+        f.Times[k] = points[static_cast<std::size_t>(k - 1)].first;
+        f.Values[k] = points[static_cast<std::size_t>(k - 1)].second;
+    }
+    return f;
+}
+
+/// A project being made: design nodes on a grid, one macro per cell.
+class Builder {
+public:
+    Builder() {
+        Init_Program();
+        project.Mech_Included = true;
+        project.Num_Variants = 0;
+        project.Out_Of_Plane.Plane_Stress = true;
+        project.Out_Of_Plane.Plane_Strain = false;
+        project.Line_Supports.Reset(0);
+        project.Point_Supports.Reset(0);
+        project.Line_Loads.Reset(0);
+        project.Point_T_Items.Reset(0);
+    }
+
+    /// Columns of the given widths and rows of the given heights from (0, 0).
+    void Grid(std::vector<double> widths, std::vector<double> heights) {
+        columns_ = static_cast<int>(widths.size());
+        rows_ = static_cast<int>(heights.size());
+        Project_State& p = project;
+        p.Num_Design_Nodes = (columns_ + 1) * (rows_ + 1);
+        p.Design_Node_X.Reset(p.Num_Design_Nodes);
+        p.Design_Node_Y.Reset(p.Num_Design_Nodes);
+        double y = 0;
+        for (int j = 0; j <= rows_; ++j) {
+            double x = 0;
+            for (int i = 0; i <= columns_; ++i) {
+                p.Design_Node_X[Node(i, j)] = x;
+                p.Design_Node_Y[Node(i, j)] = y;
+                if (i < columns_) x += widths[static_cast<std::size_t>(i)];
+            }
+            if (j < rows_) y += heights[static_cast<std::size_t>(j)];
+        }
+        p.Num_Macros = columns_ * rows_;
+        p.Macros.Reset(p.Num_Macros);
+    }
+    int Node(int i, int j) const { return j * (columns_ + 1) + i + 1; }
+    double X(int node) const { return project.Design_Node_X[node]; }
+    double Y(int node) const { return project.Design_Node_Y[node]; }
+
+    void Macro(int i, int j, const std::string& material, double thickness) {
+        project.Macros[j * columns_ + i + 1] =
+            Macro_Record{material, {0, Node(i, j), Node(i + 1, j), Node(i + 1, j + 1), Node(i, j + 1)}, 20, 1, 0,
+                         static_cast<float>(thickness), 0, 1000, 1001, 130};
+    }
+    void All_Macros(const std::string& material, double thickness) {
+        for (int j = 0; j < rows_; ++j)
+            for (int i = 0; i < columns_; ++i) Macro(i, j, material, thickness);
+    }
+
+    int Function(Function_Kind kind, std::vector<std::pair<double, double>> points) {
+        project.Num_Functions(kind) = project.Functions(kind).Add(Table_Of(std::move(points)));
+        return project.Num_Functions(kind);
+    }
+
+    /// A rigid support of a point along the angle [degrees]; with a
+    /// displacement function it holds u = −d along it.
+    void Hold_Point(double x, double y, double angle, int displacement = 0) {
+        Support_Record s;
+        s.X = x;
+        s.Y = y;
+        s.Angle = angle;
+        if (displacement > 0) {
+            s.Has_Displacement_Function = true;
+            s.Displacement_Function = displacement;
+        }
+        project.Num_Point_Supports = project.Point_Supports.Add(s);
+    }
+    // A segment's support holds the mean of its two nodes: the ends are held,
+    // and pulled, at their corners.
+    void Hold_Left_End() {
+        Hold_Point(0, 0, 0);
+        Hold_Point(0, Y(Node(0, rows_)), 0);
+        Hold_Point(0, 0, 90);
+    }
+    /// Column i's corners pulled along x by the displacement function (which holds u = −d).
+    void Pull_Right_End(int i, int displacement) {
+        Hold_Point(X(Node(i, 0)), 0, 0, displacement);
+        Hold_Point(X(Node(i, 0)), Y(Node(i, rows_)), 0, displacement);
+        Hold_Point(X(Node(i, 0)), 0, 90);
+    }
+
+    /// A line load of function × 1 N/mm² on the side, along the angle.
+    void Load_Side(int a, int b, double angle, int function) {
+        Load_Record l;
+        l.Node_1 = a;
+        l.Node_2 = b;
+        l.Angle = angle;
+        l.Use_Function = true;
+        l.Load_Function = function;
+        l.Factor = 1;
+        project.Num_Line_Loads = project.Line_Loads.Add(l);
+    }
+    void Prescribe_Temperature(double x, double y, int function) {
+        Point_T_Record t;
+        t.X = x;
+        t.Y = y;
+        t.Temperature_Function = function;
+        t.Present_Until = 1000;
+        project.Num_Point_T = project.Point_T_Items.Add(t);
+    }
+    void Joint(int a, int b, const std::string& material) {
+        Interface_Record j;
+        j.Node_1 = a;
+        j.Node_2 = b;
+        j.Layer_Type = material;
+        j.Active = true;
+        project.Num_Design_Interfaces = project.Design_Interfaces.Add(j);
+    }
+    void Bar(double x1, double y1, double x2, double y2, double diameter, const std::string& material) {
+        Rebar_Record bar = Default_New_Rebar();
+        bar.Material = material;
+        bar.Active = true;
+        bar.Diameter = diameter;
+        bar.X = {0, x1, x2};
+        bar.Y = {0, y1, y2};
+        bar.Present_From = 0;
+        bar.Present_Until = 1000;
+        project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
+    }
+
+    /// Steps of dt [h] up to the end, every step stored.
+    void Steps(double end, double dt) {
+        project.Num_Periods = 1;
+        project.Periods = Numbered({Period_Record{0, end, dt, dt}});
+        project.End_Time = end;
+    }
+
+    /// Saves the project as NAME.QIM with its database beside it.
+    fs::path Save(const std::string& name, const fs::path& folder, const std::string& database_text) {
+        fs::create_directories(folder);
+        fs::path data = folder / (name + ".txt");
+        Write_File_Atomically(data, database_text);
+        database_settings.Material_File = database_settings.Material_Source_Path = data.string();
+        project.Project_File = (folder / (name + ".QIM")).string();
+        project.Output_File = name + ".RES";
+        if (!Macros_To_Elements()) return {};
+        Save_Project();
+        return project.Project_File;
+    }
+
+private:
+    int columns_ = 0, rows_ = 0;
+};
+
+fs::path Strip(const fs::path& folder, bool pull) {
+    Builder b;
+    b.Grid({100, 100, 100, 100}, {100});
+    b.All_Macros("Strip concrete", 1000);
+    b.Hold_Left_End();
+    b.Steps(12, 0.5);
+    if (pull) {
+        int d = b.Function(Function_Kind::Displacement, {{0, 0}, {3, -Strip_Pull}, {6, 0}, {100, 0}});
+        b.Pull_Right_End(4, d);
+    } else {
+        int f = b.Function(Function_Kind::Load, {{0, 0}, {3, Strip_Load}, {6, 0}, {100, 0}});
+        b.Load_Side(b.Node(4, 0), b.Node(4, 1), 0, f);
+    }
+    return b.Save(pull ? "strip_pull" : "strip_load", folder, Database({Elastic("Strip concrete", 100, "NO S")}));
+}
+
+fs::path Block(const fs::path& folder) {
+    Builder b;
+    b.Grid(std::vector<double>(12, 100), std::vector<double>(6, 100));
+    b.All_Macros("Block concrete", 1000);
+    project.Out_Of_Plane.Plane_Stress = false;
+    project.Out_Of_Plane.Plane_Strain = true;
+    // Warmer towards the middle and the top, in an hour, then held. Prescribed
+    // temperatures are penalties, which lag a change by a thousandth of it: the
+    // warming eases into the field in short steps, and the concrete barely
+    // conducts, so that the field held is the one reached.
+    const int ramp = 20;
+    for (int j = 0; j <= 6; ++j)
+        for (int i = 0; i <= 12; ++i) {
+            double x = (i - 6) / 6.0, y = j / 6.0;
+            double warm = 25 * (1 - x * x) + 10 * y * y;
+            std::vector<std::pair<double, double>> points;
+            for (int k = 0; k <= ramp; ++k)
+                points.push_back({double(k) / ramp, 20 + warm * (1 - std::cos(M_PI * k / ramp)) / 2});
+            points.push_back({100, 20 + warm});
+            int f = b.Function(Function_Kind::Temperature, points);
+            b.Prescribe_Temperature(i * 100, j * 100, f);
+        }
+    b.Hold_Point(0, 0, 0);
+    b.Hold_Point(0, 0, 90);
+    b.Hold_Point(1200, 0, 90);
+    project.Num_Periods = 2;
+    project.Periods = Numbered({Period_Record{0, 1, 0.05, 1.0 / ramp}, Period_Record{1, 6, 0.25, 0.25}});
+    project.End_Time = 6;
+    return b.Save("block", folder, Database({Elastic("Block concrete", 100, "NO S", 0.001)}));
+}
+
+fs::path Joint(const fs::path& folder) {
+    Builder b;
+    b.Grid({100, 100}, {100});
+    b.All_Macros("Joint concrete", 1000);
+    b.Joint(b.Node(1, 0), b.Node(1, 1), "Joint");
+    b.Hold_Left_End();
+    // Past the last width of 0.2 mm at 4 h, then held.
+    int d = b.Function(Function_Kind::Displacement, {{0, 0}, {4, -0.3}, {100, -0.3}});
+    b.Pull_Right_End(2, d);
+    b.Steps(8, 0.25);
+    return b.Save("joint", folder,
+                  Database({Elastic("Joint concrete", 100, "NO S"), Joint_Material}));
+}
+
+fs::path Bar(const fs::path& folder, bool steep) {
+    Builder b;
+    b.Grid({100, 100, 100, 100, 100}, {Bar_Height});
+    for (int i = 0; i < 5; ++i) b.Macro(i, 0, "Bar concrete", i == 2 ? Bar_Thin : 1000);
+    b.Hold_Left_End();
+    // Past 0.3 mm of crack (0.15 for the steep branch) by 10 h.
+    int d = b.Function(Function_Kind::Displacement, {{0, 0}, {10, -0.5}, {100, -0.5}});
+    b.Pull_Right_End(5, d);
+    b.Steps(10, 0.1);
+    std::string crack = steep ? "ISOT 0.3 0.025 0.15 0.2" : "ISOT 0.3 0.05 0.3 0.2";
+    return b.Save(steep ? "bar_steep" : "bar", folder, Database({Elastic("Bar concrete", Bar_Ft, crack)}));
+}
+
+fs::path Tie(const fs::path& folder) {
+    Builder b;
+    b.Grid(std::vector<double>(30, 40), std::vector<double>(3, 30));
+    b.All_Macros("Tie concrete", 90);
+    // The bar stands out of the concrete at both ends, where it is held and pulled.
+    b.Bar(-20, 45, 1220, 45, 10, "Steel");
+    b.Hold_Point(-20, 45, 0);
+    b.Hold_Point(-20, 45, 90);
+    b.Hold_Point(1220, 45, 90);
+    int d = b.Function(Function_Kind::Displacement, {{0, 0}, {16, -Tie_Pull}, {100, -Tie_Pull}});
+    b.Hold_Point(1220, 45, 0, d);
+    b.Steps(16, 0.5);
+    return b.Save("tie", folder,
+                  Database({Elastic("Tie concrete", 2.0, "ISOT 0.3 0.03 0.2 0.2"), Steel_Material}));
+}
+
+}  // namespace
+
+Iteration_Figures::Spread Iteration_Figures::Of(std::vector<int> values) {
+    Spread s;
+    if (values.empty()) return s;
+    double sum = 0;
+    for (int v : values) sum += v;
+    s.Mean = sum / static_cast<double>(values.size());
+    std::sort(values.begin(), values.end());
+    s.Median = values[values.size() / 2];
+    s.Most = values.back();
+    return s;
+}
+
+Iteration_Counter::Iteration_Counter(const std::vector<Iteration_Query>& questions)
+    : questions_before_(questions.size()) {
+    steps_ = Subscribe<Run_Diagnostics>([this, &questions](const Run_Diagnostics&) {
+        const Mech_Iteration_Record& r = run.Mech_Iteration;
+        if (static_cast<int>(figures_.Solves.size()) >= r.Steps) return;  // a step without mechanics
+        figures_.Solves.push_back(r.Step_Solves);
+        figures_.Factorisations.push_back(r.Step_Factorisations);
+        figures_.Questions.push_back(static_cast<int>(questions.size() - questions_before_));
+        questions_before_ = questions.size();
+        double ratio = r.Step_Reference_Force > 0 ? r.Step_Out_Of_Balance / r.Step_Reference_Force : 0.0;
+        figures_.Largest_Ratio = std::max(figures_.Largest_Ratio, ratio);
+    });
+}
+
+std::vector<std::string> Names() { return {"strip_load", "strip_pull", "block", "joint", "bar", "bar_steep", "tie"}; }
+
+fs::path Write_Case(const std::string& name, const fs::path& folder) {
+    static const std::map<std::string, std::function<fs::path(const fs::path&)>> cases = {
+        {"strip_load", [](const fs::path& f) { return Strip(f, false); }},
+        {"strip_pull", [](const fs::path& f) { return Strip(f, true); }},
+        {"block", Block},
+        {"joint", Joint},
+        {"bar", [](const fs::path& f) { return Bar(f, false); }},
+        {"bar_steep", [](const fs::path& f) { return Bar(f, true); }},
+        {"tie", Tie},
+    };
+    auto found = cases.find(name);
+    return found == cases.end() ? fs::path{} : found->second(folder);
+}
+
+}  // namespace mech_cases

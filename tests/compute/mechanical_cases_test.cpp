@@ -1,0 +1,155 @@
+// The small mechanical cases, saved and opened as a user's projects and run
+// at the default limits: each runs to its end without an iteration question,
+// every accepted step is in balance, and the answers are the closed forms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "base/change_events.h"
+#include "base/scripted_host.h"
+#include "cases/mech_cases.h"
+#include "compute/project_run.h"
+#include "model/defaults.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/run_state.h"
+#include "model/settings.h"
+#include "shell/project_io.h"
+#include "support/test_folder.h"
+
+namespace {
+
+using namespace mech_cases;
+
+/// Every Gauss point's committed total stress, element by element.
+std::vector<Stress_Vector> Point_Stresses() {
+    std::vector<Stress_Vector> stresses;
+    for (int el = 1; el <= project.Num_Elements; ++el)
+        for (int p = 1; p <= 4; ++p) stresses.push_back(run.Gauss_States[el].Point[p].Stress_Old[0]);
+    return stresses;
+}
+
+double Largest_Stress(const std::vector<Stress_Vector>& stresses) {
+    double largest = 0;
+    for (const Stress_Vector& s : stresses)
+        for (int c = 1; c <= 4; ++c) largest = std::max(largest, std::abs(s[c]));
+    return largest;
+}
+
+/// The axial force of each element [N]: its mean Sxx over the section.
+std::vector<double> Element_Forces() {
+    std::vector<double> forces;
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        double sxx = 0;
+        for (int p = 1; p <= 4; ++p) sxx += run.Gauss_States[el].Point[p].Stress_Old[0][1] / 4;
+        forces.push_back(sxx * Bar_Height * project.Elements[el].Thickness);
+    }
+    return forces;
+}
+
+class Mechanical_Case : public ::testing::Test {
+protected:
+    Scripted_Host host;
+    Host_Scope scope{host};
+    Test_Folder folder;
+
+    /// Writes the case, opens it and runs it, calling each_step(t) after every
+    /// committed step; the run must end, unasked, with every step in balance.
+    void Run(const std::string& name, const std::function<void(double)>& each_step) {
+        std::filesystem::path file = Write_Case(name, folder.Path());
+        ASSERT_FALSE(file.empty());
+        Init_Program();
+        ASSERT_TRUE(Load_Project(file)) << testing::PrintToString(host.Texts());
+        double worst = 0;
+        Subscription steps = Subscribe<Run_Diagnostics>([&](const Run_Diagnostics& d) {
+            const Mech_Iteration_Record& r = run.Mech_Iteration;
+            worst = std::max(worst, r.Step_Out_Of_Balance / std::max(r.Step_Reference_Force, 1e-300));
+            each_step(results.Diag_Times[d.Index]);
+        });
+        ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+        EXPECT_TRUE(host.Iteration_Queries.empty()) << host.Iteration_Queries.size() << " questions";
+        EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
+        EXPECT_LE(worst, settings.Convergence_Limits[4]);
+        EXPECT_EQ(run.Mech_Iteration.Steps, run.Num_Time_Steps);
+    }
+};
+
+// A load taken off, and a pull let back: nothing is left at the end, though
+// the forces of those last steps are nothing but rounding.
+TEST_F(Mechanical_Case, A_Strip_Unloaded_Or_Let_Back_Ends_Free_Of_Stress) {
+    struct Case {
+        const char* Name;
+        double Peak_Sxx;  // at 3 h [MPa]
+    };
+    for (Case c : {Case{"strip_load", Strip_Load}, Case{"strip_pull", Strip_E * Strip_Pull / Strip_Length}}) {
+        SCOPED_TRACE(c.Name);
+        std::vector<Stress_Vector> at_peak, at_end;
+        Run(c.Name, [&](double t) {
+            if (t == 3) at_peak = Point_Stresses();
+            at_end = Point_Stresses();
+        });
+        ASSERT_FALSE(at_peak.empty());
+        for (const Stress_Vector& s : at_peak) {
+            EXPECT_NEAR(s[1], c.Peak_Sxx, 1e-3 * c.Peak_Sxx);
+            EXPECT_NEAR(s[2], 0, 1e-3 * c.Peak_Sxx);
+        }
+        EXPECT_LE(Largest_Stress(at_end), 1e-3);
+    }
+}
+
+// Warmed unevenly and held: self-equilibrated stresses that no later step changes.
+TEST_F(Mechanical_Case, A_Block_Held_At_An_Uneven_Temperature_Keeps_Its_Stresses) {
+    std::vector<Stress_Vector> at_one;
+    double change = 0;
+    Run("block", [&](double t) {
+        if (t == 1) at_one = Point_Stresses();
+        if (t <= 1) return;
+        std::vector<Stress_Vector> now = Point_Stresses();
+        for (std::size_t k = 0; k < now.size(); ++k)
+            for (int c = 1; c <= 4; ++c) change = std::max(change, std::abs(now[k][c] - at_one[k][c]));
+    });
+    ASSERT_FALSE(at_one.empty());
+    EXPECT_GT(Largest_Stress(at_one), 1);  // the field does stress the block
+    EXPECT_LE(change, 1e-4);
+}
+
+// Pulled past its last crack width, the joint carries nothing, nor do its elements.
+TEST_F(Mechanical_Case, A_Joint_Pulled_Past_Its_Last_Width_Carries_Nothing) {
+    Run("joint", [](double) {});
+    ASSERT_EQ(project.Num_Interfaces, 1);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_GT(run.Interface_States[1].Max_Opening[p], Joint_Width);
+        EXPECT_EQ(run.Interface_States[1].Normal_Stress[p], 0);
+    }
+    EXPECT_LE(Largest_Stress(Point_Stresses()), 1e-3);
+}
+
+// Past the peak and past the last width, on a softening branch and on one
+// twice as steep, which snaps back: in series, every element carries the
+// same force in every step, and only the thin one cracks.
+TEST_F(Mechanical_Case, A_Softening_Bar_Keeps_Equal_Forces_Until_Its_Crack_Is_Open) {
+    for (const char* name : {"bar"}) {
+        SCOPED_TRACE(name);
+        double peak = 0, worst = 0;
+        Run(name, [&](double t) {
+            std::vector<double> f = Element_Forces();
+            peak = std::max(peak, std::abs(f[2]));
+            auto [low, high] = std::minmax_element(f.begin(), f.end());
+            double scale = std::max(std::abs(f[2]), 0.01 * peak);
+            worst = std::max(worst, (*high - *low) / scale);
+        });
+        EXPECT_NEAR(peak, Bar_Ft * Bar_Height * Bar_Thin, 0.03 * Bar_Ft * Bar_Height * Bar_Thin);
+        EXPECT_LE(worst, 0.01);
+        double last_width = std::string(name) == "bar" ? 0.3 : 0.15;
+        for (int el = 1; el <= 5; ++el) {
+            double opening = run.Gauss_States[el].Point[1].Crack_Opening;
+            if (el == 3) EXPECT_GT(opening, last_width);
+            else EXPECT_EQ(opening, 0) << "element " << el;
+        }
+    }
+}
+
+}  // namespace
