@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "model/project.h"
 #include "model/run_state.h"
+#include "model/settings.h"
 
 namespace {
 
@@ -129,6 +130,18 @@ bool Cut_Line_Item(const Item& item, List<Item>& into, List<Item_Size>& sizes) {
     return placed;
 }
 
+/// A point in no element may hold the end of a bar that stands out of the
+/// mesh: the mechanics tie it there (within the pick tolerance, as mm).
+bool On_Bar_End(double x, double y) {
+    double tolerance = view.Pick_Tolerance;
+    for (int b = 1; b <= project.Num_Design_Rebars; ++b) {
+        const Rebar_Record& bar = project.Design_Rebars[b];
+        for (int end = 1; end <= 2; ++end)
+            if (std::abs(bar.X[end] - x) < tolerance && std::abs(bar.Y[end] - y) < tolerance) return true;
+    }
+    return false;
+}
+
 template <class Item>
 void Locate_Item(Item& item) {
     Located_Point p = Locate_Point_In_Mesh(item.X, item.Y);
@@ -240,7 +253,7 @@ bool Set_Prescribed_Data() {
         s.Node_1 = s.Node_2 = 0;
         Locate_Item(s);
         support_sizes[i].Thickness_Or_Radius = Point_Size(s.Element, s.Xi, s.Eta);
-        if (s.Element == 0) report("Point support ", i);
+        if (s.Element == 0 && !(project.Mech_Included && On_Bar_End(s.X, s.Y))) report("Point support ", i);
     }
 
     if (!Check_Line_Nodes(project.Line_Supports, project.Num_Line_Supports,
