@@ -4,6 +4,8 @@
 #include <vector>
 
 namespace {
+bool model_held = false;
+
 struct Listener {
     int Id;
     std::type_index Kind;
@@ -62,3 +64,7 @@ int Listener_Count(std::type_index kind) {
 }
 
 void Reset_Subscriptions() { Registry().All.clear(); }
+
+bool Model_Held() { return model_held; }
+
+void Hold_Model(bool held) { model_held = held; }

@@ -7,7 +7,7 @@
 //   Subscription mesh_ = Subscribe<Mesh_Changed>([this](const Mesh_Changed&) { Redraw(); });
 //                                                                  // a window's member: it listens while it lives
 //   Require(Database_Missing{});                                   // some window must act: throws No_Listener if none
-//   if (Run_In_Progress()) return;                                 // (compute/run_driver.h) an editor refuses edits
+//   if (Model_Held()) return;                                      // an editor refuses edits while a run computes
 //
 // A handler runs at once, inside Announce; one that unsubscribes another (or
 // itself) is safe. Handlers that subscribe during a delivery are first called by
@@ -68,6 +68,11 @@ struct Run_Diagnostics {
 };
 /// The run ended, whatever its outcome.
 struct Run_Finished {};
+
+/// True while a run computes: whatever could change or replace the model waits.
+bool Model_Held();
+/// Set by the run before its Run_Started and cleared before its Run_Finished.
+void Hold_Model(bool held);
 
 // ------------------------------------------------------------------ listening
 

@@ -31,8 +31,6 @@
 
 namespace {
 
-bool running = false;
-
 // Ways a variant ends before its last step.
 struct Variant_Stopped {};  // run.Stop_Run is set: the run ends after this variant
 struct Variant_Failed {};   // its message is shown; the run goes on with the next variant
@@ -451,19 +449,19 @@ bool Result_Names_Ready() {
 /// The run's hold on the program: one run at a time, and the toolbar off meanwhile.
 class Run_Scope {
 public:
-    Run_Scope() { running = true; }
+    Run_Scope() { Hold_Model(true); }
     ~Run_Scope() {
-        running = false;
+        Hold_Model(false);
         Announce(Run_Finished{});
     }
 };
 
 }  // namespace
 
-bool Run_In_Progress() { return running; }
+bool Run_In_Progress() { return Model_Held(); }
 
 Run_End Run_Computation() {
-    if (running) return Run_End::Not_Started;
+    if (Model_Held()) return Run_End::Not_Started;
     if (!Check_Run_Can_Start() || !Result_Names_Ready()) return Run_End::Not_Started;
     Run_End end = Run_End::Completed;
     {

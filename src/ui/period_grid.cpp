@@ -193,13 +193,13 @@ void Period_Grid::Enter(double x) {
         Fill_Cells();
         Go(1, Until_Col);
     } else if (c == Until_Col && r == n + 1) {
-        Period_Entry entry = list_->Add_End(x);
+        Period_Rows::Entry entry = list_->Add_End(x);
         Fill_Cells();
         Fit_Height();
         if (entry.Changed) emit Periods_Changed();
         Go(entry.Row, Until_Col);
     } else if (c == Until_Col) {
-        Period_Entry entry = list_->Change_End(r, x);
+        Period_Rows::Entry entry = list_->Change_End(r, x);
         Fill_Cells();
         if (entry.Changed) emit Periods_Changed();
         if (!columns_.empty()) Go(entry.Row, Until_Col + 1);

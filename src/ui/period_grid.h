@@ -3,10 +3,11 @@
 // period with its number, start and end and the dialog's own columns, and a
 // last row in which the end of a new period is typed. One floating number
 // editor edits the current cell; Enter accepts it, the arrow keys move it. The
-// periods themselves follow the rules of Period_List; the grid only shows them.
+// periods themselves follow the rules of the caller's list (Period_Rows); the
+// grid only shows them.
 //
 //     Grid = new Period_Grid(this);
-//     Grid->Edit(editor.Border_Edit.Num_Hygral_Periods, editor.Border_Edit.Hygral_Periods, {8, 1, true});
+//     Edit_Periods(*Grid, editor.Border_Edit.Num_Hygral_Periods, editor.Border_Edit.Hygral_Periods, {8, 1, true});
 //     Grid->Add_Column({"Coeff. [W/m2K]", 1650, 8, 2, 14, value, accept});   // thermal columns only
 //     Grid->Add_Button(Command3, 3, 3);                                       // "Wizard" under its column
 //     Grid->Fill();
@@ -20,7 +21,6 @@
 #include <memory>
 #include <vector>
 
-#include "conditions/period_list.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/number_box.h"
@@ -43,6 +43,25 @@ struct Period_Grid_Settings {
     bool Next_Row_When_Kept = false;
 };
 
+/// The periods a grid shows, as the caller's list keeps them by its rules.
+class Period_Rows {
+public:
+    /// What an entry did, and the row the editor goes to next.
+    struct Entry {
+        bool Changed = false;
+        int Row = 1;
+    };
+    virtual ~Period_Rows() = default;
+    virtual int Count() const = 0;
+    virtual double From(int i) const = 0;
+    virtual double Until(int i) const = 0;
+    virtual bool Set_First_Start(double x) = 0;
+    virtual Entry Add_End(double x) = 0;
+    virtual Entry Change_End(int row, double x) = 0;
+    virtual bool Remove(int row) = 0;
+    virtual bool Keep_First() = 0;
+};
+
 /// The message of a condition typed where no period is.
 inline constexpr const char* No_Period_Message =
     "The new-period row holds no period yet: type its end under \"Until\" first.";
@@ -53,9 +72,8 @@ public:
     /// The frame's name; the grid is FlexA, its editor Text6, the buttons Command2 and Command6.
     explicit Period_Grid(QWidget* parent, const QString& name = "Frame1");
 
-    template <class Period>
-    void Edit(int& count, List<Period>& periods, Period_Grid_Settings settings = {}) {
-        list_ = std::make_unique<Typed_List<Period>>(count, periods);
+    void Edit(std::unique_ptr<Period_Rows> rows, Period_Grid_Settings settings = {}) {
+        list_ = std::move(rows);
         settings_ = settings;
     }
     void Add_Column(Period_Column column);
@@ -97,31 +115,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct List_Access {
-        virtual ~List_Access() = default;
-        virtual int Count() const = 0;
-        virtual double From(int i) const = 0;
-        virtual double Until(int i) const = 0;
-        virtual bool Set_First_Start(double x) = 0;
-        virtual Period_Entry Add_End(double x) = 0;
-        virtual Period_Entry Change_End(int row, double x) = 0;
-        virtual bool Remove(int row) = 0;
-        virtual bool Keep_First() = 0;
-    };
-    template <class Period>
-    struct Typed_List : List_Access {
-        Typed_List(int& count, List<Period>& periods) : list(count, periods) {}
-        int Count() const override { return list.Count(); }
-        double From(int i) const override { return list[i].From; }
-        double Until(int i) const override { return list[i].Until; }
-        bool Set_First_Start(double x) override { return list.Set_First_Start(x); }
-        Period_Entry Add_End(double x) override { return list.Add_End(x); }
-        Period_Entry Change_End(int row, double x) override { return list.Change_End(row, x); }
-        bool Remove(int row) override { return list.Remove(row); }
-        bool Keep_First() override { return list.Keep_First(); }
-        Period_List<Period> list;
-    };
-
     int Last_Col() const { return 2 + static_cast<int>(columns_.size()); }
     QString Time_Text(double hours) const;
     void Fill_Cells();
@@ -133,7 +126,7 @@ private:
     void Headers();
     void Place_Buttons();
 
-    std::unique_ptr<List_Access> list_;
+    std::unique_ptr<Period_Rows> list_;
     Period_Grid_Settings settings_;
     std::vector<Period_Column> columns_;
     std::function<QWidget*()> last_stop_;

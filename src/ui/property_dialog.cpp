@@ -1,21 +1,10 @@
 #include "ui/property_dialog.h"
 
-#include <stdexcept>
-
 #include "base/change_events.h"
 #include "base/host.h"
-#include "compute/run_driver.h"
-#include "conditions/function_number.h"
-#include "model/editor_state.h"
 #include "model/settings.h"
 #include "model/units.h"
 #include "ui/period_grid.h"
-
-namespace {
-Function_Wizard function_wizard;
-}
-
-void Set_Function_Wizard(Function_Wizard open) { function_wizard = std::move(open); }
 
 bool Fill_Item_List(List_Box* list, int count, int& actual) {
     if (count < 1) return false;
@@ -72,34 +61,6 @@ NumberBox* Property_Dialog::Add_Box(const Box_Row& row, std::function<double()> 
     Show_Unit(b);
     b.Box->Set_Value(b.Value());
     return b.Box;
-}
-
-NumberBox* Property_Dialog::Add_Function_Box(const Box_Row& row, Function_Kind kind, int& field, QGridLayout* grid,
-                                             int grid_row) {
-    return Add_Function_Box(row, kind, [&field] { return field; }, [&field](int number) { field = number; }, grid,
-                            grid_row);
-}
-
-NumberBox* Property_Dialog::Add_Function_Box(const Box_Row& row, Function_Kind kind, std::function<int()> value,
-                                             std::function<void(int)> store, QGridLayout* grid, int grid_row) {
-    return Add_Box(row, [value] { return static_cast<double>(value()); },
-                   [kind, value, store](double x) { store(Accept_Function_Number(kind, x, value())); }, grid,
-                   grid_row);
-}
-
-Button* Property_Dialog::Add_Show_Button(const QString& name, Function_Kind kind, std::function<int()> number,
-                                         const QString& caption) {
-    auto* show = new Button(this, name, caption);
-    connect(show, &QPushButton::clicked, this, [kind, number] {
-        int n = number();
-        if (n < 1) return;
-        if (!function_wizard) throw std::logic_error("no time-function wizard is registered");
-        const List<Time_Function>& functions = project.Functions(kind);
-        editor.Function_Kind = Function_Kind_Word(kind);
-        editor.Function_Edit = n >= 1 && n <= functions.Count() ? functions[n] : Time_Function{};
-        function_wizard(kind, n);
-    });
-    return show;
 }
 
 void Property_Dialog::Adopt_Period_Grid(Period_Grid* grid) {
@@ -164,7 +125,7 @@ bool Property_Dialog::Store() { return store_ && store_(); }
 
 bool Property_Dialog::Store_Edits() {
     // A run reads the model as it computes: its edits wait until it has ended.
-    if (Run_In_Progress() && !Stores_While_Running()) {
+    if (Model_Held() && !Stores_While_Running()) {
         Msg_Box(Run_Refusal_Message, Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }

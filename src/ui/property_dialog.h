@@ -16,8 +16,8 @@
 //             };
 //             Add_Box(rows[0], Edit.Present_From, [this](double& x) { return x < Edit.Present_Until; });
 //             Add_Box(rows[1], Edit.X);
-//             Add_Function_Box({"Text1_4", "Label1", "Temperature function:", 0, 5, 0},
-//                              Function_Kind::Temperature, Edit.Temperature_Function);
+//             Add_Function_Box(*this, {"Text1_4", "Label1", "Temperature function:", 0, 5, 0},
+//                              Function_Kind::Temperature, Edit.Temperature_Function);  // the caller's row
 //             Add_Buttons(Command1_Buttons);
 //         }
 //         void Set_point() {   // the public filling procedure
@@ -103,11 +103,6 @@ bool Delete_Item(List<Record>& items, int& count, int& actual) {
     return true;
 }
 
-/// Opens the time-function wizard on function number of a kind, after the
-/// dialog has set Function_Kind and Function_Edit. The wizard's form sets it.
-using Function_Wizard = std::function<void(Function_Kind kind, int number)>;
-void Set_Function_Wizard(Function_Wizard open);
-
 class Property_Dialog : public Form {
     Q_OBJECT
 public:
@@ -125,6 +120,10 @@ public:
     void OK();
     void Apply();
     void Cancel();
+
+    /// A box with its own getter [S.I.] and store, for fields that move (the selected period's).
+    NumberBox* Add_Box(const Box_Row& row, std::function<double()> value, std::function<void(double)> accept,
+                       QGridLayout* grid = nullptr, int grid_row = -1);
 
 protected:
     // --- building -------------------------------------------------------
@@ -145,18 +144,6 @@ protected:
                        },
                        grid, grid_row);
     }
-    /// A box with its own getter [S.I.] and store, for fields that move (the selected period's).
-    NumberBox* Add_Box(const Box_Row& row, std::function<double()> value, std::function<void(double)> accept,
-                       QGridLayout* grid = nullptr, int grid_row = -1);
-    /// A box for the number of a time function of a kind, by the function-number rules.
-    NumberBox* Add_Function_Box(const Box_Row& row, Function_Kind kind, int& field, QGridLayout* grid = nullptr,
-                                int grid_row = -1);
-    NumberBox* Add_Function_Box(const Box_Row& row, Function_Kind kind, std::function<int()> value,
-                                std::function<void(int)> store, QGridLayout* grid = nullptr, int grid_row = -1);
-    /// A "Show" button that opens the wizard on the stored number (never on
-    /// typed text); a number below 1 has nothing to show.
-    Button* Add_Show_Button(const QString& name, Function_Kind kind, std::function<int()> number,
-                            const QString& caption = "Show");
     /// The period grid, with its Enter from the last cell going to "OK".
     void Adopt_Period_Grid(Period_Grid* grid);
     /// The button row at the bottom, in the order OK, Apply, Cancel.

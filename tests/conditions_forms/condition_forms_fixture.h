@@ -9,6 +9,7 @@
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
+#include "conditions/forms/function_boxes.h"
 #include "ui/property_dialog.h"
 
 struct Condition_Forms_Test : ::testing::Test {

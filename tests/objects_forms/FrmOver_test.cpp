@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "conditions/forms/function_boxes.h"
 #include "model/defaults.h"
 #include "model/editor_state.h"
 #include "model/numbered.h"
@@ -81,7 +82,7 @@ TEST_F(Border_Overview, GraphicalCheckClosesTheEditorAndNeedsABorder) {
 class Show_Dialog : public Property_Dialog {
 public:
     Show_Dialog() : Property_Dialog("Show_Dialog", 0, "Show") {
-        Add_Show_Button("Command3", Function_Kind::Radiation, [] { return 1; });
+        Add_Show_Button(*this, "Command3", Function_Kind::Radiation, [] { return 1; });
         Add_Buttons();
     }
 };

@@ -4,6 +4,7 @@
 
 #include <QScrollBar>
 
+#include "conditions/forms/period_rows.h"
 #include "model/numbered.h"
 #include "model/records.h"
 #include "support/dialog_kit.h"
@@ -28,7 +29,7 @@ struct Grid_Window : Form {
             periods[i].Moisture_Function = i;
         }
         grid = new Period_Grid(this);
-        grid->Edit(count, periods, {8, 1, !with_column});
+        Edit_Periods(*grid, count, periods, {8, 1, !with_column});
         if (with_column)
             grid->Add_Column({"Function", nullptr, 725, 8, 0, 0, [this](int i) { return periods[i].Moisture_Function; },
                               [this](int i, double x) { periods[i].Moisture_Function = int(x); }});

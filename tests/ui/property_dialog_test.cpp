@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "conditions/forms/function_boxes.h"
+#include "conditions/forms/period_rows.h"
 #include "model/defaults.h"
 #include "model/editor_state.h"
 #include "model/numbered.h"
@@ -29,13 +31,13 @@ public:
         Add_Box({"Text1_0", "Label1_0", "Length:", 1, 8, 1, nullptr, nullptr, 2}, Edit.Length,
                 [](double& x) { return x > 0; });
         Add_Box({"Text1_1", "Label1_1", "Angle:", 0, 8, 2, "[degrees]"}, Edit.Angle);
-        Add_Function_Box({"Text1_2", "Label1_2", "Temperature function:", 0, 5, 0}, Function_Kind::Temperature,
+        Add_Function_Box(*this, {"Text1_2", "Label1_2", "Temperature function:", 0, 5, 0}, Function_Kind::Temperature,
                          Edit.Function);
-        Show_Function = Add_Show_Button("Command7", Function_Kind::Temperature, [this] { return Edit.Function; });
+        Show_Function = Add_Show_Button(*this, "Command7", Function_Kind::Temperature, [this] { return Edit.Function; });
         Body()->addWidget(Show_Function, 0, Qt::AlignRight);
 
         Periods = new Period_Grid(this);
-        Periods->Edit(Edit.Num_Periods, Edit.Periods, {12, 4, false});
+        Edit_Periods(*Periods, Edit.Num_Periods, Edit.Periods, {12, 4, false});
         Periods->Add_Column({"Coeff. [W/m2K]", "Coeff. [BtuIT/hft2oF]", 1650, 8, 2, 14,
                              [this](int i) { return Edit.Periods[i].Convection; },
                              [this](int i, double x) { Edit.Periods[i].Convection = std::max(x, 0.0); }});

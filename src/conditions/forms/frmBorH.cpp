@@ -6,13 +6,15 @@
 #include <algorithm>
 
 #include "base/number_text.h"
+#include "conditions/forms/function_boxes.h"
+#include "conditions/forms/period_rows.h"
 #include "model/editor_state.h"
 #include "ui/form.h"
 
 frmBorH::frmBorH()
     : Border_Dialog("frmBorH", 3, "Hygral Boundary Conditions", "Hygral active", &Border_Record::Hygral_Active) {
     Border_Record& b = editor.Border_Edit;
-    Grid->Edit(b.Num_Hygral_Periods, b.Hygral_Periods, {8, 1, true});
+    Edit_Periods(*Grid, b.Num_Hygral_Periods, b.Hygral_Periods, {8, 1, true});
 
     Frame4 = new QGroupBox(this);
     Frame4->setObjectName("Frame4");
@@ -30,10 +32,10 @@ frmBorH::frmBorH()
     Text1_0 = Add_Box({"Text1_0", "Label3_0", "Transfer coefficient", 0, 12, -5, ""},
                       [this] { return Shown().Transfer; },
                       [this, period](double x) { if (period()) Shown().Transfer = std::max(x, 0.0); }, evaporation, 0);
-    Text1_1 = Add_Function_Box({"Text1_1", "Label3_1", "Function", 0, 5, 0, ""}, Function_Kind::Moisture,
+    Text1_1 = Add_Function_Box(*this, {"Text1_1", "Label3_1", "Function", 0, 5, 0, ""}, Function_Kind::Moisture,
                                [this] { return Shown().Moisture_Function; },
                                [this, period](int n) { if (period()) Shown().Moisture_Function = n; }, evaporation, 1);
-    Command8 = Add_Show_Button("Command8", Function_Kind::Moisture,
+    Command8 = Add_Show_Button(*this, "Command8", Function_Kind::Moisture,
                                [this, period] { return period() ? Shown().Moisture_Function : 0; });
     evaporation->addWidget(Command8, 2, 1);
 
@@ -44,7 +46,7 @@ frmBorH::frmBorH()
     pressure->addWidget(Option2->Add(1, "Function"), 1, 0);
     Text1_2 = Add_Box({"Text1_2", "Label5_0", "", 0, 6, 1, ""}, [this] { return Shown().Water_Level; },
                       [this, period](double x) { if (period()) Shown().Water_Level = x; }, pressure, 0);
-    Text1_3 = Add_Function_Box({"Text1_3", "Label5_1", "", 0, 5, 0, ""}, Function_Kind::Water_Pressure,
+    Text1_3 = Add_Function_Box(*this, {"Text1_3", "Label5_1", "", 0, 5, 0, ""}, Function_Kind::Water_Pressure,
                                [this] { return Shown().Water_Pressure_Function; },
                                [this, period](int n) { if (period()) Shown().Water_Pressure_Function = n; }, pressure,
                                1);
@@ -54,7 +56,7 @@ frmBorH::frmBorH()
     pressure->removeWidget(Text1_3);
     pressure->addWidget(Text1_2, 0, 1);
     pressure->addWidget(Text1_3, 1, 1);
-    Command7 = Add_Show_Button("Command7", Function_Kind::Water_Pressure,
+    Command7 = Add_Show_Button(*this, "Command7", Function_Kind::Water_Pressure,
                                [this, period] { return period() ? Shown().Water_Pressure_Function : 0; });
     pressure->addWidget(Command7, 2, 1);
 

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 
 #include "conditions/forms/frmConvection.h"
+#include "conditions/forms/function_boxes.h"
+#include "conditions/forms/period_rows.h"
 #include "conditions/function_number.h"
 #include "model/editor_state.h"
 #include "objects/forms/FrmOver.h"
@@ -17,7 +19,7 @@ constexpr int Coefficient_Col = 3, Temperature_Col = 4, Radiation_Col = 8;
 frmBorT::frmBorT()
     : Border_Dialog("frmBorT", 4, "Thermal Boundary Conditions", "Thermal active", &Border_Record::Thermal_Active) {
     Border_Record& b = editor.Border_Edit;
-    Grid->Edit(b.Num_Thermal_Periods, b.Thermal_Periods, {12, 4, false});
+    Edit_Periods(*Grid, b.Num_Thermal_Periods, b.Thermal_Periods, {12, 4, false});
     Grid->Add_Column({"Coeff. [W/m2K]", "Coeff. [BtuIT/hft2oF]", 1650, 8, 2, 14,
                       [this](int i) { return Period(i).Convection; },
                       [this](int i, double x) {
@@ -55,10 +57,10 @@ frmBorT::frmBorT()
     Label4 = Make_Label(this, "Label4", "Long wave          Short Wave");
     Short_Wave = Make_Label(this, "Label4_Short", "Short Wave");
     Command3 = new Button(Grid->Frame3, "Command3", "Wizard");
-    Command4 = Add_Show_Button("Command4", Function_Kind::Temperature,
+    Command4 = Add_Show_Button(*this, "Command4", Function_Kind::Temperature,
                                [this] { return Show_On(Temperature_Col, Grid->Selected_Period()); });
     Command8 = new Button(Grid->Frame3, "Command8", "Practicle values");
-    Command5 = Add_Show_Button("Command5", Function_Kind::Radiation,
+    Command5 = Add_Show_Button(*this, "Command5", Function_Kind::Radiation,
                                [this] { return Show_On(Radiation_Col, Grid->Selected_Period()); });
     // Each under the columns it acts on.
     Grid->Add_Button(Command3, Coefficient_Col, Coefficient_Col);

@@ -11,6 +11,7 @@
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "conditions/circuit_layout.h"
+#include "conditions/forms/function_boxes.h"
 #include "design/design_nodes.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -66,13 +67,13 @@ frmCircuit::frmCircuit() : Property_Dialog("frmCircuit", 5, "Cooling circuit pro
     grid->addWidget(frame9, grid->rowCount(), 0, 1, 3);
 
     int row = grid->rowCount();
-    Add_Function_Box({"Text1_5", "Label2_0", "Temperature function", 0, 5, 0}, Function_Kind::Temperature,
+    Add_Function_Box(*this, {"Text1_5", "Label2_0", "Temperature function", 0, 5, 0}, Function_Kind::Temperature,
                      c.Inlet_Function, grid, row);
-    grid->addWidget(Add_Show_Button("Command1_0", Function_Kind::Temperature, [] { return Edit().Inlet_Function; }),
+    grid->addWidget(Add_Show_Button(*this, "Command1_0", Function_Kind::Temperature, [] { return Edit().Inlet_Function; }),
                     row, 2);
-    Add_Function_Box({"Text1_6", "Label2_1", "Flow function", 0, 5, 0}, Function_Kind::Flow, c.Flow_Function, grid,
+    Add_Function_Box(*this, {"Text1_6", "Label2_1", "Flow function", 0, 5, 0}, Function_Kind::Flow, c.Flow_Function, grid,
                      row + 1);
-    grid->addWidget(Add_Show_Button("Command1_1", Function_Kind::Flow, [] { return Edit().Flow_Function; }), row + 1,
+    grid->addWidget(Add_Show_Button(*this, "Command1_1", Function_Kind::Flow, [] { return Edit().Flow_Function; }), row + 1,
                     2);
     NumberBox* pipes = Add_Box({"Text1_7", "Label54", "Number of pipes:", 0, 5, 0, ""},
                                [] { return static_cast<double>(Edit().Num_Pipes); },

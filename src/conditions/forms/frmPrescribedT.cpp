@@ -1,6 +1,7 @@
 #include "conditions/forms/frmPrescribedT.h"
 
 #include "base/change_events.h"
+#include "conditions/forms/function_boxes.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 
@@ -20,9 +21,9 @@ void Prescribed_T_Dialog::Add_Times(Condition_Head& head) {
 }
 
 void Prescribed_T_Dialog::Add_Function(Condition_Head& head, const char* box) {
-    Add_Function_Box({box, "Label1", "Temperature function:", 0, 5, 0, ""}, Function_Kind::Temperature,
+    Add_Function_Box(*this, {box, "Label1", "Temperature function:", 0, 5, 0, ""}, Function_Kind::Temperature,
                      head.Temperature_Function);
-    Button* show = Add_Show_Button("Command7", Function_Kind::Temperature, [&head] { return head.Temperature_Function; });
+    Button* show = Add_Show_Button(*this, "Command7", Function_Kind::Temperature, [&head] { return head.Temperature_Function; });
     Box_Grid()->addWidget(show, Box_Grid()->rowCount(), 1);
     Add_Buttons();
     setTabOrder(Cancel_Button(), show);

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "base/change_events.h"
+#include "conditions/forms/function_boxes.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -56,8 +57,8 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
     auto* function = new QGridLayout(Frame3);
     function->setContentsMargins(16, 0, 0, 0);
     function->setColumnStretch(3, 1);
-    Add_Function_Box({"Text1_7", "Label4_1", "No", 0, 5, 0}, Function_Kind::Load, Load_Edit.Load_Function, function, 0);
-    function->addWidget(Add_Show_Button("Command2", Function_Kind::Load, [this] { return Load_Edit.Load_Function; }),
+    Add_Function_Box(*this, {"Text1_7", "Label4_1", "No", 0, 5, 0}, Function_Kind::Load, Load_Edit.Load_Function, function, 0);
+    function->addWidget(Add_Show_Button(*this, "Command2", Function_Kind::Load, [this] { return Load_Edit.Load_Function; }),
                         1, 1);
     Intensity_Box("Text1_8", Load_Edit.Factor, 3, function, 2);
     Label5 = findChild<QLabel*>("Label5");

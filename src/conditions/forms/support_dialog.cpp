@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "base/change_events.h"
+#include "conditions/forms/function_boxes.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -61,9 +62,9 @@ Support_Dialog::Support_Dialog(const QString& name, int form_number, const QStri
     };
     auto [spring, spring_rows] = group("Frame2");
     Frame2 = spring;
-    Add_Function_Box({name_of(), "Label4_0", "Property", 0, 5, 0}, Function_Kind::Spring,
+    Add_Function_Box(*this, {name_of(), "Label4_0", "Property", 0, 5, 0}, Function_Kind::Spring,
                          Support_Edit.Spring_Function, spring_rows, 0);
-    spring_rows->addWidget(Add_Show_Button("Command2_0", Function_Kind::Spring,
+    spring_rows->addWidget(Add_Show_Button(*this, "Command2_0", Function_Kind::Spring,
                                            [this] { return Support_Edit.Spring_Function; }),
                            1, 1);
     grid->addWidget(Frame2, spring_row + 1, 1, 1, 2);
@@ -71,9 +72,9 @@ Support_Dialog::Support_Dialog(const QString& name, int form_number, const QStri
     Check1[0] = new Check_Box(this, "Check1_0", "Function:");
     auto [displacement, displacement_rows] = group("Frame3");
     Frame3 = displacement;
-    Add_Function_Box({name_of(), "Label4_1", "Property", 0, 5, 0}, Function_Kind::Displacement,
+    Add_Function_Box(*this, {name_of(), "Label4_1", "Property", 0, 5, 0}, Function_Kind::Displacement,
                      Support_Edit.Displacement_Function, displacement_rows, 0);
-    displacement_rows->addWidget(Add_Show_Button("Command2_1", Function_Kind::Displacement,
+    displacement_rows->addWidget(Add_Show_Button(*this, "Command2_1", Function_Kind::Displacement,
                                                  [this] { return Support_Edit.Displacement_Function; }),
                                  1, 1);
     int function_row = grid->rowCount();

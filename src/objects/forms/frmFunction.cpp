@@ -7,6 +7,7 @@
 #include "base/host.h"
 #include "base/number_text.h"
 #include "base/text_file.h"
+#include "conditions/forms/function_boxes.h"
 #include "conditions/function_number.h"
 #include "model/editor_state.h"
 #include "model/settings.h"
