@@ -30,7 +30,7 @@
 #include "plot/design_drawing.h"
 #include "plot/picture_file.h"
 #include "plot/view_fit.h"
-#include "shell/forms/mdiQIM.h"
+#include "shell/forms/main_door.h"
 #include "shell/forms/toolbar_icons.h"
 #include "shell/forms/work_windows.h"
 #include "ui/picture.h"
@@ -69,9 +69,8 @@ constexpr Object_Mode_Button Mode_Buttons[] = {
 constexpr const char* Group_Titles[] = {"", "Thermal conditions", "Hygral conditions", "Kinematical  cond.", "Loads",
                                         "Action on left mouse button", "Mouse shifts possible"};
 
-enum Design_Button { StorePic = 1, Zoomin, Zoomout, Settings };
+enum Panel_Tool { StorePic = 1, Zoomin, Zoomout, Settings };
 
-constexpr int Design_Panel_Button = 4;  // of the main toolbar
 
 const Object_Mode_Button* Mode_Button(int index) {
     for (const Object_Mode_Button& b : Mode_Buttons)
@@ -236,19 +235,19 @@ void frmDesign::Show_Choices() {
 void frmDesign::Redraw() {
     Show_Choices();
     Redraw_Design(*Picture1, Design_Stage::Design);
-    if (mdiQIM* main = Loaded_Main()) main->Keep_Toolbar_Stages();
+    if (Main_Door* main = Main_Window_Door()) main->Keep_Toolbar_Stages();
 }
 
 void frmDesign::resizeEvent(QResizeEvent* event) {
     Form::resizeEvent(event);
-    mdiQIM* main = Loaded_Main();
-    if (!main || !main->Mode_Pressed(Design_Panel_Button)) return;
+    Main_Door* main = Main_Window_Door();
+    if (!main || !main->Mode_Pressed(Design_Button)) return;
     Fit();
     Redraw();
 }
 
 void frmDesign::Form_Unload() {
-    if (mdiQIM* main = Loaded_Main()) main->Toolbar1->Set_Pressed(Design_Panel_Button, false);
+    if (Main_Door* main = Main_Window_Door()) main->Set_Stage_Pressed(Design_Button, false);
 }
 
 void frmDesign::Enable_Object_Modes(bool interfaces, bool reinforcement) {
@@ -275,14 +274,14 @@ void frmDesign::Clear_Figure() {
 void frmDesign::Option1_Click(int Index) {
     Clear_Figure();
     editor.Created_Node_Count = 0;  // nodes made for an unfinished figure stay
-    if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(0);
+    if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(0);
     const Object_Mode_Button* b = Mode_Button(Index);
     if (b && b->Mode) editor.Object_Mode = *b->Mode;
     if (Index == 1) {
         editor.Polygon_Active = true;
         editor.Polygon_Started = false;
         editor.Num_Polygon_Nodes = 0;
-        if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(1);
+        if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(1);
     } else if (Index == 11) {
         editor.Polygon_Active = true;
         editor.Polygon_Started = false;
@@ -305,7 +304,7 @@ void frmDesign::Command1_Click() {
     bool removed = editor.Created_Node_Count > 0;
     Clear_Figure();
     Remove_Created_Nodes();
-    if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(0);
+    if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(0);
     Picture1->Fore_Color = settings.Color_Background;
     if (removed) Design_Edited();
     Redraw();
@@ -325,7 +324,7 @@ void frmDesign::Stop_Macros() {
     if (Design_Locked()) return;
     Picture1->Clear_Rubber_Bands();
     if (Abandon_Figure()) Design_Edited();
-    if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(0);
+    if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(0);
     Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
     Picture1->Fore_Color = Rgb(0, 0, 0);
 }
@@ -400,7 +399,7 @@ void frmDesign::Zoom_Up() {
 }
 
 void frmDesign::Show_Mouse_Position() {
-    if (mdiQIM* main = Loaded_Main()) main->Show_Mouse_Position(editor.Mouse_X, editor.Mouse_Y);
+    if (Main_Door* main = Main_Window_Door()) main->Show_Mouse_Position(editor.Mouse_X, editor.Mouse_Y);
 }
 
 // The mouse position in mm, reckoned in single precision as the panel reads it.
@@ -543,7 +542,7 @@ void frmDesign::Add_Figure_Node() {
         rubber_end_x_ = project.Design_Node_X[node];
         rubber_end_y_ = project.Design_Node_Y[node];
         Picture1->Set_Mouse_Pointer(Qt::CrossCursor);
-        if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(1);
+        if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(1);
         Redraw();
         Show_Rubber_Bands();
         return;
@@ -574,7 +573,7 @@ void frmDesign::Add_Figure_Node() {
         Picture1->Clear_Rubber_Bands();
         Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
         Picture1->Fore_Color = Rgb(0, 0, 0);
-        if (mdiQIM* main = Loaded_Main()) main->Set_Workdata(0);
+        if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(0);
         Design_Edited();
         return;
     }
@@ -820,17 +819,17 @@ bool frmDesign::Figure_Rubber_Band() {
     if (n < 1 || n > project.Num_Design_Nodes) return false;
     double dx = e.Mouse_X - project.Design_Node_X[n], dy = e.Mouse_Y - project.Design_Node_Y[n];
     double r = std::hypot(dx, dy);
-    if (mdiQIM* main = Loaded_Main()) {
+    if (Main_Door* main = Main_Window_Door()) {
         auto length = [](double mm) {
             double rounded = Round_Half_Even(mm * 10) / 10;
             if (settings.SI_Units) return QString::fromStdString(General_Text(rounded));
             return QString::fromStdString(Number_Text(UnitConv(true, 1, rounded), 2));
         };
         double angle = Round_Half_Even(Atan2(static_cast<float>(dy), static_cast<float>(dx)) * Degrees_Per_Radian * 100) / 100;
-        main->workdata[9]->setText(length(r));
-        main->workdata[11]->setText(QString::fromStdString(General_Text(angle)));
-        main->workdata[5]->setText(length(dx));
-        main->workdata[7]->setText(length(dy));
+        main->Set_Read_Out(9, length(r));
+        main->Set_Read_Out(11, QString::fromStdString(General_Text(angle)));
+        main->Set_Read_Out(5, length(dx));
+        main->Set_Read_Out(7, length(dy));
     }
     if (e.Mouse_X == rubber_end_x_ && e.Mouse_Y == rubber_end_y_) return false;
     rubber_end_x_ = e.Mouse_X;

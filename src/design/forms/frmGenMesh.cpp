@@ -18,7 +18,7 @@
 #include "model/view_transform.h"
 #include "plot/design_drawing.h"
 #include "plot/view_fit.h"
-#include "shell/forms/mdiQIM.h"
+#include "shell/forms/main_door.h"
 #include "shell/forms/toolbar_icons.h"
 #include "shell/forms/work_windows.h"
 #include "ui/drawn_icon.h"
@@ -28,8 +28,6 @@
 namespace {
 
 // Main toolbar buttons the mesh stage enables.
-constexpr int Runset_Button = 6;
-constexpr int Compute_Button = 7;
 
 struct Mesh_Command {
     const char* Key;
@@ -177,10 +175,10 @@ void frmGenMesh::Set_Toolbar() {
     // A run needs the circuits in the mesh.
     bool waiting = p.Num_Circuits > 0 && !p.Circuits_Integrated;
     Toolbar1->Set_Button_Visible(Toolbar1->Index("Integrate"), waiting);
-    mdiQIM* main = Loaded_Main();
+    Main_Door* main = Main_Window_Door();
     if (!main) return;
-    main->Toolbar1->Set_Button_Enabled(Runset_Button, !waiting);
-    if (waiting || p.Num_Circuits == 0) main->Toolbar1->Set_Button_Enabled(Compute_Button, !waiting);
+    main->Set_Stage_Enabled(Runset_Button, !waiting);
+    if (waiting || p.Num_Circuits == 0) main->Set_Stage_Enabled(Compute_Button, !waiting);
 }
 
 void frmGenMesh::Toolbar1_ButtonClick(const QString& key) {

@@ -21,7 +21,7 @@
 #include "results/forms/frmResA.h"
 #include "results/forms/frmScales.h"
 #include "results/forms/frmresB.h"
-#include "shell/forms/mdiQIM.h"
+#include "shell/forms/main_door.h"
 #include "ui/form.h"
 #include "ui/toolbar.h"
 
@@ -29,7 +29,6 @@ namespace {
 
 int generation = 0;
 
-constexpr int Compute_Button = 7, Results_Button = 8;  // of the main toolbar
 
 // The main tabs of the mechanical results.
 constexpr int Displacements_Tab = 4, Crack_Tab = 7, Interfaces_Tab = 8, Reinforcement_Tab = 9;
@@ -69,8 +68,8 @@ void Connect_Result_Windows() {
 }
 
 void Reread_Offered_Result_Header() {
-    mdiQIM* main = Loaded_Main();
-    if (main && main->Toolbar1->Button_Visible(Results_Button)) Reread_Result_Header();
+    Main_Door* main = Main_Window_Door();
+    if (main && main->Stage_Reached(Results_Button)) Reread_Result_Header();
 }
 
 Results_Outcome Show_Result_Panels() {
@@ -127,14 +126,14 @@ void Reread_Result_Header() {
 
 
 void Show_Mouse_Position(double x, double y) {
-    if (mdiQIM* main = Loaded_Main()) main->Show_Mouse_Position(x, y);
+    if (Main_Door* main = Main_Window_Door()) main->Show_Mouse_Position(x, y);
 }
 
 void Disable_Compute() {
-    mdiQIM* main = Loaded_Main();
+    Main_Door* main = Main_Window_Door();
     if (!main) return;
-    main->Toolbar1->Set_Pressed(Compute_Button, false);
-    main->Toolbar1->Set_Button_Enabled(Compute_Button, false);
+    main->Set_Stage_Pressed(Compute_Button, false);
+    main->Set_Stage_Enabled(Compute_Button, false);
 }
 
 int Results_Generation() { return generation; }

@@ -9,7 +9,7 @@
 
 #include "model/settings.h"
 #include "model/project.h"
-#include "shell/forms/mdiQIM.h"
+#include "shell/forms/main_door.h"
 #include "ui/toolbar.h"
 
 namespace {
@@ -87,5 +87,5 @@ bool frmProj::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmProj::Form_Unload() {
-    if (mdiQIM* main = Loaded_Main()) main->Toolbar1->Set_Pressed(3, false);
+    if (Main_Door* main = Main_Window_Door()) main->Set_Stage_Pressed(Info_Button, false);
 }

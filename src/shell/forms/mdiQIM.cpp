@@ -53,10 +53,6 @@
 namespace {
 mdiQIM* main_window = nullptr;
 
-// The main toolbar's buttons by index.
-enum Main_Button { Open_Button = 1, Quit_Button, Info_Button, Design_Button, Mesh_Button, Runset_Button,
-                   Compute_Button, Results_Button };
-
 constexpr const char* Main_Keys[] = {"Open", "Quit", "Project_information", "Design_Panel",
                                      "Mesh", "Runset", "Compute", "Results"};
 
@@ -135,6 +131,8 @@ private:
 }  // namespace
 
 mdiQIM* Loaded_Main() { return main_window; }
+
+Main_Door* Main_Window_Door() { return main_window; }
 
 mdiQIM& Main_Form() {
     if (!main_window) throw std::logic_error("the main window does not exist");
@@ -769,6 +767,14 @@ void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
         Load_Form<frmUnits>().Show_Modal();
     }
 }
+
+void mdiQIM::Set_Stage_Pressed(Main_Button button, bool pressed) { Toolbar1->Set_Pressed(button, pressed); }
+
+void mdiQIM::Set_Stage_Enabled(Main_Button button, bool enabled) { Toolbar1->Set_Button_Enabled(button, enabled); }
+
+bool mdiQIM::Stage_Reached(Main_Button button) const { return Toolbar1->Button_Visible(button); }
+
+void mdiQIM::Set_Read_Out(int field, const QString& text) { workdata.at(field)->setText(text); }
 
 void mdiQIM::Show_Mouse_Position(double x, double y) {
     workdata[1]->setText(Q(Mouse_Text(x)));

@@ -13,6 +13,7 @@
 #include "base/change_events.h"
 
 #include "base/host.h"
+#include "shell/forms/main_door.h"
 #include "shell/forms/work_windows.h"
 
 class QAction;
@@ -23,7 +24,7 @@ class Toolbar;
 class frmSplash;
 class Input_Gate;
 
-class mdiQIM : public QMainWindow {
+class mdiQIM : public QMainWindow, public Main_Door {
     Q_OBJECT
 public:
     mdiQIM();
@@ -68,15 +69,16 @@ public:
     /// True when the caller may discard the results on hand.
     bool Destroy_Output();
     void Toolbar2_ButtonClick(const QString& key);
-    /// The mouse position [mm] in status fields 1 and 3.
-    void Show_Mouse_Position(double x, double y);
-    /// 0 hides the drawing read-out, 1 shows it with its labels.
-    void Set_Workdata(int Mode);
 
-    /// After a redraw of the design panel: the workflow stages it opens.
-    void Keep_Toolbar_Stages();
-    /// The panel of a pressed mode button, 4 to 8.
-    bool Mode_Pressed(int button) const;
+    // The door: what the other windows may ask.
+    void Set_Stage_Pressed(Main_Button button, bool pressed) override;
+    void Set_Stage_Enabled(Main_Button button, bool enabled) override;
+    bool Stage_Reached(Main_Button button) const override;
+    bool Mode_Pressed(int button) const override;
+    void Keep_Toolbar_Stages() override;
+    void Show_Mouse_Position(double x, double y) override;
+    void Set_Workdata(int Mode) override;
+    void Set_Read_Out(int field, const QString& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
