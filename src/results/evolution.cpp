@@ -12,6 +12,7 @@
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/settings.h"
+#include "results/result_quantities.h"
 
 namespace {
 
@@ -68,6 +69,14 @@ std::string Set_Material_Name(int set) {
     return database.Materials.Valid(material) ? database.Materials[material].Name : std::string();
 }
 
+/// Reads the storage the result panel shows back into the shared arrays, which
+/// the read-out, the line cut and every redraw of the panel work on.
+void Read_Shown_Storage_Back() {
+    int channel = Read_Channel(results.Result_Quantity);
+    if (channel != 0 && Is_Stored_Step(results.Actual_Storage) && results.Actual_Variant >= 1)
+        Read_Step_Results(channel, results.Actual_Storage, results.Actual_Variant);
+}
+
 }  // namespace
 
 const Evolution_Quantity* Evolution_Row(int code) {
@@ -80,7 +89,9 @@ std::string Evolution_Title(const Evolution_Quantity& row) {
     return settings.SI_Units || !row.Imperial_Title ? row.SI_Title : row.Imperial_Title;
 }
 
-bool Read_Evolution(int quantity, bool reactions, const std::function<bool()>& go_on) {
+namespace {
+
+bool Read_Evolution_Steps(int quantity, bool reactions, const std::function<bool()>& go_on) {
     Results_State& r = results;
     History_Plot& h = r.History;
     double previous_max = h.V_Max;
@@ -151,6 +162,14 @@ bool Read_Evolution(int quantity, bool reactions, const std::function<bool()>& g
         if (h.V_Max <= h.V_Min) h.V_Max = h.V_Min + 1;
     }
     return true;
+}
+
+}  // namespace
+
+bool Read_Evolution(int quantity, bool reactions, const std::function<bool()>& go_on) {
+    bool read = Read_Evolution_Steps(quantity, reactions, go_on);
+    Read_Shown_Storage_Back();  // also after a read that was stopped
+    return read;
 }
 
 std::vector<std::string> Recording_Lines() {

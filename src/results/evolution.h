@@ -23,6 +23,7 @@ std::string Evolution_Title(const Evolution_Quantity& row);
 /// points, yielding through go_on before each storage read; go_on false stops
 /// the read and leaves the plot empty. Then sets the ranges, automatic or from
 /// the quantity's scale record. False when stopped or when the code is above 40.
+/// Whatever it reads, it leaves the result panel's own storage in the shared arrays.
 bool Read_Evolution(int quantity, bool reactions, const std::function<bool()>& go_on);
 
 /// The lines of a recording file, from the last draw's own quantity and curves.

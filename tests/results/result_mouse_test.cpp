@@ -6,6 +6,7 @@
 #include "model/view_transform.h"
 #include "plot/result_plot.h"
 #include "result_case.h"
+#include "results/forms/frmHis.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmcut.h"
 #include "results/forms/frmStep.h"
@@ -113,6 +114,36 @@ TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
     Press(At(support.X, support.Y + 10));
     EXPECT_TRUE(panel->lblScal->text().endsWith(" [kip]"));
     settings.SI_Units = true;
+}
+
+TEST_F(Result_Mouse, WithTheEvolutionPlotOpenTheReadOutGivesTheShownStorage) {
+    results.Actual_Storage = 5;
+    tabs->SSTab1_Click(0);
+    QPoint wall = Element_Point(Young_Element());
+    auto read_out = [&] {
+        Press(wall);
+        QString text = panel->lblScal->text().trimmed();
+        Release(wall);
+        return text;
+    };
+    QString fifth = read_out();
+
+    Click(panel->Toolbar1, History1);
+    Press(wall);
+    Release(wall);
+    Click(panel->Toolbar2, 1);
+    frmHis* plot = Loaded_Form<frmHis>();
+    ASSERT_TRUE(plot && plot->isVisible());
+    const History_Plot& h = results.History;
+    ASSERT_EQ(h.Curves, 1);
+    ASSERT_GT(std::abs(h.Value(1, 1, h.Storages) - h.Value(1, 1, 5)), 0.1);  // the last storage reads otherwise
+
+    // The plot read every storage; the panel still works on its own.
+    EXPECT_EQ(results.Actual_Storage, 5);
+    EXPECT_EQ(read_out(), fifth);
+    EXPECT_NEAR(fifth.split(' ', Qt::SkipEmptyParts)[0].toDouble(), h.Value(1, 1, 5), 0.005);
+    plot->Plot_Raster();  // and so after every draw
+    EXPECT_EQ(read_out(), fifth);
 }
 
 TEST_F(Result_Mouse, AZoomRectangleShowsItsPartAndZoomOutTheWhole) {
