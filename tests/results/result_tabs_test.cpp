@@ -1,6 +1,7 @@
 #include "base/number_text.h"
 #include "model/project.h"
 #include "result_case.h"
+#include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_panels.h"
@@ -134,6 +135,12 @@ TEST_F(Result_Tabs, TypedScaleLimitsAreCheckedStoredAndRedrawnAtOnce) {
     Type(tabs->Text3, "0.75");
     EXPECT_EQ(results.Ft_Factor, 0.75);
     EXPECT_EQ(tabs->Text3->text(), "0.750");
+    // The line-cut window's box shows it too, the window made but not shown.
+    frmLineCut* cut = Loaded_Form<frmLineCut>();
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(cut->isVisible());
+    EXPECT_EQ(cut->Text2->text(), "0.750");
+    EXPECT_FALSE(cut->Text2->Pending());
 
     // Reading the header again brings back the run's scales.
     Show_Result_Panels();

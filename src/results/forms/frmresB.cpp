@@ -15,6 +15,7 @@
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/settings.h"
+#include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/result_panels.h"
 #include "results/result_quantities.h"
@@ -272,7 +273,7 @@ void frmresB::Fill_Page(const Page_Row& page, bool focus) {
         ->setText(Q("Minimum: " + Format_Number(results.Extreme_Min[slot], width, decimals) + unit));
     Set_Box(Text1.at(page.Max_Box), width, decimals, results.Scale_Max[slot]);
     Set_Box(Text2.at(page.Min_Box), width, decimals, results.Scale_Min[slot]);
-    if (page.Code == 9) Set_Box(Text3, 8, 3, results.Ft_Factor);
+    if (page.Code == 9) Show_Ft_Factor();
 
     if (diagram) Draw_In_Panel();
     if (focus) Text1.at(page.Max_Box)->setFocus();
@@ -408,7 +409,13 @@ void frmresB::Text2_Accepted(int Index, double value) {
 void frmresB::Text3_Accepted(double value) {
     // Takes effect at the next drawing of the line-cut graph or the evolution plot.
     results.Ft_Factor = value;
+    Show_Ft_Factor();
+}
+
+void frmresB::Show_Ft_Factor() {
     Set_Box(Text3, 8, 3, results.Ft_Factor);
+    // The line-cut window's box shows the same factor, made if need be but not shown.
+    Set_Box(Load_Form<frmLineCut>().Text2, 8, 3, results.Ft_Factor);
 }
 
 bool frmresB::On_Reactions_Tab() const { return SSTab1->Tab() == 6; }

@@ -57,6 +57,8 @@ private:
     void Text1_Accepted(int Index, double value);
     void Text2_Accepted(int Index, double value);
     void Text3_Accepted(double value);
+    /// The ft factor in Text3 and in the line-cut window's box.
+    void Show_Ft_Factor();
 
     QWidget* Make_Page(QWidget* parent, const Page_Row& page);
     QWidget* Make_Deformed_Page(QWidget* parent, const Page_Row& page);
