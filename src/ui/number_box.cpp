@@ -46,9 +46,10 @@ QString Number_Display(double value, int category, int width, int decimals, bool
     return padded ? q : q.trimmed();
 }
 
-void NumberBox::Set_Value(double value) {
+void NumberBox::Set_Value(double value) { Set_Value(value, Number_Display(value, category_, width_, decimals_, padded_)); }
+
+void NumberBox::Set_Value(double value, const QString& q) {
     value_ = value;
-    QString q = Number_Display(value, category_, width_, decimals_, padded_);
     writing_ = true;
     setText(q);
     writing_ = false;

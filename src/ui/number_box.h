@@ -26,6 +26,8 @@ public:
 
     /// Shows an S.I. value in the units in force, accepted.
     void Set_Value(double value);
+    /// Shows a value in a text of the form's own making, accepted.
+    void Set_Value(double value, const QString& text);
     /// Shows nothing, accepted; Enter on it gives 0 as an empty text does.
     void Set_Empty();
     /// The value shown or accepted last [S.I.].

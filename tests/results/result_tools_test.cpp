@@ -181,6 +181,13 @@ TEST_F(Result_Tools_Two_Sets, TheCriteriaFindWhenEachMixReachesALevel) {
     ASSERT_TRUE(mix);
     EXPECT_EQ(mix->flg3->Text_Matrix(0, 0).toStdString(), "Young concrete");
     EXPECT_EQ(mix->Label3->text(), "Time");
+    // The position box shows its shortest text, accepted, on opening and after Enter.
+    EXPECT_EQ(mix->Text1->text(), "30");
+    EXPECT_FALSE(mix->Text1->Pending());
+    Type(mix->Text1, "35,5");
+    EXPECT_EQ(results.Mix_Position, 35.5);
+    EXPECT_EQ(mix->Text1->text(), "35.5");
+    EXPECT_FALSE(mix->Text1->Pending());
     plot.Unload();
     EXPECT_FALSE(Loaded_Form<frmMix>());
 }

@@ -42,7 +42,7 @@ frmMix::frmMix() : Form("frmMix") {
     connect(Option1, &Option_Group::Click, this, [this](int) { Compute_Intersections(); });
     connect(Text1, &NumberBox::Accepted, this, [this](double position) {
         results.Mix_Position = position;
-        Text1->setText(QString::fromStdString(Shortest_Number_Text(position)));
+        Text1->Set_Value(position, QString::fromStdString(Shortest_Number_Text(position)));
         Compute_Intersections();
     });
     connect(Command1, &QPushButton::clicked, this, [this] { Store_Mix_Results(results.Mix_Position, results_); });
@@ -50,8 +50,7 @@ frmMix::frmMix() : Form("frmMix") {
 }
 
 void frmMix::Set_Mix() {
-    Text1->Set_Value(results.Mix_Position);
-    Text1->setText(QString::fromStdString(Shortest_Number_Text(results.Mix_Position)));
+    Text1->Set_Value(results.Mix_Position, QString::fromStdString(Shortest_Number_Text(results.Mix_Position)));
     if (Option1->Value() == results.Mix_Option)
         Compute_Intersections();
     else
