@@ -117,9 +117,17 @@ void frmCool::Plot_Circuit_Data() {
     }
     // Three graphs one above the other, the circuit's label below them.
     double label_room = 28, part = (height - label_room) / 3;
+    Picture1->Current_X = width / 2 - 30, Picture1->Current_Y = height - label_room + 4;
+    Picture1->Print(label);
+    if (records == 0) {
+        // A circuit that was never active: the first frame with its unit and title, and nothing more.
+        water.X.Caption.clear();
+        water.X.Labels.clear();
+        water.Y.Labels.clear();
+        Draw_Graph(*Picture1, water, QRectF(0, 0, width, part));
+        return;
+    }
     Draw_Graph(*Picture1, water, QRectF(0, 0, width, part));
     Draw_Graph(*Picture1, flow, QRectF(0, part, width, part));
     Draw_Graph(*Picture1, capacity, QRectF(0, 2 * part, width, part));
-    Picture1->Current_X = width / 2 - 30, Picture1->Current_Y = height - label_room + 4;
-    Picture1->Print(label);
 }
