@@ -211,11 +211,8 @@ void Period_Grid::Enter(double x) {
         Fill_Cells();
         FlexA->Set_Row_Col(r, c);
         Move_On(r, c);
-    } else if (Text6->Typed()) {
-        Msg_Box(No_Period_Message, Msg_Buttons::OK, Msg_Icon::Exclamation);
-        Place_Editor();
     } else {
-        Move_On(r, c);
+        Move_On(r, c);  // the new-period row has no period to take a condition
     }
 }
 

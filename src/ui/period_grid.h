@@ -13,7 +13,7 @@
 //     Grid->Fill();
 //
 // A condition typed in the new-period row has no period to go to: Enter
-// refuses it with a message, so it is never dropped unseen.
+// stores nothing and moves on.
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -61,10 +61,6 @@ public:
     virtual bool Remove(int row) = 0;
     virtual bool Keep_First() = 0;
 };
-
-/// The message of a condition typed where no period is.
-inline constexpr const char* No_Period_Message =
-    "The new-period row holds no period yet: type its end under \"Until\" first.";
 
 class Period_Grid : public QFrame {
     Q_OBJECT

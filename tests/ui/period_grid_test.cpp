@@ -109,18 +109,14 @@ TEST(Period_Grid, EnterOnTextTheProgramWroteKeepsTheStoredValue) {
     EXPECT_EQ(window.periods[1].Until, 72.123456);
 }
 
-TEST(Period_Grid, AConditionTypedInTheNewPeriodRowIsRefusedAloud) {
+TEST(Period_Grid, AConditionTypedInTheNewPeriodRowIsNotStoredAndEnterMovesOn) {
     Grid_Window& window = *new Grid_Window({72}, true);
     Dialog_Kit kit(window);
     kit.Enter_Cell(2, 3, "4");
-    ASSERT_EQ(kit.host.Messages.size(), 1u);
-    EXPECT_EQ(kit.host.Messages[0].Text, No_Period_Message);
+    EXPECT_TRUE(kit.host.Messages.empty());
     EXPECT_EQ(window.count, 1);
-    EXPECT_EQ(kit.Current(), std::pair(2, 3));
-
-    kit.Press_Enter("Text6");  // nothing typed: Enter moves on, to "OK" from the last cell
-    EXPECT_EQ(kit.Focus(), "Command1_0");
-    EXPECT_EQ(kit.host.Messages.size(), 1u);
+    EXPECT_EQ(window.periods[1].Moisture_Function, 1);
+    EXPECT_EQ(kit.Focus(), "Command1_0");  // from the last cell of the new-period row
 }
 
 TEST(Period_Grid, AfterAKeptEndTheHygralEditorGoesToTheRowBelow) {
