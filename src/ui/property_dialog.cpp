@@ -103,21 +103,30 @@ void Property_Dialog::Show_Unit(const Bound_Box& b) {
 
 void Property_Dialog::Box_Accepted(Bound_Box& b, double x) {
     b.Accept(x);
-    b.Box->Set_Value(b.Value());  // shows what is stored, whatever the rule did
+    Refill_After_Enter(b.Box);  // shows what is stored, whatever the rule did
     Move_On(b.Box);
+}
+
+void Property_Dialog::Refill_After_Enter(NumberBox* box) {
+    for (auto& bound : bound_) {
+        if (bound->Box != box) continue;
+        double v = bound->Value();
+        if (pad_refilled_)
+            box->Set_Value(v, Number_Display(v, box->Unit_Category(), box->Format_Width(), box->Decimals(), true));
+        else
+            box->Set_Value(v);
+    }
 }
 
 void Property_Dialog::Move_On(NumberBox* box) {
     QWidget* next = nullptr;
     if (auto chosen = next_.find(box); chosen != next_.end()) {
-        next = chosen->second;
+        next = chosen->second();
     } else {
         auto at = std::find(order_.begin(), order_.end(), box);
-        for (auto it = at == order_.end() ? at : at + 1; it != order_.end() && !next; ++it)
-            if ((*it)->isVisibleTo(this) && (*it)->isEnabled()) next = *it;
-        if (!next) next = ok_;
+        next = at != order_.end() && at + 1 != order_.end() ? static_cast<QWidget*>(*(at + 1)) : ok_;
     }
-    // A hidden or disabled target keeps the focus where it is.
+    // A hidden or disabled target keeps the focus where it is: it is not passed over.
     if (next && next->isVisibleTo(this) && next->isEnabled()) next->setFocus();
 }
 

@@ -2,8 +2,9 @@
 // The base of the dialogs that edit one record: a border, a support, a load,
 // a macro, a circuit, ... It fills a work copy from the record, shows it in
 // number boxes, takes a number only on Enter, and copies the work copy back
-// whole on "OK" and "Apply"; "Cancel" and the close box drop it. Enter in the
-// last box moves on to "OK" (it never presses it); Esc does nothing.
+// whole on "OK" and "Apply"; "Cancel" and the close box drop it. Enter moves
+// the focus to the next box, from the last one to "OK" (it never presses it);
+// when that target is hidden or disabled the focus stays. Esc does nothing.
 //
 // A new dialog declares its rows in a table and binds each box to its field:
 //
@@ -151,7 +152,11 @@ protected:
     /// The row of "OK", "Apply" and "Cancel", for a dialog's further buttons.
     QHBoxLayout* Button_Row() const { return buttons_; }
     /// Where Enter in box goes instead of the next box.
-    void Set_Next_Focus(NumberBox* box, QWidget* next) { next_[box] = next; }
+    void Set_Next_Focus(NumberBox* box, QWidget* next) {
+        next_[box] = [next] { return next; };
+    }
+    /// The same, chosen when Enter is pressed.
+    void Set_Next_Focus(NumberBox* box, std::function<QWidget*()> next) { next_[box] = std::move(next); }
 
     // --- the work copy --------------------------------------------------
     /// Copies the record into the work copy and fills every box; false (and
@@ -178,6 +183,11 @@ protected:
     }
     /// Shows every box's stored value again, accepted, with the unit labels of the system in force.
     void Refill_Boxes();
+    /// A box that Enter refills keeps the blanks that pad its number to the width.
+    void Pad_Refilled_Boxes() { pad_refilled_ = true; }
+    /// After Enter stored a box: shows the box's stored value again. A dialog
+    /// whose Enter rewrites more boxes says so here.
+    virtual void Refill_After_Enter(NumberBox* box);
 
     // --- what a dialog adds ---------------------------------------------
     /// Copies the work copy back; true when the record changed. A dialog
@@ -216,9 +226,10 @@ private:
     QGridLayout* box_grid_ = nullptr;
     std::vector<std::unique_ptr<Bound_Box>> bound_;
     std::vector<NumberBox*> order_;
-    std::map<NumberBox*, QWidget*> next_;
+    std::map<NumberBox*, std::function<QWidget*()>> next_;
     std::function<bool()> store_;
     Button* ok_ = nullptr;
     Button* apply_ = nullptr;
     Button* cancel_ = nullptr;
+    bool pad_refilled_ = false;
 };

@@ -43,6 +43,9 @@ TEST_F(Support_And_Load_Dialogs, ASupportIsEditedInItsWorkCopyAndDeletedFromTheL
     EXPECT_EQ(kit.Text("Text1_0"), "3.0000");
     EXPECT_EQ(kit.Text("Text1_1"), "0.000000");
     EXPECT_FALSE(Visible(kit, "Frame2"));  // a fixed support has no spring function
+    // Enter does not pass over a hidden box: the focus stays.
+    kit.Enter("Text1_2", "2000");
+    EXPECT_EQ(kit.Focus(), "Text1_2");
 
     kit.Enter("Text1_0", "45");
     form.List1->Set_List_Index(0);  // another support: the change goes
@@ -55,6 +58,7 @@ TEST_F(Support_And_Load_Dialogs, ASupportIsEditedInItsWorkCopyAndDeletedFromTheL
     kit.Enter("Text1_3", "5");  // above the one spring function: one more, a copy
     EXPECT_EQ(project.Num_Spring_Functions, 2);
     EXPECT_EQ(kit.Text("Text1_3"), "2");
+    EXPECT_EQ(kit.Focus(), "Text1_3");  // "Function:" clear: its box is hidden
     kit.Apply();
     EXPECT_TRUE(project.Line_Supports[3].Is_Spring);
     EXPECT_FALSE(project.Line_Supports[3].Is_Fixed);
@@ -108,7 +112,11 @@ TEST_F(Support_And_Load_Dialogs, ALineLoadShowsItsModeAndItsFunctionNumberRule) 
     EXPECT_TRUE(Visible(kit, "Text1_6"));
     EXPECT_EQ(kit.Text("Text1_6"), "20.0");
     EXPECT_TRUE(form.Load_Edit.Use_Level && !form.Load_Edit.Use_Function);
+    kit.Enter("Text1_4", "1000");  // from the end time to the box of the mode shown
+    EXPECT_EQ(kit.Focus(), "Text1_6");
     form.Option14->Option(2)->click();
+    kit.Enter("Text1_4", "1000");
+    EXPECT_EQ(kit.Focus(), "Text1_7");
 
     project.Num_Load_Functions = 3;
     project.Load_Functions.Reset(3);

@@ -74,6 +74,8 @@ frmConvection::frmConvection() : Property_Dialog("frmConvection", 6, "Convection
     result->addStretch();
     Body()->addLayout(result);
     Add_Buttons({"Command1_0", "Command1_1", "Command1_2", "OK", "Apply", "Cancel"});
+    // From the wind speed to "OK", and on to the layers when they show.
+    Set_Next_Focus(Text1, [this]() -> QWidget* { return Text2->isVisibleTo(this) ? static_cast<QWidget*>(Text2) : OK_Button(); });
 
     connect(Option1, &Option_Group::Click, this, [this](int index) {
         Free_Surface = index == 0;

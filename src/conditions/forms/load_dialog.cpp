@@ -38,7 +38,8 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
         });
     }
     Add_Box({"Text1_3", "Label3_0", "Present from  [hours]: ", 0, 14, 6, ""}, Load_Edit.Present_From);
-    Add_Box({"Text1_4", "Label3_1", "Until              [hours]: ", 0, 14, 6, ""}, Load_Edit.Present_Until);
+    NumberBox* until =
+        Add_Box({"Text1_4", "Label3_1", "Until              [hours]: ", 0, 14, 6, ""}, Load_Edit.Present_Until);
 
     // The mode options stand where the boxes' captions would.
     Option14 = new Option_Group(this, "Option14");
@@ -57,7 +58,8 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
     auto* function = new QGridLayout(Frame3);
     function->setContentsMargins(16, 0, 0, 0);
     function->setColumnStretch(3, 1);
-    Add_Function_Box(*this, {"Text1_7", "Label4_1", "No", 0, 5, 0}, Function_Kind::Load, Load_Edit.Load_Function, function, 0);
+    NumberBox* number = Add_Function_Box(*this, {"Text1_7", "Label4_1", "No", 0, 5, 0}, Function_Kind::Load,
+                                         Load_Edit.Load_Function, function, 0);
     function->addWidget(Add_Show_Button(*this, "Command2", Function_Kind::Load, [this] { return Load_Edit.Load_Function; }),
                         1, 1);
     Intensity_Box("Text1_8", Load_Edit.Factor, 3, function, 2);
@@ -65,6 +67,14 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
     grid->addWidget(Frame3, grid->rowCount(), 0, 1, 3);
 
     Add_Delete_And_Buttons("Delete selected load");
+    // From the end time to the box of the mode shown; the function number is
+    // never hidden itself, only its frame is.
+    Set_Next_Focus(until, [this, number]() -> QWidget* {
+        for (NumberBox* box : {value_, level_, number})
+            if (!box->isHidden()) return box;
+        return OK_Button();
+    });
+    for (NumberBox* box : {value_, level_}) Set_Next_Focus(box, OK_Button());
 
     connect(Option14, &Option_Group::Click, this, [this](int) { Mode_Chosen(); });
 }
