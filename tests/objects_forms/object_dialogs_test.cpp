@@ -95,6 +95,10 @@ TEST_F(Object_Dialogs, TheMacroDialogEditsOneMacroAndWritesItsMaterialValuesAndC
     kit.Enter("Text1_0", "25");
     kit.Type("Text1_1", "0.5");
     kit.Enter("Text1_8", "1100");  // corner 1 is node 2, which macro 1 shares
+    // Enter rewrites all sixteen boxes: the text typed in another box goes.
+    EXPECT_NE(kit.Text("Text1_1"), "0.5");
+    EXPECT_FALSE(form.findChild<NumberBox*>("Text1_1")->Pending());
+    EXPECT_EQ(kit.Focus(), "Text1_9");
     form.Combo1->Set_List_Index(0);
     kit.host.Color_Choices = {Rgb(9, 8, 7)};
     QTest::mouseClick(form.Label3, Qt::LeftButton);

@@ -30,6 +30,8 @@ public:
 protected:
     bool Store() override;
     void Stored(bool closing) override;
+    /// Enter rewrites every box from the stored values; text typed elsewhere goes.
+    void Refill_After_Enter(NumberBox*) override { Set_Text1(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
