@@ -42,6 +42,7 @@ TEST_F(Circuit_Dialog, TheBoxesKeepTheirRulesAndANewPipeCountLaysThePipesOut) {
     kit.Enter("Text1_0", "0");
     EXPECT_EQ(kit.host.Texts().back(), "Thermal capacity cooling liquid =< 0 ");
     EXPECT_DOUBLE_EQ(editor.Circuit_Edit.Capacity, 4180);
+    EXPECT_EQ(kit.Text("Text1_0"), " 4180.00");  // refilled after Enter: padded to its width of 8
     kit.Enter("Text1_3", "36");  // from at the end of the period
     EXPECT_EQ(kit.host.Texts().back(), "Start period >= end period ");
     kit.Enter("Text1_7", "0");

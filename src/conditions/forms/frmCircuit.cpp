@@ -90,6 +90,7 @@ frmCircuit::frmCircuit() : Property_Dialog("frmCircuit", 5, "Cooling circuit pro
     Body()->addWidget(Command5, 0, Qt::AlignHCenter);
     Add_Buttons(Command2_Buttons);
     Set_Next_Focus(pipes, Text6);
+    Pad_Refilled_Boxes();  // unlike the filling, which trims them
 
     connect(List1, &List_Box::Click, this, &frmCircuit::List1_Click);
     connect(Option4, &Option_Group::Click, this, [](int index) { Edit().Closed = index == 1; });
