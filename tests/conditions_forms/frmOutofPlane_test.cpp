@@ -2,6 +2,7 @@
 
 #include "compute/prescribed_data.h"
 #include "condition_forms_fixture.h"
+#include "design/forms/frmDesign.h"
 #include "support/dialog_kit.h"
 
 namespace {
@@ -102,4 +103,22 @@ TEST_F(Out_Of_Plane, AnAxisymmetricSectionCannotReachAcrossTheAxis) {
     project.Out_Of_Plane = Out_Of_Plane_Record{};
     project.Nodes[2].X = -1000;
     EXPECT_EQ(Node_Across_Axis(), 0);  // a plane section has no axis
+}
+
+TEST_F(Out_Of_Plane, OKReleasesTheDesignPanelsButtonAndCancelLeavesItSelected) {
+    frmDesign& design = Load_Form<frmDesign>();
+    {
+        QSignalBlocker quiet(design.Option1);  // as after the click that opened the dialog
+        design.Option1->Set_Value(Out_Of_Plane_Button);
+    }
+    Dialog_Kit(Open()).Cancel();
+    EXPECT_EQ(design.Option1->Value(), Out_Of_Plane_Button);
+    {
+        Dialog_Kit kit(Open());
+        kit.Click("Command1_1");  // "Apply"
+        EXPECT_EQ(design.Option1->Value(), Out_Of_Plane_Button);
+        kit.OK();
+    }
+    EXPECT_EQ(design.Option1->Value(), -1);
+    design.Unload();
 }

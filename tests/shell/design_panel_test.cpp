@@ -58,9 +58,24 @@ TEST_F(Design_Panel_Test, OutOfPlaneOpensItsDialogAndKeepsTheMode) {
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Support_P);
     EXPECT_EQ(editor.Actual_Node, 0);  // the construction state is cleared all the same
-    EXPECT_EQ(Design().Option1->Value(), 9);
+    // The dialog's "Cancel " leaves the button selected; its "OK" releases it, and a click opens it again.
+    EXPECT_EQ(Design().Option1->Value(), 12);
+    Choose_Mode(12);
+    EXPECT_EQ(dialogs, 1);
+    Choose_Mode(9);
     Choose_Mode(12);
     EXPECT_EQ(dialogs, 2);
+    Work().Show_Out_Of_Plane = [&] {
+        ++dialogs;
+        Design().Option1->Set_Value(-1);  // as the dialog's "OK" does
+    };
+    Choose_Mode(9);
+    Choose_Mode(12);
+    EXPECT_EQ(dialogs, 3);
+    EXPECT_EQ(Design().Option1->Value(), 9);  // the mode's own button shows again
+    Choose_Mode(12);
+    EXPECT_EQ(dialogs, 4);
+    EXPECT_EQ(editor.Object_Mode, Object_Mode_Kind::Support_P);
 }
 
 TEST_F(Design_Panel_Test, ResetAndEscRemoveTheNodesOfTheFigureAndAnotherModeKeepsThem) {

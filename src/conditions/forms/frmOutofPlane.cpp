@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "base/host.h"
+#include "design/forms/frmDesign.h"
 #include "model/project.h"
 #include "model/settings.h"
 
@@ -64,6 +65,14 @@ frmOutofPlane::frmOutofPlane() : Property_Dialog("frmOutofPlane", 17, "Out of pl
 void frmOutofPlane::Set_OutofPlane() {
     Fill(Out_Of_Plane_Edit, [] { return &project.Out_Of_Plane; });
     Show_Out_Of_Plane();
+}
+
+void frmOutofPlane::Stored(bool closing) {
+    // "OK" releases the design panel's "Out of plane " button, so that a click
+    // on it opens the dialog again; "Apply" and "Cancel " leave it selected.
+    if (!closing) return;
+    if (frmDesign* design = Loaded_Form<frmDesign>(); design && design->Option1->Value() == Out_Of_Plane_Button)
+        design->Option1->Set_Value(-1);
 }
 
 void frmOutofPlane::Show_Out_Of_Plane() {

@@ -28,6 +28,9 @@ public:
     NumberBox* Text7;       // Offset_Radius
     QGroupBox* Frame13;     // the plane-strain block
 
+protected:
+    void Stored(bool closing) override;
+
 private:
     void Show_Out_Of_Plane();
     void Option5_Click(int index);

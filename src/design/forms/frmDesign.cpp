@@ -227,7 +227,8 @@ void frmDesign::Show_Choices() {
         QSignalBlocker quiet(group);
         group->Set_Value(index);
     };
-    show(Option1, Mode_Index(editor.Object_Mode));
+    // "Out of plane " stays selected until its dialog's "OK" releases it or another mode is chosen.
+    if (Option1->Value() != Out_Of_Plane_Button) show(Option1, Mode_Index(editor.Object_Mode));
     show(Option2, editor.Left_Button_Action ? 0 : 1);
     show(Option3, view.Mouse_Shifts ? 0 : 1);
 }
@@ -286,11 +287,9 @@ void frmDesign::Option1_Click(int Index) {
         editor.Polygon_Active = true;
         editor.Polygon_Started = false;
         editor.Circuit_Active = true;
-    } else if (Index == 12) {
+    } else if (Index == Out_Of_Plane_Button) {
+        // The object mode stays; the dialog's "OK" releases the button.
         if (!Design_Locked()) Needed(Work().Show_Out_Of_Plane, "the out-of-plane data")();
-        // The mode stays, and so does its button, so that the dialog can be chosen again.
-        QSignalBlocker quiet(Option1);
-        Option1->Set_Value(Mode_Index(editor.Object_Mode));
     }
     Redraw();
 }

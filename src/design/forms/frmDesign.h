@@ -17,6 +17,9 @@
 class Picture;
 class Toolbar;
 
+/// The object-mode option that opens the out-of-plane dialog instead of a mode.
+inline constexpr int Out_Of_Plane_Button = 12;
+
 /// The property dialogs that the context menus open for the current item of
 /// their kind. Each loads its form, fills it and shows it (modal; the interface
 /// dialog modeless); it is set where its dialog is made. An empty slot leaves
