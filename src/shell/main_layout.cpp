@@ -9,7 +9,6 @@ Main_Layout Child_Window_Layout(int width, int height, int elem_width) {
     // The splitting panel as wide as its captions need in the font at hand.
     l.Elem_Left = width - std::max(3400, elem_width + 96);
     l.ResB_Left = width - 4300;
-    l.LineCut_Left = width - 4100;
     l.Panel_Height = height - 1400 < 100 ? 100 : height - 1400;
     l.GenMesh_Width = std::max(width - elem_width - 100, 400);
     l.ResA_Width = std::max(width - 4300, 400);

@@ -8,7 +8,6 @@ struct Main_Layout {
     int Graf_Left = 0;
     int Elem_Left = 0;
     int ResB_Left = 0;
-    int LineCut_Left = 0;
     int Panel_Height = 0;      // design, mesh, result and splitting panels
     int GenMesh_Width = 0;
     int ResA_Width = 0;

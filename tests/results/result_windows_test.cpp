@@ -7,6 +7,7 @@
 #include "model/settings.h"
 #include "model/view_transform.h"
 #include "plot/result_plot.h"
+#include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_panels.h"
@@ -55,6 +56,22 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     EXPECT_TRUE(main->Toolbar1->Pressed(8));
     EXPECT_EQ(results.Result_Quantity, 1);
     EXPECT_EQ(results.Actual_Storage, 1);
+
+    // The line-cut window is a child window too, directly below the tabs, so that it never covers them.
+    results.Line_Cut_Shown = true;
+    QTest::mouseClick(panel->Toolbar1->Button_Widget(3), Qt::LeftButton);  // every click shows it while a cut exists
+    frmLineCut* cut = Loaded_Form<frmLineCut>();
+    ASSERT_TRUE(cut && cut->isVisible());
+    EXPECT_EQ(cut->parentWidget(), main->Client);
+    EXPECT_FALSE(cut->isWindow());
+    EXPECT_EQ(cut->geometry().topLeft(), tabs->geometry().bottomLeft() + QPoint(0, 1));
+    EXPECT_LE(cut->geometry().bottom(), main->Client->height());
+    main->resize(main->width() - 40, main->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cut->geometry().topLeft(), tabs->geometry().bottomLeft() + QPoint(0, 1));
+    results.Line_Cut_Shown = false;
+    QTest::mouseClick(panel->Toolbar1->Button_Widget(3), Qt::LeftButton);
+    EXPECT_FALSE(cut->isVisible());
 
     // The mouse on the result picture shows in the status fields.
     Fit_Result_View(*panel->Picture1);

@@ -26,7 +26,6 @@ TEST(Main_Layout, PanelsFollowTheMainWindowWithTheirLowerBounds) {
     EXPECT_EQ(l.Graf_Left, 15900);
     EXPECT_EQ(l.Elem_Left, 16600);
     EXPECT_EQ(l.ResB_Left, 15700);
-    EXPECT_EQ(l.LineCut_Left, 15900);
 }
 
 TEST(Main_Layout, TheSplashHoldsForThreeSecondsOfTheClock) {

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +17,7 @@
 #include "model/units.h"
 #include "plot/picture_file.h"
 #include "results/forms/frmresB.h"
+#include "results/forms/result_panels.h"
 #include "results/line_cut.h"
 #include "results/result_exports.h"
 #include "ui/number_box.h"
@@ -42,15 +45,30 @@ void Add_Pieces(Graph& graph, const List<Linecut_Piece>& pieces, double factor, 
 
 }  // namespace
 
-frmLineCut::frmLineCut() : Form("frmLineCut") {
+frmLineCut::frmLineCut() : Form("frmLineCut", 0, Client_Window() ? Client_Window() : Main_Window()) {
+    // A child window of the main window, below the result tabs, so that it never covers them.
+    Become_Child_Window();
     setWindowTitle("Form1");
-    Label1 = new QLabel("Results from linecut", this);
+    // Below the tabs the room may be short: then the window scrolls, and never covers them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("Scroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    content_ = new QWidget(scroll);
+    QWidget* content = content_;
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    if (parentWidget()) parentWidget()->installEventFilter(this);
+
+    Label1 = new QLabel("Results from linecut", content);
     Label1->setObjectName("Label1");
-    Picture1 = new Picture(this, "Picture1");
-    Picture1->setMinimumSize(Pixels(3696), Pixels(2300));
+    Picture1 = new Picture(content, "Picture1");
+    Picture1->setMinimumSize(Pixels(3696), Pixels(1500));
     Picture1->installEventFilter(this);
 
-    auto* frame1 = new QGroupBox(this);
+    auto* frame1 = new QGroupBox(content);
     frame1->setObjectName("Frame1");
     auto* limits = new QGridLayout(frame1);
     const char* captions[] = {"Maximum", "Minimum"};
@@ -65,7 +83,7 @@ frmLineCut::frmLineCut() : Form("frmLineCut") {
     Check1 = new Check_Box(frame1, "Check1", "Fixed axis");
     limits->addWidget(Check1, 2, 0, 1, 2);
 
-    Frame2 = new QGroupBox(this);
+    Frame2 = new QGroupBox(content);
     Frame2->setObjectName("Frame2");
     auto* factor = new QHBoxLayout(Frame2);
     auto* label13 = new QLabel("Factor", Frame2);
@@ -75,17 +93,21 @@ frmLineCut::frmLineCut() : Form("frmLineCut") {
     factor->addWidget(Text2);
     connect(Text2, &NumberBox::Accepted, this, &frmLineCut::Text2_Accepted);
 
-    Command1 = new Button(this, "Command1", "Store picture");
-    Command2 = new Button(this, "Command2", "Store results from linecut in a file");
+    Command1 = new Button(content, "Command1", "Store picture");
+    Command2 = new Button(content, "Command2", "Store results from linecut in a file");
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(frame1);
     boxes->addWidget(Frame2, 0, Qt::AlignTop);
-    auto* layout = new QVBoxLayout(this);
+    boxes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(content);
     layout->addWidget(Label1);
     layout->addWidget(Picture1, 1);
     layout->addLayout(boxes);
-    layout->addWidget(Command1);
-    layout->addWidget(Command2);
+    layout->addLayout(buttons);
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (results.Line_Cut_Shown) Store_Picture(*Picture1);
     });
@@ -161,7 +183,23 @@ void frmLineCut::Plot_Cut() {
     Frame2->setVisible(code == 9 || stress);
 }
 
+QSize frmLineCut::sizeHint() const {
+    // The whole content, so that the window scrolls only where the room is short.
+    return content_->sizeHint() + QSize(style()->pixelMetric(QStyle::PM_ScrollBarExtent), 0);
+}
+
+void frmLineCut::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    Keep_Below_Tabs();
+}
+
+void frmLineCut::Keep_Below_Tabs() {
+    if (isWindow()) return;
+    if (frmresB* tabs = Loaded_Form<frmresB>()) Place_Below_Tabs(*this, *tabs);
+}
+
 bool frmLineCut::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) Keep_Below_Tabs();
     // The graph lays itself out from the picture's size.
     if (watched == Picture1 && event->type() == QEvent::Resize && results.Line_Cut_Shown) Plot_Cut();
     return Form::eventFilter(watched, event);

@@ -27,12 +27,19 @@ public:
     /// Draws the graph from the pieces the cut left.
     void Plot_Cut();
 
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Text1_Accepted(int index, double value);
     void Text2_Accepted(double value);
+    /// Directly below the result tabs, as wide as they are, within the client area.
+    void Keep_Below_Tabs();
+
+    QWidget* content_;
 
     double v_max_ = 0, v_min_ = 0;  // the value axis' limits, held while "Fixed axis" is ticked
     QString title_, max_text_, min_text_;

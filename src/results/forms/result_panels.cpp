@@ -155,3 +155,10 @@ void Place_Result_Window(QWidget& window, int left, int top) {
         if (QWidget* main = Main_Window()) place = main->mapToGlobal(place);
     window.move(place);
 }
+
+void Place_Below_Tabs(QWidget& cut, const QWidget& tabs) {
+    int top = tabs.y() + tabs.height();
+    int height = cut.sizeHint().height();
+    if (QWidget* area = cut.parentWidget(); area && !cut.isWindow()) height = std::min(height, area->height() - top);
+    cut.setGeometry(tabs.x(), top, tabs.width(), std::max(height, 40));
+}

@@ -39,6 +39,9 @@ void Results_Loaded();
 
 /// Places a result window at a point [twips] of the main window's client area.
 void Place_Result_Window(QWidget& window, int left, int top);
+/// Places the line-cut window directly below the result tabs, as wide as they
+/// are and no lower than the client area.
+void Place_Below_Tabs(QWidget& cut, const QWidget& tabs);
 /// The main window's size [twips].
 int Main_Width();
 int Main_Height();

@@ -428,13 +428,13 @@ void mdiQIM::MDIForm_Resize() {
     if (QWidget* graf = Window_Of(Work().frmGraf)) graf->move(Pixels(l.Graf_Left), graf->y());
     if (elem) elem->move(Pixels(l.Elem_Left), elem->y());
     // The result tabs are as wide as their captions need, and stay inside the client area;
-    // the result panel ends where they begin.
+    // the result panel ends where they begin, and the line-cut window stands directly below them.
     int resB_left = Pixels(l.ResB_Left);
     if (QWidget* resB = Window_Of(Work().frmresB)) {
         resB_left = std::max(0, std::min(resB_left, Client->width() - resB->width()));
         resB->move(resB_left, resB->y());
+        if (QWidget* cut = Window_Of(Work().frmLineCut)) cut->move(resB_left, resB->y() + resB->height());
     }
-    if (QWidget* cut = Window_Of(Work().frmLineCut)) cut->move(Pixels(l.LineCut_Left), cut->y());
 
     design.resize(design.width(), panel_height);
     if (genmesh) genmesh->resize(genmesh->width(), panel_height);
