@@ -130,7 +130,7 @@ void Contour_Legend(Canvas& c, const Result_Quantity_Row& row, double scale_min,
     double room = c.Height() - Margin - column.Top - 3 * (Line_Height() + 2) - Line_Height();
     double box = std::clamp(room / boxes, 6.0, Largest_Box);
     double x_text = column.Left + Box_Width + 6;
-    std::array<std::string, Num_Contour_Bands + 1> limits = Limit_Texts(scale_min, scale_max);
+    Legend_Texts numbers = Legend_Numbers(scale_min, scale_max, shown_min, shown_max);
     double top = column.Top + Line_Height() / 2;  // the highest limit's text stands clear of the unit
     for (int b = boxes; b >= 1; --b) {
         double y = top + (boxes - b) * box;
@@ -143,12 +143,12 @@ void Contour_Legend(Canvas& c, const Result_Quantity_Row& row, double scale_min,
     }
     if (spreads)
         for (int k = 0; k <= Num_Contour_Bands; ++k)
-            Text_Left(c, x_text, top + (Num_Contour_Bands - k) * box, Q(limits[static_cast<std::size_t>(k)]), Ink);
+            Text_Left(c, x_text, top + (Num_Contour_Bands - k) * box, Q(numbers.Limits[static_cast<std::size_t>(k)]), Ink);
     else
-        Text_Left(c, x_text, top + box / 2, Q(Legend_Number(scale_min, scale_min, scale_max)), Ink);
+        Text_Left(c, x_text, top + box / 2, Q(numbers.Limits[0]), Ink);
     column.Top = top + boxes * box + Line_Height();
-    Legend_Line(c, column, "Maximum: " + Q(Legend_Number(shown_max, scale_min, scale_max)));
-    Legend_Line(c, column, "Minimum: " + Q(Legend_Number(shown_min, scale_min, scale_max)));
+    Legend_Line(c, column, "Maximum: " + Q(numbers.Maximum));
+    Legend_Line(c, column, "Minimum: " + Q(numbers.Minimum));
 }
 
 /// Szz over the tensile strength at each corner, 0 unless both are positive.

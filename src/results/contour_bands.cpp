@@ -103,6 +103,16 @@ int Legend_Decimals(double scale_min, double scale_max) {
     return scientific ? -last : last;
 }
 
+/// The limits' texts with that many decimals (negative: scientific).
+std::array<std::string, Num_Contour_Bands + 1> Limit_Texts_With(double scale_min, double scale_max, int decimals) {
+    std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
+    double step = (scale_max - scale_min) / Num_Contour_Bands;
+    std::array<std::string, Num_Contour_Bands + 1> texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        texts[k] = Number_Text(Scale_Spreads(scale_min, scale_max) ? Snapped(limits[k], step) : limits[k], decimals);
+    return texts;
+}
+
 }  // namespace
 
 bool Scale_Spreads(double scale_min, double scale_max) {
@@ -170,13 +180,28 @@ std::vector<Band_Polygon> Element_Bands(const std::array<Band_Point, 4>& corners
 }
 
 std::array<std::string, Num_Contour_Bands + 1> Limit_Texts(double scale_min, double scale_max) {
+    return Limit_Texts_With(scale_min, scale_max, Legend_Decimals(scale_min, scale_max));
+}
+
+Legend_Texts Legend_Numbers(double scale_min, double scale_max, double shown_min, double shown_max) {
+    Legend_Texts t;
+    t.Maximum = Legend_Number(shown_max, scale_min, scale_max);
+    t.Minimum = Legend_Number(shown_min, scale_min, scale_max);
     int decimals = Legend_Decimals(scale_min, scale_max);
-    std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
-    double step = (scale_max - scale_min) / Num_Contour_Bands;
-    std::array<std::string, Num_Contour_Bands + 1> texts;
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        texts[k] = Number_Text(Scale_Spreads(scale_min, scale_max) ? Snapped(limits[k], step) : limits[k], decimals);
-    return texts;
+    // Scientific texts, and "-" for a value that is no number, keep their own form.
+    auto fixed = [](const std::string& text) { return text != "-" && text.find_first_of("eE") == std::string::npos; };
+    if (decimals >= 0) {
+        // One column of numbers: the limits and the extremes in fixed notation share their decimals.
+        for (const std::string& extreme : {t.Maximum, t.Minimum})
+            if (fixed(extreme))
+                if (std::size_t point = extreme.find('.'); point != std::string::npos)
+                    decimals = std::max(decimals, static_cast<int>(extreme.size() - point - 1));
+        if (fixed(t.Maximum)) t.Maximum = Number_Text(shown_max, decimals);
+        if (fixed(t.Minimum)) t.Minimum = Number_Text(shown_min, decimals);
+    }
+    t.Limits = Limit_Texts_With(scale_min, scale_max, decimals);
+    if (!Scale_Spreads(scale_min, scale_max)) t.Limits[0] = Legend_Number(scale_min, scale_min, scale_max);
+    return t;
 }
 
 std::string Legend_Number(double value, double scale_min, double scale_max) {

@@ -47,3 +47,12 @@ std::array<std::string, Num_Contour_Bands + 1> Limit_Texts(double scale_min, dou
 
 /// A value as a legend shows it beside limits of that scale.
 std::string Legend_Number(double value, double scale_min, double scale_max);
+
+/// Every number of a contour legend: the eleven limits (or the one of a scale
+/// that does not spread) and the step's extremes. The limits carry the
+/// decimals of the extremes where those need more than the limits do.
+struct Legend_Texts {
+    std::array<std::string, Num_Contour_Bands + 1> Limits;
+    std::string Maximum, Minimum;
+};
+Legend_Texts Legend_Numbers(double scale_min, double scale_max, double shown_min, double shown_max);

@@ -114,3 +114,21 @@ TEST(Contour_Bands, LimitTextsCarryDigitsEnoughToTellThemApart) {
                    Case{1234.56, 0, 2000, "1235"}, Case{2.5e-5, 0, 1e-4, "2.50e-05"}, Case{0, 0, 1e-5, "0"}})
         EXPECT_EQ(Legend_Number(c.value, c.scale_min, c.scale_max), c.text) << c.value;
 }
+
+TEST(Contour_Bands, ALegendWritesItsLimitsWithTheDecimalsOfItsExtremes) {
+    // Round limits, an extreme of three significant digits: the limits take its decimal.
+    Legend_Texts t = Legend_Numbers(0, 200, 12.76, 150.3);
+    EXPECT_EQ(Limit_Texts(0, 200)[1], "20");
+    EXPECT_EQ(t.Limits[1], "20.0");
+    EXPECT_EQ(t.Limits[10], "200.0");
+    EXPECT_EQ(t.Maximum, "150.3");
+    EXPECT_EQ(t.Minimum, "12.8");
+    // Extremes that need no more keep the limits as they are, and take their decimals.
+    t = Legend_Numbers(6.45886, 48.9003, 9.72, 44.2);
+    EXPECT_EQ(t.Limits[0], "6.46");
+    EXPECT_EQ(t.Maximum, "44.20");
+    // Scientific extremes keep their own form.
+    t = Legend_Numbers(0, 1e-4, 0, 2.5e-5);
+    EXPECT_EQ(t.Limits, Limit_Texts(0, 1e-4));
+    EXPECT_EQ(t.Maximum, "2.50e-05");
+}
