@@ -4,6 +4,7 @@
 // time per step, the allocations made in the time loop, and the rate of the
 // factorisation of its system.
 #include <algorithm>
+#include <memory>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -124,7 +125,8 @@ struct Factor_Figures {
 /// Best of repeated factorisations of the first step's system, by the solver the run chooses.
 Factor_Figures Factor_Time() {
     run.Mid_Time = 0.125;
-    Assemble_Heat_System(0.25, 0.25);
+    Heat_Work work;
+    Assemble_Heat_System(work, 0.25, 0.25);
     std::vector<double> assembled(run.System_Matrix.All().begin(), run.System_Matrix.All().end());
     Factor_Figures f;
     System_Solver solver;
@@ -166,7 +168,7 @@ int main() {
         Factor_Figures factor = Factor_Time();
         double factor_time = factor.Seconds, flops = factor.Flops;
         Prepare();
-        Factor_Counts before = Heat_Factorisations();
+        auto work = std::make_unique<Heat_Work>();
         host.Clear();
 
         const double dt = 0.25;
@@ -177,16 +179,16 @@ int main() {
             double t = s * dt;
             run.Mid_Time = t - dt / 2;
             long a = allocations.load();
-            Solve_Heat(s, dt, t);
+            Solve_Heat(*work, s, dt, t);
             Commit_Time_Step(t);
             allocated += allocations.load() - a;
         }
         double per_step = Seconds_Since(start) / steps;
-        Factor_Counts after = Heat_Factorisations();
+        Factor_Counts after{work->Factors.Made(), work->Factors.Saved(), work->Factors.Solves()};
         double t_max = -1e30;
         for (int i = 1; i <= run.Num_Equations; ++i) t_max = std::max(t_max, run.Temperatures[i]);
         std::printf("%5d %9d %10d %7.1f %6d %9.3f %5ld+%-5ld %11.3f %8.2f %7ld %8.2f\n", n, run.Num_Equations,
-                    run.Heat_Skyline_Length, double(run.Heat_Skyline_Length) / run.Num_Equations, steps, per_step * 1e3, after.Made - before.Made, after.Saved - before.Saved, factor_time * 1e3,
+                    run.Heat_Skyline_Length, double(run.Heat_Skyline_Length) / run.Num_Equations, steps, per_step * 1e3, after.Made, after.Saved, factor_time * 1e3,
                     flops / factor_time * 1e-9, allocated, t_max);
     }
     return 0;

@@ -13,10 +13,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "base/scripted_host.h"
+#include "compute/analysis.h"
 #include "compute/commit.h"
 #include "compute/equation_structure.h"
 #include "compute/heat.h"
@@ -179,6 +181,7 @@ int main(int argc, char** argv) {
         Young_Concrete();
         Block(n);
         Prepare();
+        auto analysis = std::make_unique<Analysis>();
         const double dt = 1;
         const int steps = 72;
         long allocated = 0;
@@ -193,7 +196,7 @@ int main(int argc, char** argv) {
             auto start = Clock::now();
             Interpolate_To_Gauss_Points();
             try {
-                Solve_Mechanical_Step(s, dt, t);
+                Solve_Mechanical_Step(*analysis, s, dt, t);
             } catch (...) {
                 std::printf("step %d of the %d x %d block failed after %d solves: %s\n", s, n, n,
                             run.Mech_Iteration.Step_Solves,

@@ -174,16 +174,15 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     });
     host.Iteration_Answers.assign(1000000, true);
     std::size_t questions = host.Iteration_Queries.size();
-    Factor_Counts before = Heat_Factorisations();
     auto start = Clock::now();
     f.Completed = Run_Project_Computation(file.parent_path()) == 0;
     double seconds = Seconds_Since(start);
-    Factor_Counts after = Heat_Factorisations();
+    Factor_Counts after = run.Heat_Factorisations;
     int steps = std::max(f.Steps, 1);
     f.Seconds_Per_Step = seconds / steps;
     f.Questions = static_cast<int>(host.Iteration_Queries.size() - questions);
     f.Balance_Ratio = run.Mech_Iteration.Largest_Ratio;
-    f.Solves_Per_Step = kind.Mechanics ? double(iterations) / steps : double(after.Solves - before.Solves) / steps;
+    f.Solves_Per_Step = kind.Mechanics ? double(iterations) / steps : double(after.Solves) / steps;
     if (!step_solves.empty()) {
         // A few steps where cracks localise can carry the mean: the median and the most tell them apart.
         std::sort(step_solves.begin(), step_solves.end());

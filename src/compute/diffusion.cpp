@@ -10,22 +10,6 @@
 
 namespace {
 
-// Per element, found in parallel for the additions in element order that
-// follow. Kept between calls so that steps allocate nothing.
-std::vector<char> held;                       // by the field at this step
-std::vector<Packed_Addresses> addresses;      // of its terms in the system
-std::vector<unsigned> addresses_pattern;      // the run.Heat_Pattern_Number they were found in
-std::vector<Packed_Matrix> system_terms;      // C + θΔt·K
-std::vector<Corner_Equations> equations;      // of its corners
-std::vector<Vector4> element_loads;           // its right-hand side over its corners
-
-/// True when the field holds e, noted for the scatter that follows.
-bool Note_Held(const Diffusion_Field& field, int e) {
-    bool holds = field.Holds(e);
-    held[static_cast<std::size_t>(e)] = holds;
-    return holds;
-}
-
 /// Equal in every bit: -0 differs from 0, and a NaN is equal to itself.
 template <class T> bool Same_Bits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
@@ -54,63 +38,101 @@ bool Terms_Hold(const Element_Integral_Inputs& kept, const Element_Integral_Inpu
            kept.Axisymmetric == in.Axisymmetric && Same_Bits(kept.Offset_Radius, in.Offset_Radius);
 }
 
+
+void Size_Work(Diffusion_Work& work) {
+    auto n = static_cast<std::size_t>(project.Num_Elements) + 1;
+    if (work.Terms.size() == n) return;
+    work = Diffusion_Work{};
+    work.Terms.resize(n);
+    work.Held.resize(n);
+    work.Assembled.resize(n);
+    work.Changed.resize(n);
+    work.Addresses.resize(n);
+    work.Addresses_Pattern.resize(n);
+    work.System_Terms.resize(n);
+    work.Equations.resize(n);
+    work.Element_Loads.resize(n);
+}
+
 }  // namespace
 
-void Assemble_Diffusion_Matrix(const Profile_Matrix& K, const Diffusion_Field& field, const Theta_Weights& w) {
-    auto n = static_cast<std::size_t>(project.Num_Elements) + 1;
-    held.resize(n);
-    addresses.resize(n);
-    addresses_pattern.resize(n);
-    system_terms.resize(n);
+bool Refresh_Diffusion_Terms(Diffusion_Work& work, const Diffusion_Field& field, const Theta_Weights& w) {
+    Size_Work(work);
+    bool weight_changed = !Same_Bits(work.Implicit, w.Implicit);
+    work.Implicit = w.Implicit;
+    std::vector<char>& changed = work.Changed;
     Parallel_For(1, project.Num_Elements, [&](int e) {
-        if (!Note_Held(field, e)) return;
+        auto i = static_cast<std::size_t>(e);
+        bool holds = field.Holds(e);
+        bool was = work.Assembled[i];
+        work.Assembled[i] = holds;
+        changed[i] = holds != was;
+        if (!holds) return;
         Diffusion_Coefficients c = field.Coefficients(e);
-        Element_Matrix_Record& m = run.Element_Matrices[e];
+        Element_Matrix_Record& m = work.Terms[i];
         Element_Integral_Inputs in = Integral_Inputs(e, c, field.Shape_Terms);
-        if (!Terms_Hold(m.Inputs, in)) {
+        bool integrate = !Terms_Hold(m.Inputs, in);
+        if (integrate) {
             m.Inputs.Integrated = false;
             Integrate_Element(e, c.Capacity, c.Conductivity, m.Capacity_Terms, m.Conductivity_Terms,
                               field.Shape_Terms ? &m.Shape_Terms : nullptr);
             m.Inputs = in;
         }
-        auto i = static_cast<std::size_t>(e);
-        // Where the terms go holds as long as the pattern, which holds the corners' equations.
-        unsigned pattern = run.Heat_Pattern_Number;
-        if (pattern == 0 || addresses_pattern[i] != pattern) {
-            addresses[i] = Packed_Entry_Addresses(K.A.size(), K.D, Element_Equations(project.Elements[e]));
-            addresses_pattern[i] = pattern;
-        }
-        Packed_Matrix& sum = system_terms[i];
+        if (!integrate && !weight_changed && was) return;
+        Packed_Matrix sum;
         for (int k = 1; k <= 10; ++k) sum[k] = m.Capacity_Terms[k] + w.Implicit * m.Conductivity_Terms[k];
+        if (!Same_Bits(sum, work.System_Terms[i])) changed[i] = true;
+        work.System_Terms[i] = sum;
     });
-    for (std::size_t e = 1; e < n; ++e)
-        if (held[e]) Add_Packed(K.A, addresses[e], system_terms[e]);
+    bool any = false;
+    for (std::size_t e = 1; e < changed.size(); ++e) any = any || changed[e];
+    return any;
 }
 
-void Add_Diffusion_Loads(std::span<double> rhs, std::span<const double> x_old, const Diffusion_Field& field,
-                         const Theta_Weights& w, const Element_Source& source) {
-    auto n = static_cast<std::size_t>(project.Num_Elements) + 1;
-    held.resize(n);
-    equations.resize(n);
-    element_loads.resize(n);
+void Add_Diffusion_Terms(Diffusion_Work& work, const Profile_Matrix& K) {
+    auto n = work.Terms.size();
+    // Where the terms go holds as long as the pattern, which holds the corners' equations.
+    unsigned pattern = run.Heat_Pattern_Number;
     Parallel_For(1, project.Num_Elements, [&](int e) {
-        if (!Note_Held(field, e)) return;
-        const Element_Matrix_Record& m = run.Element_Matrices[e];
-        Corner_Equations& eq = equations[static_cast<std::size_t>(e)];
+        auto i = static_cast<std::size_t>(e);
+        if (!work.Assembled[i] || (pattern != 0 && work.Addresses_Pattern[i] == pattern)) return;
+        work.Addresses[i] = Packed_Entry_Addresses(K.A.size(), K.D, Element_Equations(project.Elements[e]));
+        work.Addresses_Pattern[i] = pattern;
+    });
+    for (std::size_t e = 1; e < n; ++e)
+        if (work.Assembled[e]) Add_Packed(K.A, work.Addresses[e], work.System_Terms[e]);
+}
+
+void Assemble_Diffusion_Matrix(Diffusion_Work& work, const Profile_Matrix& K, const Diffusion_Field& field,
+                               const Theta_Weights& w) {
+    Refresh_Diffusion_Terms(work, field, w);
+    Add_Diffusion_Terms(work, K);
+}
+
+void Add_Diffusion_Loads(Diffusion_Work& work, std::span<double> rhs, std::span<const double> x_old,
+                         const Diffusion_Field& field, const Theta_Weights& w, const Element_Source& source) {
+    Size_Work(work);
+    std::vector<char>& held = work.Held;
+    Parallel_For(1, project.Num_Elements, [&](int e) {
+        auto i = static_cast<std::size_t>(e);
+        held[i] = field.Holds(e);
+        if (!held[i]) return;
+        const Element_Matrix_Record& m = work.Terms[i];
+        Corner_Equations& eq = work.Equations[i];
         eq = Element_Equations(project.Elements[e]);
         Packed_Matrix a;
         for (int k = 1; k <= 10; ++k) a[k] = m.Capacity_Terms[k] - w.Explicit * m.Conductivity_Terms[k];
         Vector4 old{}, f;
-        for (int i = 1; i <= 4; ++i) old[i] = x_old[static_cast<std::size_t>(eq[i])];
+        for (int j = 1; j <= 4; ++j) old[j] = x_old[static_cast<std::size_t>(eq[j])];
         Matrix_Times_Vector4(f, a, old);
         Vector4 s = source(e, eq);
-        Vector4& load = element_loads[static_cast<std::size_t>(e)];
-        for (int i = 1; i <= 4; ++i) load[i] = f[i] + s[i];
+        Vector4& load = work.Element_Loads[i];
+        for (int j = 1; j <= 4; ++j) load[j] = f[j] + s[j];
     });
-    for (std::size_t e = 1; e < n; ++e) {
+    for (std::size_t e = 1; e < held.size(); ++e) {
         if (!held[e]) continue;
-        const Corner_Equations& eq = equations[e];
-        const Vector4& load = element_loads[e];
+        const Corner_Equations& eq = work.Equations[e];
+        const Vector4& load = work.Element_Loads[e];
         for (int i = 1; i <= 4; ++i) rhs[static_cast<std::size_t>(eq[i])] += load[i];
     }
 }

@@ -10,8 +10,10 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "compute/mesh_terms.h"
+#include "model/run_state.h"
 #include "numerics/packed_matrix.h"
 #include "numerics/quadrilateral.h"
 
@@ -42,10 +44,37 @@ struct Diffusion_Field {
     bool Shape_Terms = false;  // also ∫ Ni Nj dV, for sources at the Gauss points
 };
 
-/// Fills run.Element_Matrices of every element the field holds and adds
-/// C + θΔt·K of each into K. An element's terms are integrated again only when
-/// their inputs differ from those they were integrated from.
-void Assemble_Diffusion_Matrix(const Profile_Matrix& K, const Diffusion_Field& field, const Theta_Weights& w);
+/// What one field keeps per element from step to step: its terms, where they
+/// go in the system, and what the last assembly found. Sized once per mesh,
+/// so that the steps allocate nothing.
+struct Diffusion_Work {
+    std::vector<Element_Matrix_Record> Terms;   // per element, from 1
+    std::vector<char> Held;                     // by the field at the last assembly or load
+    std::vector<char> Assembled;                // by the field at the last assembly
+    std::vector<char> Changed;                  // its sum, by the last assembly
+    std::vector<Packed_Addresses> Addresses;    // of its terms in the system
+    std::vector<unsigned> Addresses_Pattern;    // the run.Heat_Pattern_Number they were found in
+    std::vector<Packed_Matrix> System_Terms;    // C + θΔt·K
+    std::vector<Corner_Equations> Equations;    // of its corners
+    std::vector<Vector4> Element_Loads;         // its right-hand side over its corners
+    double Implicit = -1;                       // the weight System_Terms were summed with; none yet
+
+    /// The terms of element e, as the last assembly left them.
+    const Element_Matrix_Record& Of(int e) const { return Terms[static_cast<std::size_t>(e)]; }
+};
+
+/// Brings every element's terms up to the step: integrates again only those
+/// whose inputs differ from those they were integrated from, and sums
+/// C + θΔt·K. True when the field holds other elements than at the last
+/// assembly or any element's sum differs from what it was.
+bool Refresh_Diffusion_Terms(Diffusion_Work& work, const Diffusion_Field& field, const Theta_Weights& w);
+
+/// Adds the sums that the last Refresh_Diffusion_Terms left into K, in element order.
+void Add_Diffusion_Terms(Diffusion_Work& work, const Profile_Matrix& K);
+
+/// Refresh_Diffusion_Terms, then Add_Diffusion_Terms.
+void Assemble_Diffusion_Matrix(Diffusion_Work& work, const Profile_Matrix& K, const Diffusion_Field& field,
+                               const Theta_Weights& w);
 
 /// An element's own right-hand side beyond the explicit half, over its corners;
 /// called once per element and step, from any thread.
@@ -53,7 +82,7 @@ using Element_Source = std::function<Vector4(int e, const Corner_Equations& eq)>
 
 /// rhs += (C − (1 − θ)Δt·K) x_old + source(e) of every element the field holds,
 /// from the matrices the last Assemble_Diffusion_Matrix left.
-void Add_Diffusion_Loads(std::span<double> rhs, std::span<const double> x_old, const Diffusion_Field& field,
+void Add_Diffusion_Loads(Diffusion_Work& work, std::span<double> rhs, std::span<const double> x_old, const Diffusion_Field& field,
                          const Theta_Weights& w, const Element_Source& source);
 
 /// Equations that no element or border reached get a unit diagonal; true in

@@ -59,5 +59,4 @@ void Dimension_Run_Arrays() {
         v->Reset(n);
     run.Equation_Active.Reset(n);
     run.Hygral_Equation_Active.Reset(n);
-    run.Element_Matrices.Reset(project.Num_Elements);
 }

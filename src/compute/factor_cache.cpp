@@ -1,28 +1,47 @@
 #include "compute/factor_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "base/host.h"
 #include "numerics/skyline_solver.h"
 
-bool Factor_Cache::Matches(std::span<const double> A, const Pattern_View& p) const {
-    if (!valid_) return false;
-    if (!std::equal(diagonals_.begin(), diagonals_.end(), p.Diagonals.begin(), p.Diagonals.end())) return false;
-    if (!std::equal(rows_.begin(), rows_.end(), p.Rows.begin(), p.Rows.end())) return false;
-    // Equal bits are equal entries, and memcmp finds them fastest; a matrix
-    // that is not the same in every bit may still be equal entry for entry.
-    if (A.size() >= matrix_.size() && std::memcmp(matrix_.data(), A.data(), matrix_.size() * sizeof(double)) == 0)
-        return true;
-    return std::equal(matrix_.begin(), matrix_.end(), A.begin());
+bool Factor_Cache::Same_Pattern(const Pattern_View& p) const {
+    return std::equal(diagonals_.begin(), diagonals_.end(), p.Diagonals.begin(), p.Diagonals.end()) &&
+           std::equal(rows_.begin(), rows_.end(), p.Rows.begin(), p.Rows.end());
 }
 
-Factor_Cache& Factor_Cache::Factorize(std::span<const double> A, const Pattern_View& pattern) {
-    auto length = static_cast<std::size_t>(pattern.Length()) + 1;
-    if (Matches(A, pattern)) {
-        ++saved_;
-        return *this;
+bool Factor_Cache::Fits(std::span<const double> A, const Pattern_View& p) const {
+    if (!valid_ || !Same_Pattern(p) || A.size() < matrix_.size()) return false;
+    // Equal bits are equal entries, and memcmp finds them fastest; a matrix
+    // that is not the same in every bit may still be equal entry for entry.
+    if (std::memcmp(matrix_.data(), A.data(), matrix_.size() * sizeof(double)) == 0) return true;
+    // A profile serves small systems, whose factorisation costs no more than
+    // the solves that factors off by a few per cent add.
+    if (reuse_part_ == 0 || !p.Sparse()) return std::equal(matrix_.begin(), matrix_.end(), A.begin());
+    const std::vector<double>& old = matrix_;
+    auto diagonal = [&](int equation) { return old[static_cast<std::size_t>(p.Diagonals[equation])]; };
+    int n = p.Size();
+    for (int j = 1; j <= n; ++j) {
+        double dj = diagonal(j);
+        if (!(dj > 0)) return false;
+        for (int k = p.Diagonals[j - 1] + 1; k <= p.Diagonals[j]; ++k) {
+            auto at = static_cast<std::size_t>(k);
+            int i = p.Rows[at];
+            double limit = reuse_part_ * std::sqrt(diagonal(i) * dj);
+            if (!(std::abs(A[at] - old[at]) <= limit)) return false;  // also NaN
+        }
     }
+    return true;
+}
+
+int Factor_Cache::Try_Factorize(std::span<const double> A, const Pattern_View& pattern, double fraction) {
+    if (Fits(A, pattern)) {
+        ++saved_;
+        return 0;
+    }
+    auto length = static_cast<std::size_t>(pattern.Length()) + 1;
     // assign() keeps the capacity, so after the first step nothing is allocated.
     valid_ = false;
     matrix_.assign(A.begin(), A.begin() + static_cast<std::ptrdiff_t>(length));
@@ -33,17 +52,22 @@ Factor_Cache& Factor_Cache::Factorize(std::span<const double> A, const Pattern_V
     int verdict;
     if (pattern.Sparse()) {
         factors_.clear();
-        verdict = solver_.Factorize(matrix_, own);
+        verdict = solver_.Factorize(matrix_, own, fraction);
     } else {
         factors_.assign(matrix_.begin(), matrix_.end());
-        verdict = solver_.Factorize(factors_, own);
+        verdict = solver_.Factorize(factors_, own, fraction);
     }
+    valid_ = verdict == 0;
+    return verdict;
+}
+
+Factor_Cache& Factor_Cache::Factorize(std::span<const double> A, const Pattern_View& pattern) {
+    int verdict = Try_Factorize(A, pattern, 0);
     if (verdict != 0) {
         // A zero pivot comes back as its equation, without the message.
         if (verdict > 0) Msg_Box(Zero_Pivot_Message, Msg_Buttons::OK, Msg_Icon::Critical);
         throw Solver_Failure();
     }
-    valid_ = true;
     return *this;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The factors of the last matrix factorised, kept so that a system assembled
-// unchanged is not factorised again. Kept factors are used only when the matrix
-// and its pattern are equal to those they came from, entry for entry.
+// The factors of the last matrix factorised, kept so that a system that comes
+// out the same, or near enough, is not factorised again. Each system has its
+// rule: heat and moisture reuse factors only for a matrix equal to the one
+// they came from, entry for entry; the mechanical iteration, which drives its
+// own out-of-balance forces to zero whatever the factors, also for a matrix
+// within a small part of the diagonals of it.
 
 #include <span>
 #include <vector>
@@ -10,20 +13,42 @@
 
 class Factor_Cache {
 public:
-    /// Factorises A over the pattern unless it is the matrix the kept factors
-    /// came from; A itself is left as assembled. A failed factorisation has
-    /// shown its message and throws Solver_Failure.
+    /// reuse_part 0: equal matrices only. Else a matrix whose every entry (i, j)
+    /// lies within reuse_part × √(di·dj) of the factorised one, di and dj the
+    /// factorised diagonals, keeps the factors.
+    explicit Factor_Cache(double reuse_part = 0) : reuse_part_(reuse_part) {}
+
+    /// Whether the kept factors serve A over the pattern, by the rule.
+    bool Fits(std::span<const double> A, const Pattern_View& pattern) const;
+
+    /// Factorises A over the pattern unless the kept factors fit it; A itself
+    /// is left as assembled. A failed factorisation has shown its message and
+    /// throws Solver_Failure.
     Factor_Cache& Factorize(std::span<const double> A, const Pattern_View& pattern);
-    /// Solves with the factors of the last Factorize: V[1..N] becomes the solution.
+
+    /// The same without a message of its own: 0 when the factors fit or were
+    /// made; the equation of a pivot of at most `fraction` of its column's
+    /// diagonal; or -1 after Zero_Pivot_Message. The factors are then gone.
+    [[nodiscard]] int Try_Factorize(std::span<const double> A, const Pattern_View& pattern, double fraction);
+
+    /// Takes the kept factors for a system known to be the one they came from.
+    void Reuse() { ++saved_; }
+    bool Holds_Factors() const { return valid_; }
+    /// Drops the factors: the next Factorize makes them.
+    void Forget() { valid_ = false; }
+
+    /// Solves with the kept factors: V[1..N] becomes the solution.
     void Solve(std::span<double> V) const;
+
     /// How many factorisations were made and how many were saved.
     long Made() const { return made_; }
     long Saved() const { return saved_; }
     long Solves() const { return solves_; }
 
 private:
-    bool Matches(std::span<const double> A, const Pattern_View& pattern) const;
+    bool Same_Pattern(const Pattern_View& pattern) const;
 
+    double reuse_part_;
     std::vector<double> matrix_;   // as assembled
     std::vector<double> factors_;  // of a profile; a sparse matrix keeps its factors in the solver
     std::vector<int> diagonals_, rows_;

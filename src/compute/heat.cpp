@@ -25,11 +25,6 @@ constexpr double Heat_Tolerance = 0.01;  // [°C]
 constexpr double Radiation_Constant = 5.77e-8;  // [W/m2K4], as the model has always had it
 constexpr double Ring_Segment_Factor = 0.2618;   // π / 12: an eighth of the wall, over 3
 
-Factor_Cache heat_factors;
-
-/// Per Gauss point, 4 (e − 1) + k − 1; made afresh when a variant begins.
-std::vector<Hydration_Memory> hydration_memory;
-
 
 double Temperature_At(int function, double t) { return Time_Function_Value(project.Temperature_Functions[function], t); }
 
@@ -109,7 +104,7 @@ void Add_Border_Convection(const Profile_Matrix& K, double w) {
 
 // Each penalty scales with the diagonal as it stood before any penalty: taken
 // from a diagonal already raised, penalties compound until the factors overflow.
-void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, std::span<const double> base, double t) {
+void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, std::span<const double> base, double t, bool matrix) {
     for (int i = 1; i <= run.Num_Node_T; ++i) {
         const Node_T_Record& item = run.Node_T_Items[i];
         if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
@@ -118,18 +113,18 @@ void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, std::span<const d
         double d = base[static_cast<std::size_t>(e)];
         if (!(d > 0)) continue;
         run.Prescribed_Heat_Load[e] += Penalty_Factor * d * tp;
-        K.Diagonal(e) += Penalty_Factor * d;
+        if (matrix) K.Diagonal(e) += Penalty_Factor * d;
     }
 }
 
-void Add_Prescribed_Points(std::span<const double> base, double t) {
+void Add_Prescribed_Points(std::span<const double> base, double t, bool matrix) {
     for (int i = 1; i <= project.Num_Point_T; ++i) {
         const Point_T_Record& item = project.Point_T_Items[i];
         if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
         int element = run.Point_T_Places.Valid(i) ? run.Point_T_Places[i].Element : 0;
         if (element < 1 || element > project.Num_Elements) continue;
         if (!Element_Present(project.Elements[element], run.Mid_Time)) continue;
-        Point_Temperature_Penalty(i, Temperature_At(item.Temperature_Function, t), base);
+        Point_Temperature_Penalty(i, Temperature_At(item.Temperature_Function, t), base, matrix);
     }
 }
 
@@ -150,11 +145,33 @@ void Add_Pipe_Walls(const Profile_Matrix& K, double w) {
     }
 }
 
+/// What decides the system besides the elements' terms: the step's length and
+/// which borders, prescribed items and circuits act in it.
+void Note_System_Inputs(Heat_System_Inputs& in, double dt) {
+    double mid = run.Mid_Time;
+    in.Dt = dt;
+    in.Border_Period.assign(static_cast<std::size_t>(project.Num_Mesh_Borders) + 1, nullptr);
+    for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
+        const Border_Record& border = project.Mesh_Borders[s];
+        if (border.Thermal_Active) in.Border_Period[static_cast<std::size_t>(s)] = Thermal_Period_In_Force(border, mid);
+    }
+    in.Present.clear();
+    for (int i = 1; i <= run.Num_Node_T; ++i) {
+        const Node_T_Record& item = run.Node_T_Items[i];
+        in.Present.push_back(Condition_Present(item.Present_From, item.Present_Until, mid));
+    }
+    for (int i = 1; i <= project.Num_Point_T; ++i) {
+        const Point_T_Record& item = project.Point_T_Items[i];
+        in.Present.push_back(Condition_Present(item.Present_From, item.Present_Until, mid));
+    }
+    for (int c = 1; c <= project.Num_Circuits; ++c) in.Present.push_back(Circuit_Active(project.Circuits[c], mid));
+}
+
 // ---------------------------------------------------------------- right-hand side
 
 /// Hydration over the step, from the start-of-step maturity of each point, as
 /// sources at the Gauss points; advances the points' maturities and degrees.
-Vector4 Hydration_Source(int e, const Corner_Equations& eq, double dt) {
+Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, double dt) {
     auto t_old = run.Temperatures_Old.All();
     auto t_new = run.Temperatures.All();
     auto h_old = run.Moisture_Old.All();
@@ -169,12 +186,12 @@ Vector4 Hydration_Source(int e, const Corner_Equations& eq, double dt) {
                                                  p.Maturity_Old, p.C_Maturity_Old);
         p.Maturity = advance.Maturity;
         p.C_Maturity = advance.C_Maturity;
-        Hydration_Memory& memory = hydration_memory[static_cast<std::size_t>(4 * (e - 1) + k - 1)];
+        Hydration_Memory& memory = work.Hydration[static_cast<std::size_t>(4 * (e - 1) + k - 1)];
         Hydration_Step hydration = Heat_Of_Hydration(material, dt, p.Maturity_Old, p.Maturity, &memory);
         q[k] = hydration.Heat;
         p.Hydration_Degree = hydration.Degree * material.Hydration.Max_Degree;
     }
-    Matrix_Times_Vector4(g, run.Element_Matrices[e].Shape_Terms, q);
+    Matrix_Times_Vector4(g, work.Diffusion.Of(e).Shape_Terms, q);
     return g;
 }
 
@@ -277,27 +294,40 @@ void Element_Heat_Matrices(int element, const Vector4& c, const Vector4& lambda,
     Integrate_Element(element, c, lambda, capacity_terms, conductivity_terms, &shape_terms);
 }
 
-void Assemble_Heat_System(double dt, double t) {
+bool Assemble_Heat_System(Heat_Work& work, double dt, double t) {
     Profile_Matrix K = Heat_Profile();
-    K.Clear(run.Heat_Skyline_Length);
     auto load = run.Prescribed_Heat_Load.All();
     std::fill(load.begin(), load.end(), 0.0);
     Theta_Weights theta = Heat_Weights(dt);
     double w = theta.Implicit;
 
-    Assemble_Diffusion_Matrix(K, heat_field, theta);
+    // Equal inputs make an equal system: then only the prescribed loads,
+    // which follow their functions in time, are made again.
+    Note_System_Inputs(work.Next, dt);
+    bool terms_changed = Refresh_Diffusion_Terms(work.Diffusion, heat_field, theta);
+    bool same = !terms_changed && work.Next == work.Inputs && work.Factors.Holds_Factors() &&
+                work.Base.size() == static_cast<std::size_t>(run.Num_Equations) + 1;
+    std::swap(work.Inputs, work.Next);
+    if (same) {
+        Add_Prescribed_Node_Temperatures(K, work.Base, t, false);
+        Add_Prescribed_Points(work.Base, t, false);
+        ++work.Rebuilds_Skipped;
+        return false;
+    }
+    K.Clear(run.Heat_Skyline_Length);
+    Add_Diffusion_Terms(work.Diffusion, K);
     Add_Border_Convection(K, w);
-    // The diagonals before any penalty; kept between steps so that a step allocates nothing.
-    static std::vector<double> base;
+    std::vector<double>& base = work.Base;
     base.assign(static_cast<std::size_t>(run.Num_Equations) + 1, 0.0);
     for (int e = 1; e <= run.Num_Equations; ++e) base[static_cast<std::size_t>(e)] = K.Diagonal(e);
-    Add_Prescribed_Node_Temperatures(K, base, t);
-    Add_Prescribed_Points(base, t);
+    Add_Prescribed_Node_Temperatures(K, base, t, true);
+    Add_Prescribed_Points(base, t, true);
     Add_Pipe_Walls(K, w);
     Mark_Active_Equations(K, run.Num_Equations, run.Equation_Active);
+    return true;
 }
 
-void Assemble_Heat_Load(double dt, double t) {
+void Assemble_Heat_Load(Heat_Work& work, double dt, double t) {
     int n = run.Num_Equations;
     auto rhs = run.Heat_Rhs.All();
     auto load = run.Prescribed_Heat_Load.All();
@@ -305,8 +335,8 @@ void Assemble_Heat_Load(double dt, double t) {
     Theta_Weights theta = Heat_Weights(dt);
     double w = theta.Explicit;
 
-    Add_Diffusion_Loads(rhs, run.Temperatures_Old.All(), heat_field, theta,
-                        [dt](int e, const Corner_Equations& eq) { return Hydration_Source(e, eq, dt); });
+    Add_Diffusion_Loads(work.Diffusion, rhs, run.Temperatures_Old.All(), heat_field, theta,
+                        [&work, dt](int e, const Corner_Equations& eq) { return Hydration_Source(work, e, eq, dt); });
     Add_Border_Loads(rhs, w);
     Add_Pipe_Loads(rhs, w);
 
@@ -315,7 +345,7 @@ void Assemble_Heat_Load(double dt, double t) {
         if (!run.Equation_Active[e]) rhs[static_cast<std::size_t>(e)] = t_old[static_cast<std::size_t>(e)];
 }
 
-void Point_Temperature_Penalty(int item, double tp, std::span<const double> base) {
+void Point_Temperature_Penalty(int item, double tp, std::span<const double> base, bool matrix) {
     const Mesh_Place& point = run.Point_T_Places[item];
     Corner_Equations eq = Element_Equations(project.Elements[point.Element]);
     Profile_Matrix K = Heat_Profile();
@@ -326,20 +356,23 @@ void Point_Temperature_Penalty(int item, double tp, std::span<const double> base
     double p = Penalty_Factor * dmax;
     for (int i = 1; i <= 4; ++i) {
         run.Prescribed_Heat_Load[eq[i]] += p * b[i] * tp;
-        for (int j = i; j <= 4; ++j) K(eq[i], eq[j]) += p * b[i] * b[j];
+        if (matrix)
+            for (int j = i; j <= 4; ++j) K(eq[i], eq[j]) += p * b[i] * b[j];
     }
 }
 
-void Solve_Heat(int step, double dt, double t) {
+void Solve_Heat(Heat_Work& work, int step, double dt, double t) {
     auto points = static_cast<std::size_t>(4 * project.Num_Elements);
-    if (step == 1 || hydration_memory.size() != points) hydration_memory.assign(points, Hydration_Memory{});
-    Assemble_Heat_System(dt, t);
-    auto& factors = heat_factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
+    if (step == 1 || work.Hydration.size() != points) work.Hydration.assign(points, Hydration_Memory{});
+    Factor_Cache& factors = work.Factors;
+    if (Assemble_Heat_System(work, dt, t)) factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
+    else factors.Reuse();
     for (int iteration = 1;; ++iteration) {
-        Assemble_Heat_Load(dt, t);
+        Assemble_Heat_Load(work, dt, t);
         factors.Solve(run.Heat_Rhs.All());
         run.Converged = Take_Temperatures(step);
         Cooling_Water_Temperature(t);
+        run.Heat_Factorisations = {factors.Made(), factors.Saved(), factors.Solves()};
         if (run.Converged) return;
         if (iteration >= Max_Heat_Iterations)
             End_Variant("The temperatures of step " + std::to_string(step) + " have not converged in " +
@@ -347,5 +380,3 @@ void Solve_Heat(int step, double dt, double t) {
                         " iterations. The computations of this variant have been stopped.");
     }
 }
-
-Factor_Counts Heat_Factorisations() { return {heat_factors.Made(), heat_factors.Saved(), heat_factors.Solves()}; }

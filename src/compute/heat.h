@@ -6,7 +6,12 @@
 // coefficients in W, so a step of dt hours weighs dt × 3.6.
 
 #include <span>
+#include <vector>
+
+#include "compute/diffusion.h"
+#include "compute/factor_cache.h"
 #include "compute/mesh_terms.h"
+#include "model/thermal_laws.h"
 #include "numerics/packed_matrix.h"
 #include "numerics/quadrilateral.h"
 
@@ -16,17 +21,41 @@
 void Element_Heat_Matrices(int element, const Vector4& c, const Vector4& lambda, Packed_Matrix& capacity_terms,
                            Packed_Matrix& conductivity_terms, Packed_Matrix& shape_terms);
 
-/// The heat system of the step into run.System_Matrix, with run.Element_Matrices,
-/// run.Prescribed_Heat_Load and run.Equation_Active.
-void Assemble_Heat_System(double dt, double t);
+struct Thermal_Period;
+
+/// What the heat system of a step is made of besides its elements' terms.
+struct Heat_System_Inputs {
+    double Dt = -1;                                   // [h]; none yet
+    std::vector<const Thermal_Period*> Border_Period;  // per mesh border, the period in force
+    std::vector<char> Present;                         // prescribed nodes, then points, then circuits
+    bool operator==(const Heat_System_Inputs&) const = default;
+};
+
+/// What the heat side of a run keeps from step to step.
+struct Heat_Work {
+    Factor_Cache Factors;
+    Diffusion_Work Diffusion;
+    std::vector<Hydration_Memory> Hydration;  // per Gauss point, 4 (e − 1) + k − 1
+    std::vector<double> Base;                 // the diagonals before any penalty
+    Heat_System_Inputs Inputs;                // of the system last assembled
+    Heat_System_Inputs Next;                  // of this step's, noted here so that a step allocates nothing
+    long Rebuilds_Skipped = 0;                // steps whose system came out equal without assembly
+};
+
+/// The heat system of the step into run.System_Matrix, with the elements'
+/// terms, run.Prescribed_Heat_Load and run.Equation_Active. A system that
+/// would come out as the one last assembled is not assembled again: then
+/// only the prescribed loads are made, and it returns false.
+bool Assemble_Heat_System(Heat_Work& work, double dt, double t);
 
 /// The right-hand side of one heat iteration into run.Heat_Rhs; advances the
 /// Gauss points' maturities and degrees of hydration from the step's start.
-void Assemble_Heat_Load(double dt, double t);
+void Assemble_Heat_Load(Heat_Work& work, double dt, double t);
 
 /// Drives the bilinear temperature at a prescribed point towards tp; the
 /// penalty scales with `base`, the diagonals before any penalty was added.
-void Point_Temperature_Penalty(int item, double tp, std::span<const double> base);
+/// With matrix false only the load is added.
+void Point_Temperature_Penalty(int item, double tp, std::span<const double> base, bool matrix = true);
 
 /// At most this many heat iterations in a step.
 inline constexpr int Max_Heat_Iterations = 100;
@@ -37,12 +66,4 @@ inline constexpr int Max_Heat_Iterations = 100;
 /// run.Temperatures. A failed factorisation, temperatures that are no finite
 /// numbers and an iteration that does not settle show their message and throw
 /// Solver_Failure: the variant ends as after a zero pivot.
-void Solve_Heat(int step, double dt, double t);
-
-struct Factor_Counts {
-    long Made = 0;   // factorisations computed
-    long Saved = 0;  // steps whose system equalled the last one factorised
-    long Solves = 0;
-};
-/// How the heat systems of the run so far were factorised.
-Factor_Counts Heat_Factorisations();
+void Solve_Heat(Heat_Work& work, int step, double dt, double t);

@@ -21,8 +21,6 @@ constexpr double Moisture_Tolerance = 0.005;
 constexpr double Lowest_Doh = 0.15;     // the sorption laws are not used below it
 constexpr double Capacity_Step = 0.0005;  // half the difference step of dw/dh
 
-Factor_Cache hygral_factors;
-
 
 bool Hygral_Element(int e, double mid) {
     return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
@@ -147,7 +145,7 @@ Point_Moisture Point_Terms(const Material_Record& material, const Gauss_Point_St
 
 /// The Gauss points' sources, as corner values, with the right-hand side's sign;
 /// writes the points' moisture contents.
-Vector4 Hygral_Source(int e, const Corner_Equations& eq) {
+Vector4 Hygral_Source(const Moisture_Work& work, int e, const Corner_Equations& eq) {
     const Material_Record& material = Run_Material(e);
     Gauss_State& state = run.Gauss_States[e];
     Vector4 source{}, s;
@@ -157,7 +155,7 @@ Vector4 Hygral_Source(int e, const Corner_Equations& eq) {
         point.Moisture_Content = terms.Content;
         source[k] = terms.Source;
     }
-    Matrix_Times_Vector4(s, run.Element_Matrices[e].Capacity_Terms, source);
+    Matrix_Times_Vector4(s, work.Diffusion.Of(e).Capacity_Terms, source);
     for (int i = 1; i <= 4; ++i) s[i] = -s[i];
     return s;
 }
@@ -222,26 +220,27 @@ void Hygral_Element_Matrix(int element, const Vector4& D, Packed_Matrix& capacit
     Integrate_Element(element, unit, D, capacity_terms, conductivity_terms);
 }
 
-void Assemble_Hygral_Matrix(double dt, double t) {
+void Assemble_Hygral_Matrix(Moisture_Work& work, double dt, double t) {
     Profile_Matrix K = Heat_Profile();
     K.Clear(run.Heat_Skyline_Length);
     auto rhs = run.Heat_Rhs.All();
     std::fill(rhs.begin(), rhs.begin() + run.Num_Equations + 1, 0.0);
     double w = Half_Step(dt).Implicit;
 
-    Assemble_Diffusion_Matrix(K, moisture_field, Half_Step(dt));
+    Assemble_Diffusion_Matrix(work.Diffusion, K, moisture_field, Half_Step(dt));
     Add_Evaporation_Borders(K, w);
     Mark_Active_Equations(K, run.Num_Equations, run.Hygral_Equation_Active);
 }
 
-void Assemble_Hygral_Load(double dt, double t) {
+void Assemble_Hygral_Load(Moisture_Work& work, double dt, double t) {
     int n = run.Num_Equations;
     auto rhs = run.Heat_Rhs.All();
     std::fill(rhs.begin(), rhs.begin() + n + 1, 0.0);
     Theta_Weights theta = Half_Step(dt);
     double w = theta.Explicit;
 
-    Add_Diffusion_Loads(rhs, run.Moisture_Old.All(), moisture_field, theta, Hygral_Source);
+    Add_Diffusion_Loads(work.Diffusion, rhs, run.Moisture_Old.All(), moisture_field, theta,
+                        [&work](int e, const Corner_Equations& eq) { return Hygral_Source(work, e, eq); });
     Add_Evaporation_Loads(rhs, w);
 
     auto h_old = run.Moisture_Old.All();
@@ -249,15 +248,15 @@ void Assemble_Hygral_Load(double dt, double t) {
         if (!run.Hygral_Equation_Active[e]) rhs[static_cast<std::size_t>(e)] = h_old[static_cast<std::size_t>(e)];
 }
 
-void Solve_Moisture(int step, double dt, double t) {
-    Solve_Hygral_Step(dt, t);
+void Solve_Moisture(Moisture_Work& work, int step, double dt, double t) {
+    Solve_Hygral_Step(work.Saturated, dt, t);
     int n = run.Num_Equations;
     auto solution = run.Heat_Rhs.All();
     auto h = run.Moisture.All();
     for (int solves = 1;; ++solves) {
-        Assemble_Hygral_Matrix(dt, t);
-        auto& factors = hygral_factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
-        Assemble_Hygral_Load(dt, t);
+        Assemble_Hygral_Matrix(work, dt, t);
+        auto& factors = work.Factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
+        Assemble_Hygral_Load(work, dt, t);
         factors.Solve(solution);
         Check_Finite_Potentials(step);
         if (solves >= Max_Moisture_Solves) break;

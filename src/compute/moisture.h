@@ -4,21 +4,42 @@
 // t in hours; every presence and period test uses run.Mid_Time. The system
 // shares run.System_Matrix and run.Heat_Rhs with heat.
 
+#include <vector>
+
+#include "compute/diffusion.h"
+#include "compute/factor_cache.h"
 #include "numerics/packed_matrix.h"
 
 struct Material_Record;
 
+/// What the saturated flow of a run keeps from step to step.
+struct Saturated_Flow_Work {
+    Factor_Cache Factors;
+    Diffusion_Work Diffusion;
+    std::vector<char> Fixed;            // per equation: its head is prescribed
+    std::vector<double> Node_Limit;     // per equation: the largest H_Limit of the hygral elements holding it
+    std::vector<int> Front;             // the partly saturated elements of the sweep
+    std::vector<char> Filled;           // per element: filled within this step
+};
+
+/// What the moisture side of a run keeps from step to step.
+struct Moisture_Work {
+    Factor_Cache Factors;
+    Diffusion_Work Diffusion;
+    Saturated_Flow_Work Saturated;
+};
+
 /// The saturated-flow step of the water-pressure borders, once per step before
 /// the diffusion passes; may raise run.Moisture and run.Moisture_Old. A failed
 /// factorisation throws Solver_Failure.
-void Solve_Hygral_Step(double dt, double t);
+void Solve_Hygral_Step(Saturated_Flow_Work& work, double dt, double t);
 
 /// Permeability matrix K (coefficient k [m/h]) and volume V of an element.
 void Hygral_Step_Element_Matrix(int element, double k, Packed_Matrix& K, double& V);
 
 /// The diffusion system of one pass into run.System_Matrix; zeroes run.Heat_Rhs
 /// and sets run.Hygral_Equation_Active.
-void Assemble_Hygral_Matrix(double dt, double t);
+void Assemble_Hygral_Matrix(Moisture_Work& work, double dt, double t);
 
 /// Unit capacity and diffusion matrices of an element from the diffusion
 /// coefficient D [m2/h] at its Gauss points.
@@ -27,7 +48,7 @@ void Hygral_Element_Matrix(int element, const Vector4& D, Packed_Matrix& capacit
 
 /// The right-hand side of one pass into run.Heat_Rhs; writes the Gauss points'
 /// moisture contents.
-void Assemble_Hygral_Load(double dt, double t);
+void Assemble_Hygral_Load(Moisture_Work& work, double dt, double t);
 
 /// Evaporable water [kg/m3] of a material at a degree of hydration, a
 /// temperature [°C] and a potential: its sorption table, else its isotherm.
@@ -41,4 +62,4 @@ inline constexpr int Max_Moisture_Solves = 26;
 /// estimate and the solution, at most 26 solves; the accepted potentials in
 /// run.Moisture, negatives as 0. A failed factorisation or potentials that are
 /// no finite numbers show their message and throw Solver_Failure.
-void Solve_Moisture(int step, double dt, double t);
+void Solve_Moisture(Moisture_Work& work, int step, double dt, double t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/host.h"
 #include "base/text_file.h"
 #include "base/change_events.h"
+#include "compute/analysis.h"
 #include "compute/commit.h"
 #include "compute/cooling.h"
 #include "compute/equation_structure.h"
@@ -49,52 +51,11 @@ constexpr double Displacement_Limit = 10000; // [mm]
 // supports leave a rigid-body motion, and iterating on it only wanders.
 constexpr double Mechanism_Pivot_Fraction = 1e-10;
 
-System_Solver mechanical_solver;
-
-// A step whose matrix differs from the one last factorised by no more than
-// this part of their diagonals keeps the factors it has. The iteration drives
-// the step's own out-of-balance forces to zero whatever the factors, and
-// factors a few per cent off cost a solve now and then, where a factorisation
-// of a large mesh costs ten. Within a variant only, and only sparse factors:
-// a profile's are made in place of the matrix, which the next step assembles.
-constexpr double Factor_Reuse_Part = 0.02;
-
-std::vector<double> factorised_matrix;  // empty: no factors to keep
-bool factors_kept = false;
-
-/// True when the step's matrix lies close enough to the factorised one.
-bool Factors_Still_Fit() {
-    Pattern_View p = run.Mech_Pattern();
-    if (!factors_kept || !p.Sparse()) return false;
-    std::span<const double> a = run.System_Matrix.All();
-    const std::vector<double>& old = factorised_matrix;
-    if (old.size() != static_cast<std::size_t>(p.Length()) + 1) return false;
-    int n = p.Size();
-    for (int j = 1; j <= n; ++j) {
-        double dj = old[static_cast<std::size_t>(p.Diagonals[j])];
-        if (!(dj > 0)) return false;
-        for (int k = p.Diagonals[j - 1] + 1; k <= p.Diagonals[j]; ++k) {
-            auto at = static_cast<std::size_t>(k);
-            double di = old[static_cast<std::size_t>(p.Diagonals[p.Rows[at]])];
-            double limit = Factor_Reuse_Part * std::sqrt(di * dj);
-            if (!(std::abs(a[at] - old[at]) <= limit)) return false;  // also NaN
-        }
-    }
-    return true;
-}
-
-void Factorize_Mechanical_System() {
-    factors_kept = false;
-    int column = mechanical_solver.Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction);
+/// Factorises the step's matrix unless the kept factors still fit it.
+void Factorize_Mechanical_System(Factor_Cache& factors) {
+    int column = factors.Try_Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction);
     if (column < 0) throw Variant_Failed{};
-    if (column == 0) {
-        if (run.Mech_Pattern().Sparse()) {
-            std::span<const double> a = run.System_Matrix.All();
-            factorised_matrix.assign(a.begin(), a.begin() + run.Mech_Pattern().Length() + 1);
-            factors_kept = true;
-        }
-        return;
-    }
+    if (column == 0) return;
     int dof = 1;
     while (dof < run.Mech_Dof_Map.Count() && run.Mech_Dof_Map[dof] != column) ++dof;
     Msg_Box("The supports leave the structure free to move at node " + std::to_string((dof + 1) / 2) + " in " +
@@ -115,12 +76,12 @@ enum class Variant_End { Done, Stopped, Failed };
 
 class Variant_Run {
 public:
-    Variant_Run(int variant, bool mech) : variant_(variant), mech_(mech) {}
+    Variant_Run(Analysis& analysis, int variant, bool mech) : analysis_(analysis), variant_(variant), mech_(mech) {}
 
     /// Computes the variant from time 0; its files are open. Returns after the
     /// end-of-variant work, which a file failure skips by throwing File_Error.
     Variant_End Run() {
-        factors_kept = false;  // every variant factorises its first step
+        analysis_.Mech_Factors.Forget();  // every variant factorises its first step
         run.Mech_Iteration.Variant_Scale_Sum = 0;
         run.Mech_Iteration.Variant_Steps = 0;
         Initialise_Computation(variant_);
@@ -188,10 +149,10 @@ private:
         run.Mid_Time = (start + t_) * 0.5;
         dt_ = t_ - start;
 
-        Solve_Heat(step_, dt_, t_);
-        if (run.Moist_Included) Solve_Moisture(step_, dt_, t_);
+        Solve_Heat(analysis_.Heat, step_, dt_, t_);
+        if (run.Moist_Included) Solve_Moisture(analysis_.Moisture, step_, dt_, t_);
         Interpolate_To_Gauss_Points();
-        if (mech_) Solve_Mechanical_Step(step_, dt_, t_);
+        if (mech_) Solve_Mechanical_Step(analysis_, step_, dt_, t_);
 
         Commit_Time_Step(t_);
         // What a storage would hold as inf or NaN ends the variant, as a non-finite temperature does.
@@ -235,6 +196,7 @@ private:
         if (!Close_Result_Files(variant_)) throw Quiet_Failure();
     }
 
+    Analysis& analysis_;
     int variant_;
     bool mech_;
     int step_ = 0;
@@ -282,16 +244,8 @@ double Balance_Limit() {
     return limit.Count() >= 4 ? limit[4] : 0.001;
 }
 
-/// Reused from step to step, so that an iteration allocates nothing.
-struct Iteration_Work {
-    Fixed_Point_Mixing Mixing;
-    std::vector<double> Update;         // what is added to the displacements
-    std::vector<double> Element_Forces; // the internal forces before the supports' share
-};
-Iteration_Work work;
-
 /// stiffest: the largest diagonal of the step's matrix without its supports [N/mm].
-Balance Balance_Of_Iterate(double stiffest) {
+Balance Balance_Of_Iterate(const Mech_Iteration_Work& work, double stiffest) {
     Balance b;
     b.Round_Off = Round_Off_Displacement * stiffest;
     std::span<const double> r = run.Mech_Rhs.All();
@@ -328,19 +282,22 @@ double Stiffest_Equation() {
 
 }  // namespace
 
-void Solve_Mechanical_Step(int step, double dt, double t) {
+void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
     Mech_Iteration_Record& record = run.Mech_Iteration;
+    Mech_Iteration_Work& work = analysis.Iteration;
+    Factor_Cache& factors = analysis.Mech_Factors;
     record.Step_Solves = 0;
     record.Step_Factorisations = 0;
-    auto factorize = [&record] {
-        Factorize_Mechanical_System();
-        record.Step_Factorisations += 1;
+    auto factorize = [&] {
+        long made = factors.Made();
+        Factorize_Mechanical_System(factors);
+        record.Step_Factorisations += static_cast<int>(factors.Made() - made);
     };
     Assemble_Stiffness(dt);
     double stiffest = Stiffest_Equation();
     Assemble_Load_Vector(t);
     Add_Support_Stiffness(t);
-    if (!Factors_Still_Fit()) factorize();
+    factorize();
 
     const int n = run.Num_Mech_Equations;
     work.Update.resize(n + 1);
@@ -364,7 +321,7 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
             iteration_block += 1;
             block_iteration = 3;
         }
-        mechanical_solver.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
+        factors.Solve(run.Mech_Rhs.All());
         record.Step_Solves += 1;
         std::span<const double> du = run.Mech_Rhs.All();
         for (int i = 1; i <= n; ++i) {
@@ -389,13 +346,14 @@ void Solve_Mechanical_Step(int step, double dt, double t) {
         std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
         Compute_Support_Reactions(t);
         Out_Of_Balance_Forces();
-        balance = Balance_Of_Iterate(stiffest);
+        balance = Balance_Of_Iterate(work, stiffest);
         last_e = e;
         last_d = d;
         if (run.Stiffness_Changed) {
             // A joint changed its branch: the step has not converged, and the
             // next solve needs the matrix of the present state.
             Rebuild_Stiffness(dt, t);
+            factors.Forget();
             factorize();
             work.Mixing.Restart();
             continue;
@@ -424,6 +382,7 @@ namespace {
 void Prepare_Run() {
     Restart_Random_Variation();
     run.Mech_Iteration = Mech_Iteration_Record{};
+    run.Heat_Factorisations = Factor_Counts{};
     run.Num_Equations = project.Num_Nodes;
     Set_Matrix_Structure();
     if (project.Mech_Included) {
@@ -468,6 +427,7 @@ Run_End Run_Computation() {
         Run_Scope scope;
         Announce(Run_Started{});
         bool mech = project.Mech_Included;
+        auto analysis = std::make_unique<Analysis>();
         try {
             Prepare_Run();
             int variants = project.Num_Variants;
@@ -477,7 +437,7 @@ Run_End Run_Computation() {
                     break;
                 }
                 // A failed variant does not end the run; a stop request does.
-                if (Variant_Run(v, mech).Run() == Variant_End::Failed) end = Run_End::Failed;
+                if (Variant_Run(*analysis, v, mech).Run() == Variant_End::Failed) end = Run_End::Failed;
                 if (run.Stop_Run) {
                     if (end == Run_End::Completed) end = Run_End::Stopped;
                     break;

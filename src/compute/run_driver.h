@@ -10,6 +10,8 @@
 // loop and at the end. A stop request (run.Stop_Run) is honoured at the start
 // of the next step, so the step in progress is completed and stored.
 
+struct Analysis;
+
 /// How a run ended, for a caller without windows.
 enum class Run_End {
     Not_Started,  // refused before anything was computed or written
@@ -26,7 +28,7 @@ Run_End Run_Computation();
 /// until the displacements settle and the out-of-balance forces are small
 /// against the loads and reactions. Its figures go to run.Mech_Iteration. A
 /// stop or a failure ends the variant by an exception, after its message.
-void Solve_Mechanical_Step(int step, double dt, double t);
+void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t);
 
 /// True while a run is in progress: no second run may start, and
 /// project.Mech_Included must not change.

@@ -21,6 +21,9 @@ using Packed_Matrix = std::array<double, 11>;
 /// units), so that a pass over the points reads each in one stream.
 template <class T, std::size_t N = 5> using Point_List = List<T, Inline_Vector<T, N>>;
 
+// The fields that every step reads at every point, heat and moisture alone
+// included, stand first and together: a pass over the points then reads a
+// point's first cache lines and no others.
 struct Gauss_Point_State {
     double Maturity_Old = 0;            // equivalent age [h]
     double Maturity = 0;
@@ -32,6 +35,14 @@ struct Gauss_Point_State {
     double Hydration_Degree = 0;
     double Tensile_Strength = 0;        // [MPa]
     double Compressive_Strength = 0;
+    double Tensile_Strength_Saved = 0;
+    double Temperature_Start = 0;       // of the step, at the point
+    double Temperature_End = 0;
+    double Moisture_Start = 0;
+    double Moisture_End = 0;
+    double Free_Strain_Increment = 0;   // imposed strain of the step
+    bool Crack_Model_Active = false;
+    double Crack_Opening = 0;           // [mm]
     Point_List<Stress_Vector> Stress_Old;     // per creep unit 0 to units; unit 0 the total
     Point_List<Stress_Vector> Stress;
     Point_List<Stress_Vector, 2> Strain_Old;  // unit 0, and 1 the Burger model's Kelvin variable
@@ -40,37 +51,40 @@ struct Gauss_Point_State {
     Stress_Vector Reserved_Vector{};
     Stress_Vector Inelastic_Strain_Old{};
     Stress_Vector Inelastic_Strain{};
-    double Free_Strain_Increment = 0;   // imposed strain of the step
     Point_List<double> Crack_Strain_Old;
     Point_List<double> Crack_Strain;
     Point_List<double> Softening_Factor_Old;  // 1 while uncracked
     Point_List<double> Softening_Factor;
     Point_List<double> Crack_Aux_Old;
     Point_List<double> Crack_Aux;
-    bool Crack_Model_Active = false;
     double Crack_Cos = 0;               // the present crack direction
     double Crack_Sin = 0;
     double Crack_Cos_Old = 0;           // the committed one
     double Crack_Sin_Old = 0;
     double Crack_Band_Width = 0;        // [mm]
-    double Tensile_Strength_Saved = 0;
     double Max_Principal_Stress_Old = 0;
     double Max_Principal_Stress = 0;
     double Volume_Length = 0;           // [mm]
     double Crack_Aux2_Old = 0;
     double Crack_Aux2 = 0;
-    double Crack_Opening = 0;           // [mm]
-    double Temperature_Start = 0;       // of the step, at the point
-    double Temperature_End = 0;
-    double Moisture_Start = 0;
-    double Moisture_End = 0;
 
     bool operator==(const Gauss_Point_State&) const = default;
 };
 
-/// The four Gauss points of one element; point k lies nearest corner k.
+/// The four Gauss points of one element, 1 to 4; point k lies nearest corner k.
 struct Gauss_State {
-    std::array<Gauss_Point_State, 5> Point{};
+    struct Points {
+        std::array<Gauss_Point_State, 4> At{};
+
+        Gauss_Point_State& operator[](std::size_t k) { return At[k - 1]; }
+        const Gauss_Point_State& operator[](std::size_t k) const { return At[k - 1]; }
+        auto begin() { return At.begin(); }
+        auto end() { return At.end(); }
+        auto begin() const { return At.begin(); }
+        auto end() const { return At.end(); }
+        bool operator==(const Points&) const = default;
+    };
+    Points Point;
 
     bool operator==(const Gauss_State&) const = default;
 };
@@ -243,6 +257,15 @@ struct Mech_Iteration_Record {
     bool operator==(const Mech_Iteration_Record&) const = default;
 };
 
+/// How the heat systems of a run were factorised.
+struct Factor_Counts {
+    long Made = 0;   // factorisations computed
+    long Saved = 0;  // steps whose system equalled the last one factorised
+    long Solves = 0;
+
+    bool operator==(const Factor_Counts&) const = default;
+};
+
 struct Run_State {
     // talk between the run window, the iteration dialog and the driver
     bool Stop_Run = false;
@@ -266,6 +289,7 @@ struct Run_State {
     int Mech_Skyline_Length = 0;
     bool Stiffness_Changed = false;
     Mech_Iteration_Record Mech_Iteration;
+    Factor_Counts Heat_Factorisations;  // of the run so far
 
     // solution and solver arrays
     List<double> System_Matrix;
@@ -284,7 +308,6 @@ struct Run_State {
     List<double> Moisture;
     List<double> Pressure_Head;
     List<double> Prescribed_Heat_Load;
-    List<Element_Matrix_Record> Element_Matrices;
 
     // element states
     List<Gauss_State> Gauss_States;

@@ -126,10 +126,10 @@ TEST_F(Cooling, AxisymmetricPipeWallCarriesTheRadius) {
         project.Out_Of_Plane.Axisymmetric = axisymmetric;
         project.Out_Of_Plane.Offset_Radius = 10000;
         project.Circuits[1].Active_From = 0;
-        Assemble_Heat_System(1, 2);
+        Assemble_Heat_System(Heat_Side(), 1, 2);
         double with = run.System_Matrix[run.Diagonal_Address[Equation(Node(1, 0))]];
         project.Circuits[1].Active_From = 5;
-        Assemble_Heat_System(1, 2);
+        Assemble_Heat_System(Heat_Side(), 1, 2);
         return with - run.System_Matrix[run.Diagonal_Address[Equation(Node(1, 0))]];
     };
     double plane = pipe_diagonal(false), ring = pipe_diagonal(true);

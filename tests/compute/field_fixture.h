@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "base/scripted_host.h"
+#include "compute/analysis.h"
 #include "compute/commit.h"
 #include "compute/heat.h"
 #include "compute/moisture.h"
@@ -145,7 +147,7 @@ protected:
             v->Reset(n);
         run.Equation_Active.Reset(n);
         run.Hygral_Equation_Active.Reset(n);
-        run.Element_Matrices.Reset(project.Num_Elements);
+        analysis = std::make_unique<Analysis>();
         run.Gauss_States.Reset(project.Num_Elements);
         for (int i = 1; i <= n; ++i) {
             run.Temperatures_Old[i] = run.Temperatures[i] = temperature;
@@ -164,6 +166,9 @@ protected:
         time = 0;
     }
 
+    std::unique_ptr<Analysis> analysis = std::make_unique<Analysis>();  // of the run the steps belong to
+    Heat_Work& Heat_Side() { return analysis->Heat; }
+    Moisture_Work& Moisture_Side() { return analysis->Moisture; }
     int step = 0;
     double time = 0;  // end of the last step [h]
     void Begin_Step(double dt) {
@@ -174,8 +179,8 @@ protected:
     /// One computed step of heat and, with hygral data, moisture.
     void Step(double dt) {
         Begin_Step(dt);
-        Solve_Heat(step, dt, time);
-        if (run.Moist_Included) Solve_Moisture(step, dt, time);
+        Solve_Heat(Heat_Side(), step, dt, time);
+        if (run.Moist_Included) Solve_Moisture(Moisture_Side(), step, dt, time);
         Commit_Time_Step(time);
     }
 

@@ -49,12 +49,12 @@ TEST_F(Heat, KeptElementTermsFollowTheirCoefficientsAndCorners) {
     Prepare(20);
     run.Mid_Time = 0.5;
     auto expect_integrals = [&](double c, double k, const char* after) {
-        Assemble_Heat_System(1.0, 1.0);
+        Assemble_Heat_System(Heat_Side(), 1.0, 1.0);
         Vector4 cv = {0, c, c, c, c}, kv = {0, k, k, k, k};
         for (int e = 1; e <= project.Num_Elements; ++e) {
             Packed_Matrix capacity, conductivity, shape;
             Element_Heat_Matrices(e, cv, kv, capacity, conductivity, shape);
-            const Element_Matrix_Record& kept = run.Element_Matrices[e];
+            const Element_Matrix_Record& kept = Heat_Side().Diffusion.Of(e);
             EXPECT_EQ(kept.Capacity_Terms, capacity) << after << e;
             EXPECT_EQ(kept.Conductivity_Terms, conductivity) << after << e;
             EXPECT_EQ(kept.Shape_Terms, shape) << after << e;

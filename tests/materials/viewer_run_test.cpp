@@ -22,7 +22,7 @@ protected:
     void Run_To(double end, double dt) {
         while (time < end - 1e-9) {
             Begin_Step(dt);
-            Solve_Heat(step, dt, time);
+            Solve_Heat(Heat_Side(), step, dt, time);
             Interpolate_To_Gauss_Points();
             Commit_Time_Step(time);
         }

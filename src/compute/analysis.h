@@ -1,0 +1,33 @@
+#pragma once
+// One run as one object: what a run keeps from step to step besides run's
+// arrays (the systems' element work, their solvers and factor caches, the
+// iteration's vectors), made when the run starts and dropped when it ends, so
+// that nothing of one run reaches the next.
+
+#include <vector>
+
+#include "compute/factor_cache.h"
+#include "compute/fixed_point_mixing.h"
+#include "compute/heat.h"
+#include "compute/moisture.h"
+
+// A step whose matrix differs from the one last factorised by no more than
+// this part of their diagonals keeps the factors it has. The iteration drives
+// the step's own out-of-balance forces to zero whatever the factors, and
+// factors a few per cent off cost a solve now and then, where a factorisation
+// of a large mesh costs ten.
+inline constexpr double Mech_Factor_Reuse_Part = 0.02;
+
+/// What the mechanical iteration reuses from step to step, so that an iteration allocates nothing.
+struct Mech_Iteration_Work {
+    Fixed_Point_Mixing Mixing;
+    std::vector<double> Update;          // what is added to the displacements
+    std::vector<double> Element_Forces;  // the internal forces before the supports' share
+};
+
+struct Analysis {
+    Heat_Work Heat;
+    Moisture_Work Moisture;
+    Factor_Cache Mech_Factors{Mech_Factor_Reuse_Part};  // within a variant only
+    Mech_Iteration_Work Iteration;
+};
