@@ -18,13 +18,13 @@ const QColor Red(255, 0, 0);
 
 Period_Grid::Period_Grid(QWidget* parent, const QString& name) : QFrame(parent) {
     setObjectName(name);
-    FlexA = new Grid(this, "FlexA");
+    FlexA = new Number_Grid(this, "FlexA");
     FlexA->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FlexA->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Text6 = new NumberBox(FlexA, "Text6");
     Text6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text6->installEventFilter(this);
-    FlexA->Set_Editor(Text6);
+    FlexA->Adopt_Editor(Text6, From_Col, Until_Col);
+    FlexA->Set_Arrow_Rule([this](int key, int& row, int& col) { return Arrow(key, row, col); });
 
     Frame3 = new QWidget(this);
     Frame3->setObjectName("Frame3");
@@ -39,7 +39,7 @@ Period_Grid::Period_Grid(QWidget* parent, const QString& name) : QFrame(parent) 
     layout->addWidget(Frame3);
     layout->addStretch();
 
-    connect(FlexA, &Grid::Click, this, &Period_Grid::Place_Editor);
+    connect(FlexA, &Number_Grid::Cell_Chosen, this, &Period_Grid::Place_Editor);
     connect(Text6, &NumberBox::Accepted, this, &Period_Grid::Enter);
     connect(Command2, &QPushButton::clicked, this, &Period_Grid::Delete_Selected);
     connect(Command6, &QPushButton::clicked, this, &Period_Grid::Delete_All_But_First);
@@ -149,10 +149,7 @@ void Period_Grid::Fit_Height() {
     FlexA->setFixedSize(width, height);
 }
 
-void Period_Grid::Go(int row, int col) {
-    FlexA->Set_Row_Col(row, col);
-    Place_Editor();
-}
+void Period_Grid::Go(int row, int col) { FlexA->Go(row, col); }
 
 void Period_Grid::Place_Editor() {
     if (!list_) return;
@@ -181,8 +178,7 @@ void Period_Grid::Place_Editor() {
     for (int i = 1; i <= n; ++i)
         FlexA->Set_Text_Matrix(i, Number_Col, (i == r ? "-> " : "") + QString::number(i));
     emit Editor_Placed();
-    Text6->setFocus();
-    Text6->selectAll();
+    FlexA->Focus_Editor();
 }
 
 void Period_Grid::Enter(double x) {
@@ -230,31 +226,19 @@ void Period_Grid::Enter_Value(double value) {
     Enter(value);
 }
 
-void Period_Grid::Arrow(int key) {
-    int r = FlexA->Row(), c = FlexA->Col();
+bool Period_Grid::Arrow(int key, int& r, int& c) const {
+    // The cell moves; what was typed without Enter is not stored.
     switch (key) {
         case Qt::Key_Left: c = std::max(c - 1, r == 1 ? From_Col : Until_Col); break;
         case Qt::Key_Right: c = std::min(c + 1, Last_Col()); break;
         case Qt::Key_Up: r = std::max(r - 1, 1); break;
         case Qt::Key_Down:
-            if (r == Count() + 1) return;
+            if (r == Count() + 1) return false;
             r += 1;
             c = std::max(c, Until_Col);
             break;
     }
-    Go(r, c);
-}
-
-bool Period_Grid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text6 && event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-            // The cell moves; what was typed without Enter is not stored.
-            Arrow(key);
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
+    return true;
 }
 
 void Period_Grid::Delete_Selected() {

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "ui/controls.h"
-#include "ui/grid.h"
 #include "ui/number_box.h"
+#include "ui/number_grid.h"
 
 /// A column after "Period", "From" and "Until".
 struct Period_Column {
@@ -95,7 +95,7 @@ public:
     /// The height of the table for the periods shown [twips, as the layout gives it].
     int Table_Height() const { return FlexA->height(); }
 
-    Grid* FlexA;
+    Number_Grid* FlexA;
     NumberBox* Text6;
     QWidget* Frame3;
     Button* Command2;  // "Delete selected period"
@@ -107,9 +107,6 @@ signals:
     /// A period was added, removed, moved or changed.
     void Periods_Changed();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     int Last_Col() const { return 2 + static_cast<int>(columns_.size()); }
     QString Time_Text(double hours) const;
@@ -118,7 +115,7 @@ private:
     void Go(int row, int col);
     void Enter(double x);
     void Move_On(int row, int col);
-    void Arrow(int key);
+    bool Arrow(int key, int& row, int& col) const;
     void Headers();
     void Place_Buttons();
 

@@ -80,12 +80,16 @@ frmCircuit::frmCircuit() : Property_Dialog("frmCircuit", 5, "Cooling circuit pro
                                [this](double n) { Pipes_Accepted(n); });
 
     Body()->addWidget(Make_Label(this, "Label3", "Out of plane distances between:"));
-    FlexA = new Grid(this, "FlexA");
+    FlexA = new Number_Grid(this, "FlexA");
     FlexA->setMinimumHeight(Pixels(1695));
     Body()->addWidget(FlexA);
     Text6 = new NumberBox(FlexA, "Text6", 8, 1, 7);
-    FlexA->Set_Editor(Text6);
-    Text6->installEventFilter(this);
+    FlexA->Adopt_Editor(Text6, 2, 2);
+    // Up and down go through the rows, the last row's down onto itself.
+    FlexA->Set_Arrow_Rule([this](int key, int& row, int&) {
+        row = std::clamp(row + (key == Qt::Key_Up ? -1 : 1), 1, FlexA->Rows() - 1);
+        return true;
+    });
     Command5 = new Button(this, "Command5", "Align between end pipes");
     Body()->addWidget(Command5, 0, Qt::AlignHCenter);
     Add_Buttons(Command2_Buttons);
@@ -94,7 +98,7 @@ frmCircuit::frmCircuit() : Property_Dialog("frmCircuit", 5, "Cooling circuit pro
 
     connect(List1, &List_Box::Click, this, &frmCircuit::List1_Click);
     connect(Option4, &Option_Group::Click, this, [](int index) { Edit().Closed = index == 1; });
-    connect(FlexA, &Grid::Click, this, [this] { Place_Editor(FlexA->Row()); });
+    connect(FlexA, &Number_Grid::Cell_Chosen, this, [this] { Place_Editor(FlexA->Row()); });
     connect(Text6, &NumberBox::Accepted, this, &frmCircuit::Distance_Accepted);
     connect(Command5, &QPushButton::clicked, this, &frmCircuit::Align_Between_End_Pipes);
 }
@@ -160,9 +164,7 @@ void frmCircuit::Place_Editor(int row) {
     row = std::clamp(row, 1, c.Num_Pipes + 1);
     FlexA->Set_Row_Col(row, 2);
     Text6->Set_Value(c.Distances.Valid(row) ? c.Distances[row] : 0);
-    FlexA->Place_Editor();
-    Text6->setFocus();
-    Text6->selectAll();
+    FlexA->Show_Editor();
 }
 
 void frmCircuit::Distance_Accepted(double metres) {
@@ -178,17 +180,6 @@ void frmCircuit::Distance_Accepted(double metres) {
         Place_Editor(row + 1);
     else
         OK_Button()->setFocus();
-}
-
-bool frmCircuit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text6 && event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            Place_Editor(FlexA->Row() + (key == Qt::Key_Up ? -1 : 1));
-            return true;
-        }
-    }
-    return Property_Dialog::eventFilter(watched, event);
 }
 
 void frmCircuit::Pipes_Accepted(double count) {

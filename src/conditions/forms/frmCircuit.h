@@ -4,6 +4,7 @@
 // or from the outlet, the flow function, the number of pipes and the distances
 // out of the plane between them. A new count lays the pipes out anew.
 
+#include "ui/number_grid.h"
 #include "ui/property_dialog.h"
 
 class Grid;
@@ -18,7 +19,7 @@ public:
 
     List_Box* List1;
     Option_Group* Option4;  // 0 the inlet from a temperature function, 1 from the outlet
-    Grid* FlexA;            // the distances
+    Number_Grid* FlexA;     // the distances
     NumberBox* Text6;       // its editor
     Button* Command5;       // "Align between end pipes"
 
@@ -26,7 +27,6 @@ protected:
     bool Store() override;
     void Stored(bool closing) override;
     void Form_Unload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void List1_Click();

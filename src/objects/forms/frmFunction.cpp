@@ -181,16 +181,15 @@ void frmFunction::Build_Periodic_Panel() {
 
 void frmFunction::Build_Points_Panel() {
     auto* layout = new QVBoxLayout(Frame3);
-    FlexA = new Grid(Frame3, "FlexA");
+    FlexA = new Number_Grid(Frame3, "FlexA");
     FlexA->Set_Size(3, 2, 1, 0);
     FlexA->setMinimumHeight(Pixels(1800));
     layout->addWidget(FlexA);
     Text6 = new NumberBox(FlexA, "Text6", 14, 6);
     Text6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text6->installEventFilter(this);
-    FlexA->Set_Editor(Text6);
+    FlexA->Adopt_Editor(Text6, Time_Col, Value_Col);
     connect(Text6, &NumberBox::Accepted, this, &frmFunction::Cell_Entered);
-    connect(FlexA, &Grid::Click, this, &frmFunction::FlexA_Click);
+    connect(FlexA, &Number_Grid::Cell_Chosen, this, &frmFunction::FlexA_Click);
 
     auto* buttons = new QHBoxLayout;
     Command1 = new Button(Frame3, "Command1", "Read File");
@@ -387,9 +386,7 @@ void frmFunction::FlexA_Click() {
                                        : Shown(Function_Field::Value, f.Values[r]));
     else
         Text6->Set_Empty();
-    FlexA->Place_Editor();
-    Text6->setFocus();
-    Text6->selectAll();
+    FlexA->Show_Editor();
 }
 
 void frmFunction::Cell_Entered(double shown) {
@@ -411,34 +408,6 @@ void frmFunction::Cell_Entered(double shown) {
     if (c == Value_Col && r <= f.Num_Points) FlexA->Set_Row_Col(r + 1, Time_Col);
     else if (c == Time_Col) FlexA->Set_Row_Col(r, Value_Col);
     FlexA_Click();
-}
-
-void frmFunction::Cell_Arrow(int key) {
-    int r = FlexA->Row(), c = FlexA->Col();
-    bool place = true;
-    switch (key) {
-        case Qt::Key_Left: c = Time_Col; break;
-        case Qt::Key_Right: c = Value_Col; break;
-        case Qt::Key_Up: r = std::max(1, r - 1); break;
-        case Qt::Key_Down:
-            place = r < Edit().Num_Points + 1;
-            if (place) ++r;
-            break;
-    }
-    if (!place) return;
-    FlexA->Set_Row_Col(r, c);
-    FlexA_Click();
-}
-
-bool frmFunction::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text6 && event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-            Cell_Arrow(key);
-            return true;
-        }
-    }
-    return Property_Dialog::eventFilter(watched, event);
 }
 
 void frmFunction::Delete_Points(int index) {

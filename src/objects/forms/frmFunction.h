@@ -6,6 +6,7 @@
 // Function_Number; "Cancel" and the close box drop it.
 
 #include "plot/graph.h"
+#include "ui/number_grid.h"
 #include "ui/property_dialog.h"
 
 class Grid;
@@ -50,14 +51,13 @@ public:
     Combo_Box* Combo1;  // the current sine term
     Up_Down* UpDown1;
     Button* Command4[2];  // "Add", "Delete" a sine term
-    Grid* FlexA;          // the points
+    Number_Grid* FlexA;   // the points
     NumberBox* Text6;     // its cell editor
     Button* Command1;     // "Read File"
     Button* Command6[2];  // "Delete selected row", "Delete all but 2 rows"
 
 protected:
     bool Store() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build_Constant_Panel();
@@ -69,7 +69,6 @@ private:
     void Option2_Click(int index);
     void Term_Entered(int index, double shown);
     void Cell_Entered(double shown);
-    void Cell_Arrow(int key);
     void Delete_Points(int index);
     int Current_Term() const;
     void Set_Captions();

@@ -1,7 +1,6 @@
 #include "objects/forms/frmNode.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 
 #include "base/change_events.h"
 #include "compute/run_driver.h"
@@ -11,17 +10,16 @@
 #include "objects/object_edit.h"
 
 frmNode::frmNode() : Property_Dialog("frmNode", 16, "Nodal Coordinates") {
-    FlexA = new Grid(this, "FlexA");
+    FlexA = new Number_Grid(this, "FlexA");
     FlexA->setFixedSize(Pixels(2655), Pixels(3615));
     FlexA->installEventFilter(this);
     Text6 = new NumberBox(FlexA, "Text6", 8, 1, 1);
     Text6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Text6->installEventFilter(this);
-    FlexA->Set_Editor(Text6);
+    FlexA->Adopt_Editor(Text6, 1, 2);
     Body()->addWidget(FlexA);
     Add_Buttons();
 
-    connect(FlexA, &Grid::Click, this, &frmNode::FlexA_Click);
+    connect(FlexA, &Number_Grid::Cell_Chosen, this, &frmNode::FlexA_Click);
     connect(Text6, &NumberBox::Accepted, this, &frmNode::Text6_Accepted);
 }
 
@@ -62,11 +60,9 @@ void frmNode::Show_Cell(int row, int col) {
 }
 
 void frmNode::FlexA_Click() {
-    FlexA->Place_Editor();
     // Unconfirmed text in the editor is replaced by the cell's value.
     Text6->Set_Value(Edited(FlexA->Row(), FlexA->Col()));
-    Text6->setFocus();
-    Text6->selectAll();
+    FlexA->Show_Editor();
 }
 
 void frmNode::Text6_Accepted(double x) {
@@ -85,29 +81,7 @@ void frmNode::Text6_Accepted(double x) {
     FlexA_Click();
 }
 
-void frmNode::Arrow(int key) {
-    int r = FlexA->Row(), c = FlexA->Col();
-    switch (key) {
-    case Qt::Key_Left: c = 1; break;
-    case Qt::Key_Right: c = 2; break;
-    case Qt::Key_Up: r = r >= 2 ? r - 1 : r; break;
-    case Qt::Key_Down:
-        if (r >= FlexA->Rows() - 1) return;  // the editor keeps its text
-        ++r;
-        break;
-    }
-    FlexA->Set_Row_Col(r, c);
-    FlexA_Click();  // typed text without Enter is dropped on every move
-}
-
 bool frmNode::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text6 && event->type() == QEvent::KeyPress) {
-        int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-            Arrow(key);
-            return true;
-        }
-    }
     // Typing always goes into the editor.
     if (watched == FlexA && event->type() == QEvent::FocusIn) Text6->setFocus();
     return Property_Dialog::eventFilter(watched, event);

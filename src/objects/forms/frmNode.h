@@ -4,7 +4,7 @@
 // whatever names a node by number follows it.
 
 #include "base/list.h"
-#include "ui/grid.h"
+#include "ui/number_grid.h"
 #include "ui/property_dialog.h"
 
 class frmNode : public Property_Dialog {
@@ -17,7 +17,7 @@ public:
     /// Places the editor on the current cell with the cell's stored value.
     void FlexA_Click();
 
-    Grid* FlexA;
+    Number_Grid* FlexA;
     NumberBox* Text6;
     List<double> Node_X_Edit;  // [mm], nodes 1 to Num_Design_Nodes
     List<double> Node_Y_Edit;
@@ -31,5 +31,4 @@ private:
     double& Edited(int row, int col) { return col == 1 ? Node_X_Edit[row] : Node_Y_Edit[row]; }
     void Show_Cell(int row, int col);
     void Text6_Accepted(double x);
-    void Arrow(int key);
 };
