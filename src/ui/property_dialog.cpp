@@ -6,15 +6,6 @@
 #include "model/units.h"
 #include "ui/period_grid.h"
 
-bool Fill_Item_List(List_Box* list, int count, int& actual) {
-    if (count < 1) return false;
-    list->Clear();
-    for (int i = 1; i <= count; ++i) list->Add_Item(QString::number(i));
-    if (actual < 1 || actual > count) actual = 1;
-    list->Set_List_Index(actual - 1);  // from a cleared list: always a change, so the click follows
-    return true;
-}
-
 Property_Dialog::Property_Dialog(const QString& name, int form_number, const QString& caption)
     : Form(name, form_number) {
     setWindowTitle(caption);

@@ -87,11 +87,6 @@ Record* Current(List<Record>& items, int number) {
     return number >= 1 && number <= items.Count() ? &items[number] : nullptr;
 }
 
-/// Fills a dialog's list of items with their numbers 1 to count and selects
-/// the current one, 1 when it names none; the selection raises the list's
-/// click, which shows the item. False, with nothing filled, without items.
-bool Fill_Item_List(List_Box* list, int count, int& actual);
-
 /// Removes item actual of a dialog's list: the later items move one place
 /// down, the array keeps its size, and item 1 becomes current (0 when none
 /// is left). False when actual names no item.

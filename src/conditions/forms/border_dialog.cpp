@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 
-#include "base/change_events.h"
 #include "base/host.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -10,13 +9,11 @@
 
 Border_Dialog::Border_Dialog(const QString& name, int form_number, const QString& caption,
                              const QString& active_caption, int Border_Record::*active)
-    : Property_Dialog(name, form_number, caption), active_(active) {
+    : Item_Dialog(name, form_number, caption), active_(active) {
     Label1 = Make_Label(this, "Label1", "Boundary:");
-    List1 = new List_Box(this, "List1");
     List1->setFixedSize(Pixels(1095), Pixels(840));
     Check1_0 = new Check_Box(this, "Check1_0", active_caption);
     Grid = new Period_Grid(this);
-    connect(List1, &List_Box::Click, this, &Border_Dialog::List1_Click);
     connect(Check1_0, &Check_Box::Click, this, &Border_Dialog::Check1_Click);
 }
 
@@ -33,29 +30,27 @@ QWidget* Border_Dialog::List_Block() {
 }
 
 void Border_Dialog::Set_Border() {
-    if (editor.Actual_Border < 1 || editor.Actual_Border > project.Num_Borders) {
-        Unload();
-        return;
-    }
-    List1->Clear();
-    for (int i = 1; i <= project.Num_Borders; ++i) List1->Add_Item(QString::number(i));
-    shown_ = editor.Actual_Border;
-    Fill(editor.Border_Edit, [this] { return Current(project.Borders, shown_); });
-    if (List1->List_Index() == shown_ - 1) List1_Click();
-    else List1->Set_List_Index(shown_ - 1);
+    shown_ = editor.Actual_Border;  // the first choice asks nothing
+    Set_Items();
 }
 
-void Border_Dialog::List1_Click() {
-    int k = List1->List_Index() + 1;
-    if (k < 1) return;
-    if (k != shown_) {
+int& Border_Dialog::Count() const { return project.Num_Borders; }
+int& Border_Dialog::Actual() const { return editor.Actual_Border; }
+
+bool Border_Dialog::Leave_Item(int next) {
+    if (next != shown_) {
         std::string question = "Must changes of border " + std::to_string(shown_) + "be applied ?";
         if (Msg_Box(question, Msg_Buttons::Yes_No, Msg_Icon::Question) == Msg_Answer::Yes) Apply();
     }
-    shown_ = k;
-    editor.Actual_Border = k;
-    Fill(editor.Border_Edit, [this] { return Current(project.Borders, shown_); });
-    Announce(Design_Changed{});  // the current border is drawn in red
+    return true;
+}
+
+bool Border_Dialog::Load_Current() {
+    shown_ = editor.Actual_Border;
+    return Fill(editor.Border_Edit, [this] { return Current(project.Borders, shown_); });
+}
+
+void Border_Dialog::Show_Item() {
     Border_Chosen();
     filling_ = true;
     Check1_0->Set_Value(editor.Border_Edit.*active_);

@@ -5,10 +5,10 @@
 
 #include "model/records.h"
 #include "ui/controls.h"
+#include "ui/item_dialog.h"
 #include "ui/period_grid.h"
-#include "ui/property_dialog.h"
 
-class Border_Dialog : public Property_Dialog {
+class Border_Dialog : public Item_Dialog {
     Q_OBJECT
 public:
     /// The public filling procedure: the current border, or unloads without one.
@@ -16,8 +16,7 @@ public:
     /// The border the dialog shows, and writes back on "OK" and "Apply".
     int Shown_Border() const { return shown_; }
 
-    QLabel* Label1;       // "Boundary:"
-    List_Box* List1;      // one line per border
+    QLabel* Label1;       // "Boundary:", over List1, one line per border
     Check_Box* Check1_0;  // "Thermal active" or "Hygral active"
     Period_Grid* Grid;    // Frame1 with FlexA, Text6 and the buttons of Frame3
 
@@ -31,8 +30,14 @@ protected:
     /// Label1 with List1 above, the check box beside them.
     QWidget* List_Block();
 
+    int& Count() const override;
+    int& Actual() const override;
+    bool Load_Current() override;
+    void Show_Item() override;
+    /// Leaving an edited border asks whether to apply it first.
+    bool Leave_Item(int next) override;
+
 private:
-    void List1_Click();
     void Check1_Click();
 
     int Border_Record::*active_;

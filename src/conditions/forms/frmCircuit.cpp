@@ -36,13 +36,8 @@ std::function<bool(double&)> Refuse_When(std::function<bool(double)> bad, const 
 
 }  // namespace
 
-frmCircuit::frmCircuit() : Property_Dialog("frmCircuit", 5, "Cooling circuit properties") {
-    auto* top = new QGridLayout;
-    top->addWidget(Make_Label(this, "Label1", "Cooling circuit no:"), 0, 0, Qt::AlignTop);
-    List1 = new List_Box(this, "List1");
-    List1->setMaximumHeight(Pixels(840) + 20);
-    top->addWidget(List1, 0, 1);
-    Body()->addLayout(top);
+frmCircuit::frmCircuit() : Item_Dialog("frmCircuit", 5, "Cooling circuit properties") {
+    Add_List_Row("Cooling circuit no:", 840);
     auto* line = new QFrame(this);
     line->setObjectName("Line1");
     line->setFrameShape(QFrame::HLine);
@@ -96,7 +91,6 @@ frmCircuit::frmCircuit() : Property_Dialog("frmCircuit", 5, "Cooling circuit pro
     Set_Next_Focus(pipes, Text6);
     Pad_Refilled_Boxes();  // unlike the filling, which trims them
 
-    connect(List1, &List_Box::Click, this, &frmCircuit::List1_Click);
     connect(Option4, &Option_Group::Click, this, [](int index) { Edit().Closed = index == 1; });
     connect(FlexA, &Number_Grid::Cell_Chosen, this, [this] { Place_Editor(FlexA->Row()); });
     connect(Text6, &NumberBox::Accepted, this, &frmCircuit::Distance_Accepted);
@@ -104,24 +98,19 @@ frmCircuit::frmCircuit() : Property_Dialog("frmCircuit", 5, "Cooling circuit pro
 }
 
 void frmCircuit::Set_Circuit() {
-    List1->Clear();
-    for (int i = 1; i <= project.Num_Circuits; ++i) List1->Add_Item(QString::number(i));
-    int actual = editor.Actual_Circuit;
-    if (actual < 1 || actual > project.Num_Circuits || !project.Circuits.Valid(actual)) {
+    if (!project.Circuits.Valid(editor.Actual_Circuit)) {
         Unload();
         return;
     }
     editor.Circuit_Dialog_Shown = true;
-    List1->Set_List_Index(actual - 1);  // from a cleared list: the click follows
+    Set_Items();
 }
 
-void frmCircuit::List1_Click() {
-    // The clicked circuit becomes the one edited; unapplied edits go, as in the other lists.
-    int chosen = List1->List_Index() + 1;
-    if (chosen >= 1) editor.Actual_Circuit = chosen;
-    if (!Fill(editor.Circuit_Edit, [] { return Current(project.Circuits, editor.Actual_Circuit); })) return;
-    Show_Circuit();
-    Announce(Design_Changed{});
+int& frmCircuit::Count() const { return project.Num_Circuits; }
+int& frmCircuit::Actual() const { return editor.Actual_Circuit; }
+
+bool frmCircuit::Load_Current() {
+    return Fill(editor.Circuit_Edit, [] { return Current(project.Circuits, editor.Actual_Circuit); });
 }
 
 void frmCircuit::Show_Unit_Labels() {
@@ -226,9 +215,9 @@ bool frmCircuit::Store() {
     return changed;
 }
 
-void frmCircuit::Stored(bool) {
+void frmCircuit::Stored(bool closing) {
     Delete_Free_Nodes();
-    Announce(Design_Changed{});
+    Item_Dialog::Stored(closing);
 }
 
 void frmCircuit::Align_Between_End_Pipes() {

@@ -5,11 +5,9 @@
 // out of the plane between them. A new count lays the pipes out anew.
 
 #include "ui/number_grid.h"
-#include "ui/property_dialog.h"
+#include "ui/item_dialog.h"
 
-class Grid;
-
-class frmCircuit : public Property_Dialog {
+class frmCircuit : public Item_Dialog {
     Q_OBJECT
 public:
     frmCircuit();
@@ -17,19 +15,21 @@ public:
     /// Fills the list and shows circuit Actual_Circuit; unloads when there is none.
     void Set_Circuit();
 
-    List_Box* List1;
     Option_Group* Option4;  // 0 the inlet from a temperature function, 1 from the outlet
     Number_Grid* FlexA;     // the distances
     NumberBox* Text6;       // its editor
     Button* Command5;       // "Align between end pipes"
 
 protected:
+    int& Count() const override;
+    int& Actual() const override;
+    bool Load_Current() override;
+    void Show_Item() override { Show_Circuit(); }
     bool Store() override;
     void Stored(bool closing) override;
     void Form_Unload() override;
 
 private:
-    void List1_Click();
     void Show_Circuit();
     void Fill_Distance_Grid();
     void Place_Editor(int row);

@@ -20,7 +20,8 @@ constexpr double Line_To_Imperial = 836127.36 / Newton_In_Lbf;  // MPa to lbf/yd
 }  // namespace
 
 Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& caption, bool point)
-    : Item_Dialog(name, form_number, caption, point ? "Point load no:" : "Line load no:"), point_(point) {
+    : Item_Dialog(name, form_number, caption), point_(point) {
+    Add_List_Row(point ? "Point load no:" : "Line load no:");
 
     QGridLayout* grid = Box_Grid();
     if (point) {

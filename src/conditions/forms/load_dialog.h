@@ -6,7 +6,7 @@
 
 #include "model/records.h"
 
-#include "conditions/forms/item_dialog.h"
+#include "ui/item_dialog.h"
 
 class QGridLayout;
 
@@ -32,6 +32,7 @@ protected:
     bool Load_Current() override;
     void Show_Item() override;
     bool Delete_Current() override;
+    bool Takes_First() const override { return true; }
 
 private:
     List<Load_Record>& Items() const;

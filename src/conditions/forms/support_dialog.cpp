@@ -23,7 +23,8 @@ QFrame* Rule(QWidget* parent) {
 }  // namespace
 
 Support_Dialog::Support_Dialog(const QString& name, int form_number, const QString& caption, bool point)
-    : Item_Dialog(name, form_number, caption, point ? "Point support no:" : "Line support no:"), point_(point) {
+    : Item_Dialog(name, form_number, caption), point_(point) {
+    Add_List_Row(point ? "Point support no:" : "Line support no:");
     Body()->addWidget(Rule(this));
 
     QGridLayout* grid = Box_Grid();

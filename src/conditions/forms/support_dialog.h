@@ -6,7 +6,7 @@
 // between global and local direction.
 
 #include "model/records.h"
-#include "conditions/forms/item_dialog.h"
+#include "ui/item_dialog.h"
 
 class Support_Dialog : public Item_Dialog {
     Q_OBJECT
@@ -28,6 +28,7 @@ protected:
     bool Load_Current() override;
     void Show_Item() override;
     bool Delete_Current() override;
+    bool Takes_First() const override { return true; }
 
 private:
     List<Support_Record>& Items() const;

@@ -6,10 +6,9 @@
 #include "model/project.h"
 #include "objects/forms/object_forms.h"
 
-frmInterface::frmInterface() : Property_Dialog("frmInterface", 12, "Interface properties") {
+frmInterface::frmInterface() : Item_Dialog("frmInterface", 12, "Interface properties") {
     auto* top = new QGridLayout;
     top->addWidget(Bold_Label(this, "Label1_0", "Interface:"), 0, 0, Qt::AlignTop);
-    List1 = new List_Box(this, "List1");
     List1->setMaximumHeight(Pixels(1000));
     top->addWidget(List1, 0, 1);
     top->addWidget(Bold_Label(this, "Label1_1", "Layer Type:"), 1, 0, 1, 2);
@@ -18,7 +17,6 @@ frmInterface::frmInterface() : Property_Dialog("frmInterface", 12, "Interface pr
     Body()->addLayout(top);
     Add_Buttons();
 
-    connect(List1, &List_Box::Click, this, &frmInterface::List1_Click);
     connect(Combo18, &Combo_Box::Click, this, [this] {
         if (Interface_Edit_No != 0 && Combo18->List_Count() > 0 && Combo18->List_Index() >= 0)
             Interface_Edit.Layer_Type = Combo18->List(Combo18->List_Index()).toStdString();
@@ -41,20 +39,21 @@ void frmInterface::Set_Interface() {
     for (int i = 1; i <= database.Num_Materials; ++i)
         if (database.Materials[i].Is_Interface)
             Combo18->Add_Item(QString::fromStdString(database.Materials[i].Name));
-    List1->Clear();
-    for (int i = 1; i <= project.Num_Design_Interfaces; ++i) List1->Add_Item(QString::number(i));
-    List1->Set_List_Index(Interface_Edit_No - 1);
+    Set_Items();
 }
 
-void frmInterface::List1_Click() {
-    int chosen = List1->List_Index() + 1;
-    if (chosen < 1 || chosen > project.Num_Design_Interfaces) return;
+int& frmInterface::Count() const { return project.Num_Design_Interfaces; }
+int& frmInterface::Actual() const { return editor.Actual_Interface; }
+
+bool frmInterface::Load_Current() {
+    int chosen = editor.Actual_Interface;
+    if (chosen > project.Num_Design_Interfaces) return false;
     Interface_Edit_No = chosen;
     Interface_Edit = project.Design_Interfaces[chosen];
-    Select_Material(*Combo18, Interface_Edit.Layer_Type);
-    editor.Actual_Interface = chosen;
-    Announce(Design_Changed{});
+    return true;
 }
+
+void frmInterface::Show_Item() { Select_Material(*Combo18, Interface_Edit.Layer_Type); }
 
 bool frmInterface::Store() {
     // Only the layer type is the dialog's: the rest of the record may have moved on in the panel.
@@ -64,5 +63,3 @@ bool frmInterface::Store() {
     live = Interface_Edit.Layer_Type;
     return true;
 }
-
-void frmInterface::Stored(bool) { Announce(Design_Changed{}); }

@@ -8,9 +8,9 @@
 
 #include "base/change_events.h"
 #include "model/records.h"
-#include "ui/property_dialog.h"
+#include "ui/item_dialog.h"
 
-class frmInterface : public Property_Dialog {
+class frmInterface : public Item_Dialog {
     Q_OBJECT
 public:
     frmInterface();
@@ -18,18 +18,18 @@ public:
     /// Fills the lists and shows Actual_Interface; unloads when it is below 1.
     void Set_Interface();
 
-    List_Box* List1;
     Combo_Box* Combo18;
     Interface_Record Interface_Edit;
     int Interface_Edit_No = 0;
 
 protected:
+    int& Count() const override;
+    int& Actual() const override;
+    bool Load_Current() override;
+    void Show_Item() override;
     bool Store() override;
-    void Stored(bool closing) override;
 
 private:
-    void List1_Click();
-
     int filled_count_ = 0;  // Num_Design_Interfaces when the list was filled
     std::vector<Subscription> changes_;
 };

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QMouseEvent>
 
-#include "base/change_events.h"
 #include "base/host.h"
 #include "base/number_text.h"
 #include "compute/run_driver.h"
@@ -29,10 +28,9 @@ constexpr Unit_Caption Caption_4{"Thickness                       [mm]", "Thickn
 
 }  // namespace
 
-frmMacroProp::frmMacroProp() : Property_Dialog("frmMacroProp", 1, "General Macro Properties") {
+frmMacroProp::frmMacroProp() : Item_Dialog("frmMacroProp", 1, "General Macro Properties") {
     auto* top = new QGridLayout;
     top->addWidget(Bold_Label(this, "Label1_1", "Macro element no:"), 0, 0, Qt::AlignTop);
-    List1 = new List_Box(this, "List1");
     List1->setMaximumHeight(Pixels(1000));
     top->addWidget(List1, 0, 1);
     top->addWidget(Bold_Label(this, "Label1_0", "Material Type:"), 1, 0);
@@ -84,26 +82,15 @@ frmMacroProp::frmMacroProp() : Property_Dialog("frmMacroProp", 1, "General Macro
     }
     Add_Buttons();
 
-    connect(List1, &List_Box::Click, this, &frmMacroProp::List1_Click);
     connect(Combo1, &Combo_Box::Click, this, &frmMacroProp::Combo1_Click);
 }
 
-void frmMacroProp::Set_Macro_list() {
-    List1->Clear();
-    for (int i = 1; i <= project.Num_Macros; ++i) List1->Add_Item(QString::number(i));
-    if (editor.Actual_Macro < 1 || editor.Actual_Macro > project.Num_Macros) {
-        Unload();
-        return;
-    }
-    List1->Set_List_Index(editor.Actual_Macro - 1);
-}
+int& frmMacroProp::Count() const { return project.Num_Macros; }
+int& frmMacroProp::Actual() const { return editor.Actual_Macro; }
 
-void frmMacroProp::List1_Click() {
-    editor.Actual_Macro = List1->List_Index() + 1;
+bool frmMacroProp::Load_Current() {
     macro_no_ = editor.Actual_Macro;
-    // Unapplied edits of the macro shown before go without a question.
-    if (!Fill(editor.Macro_Edit, [this] { return Current(project.Macros, macro_no_); })) return;
-    Set_Macro();
+    return Fill(editor.Macro_Edit, [this] { return Current(project.Macros, macro_no_); });
 }
 
 void frmMacroProp::Set_Macro() {
@@ -195,4 +182,3 @@ bool frmMacroProp::Store() {
     return true;
 }
 
-void frmMacroProp::Stored(bool) { Announce(Design_Changed{}); }

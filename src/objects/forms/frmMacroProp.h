@@ -6,21 +6,20 @@
 
 #include <array>
 
-#include "ui/property_dialog.h"
+#include "ui/item_dialog.h"
 
-class frmMacroProp : public Property_Dialog {
+class frmMacroProp : public Item_Dialog {
     Q_OBJECT
 public:
     frmMacroProp();
 
     /// Fills the list and shows the macro Actual_Macro.
-    void Set_Macro_list();
+    void Set_Macro_list() { Set_Items(); }
     /// Shows the macro held in Macro_Edit.
     void Set_Macro();
     /// Writes every box and the captions of the unit system in force.
     void Set_Text1();
 
-    List_Box* List1;
     Combo_Box* Combo1;
     QLabel* Label3;  // the colour swatch
     std::array<double, 5> Corner_X{};  // corners 1 to 4 as edited [mm]
@@ -28,14 +27,17 @@ public:
     int Swatch_Colour() const { return swatch_; }
 
 protected:
+    int& Count() const override;
+    int& Actual() const override;
+    bool Load_Current() override;
+    void Show_Item() override { Set_Macro(); }
+    void Item_Chosen() override {}
     bool Store() override;
-    void Stored(bool closing) override;
     /// Enter rewrites every box from the stored values; text typed elsewhere goes.
     void Refill_After_Enter(NumberBox*) override { Set_Text1(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void List1_Click();
     void Combo1_Click();
     void Label3_Click();
     void Show_Swatch(int colour);

@@ -1,6 +1,5 @@
 #include "objects/forms/frmReinforce.h"
 
-#include "base/change_events.h"
 #include "compute/run_driver.h"
 #include "model/database.h"
 #include "model/editor_state.h"
@@ -8,11 +7,11 @@
 #include "objects/forms/object_forms.h"
 #include "objects/object_edit.h"
 
-frmReinforce::frmReinforce() : Property_Dialog("frmReinforce", 21, "Reinforcement properties") {
+frmReinforce::frmReinforce() : Item_Dialog("frmReinforce", 21, "Reinforcement properties", "List2") {
     auto* top = new QGridLayout;
     top->addWidget(Bold_Label(this, "Label77", "Rebar"), 0, 0);
     top->addWidget(Bold_Label(this, "Label76", "Material"), 0, 1);
-    List2 = new List_Box(this, "List2");
+    List2 = List1;
     List2->setMaximumHeight(Pixels(900));
     top->addWidget(List2, 1, 0);
     Combo19 = new Combo_Box(this, "Combo19");
@@ -42,7 +41,6 @@ frmReinforce::frmReinforce() : Property_Dialog("frmReinforce", 21, "Reinforcemen
     Set_Next_Focus(last, first);
     Add_Buttons();
 
-    connect(List2, &List_Box::Click, this, &frmReinforce::List2_Click);
     connect(Combo19, &Combo_Box::Click, this, [this] {
         if (Combo19->List_Count() > 0 && Combo19->List_Index() >= 0)
             Rebar_Edit.Material = Combo19->List(Combo19->List_Index()).toStdString();
@@ -53,23 +51,20 @@ void frmReinforce::Set_Reinforce() {
     Combo19->Clear();
     for (int i = 1; i <= database.Num_Materials; ++i)
         if (database.Materials[i].Is_Rebar) Combo19->Add_Item(QString::fromStdString(database.Materials[i].Name));
-    List2->Clear();
-    for (int i = 1; i <= project.Num_Design_Rebars; ++i) List2->Add_Item(QString::number(i));
-    if (editor.Actual_Rebar < 1 || editor.Actual_Rebar > project.Num_Design_Rebars) {
-        Unload();
-        return;
-    }
-    List2->Set_List_Index(editor.Actual_Rebar - 1);
+    Set_Items();
 }
 
-void frmReinforce::List2_Click() {
-    Rebar_Edit_No = List2->List_Index() + 1;
-    editor.Actual_Rebar = Rebar_Edit_No;
-    // Unapplied edits of the bar shown before go without a question.
-    if (!Fill(Rebar_Edit, [this] { return Current(project.Design_Rebars, Rebar_Edit_No); })) return;
+int& frmReinforce::Count() const { return project.Num_Design_Rebars; }
+int& frmReinforce::Actual() const { return editor.Actual_Rebar; }
+
+bool frmReinforce::Load_Current() {
+    Rebar_Edit_No = editor.Actual_Rebar;
+    return Fill(Rebar_Edit, [this] { return Current(project.Design_Rebars, Rebar_Edit_No); });
+}
+
+void frmReinforce::Show_Item() {
     Select_Material(*Combo19, Rebar_Edit.Material);
     Set_Text13();
-    Announce(Design_Changed{});  // the bar shown is highlighted
 }
 
 bool frmReinforce::Store() {
@@ -77,7 +72,7 @@ bool frmReinforce::Store() {
     return Property_Dialog::Store();
 }
 
-void frmReinforce::Stored(bool) {
+void frmReinforce::Stored(bool closing) {
     if (Rebar_Edit_No <= project.Num_Design_Rebars) editor.Actual_Rebar = Rebar_Edit_No;
-    Announce(Design_Changed{});
+    Item_Dialog::Stored(closing);
 }

@@ -4,9 +4,9 @@
 // from the ends; the list switches bars and highlights the one shown.
 
 #include "model/records.h"
-#include "ui/property_dialog.h"
+#include "ui/item_dialog.h"
 
-class frmReinforce : public Property_Dialog {
+class frmReinforce : public Item_Dialog {
     Q_OBJECT
 public:
     frmReinforce();
@@ -16,15 +16,16 @@ public:
     /// Writes the eight boxes from Rebar_Edit.
     void Set_Text13() { Refill_Boxes(); }
 
-    List_Box* List2;
+    List_Box* List2;  // the base's list, by this dialog's name
     Combo_Box* Combo19;
     Rebar_Record Rebar_Edit;
     int Rebar_Edit_No = 0;
 
 protected:
+    int& Count() const override;
+    int& Actual() const override;
+    bool Load_Current() override;
+    void Show_Item() override;
     bool Store() override;
     void Stored(bool closing) override;
-
-private:
-    void List2_Click();
 };
