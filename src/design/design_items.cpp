@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/change_events.h"
 #include "base/host.h"
 #include "design/design_macros.h"
 #include "design/design_nodes.h"
@@ -88,6 +89,7 @@ bool Prescribed_Border_Selected() {
                     const Line_T_Record& mat = p.Line_T_Items[i];
                     if ((mat.Node_1 == a && mat.Node_2 == b) || (mat.Node_1 == b && mat.Node_2 == a)) {
                         editor.Actual_Line_T = i;
+                        Announce(Design_Changed{});  // drawn as the current one
                         return true;
                     }
                 }
@@ -107,6 +109,7 @@ bool Prescribed_Border_Selected() {
                 l.Node_2 = b;
                 editor.Actual_Line_Load = Append(p.Line_Loads, p.Num_Line_Loads, l);
             }
+            Announce(Design_Changed{});
             return true;
         }
     return false;
@@ -175,6 +178,7 @@ void Add_Point_Item() {
         l.Y = y;
         e.Actual_Point_Load = Append(p.Point_Loads, p.Num_Point_Loads, l);
     }
+    Announce(Design_Changed{});
 }
 
 bool Add_Area(double x1, double y1, double x2, double y2) {
@@ -186,6 +190,7 @@ bool Add_Area(double x1, double y1, double x2, double y2) {
     area.Y1 = std::min(y1, y2);
     area.Y2 = std::max(y1, y2);
     editor.Actual_Area_T = Append(project.Area_T_Items, project.Num_Area_T, area);
+    Announce(Design_Changed{});
     return true;
 }
 
@@ -193,6 +198,7 @@ bool Make_Cooling_Circuit() {
     Editor_State& e = editor;
     if (e.Num_Polygon_Nodes != 2) {
         Abandon_Figure();
+        Announce(Design_Changed{});  // the figure is gone, whether or not it had nodes of its own
         return false;
     }
     Circuit_Record c = e.Circuit_Edit;
@@ -211,6 +217,7 @@ bool Make_Cooling_Circuit() {
     e.Num_Polygon_Nodes = 0;
     e.Created_Node_Count = 0;
     e.Polygon_Started = false;
+    Announce(Design_Changed{});
     return true;
 }
 
@@ -239,6 +246,7 @@ void Delete_Circuit() {
     }
     editor.Actual_Circuit = p.Num_Circuits;
     Delete_Free_Nodes();
+    Announce(Design_Changed{});
 }
 
 void Select_Extra(int& item) {
@@ -269,6 +277,7 @@ void Paste_Macro() {
     auto corners = macro.Corner;
     macro = editor.Macro_Edit;
     macro.Corner = corners;
+    Announce(Design_Changed{});
 }
 
 void Delete_Rebar() {
@@ -276,12 +285,14 @@ void Delete_Rebar() {
     Remove_Item(project.Design_Rebars, project.Num_Design_Rebars, editor.Actual_Rebar);
     project.Design_Rebars.Resize(project.Num_Design_Rebars);
     editor.Actual_Rebar = project.Num_Design_Rebars;
+    Announce(Design_Changed{});
 }
 
 void Delete_Interface() {
     Remove_Item(project.Design_Interfaces, project.Num_Design_Interfaces, editor.Actual_Interface);
     project.Design_Interfaces.Resize(project.Num_Design_Interfaces);
     editor.Actual_Interface = project.Num_Design_Interfaces;
+    Announce(Design_Changed{});
 }
 
 void Copy_Border() {
@@ -303,6 +314,7 @@ void Delete_Border_Item() {
     Delete_Border();
     project.Borders.Resize(std::min(project.Borders.Count(), project.Num_Borders));
     editor.Actual_Border = project.Num_Borders;
+    Announce(Design_Changed{});
 }
 
 void Delete_Condition_T() {
@@ -318,6 +330,7 @@ void Delete_Condition_T() {
         Remove_Item(p.Area_T_Items, p.Num_Area_T, e.Actual_Area_T);
         p.Area_T_Items.Resize(p.Num_Area_T);
     }
+    Announce(Design_Changed{});
 }
 
 void Copy_Support_Or_Load() {
@@ -341,6 +354,7 @@ void Paste_Support_Or_Load() {
             item.Node_2 = n2;
         }
     });
+    Announce(Design_Changed{});
 }
 
 void Delete_Support_Or_Load() {
@@ -350,4 +364,5 @@ void Delete_Support_Or_Load() {
         Remove_Item(list, count, current);
         current = had ? 1 : 0;
     });
+    Announce(Design_Changed{});
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The condition items and cooling circuits of the design: placed with the
 // mouse, found under it, and the commands of their context menus. The object
-// mode (editor.Object_Mode) says which kind is meant.
+// mode (editor.Object_Mode) says which kind is meant. Whatever adds, pastes
+// or deletes an item announces Design_Changed; picking and copying do not.
 
 #include <string>
 
 /// In "Line_T", "Support_L" and "Load_L": the first macro side under the point
-/// gets a new line item, or in "Line_T" its heating mat is picked. True when a
-/// side lay under the point.
+/// gets a new line item, or in "Line_T" its heating mat is picked. True, with
+/// Design_Changed announced, when a side lay under the point.
 bool Prescribed_Border_Selected();
 
 /// Every line item of the mode under the point into Extra_Selection; item the first.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/change_events.h"
 #include "design/split_history.h"
 #include "design/design_nodes.h"
 #include "design/design_sides.h"
@@ -98,6 +99,7 @@ bool Close_Polygon() {
     e.Node_Drag_Active = false;
     e.Created_Node_Count = 0;
     e.Actual_Macro = p.Num_Macros;
+    Announce(Design_Changed{});
     return true;
 }
 
@@ -156,4 +158,5 @@ void Delete_Macro() {
     e.Num_Polygon_Nodes = 0;
     e.Actual_Node = p.Num_Design_Nodes;
     e.Actual_Macro = p.Num_Macros;
+    Announce(Design_Changed{});
 }

@@ -12,7 +12,7 @@ bool Macro_Selected();
 
 /// Ends the figure, and with at least four clicked nodes appends a macro of
 /// them, counter-clockwise, with the current material and the new-macro
-/// values; the mesh is discarded. True when a macro was made.
+/// values; the mesh is discarded. True when a macro was made (and announced).
 bool Close_Polygon();
 
 /// Abandons the figure under construction: the nodes it made are removed.
@@ -22,4 +22,5 @@ bool Abandon_Figure();
 /// Deletes macro Selected_Item with the borders, line supports, line loads,
 /// heating mats and interfaces on its sides, and the nodes that nothing uses
 /// any more. An open figure is abandoned first; the mesh is discarded.
+/// Announces Design_Changed.
 void Delete_Macro();

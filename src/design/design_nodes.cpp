@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/change_events.h"
 #include "design/split_history.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -164,10 +165,11 @@ bool Node_Is_Not_Connected(int node) {
     return !used;
 }
 
-void Delete_Node() {
+namespace {
+/// Removes node s when nothing uses it; true when it went.
+bool Remove_Free_Node(int s) {
     Project_State& p = project;
-    int s = editor.Selected_Item;
-    if (s < 1 || s > p.Num_Design_Nodes || !Node_Is_Not_Connected(s)) return;
+    if (s < 1 || s > p.Num_Design_Nodes || !Node_Is_Not_Connected(s)) return false;
     p.Design_Node_X.Remove(s);
     p.Design_Node_Y.Remove(s);
     For_Each_Node_Reference([&](int& node, bool) {
@@ -175,15 +177,19 @@ void Delete_Node() {
     });
     p.Num_Design_Nodes -= 1;
     editor.Actual_Node = 1;
+    return true;
+}
+}  // namespace
+
+void Delete_Node() {
+    if (Remove_Free_Node(editor.Selected_Item)) Announce(Design_Changed{});
 }
 
 void Delete_Free_Nodes() {
     int i = 1;
     while (i <= project.Num_Design_Nodes) {
-        int count = project.Num_Design_Nodes;
         editor.Selected_Item = i;
-        Delete_Node();
-        if (project.Num_Design_Nodes == count) ++i;
+        if (!Remove_Free_Node(i)) ++i;
     }
 }
 

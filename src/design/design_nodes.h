@@ -38,9 +38,10 @@ bool Node_Is_Not_Connected(int node);
 
 /// Deletes node Selected_Item when nothing uses it: the nodes above move down
 /// and every number held of them drops by one; Actual_Node becomes 1.
+/// Announces Design_Changed when it went.
 void Delete_Node();
 
-/// Deletes every node that nothing uses.
+/// Deletes every node that nothing uses, quietly: its caller announces the edit.
 void Delete_Free_Nodes();
 
 /// Cuts the nodes made for the figure under construction off the node store.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/change_events.h"
 #include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -175,4 +176,5 @@ void Finish_Bar(int bar) {
         r.Cos = (r.X[2] - r.X[1]) / r.Length;
         r.Sin = (r.Y[2] - r.Y[1]) / r.Length;
     }
+    Announce(Design_Changed{});
 }

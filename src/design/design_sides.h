@@ -35,4 +35,5 @@ int Start_Bar();
 /// The second end of the bar being drawn goes to (Mouse_X, Mouse_Y).
 void Move_Bar_End(int bar);
 /// Length, cosine and sine of the bar drawn; a bar without length has 100, 1, 0.
+/// Announces Design_Changed.
 void Finish_Bar(int bar);

@@ -489,7 +489,7 @@ void frmDesign::Mode_Mouse_Down(int Button, double X, double Y) {
             Show_Rubber_Bands();
             return;
         }
-        if (Line_Item_Mode() && Prescribed_Border_Selected()) return Design_Edited();
+        if (Line_Item_Mode() && Prescribed_Border_Selected()) return;
         if (In_Mode(M::Area_T)) {
             area_started_ = true;
             area_x1_ = area_x2_ = X;
@@ -560,7 +560,6 @@ void frmDesign::Add_Figure_Node() {
         Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
         Picture1->Fore_Color = Rgb(0, 0, 0);
         if (!made) Stop_Macros();
-        Design_Edited();
         return;
     }
     if (e.Num_Polygon_Nodes == 4) {
@@ -573,7 +572,6 @@ void frmDesign::Add_Figure_Node() {
         Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
         Picture1->Fore_Color = Rgb(0, 0, 0);
         if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(0);
-        Design_Edited();
         return;
     }
     Redraw();
@@ -692,8 +690,8 @@ void frmDesign::Macroproper_Click(int Index) {
     switch (Index) {
     case 0: return Open_Dialog(Design_Dialog().frmMacroProp);
     case 1: return Copy_Macro();
-    case 2: Paste_Macro(); return Design_Edited();
-    case 3: Delete_Macro(); return Design_Edited();
+    case 2: return Paste_Macro();
+    case 3: return Delete_Macro();
     }
 }
 
@@ -701,26 +699,18 @@ void frmDesign::Macronode_Click(int Index) {
     if (Index == 0) return Open_Dialog(Design_Dialog().frmNode);
     if (Index == 1) {
         editor.Selected_Item = editor.Actual_Node;
-        int count = project.Num_Design_Nodes;
         Delete_Node();
-        if (project.Num_Design_Nodes != count) Design_Edited();
     }
 }
 
 void frmDesign::Macrobar_Click(int Index) {
     if (Index == 0) return Open_Dialog(Design_Dialog().frmReinforce);
-    if (Index == 1 && editor.Actual_Rebar > 0) {
-        Delete_Rebar();
-        Design_Edited();
-    }
+    if (Index == 1 && editor.Actual_Rebar > 0) Delete_Rebar();
 }
 
 void frmDesign::Interfice_Click(int Index) {
     if (Index == 0) return Open_Dialog(Design_Dialog().frmInterface);
-    if (Index == 1) {
-        Delete_Interface();
-        Design_Edited();
-    }
+    if (Index == 1) Delete_Interface();
 }
 
 void frmDesign::Randje_Click(int Index) {
@@ -732,7 +722,7 @@ void frmDesign::Randje_Click(int Index) {
         return;
     case 1: return Copy_Border();
     case 2: return Paste_Border();  // shows at the next redraw
-    case 3: Delete_Border_Item(); return Design_Edited();
+    case 3: return Delete_Border_Item();
     }
 }
 
@@ -744,7 +734,6 @@ void frmDesign::Oppervlakte_Click(int Index) {
         if (In_Mode(M::Area_T)) Open_Dialog(d.frmAreaT);
     } else if (Index == 1) {
         Delete_Condition_T();
-        Design_Edited();
     }
 }
 
@@ -758,8 +747,8 @@ void frmDesign::Sapport_Click(int Index) {
         if (In_Mode(M::Load_L)) Open_Dialog(d.frmLoadL);
         return;
     case 1: return Copy_Support_Or_Load();
-    case 2: Paste_Support_Or_Load(); return Design_Edited();
-    case 3: Delete_Support_Or_Load(); return Design_Edited();
+    case 2: return Paste_Support_Or_Load();
+    case 3: return Delete_Support_Or_Load();
     }
 }
 
@@ -769,10 +758,7 @@ void frmDesign::Sirkuit_Click(int Index) {
         if (Abandon_Figure()) Design_Edited();
         return Open_Dialog(Design_Dialog().frmCircuit);
     }
-    if (Index == 1) {
-        Delete_Circuit();
-        Design_Edited();
-    }
+    if (Index == 1) Delete_Circuit();
 }
 
 // ------------------------------------------------------------------ move
@@ -894,19 +880,17 @@ void frmDesign::Mode_Mouse_Up(int Button) {
         if (In_Mode(M::Reinforcement) && bar_drawn_) {
             Finish_Bar(std::exchange(bar_drawn_, 0));
             Picture1->Clear_Rubber_Bands();
-            return Design_Edited();
+            return;
         }
         if (In_Mode(M::Area_T) && area_started_) {
             area_started_ = false;
             Picture1->Clear_Rubber_Bands();
             Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
-            if (Add_Area(Unsnapped_X(area_x1_), Unsnapped_Y(area_y1_), Unsnapped_X(area_x2_), Unsnapped_Y(area_y2_)))
-                Design_Edited();
+            Add_Area(Unsnapped_X(area_x1_), Unsnapped_Y(area_y1_), Unsnapped_X(area_x2_), Unsnapped_Y(area_y2_));
             return;
         }
         if (Point_Item_Mode()) {
-            Add_Point_Item();
-            return Design_Edited();
+            return Add_Point_Item();
         }
     }
     if (e.Node_Drag_Active && node_moved_) {
