@@ -59,7 +59,7 @@ void Circuit_Water_Temperature(int c, double t) {
     }
 }
 
-std::filesystem::path Cooling_File(int set) { return Result_Path(results.Result_Files[set][Circuit_Channel].File_Name); }
+std::filesystem::path Cooling_File(int set) { return Channel_Path(set, Circuit_Channel); }
 
 }  // namespace
 

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <map>
 #include <memory>
+#include <set>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "base/binary_file.h"
 #include "base/host.h"
@@ -18,6 +21,11 @@ namespace {
 
 // One open file object per set and channel; the file numbers stay bookkeeping.
 std::map<std::pair<int, int>, std::unique_ptr<Binary_File>> open_files;
+
+// The sets a run is writing: their files lie beside the set they replace
+// until the variant is complete.
+std::set<int> pending_sets;
+constexpr const char* Pending_Suffix = ".new";
 
 constexpr const char* Name_Error_Message = "Error in filename, try an other name";
 constexpr const char* Open_Error_Message = "Error occured during opening of result files !";
@@ -83,6 +91,12 @@ std::filesystem::path Result_Path(const std::string& name) {
     std::filesystem::path folder = results.Result_Folder;
     if (folder.empty()) folder = settings.Work_Dir;
     return folder / name;
+}
+
+std::filesystem::path Channel_Path(int set, int channel) {
+    std::filesystem::path path = Result_Path(results.Result_Files[set][static_cast<std::size_t>(channel)].File_Name);
+    if (pending_sets.contains(set)) path += Pending_Suffix;
+    return path;
 }
 
 namespace {
@@ -164,6 +178,8 @@ bool Channel_In_Use(int channel) {
 }
 
 bool Open_Result_Files(int set, Open_Mode mode) {
+    Discard_Result_Set(set);
+    if (mode == Open_Mode::Run) pending_sets.insert(set);
     try {
         const std::string& header = results.Result_File_Names[set];
         auto& records = results.Result_Files[set];
@@ -174,7 +190,7 @@ bool Open_Result_Files(int set, Open_Mode mode) {
             record.Values_Per_Record = Values_Per_Record(channel);
             Close_Channel(set, channel);
             if (!Channel_In_Use(channel)) continue;
-            std::filesystem::path path = Result_Path(record.File_Name);
+            std::filesystem::path path = Channel_Path(set, channel);
             if (mode == Open_Mode::Read && !std::filesystem::exists(path)) {
                 if (Required_For_Reading(channel)) throw File_Error("missing " + path.string());
                 continue;
@@ -185,7 +201,7 @@ bool Open_Result_Files(int set, Open_Mode mode) {
         if (project.Num_Circuits > 0) {
             Result_File_Record& record = records[Circuit_Channel];
             record.File_Name = Channel_File_Name(header, Circuit_Channel);
-            std::filesystem::path path = Result_Path(record.File_Name);
+            std::filesystem::path path = Channel_Path(set, Circuit_Channel);
             if (mode == Open_Mode::Run) {
                 Write_File_Atomically(path, "");
             } else if (project.Project_Version > 104 && !std::filesystem::exists(path)) {
@@ -230,6 +246,56 @@ void Abandon_Result_Files() {
         }
     }
     open_files.clear();
+    for (int set : std::set<int>(pending_sets)) Discard_Result_Set(set);
+}
+
+void Discard_Result_Set(int set) {
+    for (int channel = 1; channel <= 16; ++channel) {
+        auto it = open_files.find({set, channel});
+        if (it == open_files.end()) continue;
+        try {
+            it->second->Close();
+        } catch (const File_Error&) {
+        }
+        open_files.erase(it);
+    }
+    if (!pending_sets.contains(set)) return;
+    for (int channel = 1; channel <= 16; ++channel) {
+        std::error_code ignored;
+        std::filesystem::remove(Channel_Path(set, channel), ignored);
+    }
+    pending_sets.erase(set);
+}
+
+bool Replace_Result_Set(int set) {
+    if (!pending_sets.contains(set)) return true;
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moves;
+    std::vector<std::filesystem::path> stale;
+    for (int channel : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, Header_Channel}) {
+        std::filesystem::path pending = Channel_Path(set, channel);
+        std::filesystem::path target = Result_Path(Channel_File_Name(results.Result_File_Names[set], channel));
+        std::error_code error;
+        if (std::filesystem::exists(pending, error)) moves.emplace_back(pending, target);
+        else stale.push_back(target);
+    }
+    try {
+        // The old header goes first and the new one comes last, so that no
+        // moment shows the old header over new channels.
+        std::error_code error;
+        std::filesystem::remove(moves.back().second, error);
+        for (const auto& [pending, target] : moves) {
+            std::filesystem::rename(pending, target, error);
+            if (error) throw File_Error(target.string() + ": " + error.message());
+        }
+        // Channels of the old set that this run did not write belong to no set any more.
+        for (const auto& target : stale) std::filesystem::remove(target, error);
+    } catch (const File_Error& e) {
+        Discard_Result_Set(set);
+        Msg_Box(std::string(Close_Error_Message) + ": " + e.what(), Msg_Buttons::OK, Msg_Icon::Exclamation);
+        return false;
+    }
+    pending_sets.erase(set);
+    return true;
 }
 
 Binary_File* Open_Channel(int set, int channel) {

@@ -33,6 +33,10 @@ char Channel_Letter(int channel);
 /// Where a result file of that name lies.
 std::filesystem::path Result_Path(const std::string& name);
 
+/// Where the channel's file of the set lies: beside its final name while a run
+/// writes the set, which replaces the set before it only when complete.
+std::filesystem::path Channel_Path(int set, int channel);
+
 /// Asks for the result file name, sets project.Output_File and names the sets.
 /// False, after its message, when no usable name was taken.
 bool Select_Result_File();
@@ -46,8 +50,8 @@ void Set_Result_File_Names();
 /// present model: one rule for opening, writing and reading.
 bool Channel_In_Use(int channel);
 
-/// Opens the channels of one set. For a run every file is created empty; for
-/// reading only existing files are opened and none is created. False after the
+/// Opens the channels of one set. For a run every file is created empty beside
+/// the set it will replace; for reading only existing files are opened and none is created. False after the
 /// message when a file that must be there cannot be opened.
 bool Open_Result_Files(int set, Open_Mode mode);
 
@@ -62,8 +66,17 @@ void Complete_Channels(int set);
 /// when a file could not be closed completely.
 bool Close_Result_Files(int set);
 
-/// Closes every open result file without a word: after a failed run.
+/// Closes every open result file without a word and drops the sets a run was
+/// writing: after a failed run. The sets before them stay as they were.
 void Abandon_Result_Files();
+
+/// Closes the set's files; when a run was writing it, its files are removed
+/// and the set before it stays whole.
+void Discard_Result_Set(int set);
+
+/// Puts the complete set that a run wrote, closed, in place of the set before
+/// it. False, after its message, when it could not; the set before stays.
+bool Replace_Result_Set(int set);
 
 /// The open binary file of a channel of the set, or null when it is not open.
 Binary_File* Open_Channel(int set, int channel);

@@ -80,6 +80,7 @@ public:
 
     /// Computes the variant from time 0; its files are open. Returns after the
     /// end-of-variant work, which a file failure skips by throwing File_Error.
+    /// A variant that is stopped or fails leaves the set before it as it was.
     Variant_End Run() {
         analysis_.Mech_Factors.Forget();  // every variant factorises its first step
         run.Mech_Iteration.Variant_Scale_Sum = 0;
@@ -99,7 +100,7 @@ public:
         } catch (const Quiet_Failure&) {
             end = Variant_End::Failed;  // a solver or the stress update has said why
         }
-        End_Variant();
+        End_Variant(end);
         return end;
     }
 
@@ -185,7 +186,12 @@ private:
         The_Host().Progress(line);
     }
 
-    void End_Variant() {
+    void End_Variant(Variant_End end) {
+        // Only a variant computed to its end replaces the set before it.
+        if (end != Variant_End::Done) {
+            Discard_Result_Set(variant_);
+            return;
+        }
         Clamp_Extreme_Steps();
         Write_Circuit_Results(variant_);
         project.Project_Version = 108;
@@ -193,7 +199,7 @@ private:
         // reads as unavailable rather than as a shorter result.
         Complete_Channels(variant_);
         Write_Results_Header(variant_);
-        if (!Close_Result_Files(variant_)) throw Quiet_Failure();
+        if (!Close_Result_Files(variant_) || !Replace_Result_Set(variant_)) throw Quiet_Failure();
     }
 
     Analysis& analysis_;

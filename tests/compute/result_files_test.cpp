@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "base/text_file.h"
 #include "compute/result_files.h"
@@ -235,16 +236,45 @@ TEST_F(Result_Files_Test, ANewRunLeavesNoRecordsOfTheOldOne) {
     EXPECT_EQ(fs::file_size(Result("RUN.RES")), 1448u + 8 * (2 + 3));
 }
 
-TEST_F(Result_Files_Test, AFullDiskEndsTheRunAndLeavesTheSetWithoutHeader) {
-    const fs::path full = "/dev/full";
-    if (!fs::exists(full)) GTEST_SKIP() << "no device that is always full";
+/// Every file of the folder, by name.
+std::map<std::string, std::string> Folder_Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = Read_File_Bytes(entry.path());
+    return files;
+}
+
+TEST_F(Result_Files_Test, ARunThatFailsOrIsStoppedLeavesTheEarlierSetWhole) {
+    One_Period(4, 1, 1, 4);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    const std::map<std::string, std::string> earlier = Folder_Files(folder.Path());
+    ASSERT_EQ(earlier.size(), 9u);  // the header and eight channels
     One_Period(2, 1, 1, 2);
-    fs::create_symlink(full, Result("RUN.REA"));
+
+    const fs::path full = "/dev/full";
+    if (fs::exists(full)) {
+        // The new temperatures go to a disk that is full.
+        fs::create_symlink(full, Result("RUN.REA.new"));
+        host.Clear();
+        EXPECT_EQ(Run_Computation(), Run_End::Failed);
+        ASSERT_EQ(host.Texts().size(), 1u);
+        EXPECT_NE(host.Texts()[0].find("RUN.REA"), std::string::npos) << host.Texts()[0];
+        EXPECT_EQ(Folder_Files(folder.Path()), earlier);
+    }
+
+    Subscription stop = Subscribe<Run_Step>([](const Run_Step& step) {
+        if (step.Step == 2) run.Stop_Run = true;
+    });
     host.Clear();
-    EXPECT_EQ(Run_Computation(), Run_End::Failed);
-    ASSERT_EQ(host.Texts().size(), 1u);
-    EXPECT_NE(host.Texts()[0].find("RUN.REA"), std::string::npos) << host.Texts()[0];
-    EXPECT_EQ(fs::file_size(Result("RUN.RES")), 0u);
+    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    EXPECT_TRUE(host.Texts().empty());
+    EXPECT_EQ(Folder_Files(folder.Path()), earlier);
+
+    // Once complete, the new set replaces the earlier one.
+    stop.Cancel();
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * 6 * 3);
+    EXPECT_EQ(Folder_Files(folder.Path()).size(), 9u);
 }
 
 TEST_F(Result_Files_Test, ReadingNeverCreatesAMissingFile) {

@@ -66,7 +66,7 @@ protected:
     Subscription step_;
 };
 
-TEST_F(Run_Test, StopDuringAStepCompletesAndStoresItAndSkipsTheOtherVariants) {
+TEST_F(Run_Test, StopDuringAStepCompletesItSkipsTheOtherVariantsAndReplacesNoSet) {
     Two_Variants(1, 1);
     At_Event_Of_Step(6, 1, [] { run.Stop_Run = true; });  // inside the factorisation of step 6
     EXPECT_EQ(Run_Computation(), Run_End::Stopped);
@@ -74,9 +74,7 @@ TEST_F(Run_Test, StopDuringAStepCompletesAndStoresItAndSkipsTheOtherVariants) {
     EXPECT_EQ(run.Num_Time_Steps, 8);
     EXPECT_EQ(results.Num_Storages, 4);  // the initial state and steps 2, 4 and 6
     EXPECT_EQ(results.Storage_Times[4], 6.0);
-    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 8), 4);
-    EXPECT_EQ(fs::file_size(Result("RUN1.REA")), 4u * 6 * 4);
-    EXPECT_FALSE(fs::exists(Result("RUN2.RES")));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));  // a stopped variant leaves the set before it
 }
 
 TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
@@ -87,8 +85,8 @@ TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
     EXPECT_EQ(Run_Computation(), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error division by zero in solver"});
     EXPECT_FALSE(run.Stop_Run);
-    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 8), 1);
-    EXPECT_EQ(fs::file_size(Result("RUN1.REA")), 4u * 6);
+    EXPECT_FALSE(fs::exists(Result("RUN1.RES")));
+    EXPECT_FALSE(fs::exists(Result("RUN1.REA")));
     EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 8), 5);
     EXPECT_EQ(fs::file_size(Result("RUN2.REA")), 4u * 6 * 5);
 }
@@ -100,9 +98,7 @@ TEST_F(Run_Test, ANonFiniteSolutionEndsTheVariantAndIsNeverStored) {
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text,
               "The temperatures of step 1 are no finite numbers. The computations of this variant have been stopped.");
-    std::string rea = Read_File_Bytes(Result("RUN.REA"));
-    ASSERT_EQ(rea.size(), 4u * 6);
-    for (std::size_t i = 0; i < rea.size(); i += 4) EXPECT_EQ(Single_At(rea, i), 20.0f);
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST_F(Run_Test, LabelsDiagnosticsAndProgressFollowTheSteps) {
@@ -269,7 +265,7 @@ TEST_F(Run_Test, AMaturityBeyondWhatASingleHoldsEndsTheVariant) {
     EXPECT_EQ(Run_Computation(), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"The maturities of step 1 are no finite numbers. "
                                                      "The computations of this variant have been stopped."});
-    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);  // the start only
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST_F(Run_Test, WithoutMechanicsAStrengthVariationIsNoFactor) {
@@ -327,7 +323,7 @@ TEST_F(Mechanical_Run_Test, StopAtTheIterationQuestionEndsTheRunBeforeTheStep) {
     ASSERT_EQ(iterations.Count(), 1);
     EXPECT_EQ(iterations.Seen[0].Iterations, 1);
     EXPECT_TRUE(run.Stop_Run);
-    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
 TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree) {
@@ -377,7 +373,7 @@ TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
             said.push_back(host.Messages[0].Text);
             EXPECT_EQ(iterations.Count(), 0) << nx;
             EXPECT_TRUE(run.Stop_Run);
-            EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1) << nx;
+            EXPECT_TRUE(fs::is_empty(folder.Path())) << nx;
         }
         EXPECT_EQ(said[1], said[0]) << nx;
     }

@@ -105,7 +105,7 @@ TEST_F(Mechanical_Run, Stresses_That_Are_No_Numbers_End_The_Variant_Unstored) {
     EXPECT_EQ(host.Texts(),
               std::vector<std::string>{"The stresses of the step ending at 1 hours are no finite numbers. "
                                        "The computations of this variant have been stopped."});
-    EXPECT_EQ(fs::file_size(Result("RUN.REJ")), 64u * 2);  // the initial state only
+    EXPECT_TRUE(fs::is_empty(folder.Path()));  // nothing of the variant is kept
     Expect_Only_Numbers();
 }
 
