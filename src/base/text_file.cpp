@@ -1,6 +1,8 @@
 #include "base/text_file.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -102,6 +104,11 @@ fs::path Real_Target(const fs::path& path) {
 
 void Write_Beside(const fs::path& named, const std::function<bool(const fs::path&)>& write) {
     fs::path path = Real_Target(named);
+    // A device, a pipe or a folder is never replaced by a file.
+    std::error_code kind_error;
+    fs::file_status kind = fs::status(path, kind_error);
+    if (!kind_error && fs::exists(kind) && !fs::is_regular_file(kind))
+        throw File_Error("cannot replace " + path.string() + ": it is not a regular file");
     fs::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
     std::random_device rd;
@@ -134,12 +141,18 @@ void Write_Beside(const fs::path& named, const std::function<bool(const fs::path
 }
 
 void Write_File_Atomically(const fs::path& path, std::string_view bytes) {
-    Write_Beside(path, [bytes](const fs::path& temp) {
+    Write_Beside(path, [&](const fs::path& temp) {
+        // The system's reason is what the user can act on: a full disk, a missing permission.
+        auto fail = [&] { throw File_Error("cannot write " + path.string() + ": " + std::strerror(errno)); };
+        errno = 0;
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw File_Error("cannot create " + temp.string());
+        if (!out) fail();
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
-        return static_cast<bool>(out);
+        if (!out) fail();
+        out.close();
+        if (out.fail()) fail();
+        return true;
     });
 }
 

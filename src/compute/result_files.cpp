@@ -135,7 +135,8 @@ bool Select_Result_File() {
     try {
         if (!choice.Chosen) throw Result_Name_Error("cancelled");
         project.Output_File = choice.Path.filename().string();
-        results.Result_Folder.clear();
+        // The sets go to the folder the user chose.
+        results.Result_Folder = choice.Path.parent_path();
         Set_Result_File_Names();
         Confirm_Replacing(choice.Path);
         return true;

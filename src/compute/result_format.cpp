@@ -242,7 +242,76 @@ void Write_Results_Header(int set) {
     }
 }
 
+namespace {
+
+std::string refusal;
+
+std::string Count_Text(std::int64_t n, const char* what) { return std::to_string(n) + " " + what; }
+
+/// Why the set that the header describes cannot be shown with this project's
+/// mesh: every channel holds exactly its storages, each value a number. Empty
+/// when it can.
+std::string Set_Fault(int set) {
+    const std::string& name = results.Result_File_Names[set];
+    auto finite = [](const List<double>& times, int n) {
+        for (int i = 1; i <= n; ++i)
+            if (!std::isfinite(times[i])) return false;
+        return true;
+    };
+    if (!finite(run.Step_Times, run.Num_Time_Steps) || !finite(results.Storage_Times, results.Num_Storages))
+        return "Results (" + name + ") are damaged: their times are no numbers.";
+    const std::int64_t storages = results.Num_Storages;
+    // A set of another mesh shows in the record lengths of its nodal and element channels.
+    auto count_in_file = [&](int channel, int per_item) -> std::int64_t {
+        Binary_File* file = Open_Channel(set, channel);
+        std::int64_t bytes = file ? file->Size() : -1;
+        std::int64_t record = 4 * per_item * storages;
+        return file && record > 0 && bytes > 0 && bytes % record == 0 ? bytes / record : -1;
+    };
+    if (storages > 0) {
+        std::int64_t nodes = count_in_file(2, 1), elements = count_in_file(4, 4);
+        if ((nodes >= 0 && nodes != project.Num_Nodes) || (elements >= 0 && elements != project.Num_Elements))
+            return "Results (" + name + ") belong to another mesh: " + Count_Text(nodes, "nodes") + " and " +
+                   Count_Text(elements, "elements") + ", where this project has " +
+                   Count_Text(project.Num_Nodes, "nodes") + " and " + Count_Text(project.Num_Elements, "elements") +
+                   ".";
+    }
+    std::vector<float> values;
+    for (int channel = 2; channel <= 16; ++channel) {
+        Binary_File* file = Open_Channel(set, channel);
+        if (!file) continue;
+        const Result_File_Record& record = results.Result_Files[set][static_cast<std::size_t>(channel)];
+        std::int64_t per_record = 4LL * record.Values_Per_Record;
+        if (file->Size() != per_record * storages) {
+            // Whole records of another length: another mesh's, or other supports, interfaces or bars.
+            std::int64_t in_file = storages > 0 && file->Size() % (4 * storages) == 0 ? file->Size() / (4 * storages) : -1;
+            if (in_file > 0)
+                return "Results (" + name + ") do not fit this project: " + record.File_Name + " holds " +
+                       std::to_string(in_file) + " values per storage, where this project has " +
+                       std::to_string(record.Values_Per_Record) + ".";
+            return "Results (" + name + ") are damaged: " + record.File_Name + " does not hold the " +
+                   std::to_string(storages) + " storages of the header.";
+        }
+        std::int64_t left = file->Size() / 4;
+        file->Seek(0);
+        while (left > 0) {
+            values.resize(static_cast<std::size_t>(std::min<std::int64_t>(left, 1 << 16)));
+            file->Read_Singles(values);
+            left -= static_cast<std::int64_t>(values.size());
+            for (float v : values)
+                if (!std::isfinite(v))
+                    return "Results (" + name + ") are damaged: " + record.File_Name + " holds values that are no numbers.";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+const std::string& Result_Set_Refusal() { return refusal; }
+
 bool Read_Results_Header(int set) {
+    refusal.clear();
     Binary_File* file = Open_Channel(set, Header_Channel);
     if (!file) return false;
     try {
@@ -268,9 +337,11 @@ bool Read_Results_Header(int set) {
             results.Extreme_Min_Storage[k] = file->Read_Integer();
             results.Extreme_Max_Storage[k] = file->Read_Integer();
         }
+        refusal = Set_Fault(set);
     } catch (const File_Error&) {
         return false;
     }
+    if (!refusal.empty()) return false;
     for (int k = 1; k <= Num_Header_Slots; ++k)
         if (int category = Header_Category(k))
             for (auto* values : {&results.Extreme_Min, &results.Extreme_Max, &results.Scale_Min, &results.Scale_Max})

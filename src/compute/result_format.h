@@ -32,5 +32,12 @@ void Clamp_Extreme_Steps();
 void Write_Results_Header(int set);
 
 /// Reads the set's header into the step and storage times and the extremes,
-/// converted to the display units. False when the header is damaged or short.
+/// converted to the display units, and checks the whole set against it and the
+/// present mesh. False when the header is damaged or short, or the set cannot
+/// be shown (Result_Set_Refusal says why).
 bool Read_Results_Header(int set);
+
+/// Why the last header read refused a whole set: another mesh's, a channel
+/// shorter or longer than its storages, values that are no numbers. Empty
+/// when the header itself failed or nothing was refused.
+const std::string& Result_Set_Refusal();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
 
 #include "base/host.h"
 #include "base/text_file.h"
@@ -79,6 +82,35 @@ std::string Database_Name_To_Store(const fs::path& project_file) {
     return name;
 }
 
+/// The first count that a project file cannot hold, in words that say why.
+std::string Count_Beyond_File_Limits() {
+    struct Limit {
+        const char* What;
+        int Count, Most;
+    };
+    for (const Limit& l : {Limit{"design nodes", project.Num_Design_Nodes, Max_Nodes},
+                           Limit{"mesh nodes", project.Num_Nodes, Max_Nodes},
+                           Limit{"elements", project.Num_Elements, Max_Elements},
+                           Limit{"interface elements", project.Num_Interfaces, Max_Interfaces}})
+        if (l.Count > l.Most)
+            return "the project has " + std::to_string(l.Count) + " " + l.What + ", and a project file numbers at most " +
+                   std::to_string(l.Most);
+    return {};
+}
+
+/// A file that its permissions keep from being written: replaced only on the user's word.
+bool Read_Only(const fs::path& file) {
+    std::error_code error;
+    fs::file_status status = fs::status(file, error);
+    if (error || !fs::is_regular_file(status)) return false;
+    if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) return true;
+#if __has_include(<unistd.h>)
+    return ::access(file.c_str(), W_OK) != 0;
+#else
+    return false;
+#endif
+}
+
 // ------------------------------------------------------------------ opening
 
 /// What one project file holds, read into fresh values.
@@ -109,10 +141,11 @@ std::string Bare_File_Name(const std::string& stored, std::size_t shortest) {
     return name;
 }
 
-/// The result sets of the opened project, in the work directory, by the
-/// names a run gives them; none without a result name. The variant list
-/// stays as the file has it.
-void Name_Result_Sets() {
+/// The result sets of the opened project, by the names a run gives them;
+/// none without a result name. They are looked for beside the project, where
+/// the result dialog may have put them, and else in the work directory. The
+/// variant list stays as the file has it.
+void Name_Result_Sets(const fs::path& file) {
     results.Result_File_Names.Clear();
     results.Result_Files.Clear();
     results.Result_Folder.clear();
@@ -122,6 +155,9 @@ void Name_Result_Sets() {
     Set_Result_File_Names();  // one set when there are no variants
     project.Num_Variants = variants;
     project.Variant_Materials = std::move(materials);
+    std::error_code error;
+    if (fs::is_regular_file(Folder_Of(file) / results.Result_File_Names[1], error))
+        results.Result_Folder = Folder_Of(file);
 }
 
 /// The opened project replaces the model: what the file does not hold
@@ -158,35 +194,44 @@ void Take(Opened_Project& opened, const fs::path& file) {
     database_settings.Material_File = File_Name_Part(opened.Database_Path);
     database_settings.Material_Source_Path = opened.Database_Path;
 
-    Name_Result_Sets();
+    Name_Result_Sets(file);
 }
 
 }  // namespace
 
-void Save_Project() {
+bool Save_Project() {
     fs::path target = project.Project_File;
     std::string body;
     Current_Items current{editor.Actual_Macro, editor.Actual_Node, editor.Actual_Circuit, editor.Actual_Border};
     List<Color> colors = Material_Colors_To_Store();
     std::string unused_name;
+    auto refuse = [&](const std::string& cause) {
+        Msg_Box(Error_In_Data_Text() + " The project was not saved to " + target.string() + ": " + cause + ".",
+                Msg_Buttons::OK);
+        return false;
+    };
     try {
+        if (std::string over = Count_Beyond_File_Limits(); !over.empty()) return refuse(over);
         // Every count and number is checked before anything is written. The
         // writer only reads the model.
         body = Project_Body_Text({project, view, current, unused_name, colors});
-    } catch (const std::exception&) {
-        Error_In_Data();
-        return;
+    } catch (const std::exception& e) {
+        return refuse(e.what());
     }
     try {
         if (target.empty()) throw File_Error("no project file name");
+        if (Read_Only(target) &&
+            Msg_Box("The file " + target.string() + " may not be written. Replace it all the same ?",
+                    Msg_Buttons::Yes_No, Msg_Icon::Question) != Msg_Answer::Yes)
+            return false;
         std::string head = Project_Head_Text(Database_Name_To_Store(target));
         Write_File_Atomically(target, head + body);
-    } catch (const std::exception&) {
-        Error_In_Data();
-        return;
+    } catch (const std::exception& e) {
+        return refuse(e.what());
     }
     project.Project_Version = Project_File_Version;
     Remember_Stored_Project();
+    return true;
 }
 
 bool Read_Project(const fs::path& file) {

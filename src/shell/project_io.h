@@ -7,8 +7,9 @@
 
 /// Writes the model to Project_File; only a whole file makes it the project
 /// that Project_Saved compares with; a failed save leaves the file on disk as it
-/// was and says "Error in data !".
-void Save_Project();
+/// was and says "Error in data !", the file and the cause. A file that may not
+/// be written is replaced only on the user's word. True when it was written.
+bool Save_Project();
 
 /// Reads a project into a fresh model and takes it only when the whole file
 /// read well: then Project_File names it, its database is read again and the

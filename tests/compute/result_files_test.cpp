@@ -76,10 +76,10 @@ TEST_F(Compute_Test, ResultNamesSetsChannelsAndFileNumbers) {
     EXPECT_EQ(results.Result_Files[3][16].File_No, 58);
 }
 
-TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolder) {
-    settings.Work_Dir = folder.Path().string();
+TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolderAndTheSetsGoToTheChosenOne) {
+    settings.Work_Dir = "work";
     project.Output_File.clear();
-    host.File_Choices = {File_Dialog_Result{true, fs::path("elsewhere") / "Wall.res", 2}};
+    host.File_Choices = {File_Dialog_Result{true, folder / "Wall.res", 2}};
     results.Result_Folder = "stale";
     EXPECT_TRUE(Select_Result_File());
     EXPECT_EQ(project.Output_File, "Wall.res");
@@ -97,19 +97,21 @@ TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolder) {
     EXPECT_EQ(project.Output_File, "");
 }
 
-TEST_F(Compute_Test, ResultsAlreadyInTheWorkDirectoryAreReplacedOnlyOnYes) {
-    settings.Work_Dir = folder.Path().string();
+TEST_F(Compute_Test, ResultsGoToTheChosenFolderAndThoseThereAreReplacedOnlyOnYes) {
+    Test_Folder work;
+    settings.Work_Dir = work.Path().string();
     { std::ofstream(folder / "WALL.RES") << "kept"; }
     for (Msg_Answer answer : {Msg_Answer::No, Msg_Answer::Yes}) {
         host.Clear();
         project.Output_File = "Wall.res";
-        host.File_Choices = {File_Dialog_Result{true, fs::path("elsewhere") / "wall.res", 2}};
+        host.File_Choices = {File_Dialog_Result{true, folder / "wall.res", 2}};
         host.Answers = {answer};
         EXPECT_EQ(Select_Result_File(), answer == Msg_Answer::Yes);
         ASSERT_FALSE(host.Texts().empty());
         EXPECT_EQ(host.Texts()[0], (folder / "WALL.RES").string() + " already exists. Replace the results it holds ?");
         EXPECT_EQ(project.Output_File, answer == Msg_Answer::Yes ? "wall.res" : "");
     }
+    EXPECT_EQ(Result_Path("WALL.RES"), folder / "WALL.RES");
     // The dialog asked for the very file itself: no second question.
     host.Clear();
     host.File_Choices = {File_Dialog_Result{true, folder / "WALL.RES", 2}};
@@ -319,6 +321,40 @@ TEST_F(Result_Files_Test, DamagedHeaderIsRefused) {
     EXPECT_EQ(Run_Computation(), Run_End::Completed);
     EXPECT_TRUE(host.Texts().empty()) << host.Texts().front();
     EXPECT_EQ(Read_File_Bytes(Result("RUN.RES")), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Result_Files_Test, ASetIsReadOnlyWholeAndWithItsOwnMesh) {
+    One_Period(4, 1, 1, 4);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    const std::map<std::string, std::string> good = Folder_Files(folder.Path());
+    auto refusal_after = [&](const std::function<void()>& change) {
+        for (const auto& [name, bytes] : good) Write_File_Atomically(Result(name), bytes);
+        Project_State kept = project;
+        change();
+        EXPECT_TRUE(Open_All_Result_Files());
+        bool read = Read_Results_Header(1);
+        project = kept;
+        return read ? std::string("read") : Result_Set_Refusal();
+    };
+    EXPECT_EQ(refusal_after([] {}), "read");
+    // The same set opened with a mesh of three elements.
+    EXPECT_EQ(refusal_after([] { Make_Grid(3, 1, 1000, "Concrete"); }),
+              "Results (RUN.RES) belong to another mesh: 6 nodes and 2 elements, where this project has 8 nodes and 3 "
+              "elements.");
+    EXPECT_EQ(refusal_after([&] { Write_File_Atomically(Result("RUN.REF"), good.at("RUN.REF").substr(0, 32)); }),
+              "Results (RUN.RES) are damaged: RUN.REF does not hold the 5 storages of the header.");
+    EXPECT_EQ(refusal_after([&] { Write_File_Atomically(Result("RUN.REA"), ""); }),
+              "Results (RUN.RES) are damaged: RUN.REA does not hold the 5 storages of the header.");
+    EXPECT_EQ(refusal_after([&] {
+                  std::string bytes = good.at("RUN.REC");
+                  for (int i = 0; i < 4; ++i) bytes[40 + i] = static_cast<char>(0xFF);  // a NaN
+                  Write_File_Atomically(Result("RUN.REC"), bytes);
+              }),
+              "Results (RUN.RES) are damaged: RUN.REC holds values that are no numbers.");
 }
 
 }  // namespace

@@ -63,6 +63,6 @@ TEST_F(Run_From_Main_Window, RunsetThenComputeThenStart) {
     EXPECT_TRUE(main->Toolbar1->isEnabled());
     EXPECT_TRUE(main->Toolbar1->Button_Visible(8));  // "Results"
     EXPECT_GT(results.Num_Storages, 1);
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(settings.Work_Dir) / "RUN.RES")) << settings.Work_Dir;
+    EXPECT_TRUE(std::filesystem::exists(work / "RUN.RES"));  // in the folder the dialog chose
     EXPECT_TRUE(host.Texts().empty()) << host.Texts().front();
 }

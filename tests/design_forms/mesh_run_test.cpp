@@ -69,7 +69,7 @@ TEST_F(Mesh_Run, TheSavedMeshRunsAlikeInTheWindowAndWithout) {
     QTest::mouseClick(window->Command2, Qt::LeftButton);
     ASSERT_TRUE(main->Toolbar1->Button_Visible(8)) << testing::PrintToString(host.Texts());
 
-    std::filesystem::path window_results = settings.Work_Dir;
+    std::filesystem::path window_results = work.Path();  // where the result dialog put them
 
     // The saved project, as run_project runs it.
     Test_Folder alone;

@@ -41,7 +41,7 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     std::filesystem::path file = Case_Project(work);
     ASSERT_TRUE(Read_Project(file));
     ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
-    Remember_Stored_Project();  // nothing to save before opening
+    Save_Project();  // with the mesh supports the run made
     host.Clear();
     Choose_File(file);
     main->mnuProject[2]->trigger();
@@ -87,4 +87,24 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     settings.SI_Units = false;
     Announce(Units_Changed{});
     EXPECT_TRUE(tabs->Label1.at(0)->text().endsWith(" oF"));
+}
+
+TEST_F(Result_Windows, ADamagedSetGivesOneMessageWhenOpenedAndShowsNothing) {
+    Connect_Result_Windows();
+    Start();
+    std::filesystem::path file = Case_Project(work);
+    ASSERT_TRUE(Read_Project(file));
+    ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
+    Save_Project();
+    // The strengths' channel cut to its first record.
+    std::filesystem::path strengths = std::filesystem::path(settings.Work_Dir) / "RUN.REF";
+    std::filesystem::resize_file(strengths, 16u * project.Num_Elements);
+    host.Clear();
+    Choose_File(file);
+    main->mnuProject[2]->trigger();
+    ASSERT_EQ(host.Messages.size(), 1u) << testing::PrintToString(host.Texts());
+    EXPECT_TRUE(host.Messages[0].Text.starts_with("Results (RUN.RES) are damaged: RUN.REF does not hold the "))
+        << host.Messages[0].Text;
+    frmResA* panel = Loaded_Form<frmResA>();
+    EXPECT_FALSE(panel && panel->isVisible());
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "base/scripted_host.h"
 #include "base/text_file.h"
 #include "model/database.h"
@@ -130,26 +132,62 @@ TEST_F(Project_Io, AFailedSaveLeavesTheOldFileAsItWas) {
     struct Case {
         const char* what;
         void (*damage)();
+        const char* cause;
     } cases[] = {
-        {"a coordinate that is no number", [] { project.Design_Node_X[100] = std::nan(""); }},
-        {"a corner beyond a 2-byte field", [] { project.Elements[128].Corner[3] = 40000; }},
+        {"a coordinate that is no number", [] { project.Design_Node_X[100] = std::nan(""); },
+         "a double that is not a number"},
+        {"a corner beyond a 2-byte field", [] { project.Elements[128].Corner[3] = 40000; },
+         "value 40000 does not fit a 2-byte field"},
         {"more design nodes than the file can number", [] {
              project.Num_Design_Nodes = 40000;
              project.Design_Node_X.Resize(40000);
              project.Design_Node_Y.Resize(40000);
-         }},
+         }, "the project has 40000 design nodes, and a project file numbers at most 32767"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Open_Case();
         c.damage();
         Save_As(target);
-        EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
+        EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data ! The project was not saved to " +
+                                                         target.string() + ": " + c.cause + "."});
         EXPECT_FALSE(Project_Saved());
         EXPECT_EQ(Bytes(target), old_bytes);
         host.Clear();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);  // nothing left over
+}
+
+TEST_F(Project_Io, AFileThatMayNotBeWrittenIsReplacedOnlyOnTheUsersWord) {
+    Open_Case();
+    fs::path target = folder / "wall_on_slab.QIM";
+    const std::string old_bytes = Bytes(target);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    project.Project_Description[1] = "edited";
+    const std::string question = "The file " + target.string() + " may not be written. Replace it all the same ?";
+    host.Answers = {Msg_Answer::No};
+    EXPECT_FALSE(Save_Project());
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{question});
+    EXPECT_EQ(Bytes(target), old_bytes);
+    EXPECT_FALSE(Project_Saved());
+    host.Clear();
+    host.Answers = {Msg_Answer::Yes};
+    EXPECT_TRUE(Save_Project());
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{question});
+    EXPECT_NE(Bytes(target).find("edited"), std::string::npos);
+    EXPECT_TRUE(Project_Saved());
+}
+
+TEST_F(Project_Io, ASaveNeverReplacesWhatIsNoRegularFile) {
+    Open_Case();
+    fs::path pipe = folder / "pipe.QIM";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    project.Project_File = pipe.string();
+    EXPECT_FALSE(Save_Project());
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data ! The project was not saved to " + pipe.string() +
+                                                     ": cannot replace " + pipe.string() +
+                                                     ": it is not a regular file."});
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {

@@ -175,6 +175,29 @@ TEST_F(Project_Menu_Test, SaveAsGivesANameWithoutExtensionTheProjectsOwn) {
     EXPECT_FALSE(fs::exists(work / "pour"));
 }
 
+TEST_F(Project_Menu_Test, SaveAsNamesTheNewFileInCaptionAndListOnlyOnceItIsWritten) {
+    Start();
+    Open_Case();
+    const QString caption = Caption();
+    const std::string opened = project.Project_File;
+    // A folder of that name cannot be replaced: nothing names the new file.
+    fs::create_directory(work / "taken.QIM");
+    Choose_File(work / "taken.QIM");
+    main->mnuProject[4]->trigger();
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_TRUE(host.Messages[0].Text.starts_with("Error in data ! The project was not saved to ")) << host.Messages[0].Text;
+    EXPECT_EQ(project.Project_File, opened);
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_NE(main->filelist[1]->data().toString().toStdString(), (work / "taken.QIM").string());
+
+    host.Clear();
+    Choose_File(work / "copy.QIM");
+    main->mnuProject[4]->trigger();
+    EXPECT_TRUE(host.Messages.empty()) << host.Messages[0].Text;
+    EXPECT_TRUE(Caption().contains(QString::fromStdString((work / "copy.QIM").string())));
+    EXPECT_EQ(main->filelist[1]->data().toString().toStdString(), (work / "copy.QIM").string());
+}
+
 TEST_F(Project_Menu_Test, SavingAProjectOpenedThroughALinkRewritesTheLinkedFile) {
     Start();
     fs::path real = Case_Project(work);
@@ -235,7 +258,10 @@ TEST_F(Project_Menu_Test, LeavingAsksWhileTheProjectIsUnsaved) {
     project.Project_File = folder_as_file.string();
     host.Answers = {Msg_Answer::Yes};
     main->close();
-    EXPECT_EQ(host.Texts(), (std::vector<std::string>{Closing_Question, "Error in data !"}));
+    EXPECT_EQ(host.Texts(), (std::vector<std::string>{Closing_Question,
+                                                      "Error in data ! The project was not saved to " +
+                                                          folder_as_file.string() + ": cannot replace " +
+                                                          folder_as_file.string() + ": it is not a regular file."}));
     EXPECT_FALSE(host.Ended);
     EXPECT_FALSE(Project_Saved());
 

@@ -23,8 +23,9 @@ bool Load_Set(int set) {
     bool read = Read_Results_Header(set);
     Results_Loaded();
     if (!read || results.Num_Storages < 1) {
-        Msg_Box("Results (" + project.Output_File + ") not available or corrupted. ", Msg_Buttons::OK,
-                Msg_Icon::Exclamation);
+        const std::string& refusal = Result_Set_Refusal();
+        Msg_Box(refusal.empty() ? "Results (" + project.Output_File + ") not available or corrupted. " : refusal,
+                Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }
     return true;

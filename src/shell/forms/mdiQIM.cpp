@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "compute/mesh_from_macros.h"
+#include "compute/result_format.h"
 #include "compute/run_driver.h"
 #include "design/forms/frmDesign.h"
 #include "design/snapping.h"
@@ -592,23 +593,26 @@ void mdiQIM::Save_Project_Command(bool always_ask) {
         // The Open dialog lists projects by their extension.
         std::filesystem::path file = choice.Path;
         if (!file.has_extension()) file += ".QIM";
+        // The caption and the recent list name the new file only once it is written.
+        std::string previous = project.Project_File;
         project.Project_File = file.string();
-        Write_Project();
-        Update_Recent_Files(project.Project_File);
+        if (!Write_Project()) project.Project_File = previous;
+        else Update_Recent_Files(project.Project_File);
+        setWindowTitle(Q(Project_Caption()));
     } else {
         Write_Project();
     }
 }
 
-void mdiQIM::Write_Project() {
+bool mdiQIM::Write_Project() {
     bool saved = false;
     {
         Results_Name_For_Saving name(Toolbar1->Button_Visible(Results_Button));
-        Save_Project();
-        saved = Project_Saved();
+        saved = Save_Project();
     }
     // The result name kept for the next run is no change to the project.
     if (saved) Remember_Stored_Project();
+    return saved;
 }
 
 // ------------------------------------------------------------------ recent files
@@ -737,7 +741,10 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
 
 void mdiQIM::Results_Failed(Results_Outcome outcome) {
     std::string name = project.Output_File;
-    if (outcome == Results_Outcome::Files_Missing)
+    const std::string& refusal = Result_Set_Refusal();
+    if (outcome == Results_Outcome::Header_Failed && !refusal.empty())
+        Msg_Box(refusal + " The program returns to the design mode.", Msg_Buttons::OK, Msg_Icon::Exclamation);
+    else if (outcome == Results_Outcome::Files_Missing)
         Msg_Box("Results (" + name + ") not available", Msg_Buttons::OK, Msg_Icon::Exclamation);
     else
         Msg_Box("Results (" + name + ") not available or corrupted! The program returns to the design mode.",

@@ -105,7 +105,7 @@ private:
     bool Ask_Save_Before_Replacing();
     /// True when the project was read and taken.
     bool Open_Project_File(const std::string& path, bool from_recent_list);
-    void Write_Project();
+    bool Write_Project();  // true when the whole file was written
     void Show_Results_Or_Design();
     void Results_Failed(Results_Outcome outcome);
     File_Dialog_Request Project_Dialog(bool save) const;
