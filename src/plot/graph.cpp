@@ -203,6 +203,10 @@ Graph_Layout Layout_Graph(const Graph& graph, QRectF area, const Text_Measure& m
         double overhang = 0;
         for (const Graph_Text& label : trial.X.Labels)
             overhang = std::max(overhang, label.Box.right() - frame_right);
+        // A note beside a curve's last point stands right of the frame, clear of it.
+        for (const Graph_Note& note : graph.Notes)
+            if (std::isfinite(trial.To_X(note.At.x())) && trial.To_X(note.At.x()) >= frame_right - 1)
+                overhang = std::max(overhang, 3 + measure(note.Text).width());
         double wanted_margin = pad + std::max(em, overhang + 1);
 
         QRectF caption(trial.Frame.center().x() - x_caption.width() / 2, x_top, x_caption.width(), line);

@@ -13,6 +13,8 @@
 #include "result_case.h"
 #include "results/evolution.h"
 #include "results/evolution_import.h"
+#include "model/run_state.h"
+#include "results/forms/frmCool.h"
 #include "results/forms/frmHis.h"
 #include "results/forms/frmScales.h"
 #include "results/forms/frmcut.h"
@@ -218,4 +220,39 @@ TEST(Result_Tool_Dialogs, TheCutAngleAndTheEvolutionRangesKeepTheirRules) {
     kit.Click("Command1");  // "Reset automatical scaling"
     EXPECT_TRUE(results.His_Scales[1].Automatic);
     EXPECT_FALSE(kit.Open());
+}
+
+TEST(Result_Tool_Dialogs, ACircuitWithoutRecordsDrawsItsFirstFrameAndStops) {
+    Project_State saved_project = project;
+    Run_State saved_run = run;
+    project.Num_Circuits = 1;
+    project.Circuits.Reset(1);
+    project.Circuits[1].Num_Pipes = 2;
+    run.Circuit_States.Reset(1);
+    results.Cool_Circuit = 1;
+    frmCool& window = Load_Form<frmCool>();
+    window.resize(440, 480);
+    window.Show();
+    // Dark pixels between the first frame and the circuit's label.
+    auto ink_below_first_frame = [&] {
+        window.Plot_Circuit_Data();
+        QImage image = window.Picture1->Image().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = image.height() * 2 / 5; y < image.height() * 4 / 5; ++y)
+            for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) < 128;
+        return count;
+    };
+    EXPECT_EQ(ink_below_first_frame(), 0);
+
+    for (int i = 1; i <= 2; ++i) {
+        Circuit_Output record;
+        record.Time = 10 * i;
+        record.Section_Temperature.Reset(4);
+        run.Circuit_States[1].Outputs.Add(record);
+    }
+    EXPECT_GT(ink_below_first_frame(), 100);  // the flow and capacity graphs
+    window.Unload();
+    project = saved_project;
+    run = saved_run;
+    results.Cool_Circuit = 0;
 }

@@ -127,7 +127,12 @@ void frmCool::Plot_Circuit_Data() {
         Draw_Graph(*Picture1, water, QRectF(0, 0, width, part));
         return;
     }
-    Draw_Graph(*Picture1, water, QRectF(0, 0, width, part));
-    Draw_Graph(*Picture1, flow, QRectF(0, part, width, part));
-    Draw_Graph(*Picture1, capacity, QRectF(0, 2 * part, width, part));
+    // The section labels take room right of the first frame; the others end where it ends.
+    double right = Draw_Graph(*Picture1, water, QRectF(0, 0, width, part)).Frame.right();
+    for (auto [graph, top] : {std::pair{&flow, part}, std::pair{&capacity, 2 * part}}) {
+        QRectF area(0, top, width, part);
+        double own = Layout_Graph(*graph, area, Drawing_Measure()).Frame.right();
+        area.setWidth(std::max(1.0, width - std::max(0.0, own - right)));
+        Draw_Graph(*Picture1, *graph, area);
+    }
 }
