@@ -1,6 +1,10 @@
 #include "ui/form.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -171,6 +175,48 @@ void Form::Unload() {
     Release();
     hide();
     deleteLater();
+}
+
+int Caption_Width(const QString& caption) {
+    if (caption.isEmpty()) return 0;
+    // Title bars take a bold face on some desktops; the icon and three buttons take about ten lines' height.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(caption) + 10 * metrics.height();
+}
+
+void Form::Fit_Caption() {
+    if (!isWindow()) return;
+    int need = Caption_Width(windowTitle());
+    if (QLayout* l = layout()) {
+        // A fixed-size layout sets the window's width from its items: the room is one of them.
+        if (!caption_room_) {
+            caption_room_ = new QSpacerItem(need, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            if (auto* box = qobject_cast<QBoxLayout*>(l))
+                box->addSpacerItem(caption_room_);
+            else if (auto* grid = qobject_cast<QGridLayout*>(l))
+                grid->addItem(caption_room_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+            else
+                delete caption_room_, caption_room_ = nullptr;
+        } else {
+            caption_room_->changeSize(need, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            l->invalidate();
+        }
+        l->activate();
+    }
+    if (!caption_room_) setMinimumWidth(std::max(minimumWidth(), need));
+    if (width() < need) resize(need, height());
+}
+
+void Form::showEvent(QShowEvent* event) {
+    Fit_Caption();
+    QDialog::showEvent(event);
+}
+
+void Form::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && isVisible()) Fit_Caption();
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -57,6 +57,8 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -70,13 +72,20 @@ private:
     /// Moves a window whose frame the window manager drew after it was placed.
     void Keep_Place();
     void Watch_Frame();
+    /// A window at least as wide as its title bar needs for the whole caption.
+    void Fit_Caption();
 
     int form_number_;
     bool placed_ = false;
     std::optional<QPoint> place_;  // the frame's place, until the frame is known
     bool unloaded_ = false;
     std::function<void()> release_;
+    class QSpacerItem* caption_room_ = nullptr;  // in the layout, as wide as the caption needs
 };
+
+/// The width [pixels] a window needs to show a caption whole in its title bar,
+/// with the icon and the buttons beside it.
+int Caption_Width(const QString& caption);
 
 template <class F>
 F*& Form_Instance() {

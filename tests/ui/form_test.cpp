@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "model/settings.h"
 #include "ui/controls.h"
@@ -91,4 +92,22 @@ TEST(Form, AStoredPlaceOnNoScreenGivesTheDefaultPlace) {
     Unload_Form<frmSample>();
     Deliver_Deletes();
     settings = saved;
+}
+
+TEST(Form, AWindowIsWideEnoughForItsWholeCaption) {
+    // A fixed-size layout of one narrow control, and a caption far wider than it.
+    auto* form = new Form("frmNarrow");
+    auto* layout = new QVBoxLayout(form);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(new Text_Box(form, "Text1"));
+    form->setWindowTitle("Convection Coefficient Wizzard");
+    form->Show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(form->width(), Caption_Width(form->windowTitle()));
+    // A longer caption set while shown widens it again.
+    form->setWindowTitle("Convection Coefficient Wizzard of a much longer name");
+    QCoreApplication::processEvents();
+    EXPECT_GE(form->width(), Caption_Width(form->windowTitle()));
+    form->Unload();
+    Deliver_Deletes();
 }
