@@ -9,6 +9,7 @@
 #include "results/forms/frmStep.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_panels.h"
+#include "results/forms/result_place.h"
 #include "ui/picture.h"
 #include "ui/toolbar.h"
 

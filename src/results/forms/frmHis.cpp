@@ -17,7 +17,6 @@
 #include "plot/picture_file.h"
 #include "results/evolution.h"
 #include "results/forms/frmMix.h"
-#include "results/forms/frmResA.h"
 #include "results/forms/frmScales.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_icons.h"
@@ -83,6 +82,12 @@ void Add_Curve(Graph& graph, int set, int curve, double factor, bool strength, C
 
 frmHis::frmHis() : Form("frmHis", 11) {
     setWindowTitle("Evolution");
+    // The plot follows the ranges now in force, while it is still open.
+    scales_ = Subscribe<Scales_Closed>([this](const Scales_Closed&) {
+        if (Unloaded()) return;
+        Plot_Raster();
+        Show();
+    });
     Toolbar1 = new Toolbar(this, "Toolbar1");
     Toolbar1->Add_Button("Picture", "Store picture", Result_Icon("StorePic"));
     Toolbar1->Add_Button("Scale", "Scale picture", Result_Icon("Scale"));
@@ -328,9 +333,5 @@ void frmHis::Close_Quietly() {
 void frmHis::Form_Unload() {
     closing_ = true;
     Unload_Form<frmMix>();
-    if (frmResA* panel = Loaded_Form<frmResA>(); panel && !quiet_) {
-        panel->Plot_Actual_State();
-        panel->Toolbar2->hide();
-        panel->Command1->hide();
-    }
+    if (!quiet_) Announce(Evolution_Closed{});
 }

@@ -4,12 +4,16 @@
 // The value and time under the mouse are read out while the left button is
 // held; "Differences" draws one curve less another.
 
+#include "base/change_events.h"
 #include "plot/graph.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
 class Picture;
 class Toolbar;
+
+/// The evolution plot closed, not quietly: the result panel shows its own state again.
+struct Evolution_Closed {};
 
 class frmHis : public Form {
     Q_OBJECT
@@ -57,4 +61,5 @@ private:
     bool draw_again_ = false;
     bool closing_ = false;
     bool quiet_ = false;
+    Subscription scales_;
 };

@@ -17,7 +17,7 @@
 #include "model/units.h"
 #include "plot/picture_file.h"
 #include "results/forms/frmresB.h"
-#include "results/forms/result_panels.h"
+#include "results/forms/result_place.h"
 #include "results/line_cut.h"
 #include "results/result_exports.h"
 #include "ui/number_box.h"

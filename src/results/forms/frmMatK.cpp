@@ -9,7 +9,7 @@
 #include "model/results_state.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
-#include "results/forms/result_panels.h"
+#include "results/forms/result_place.h"
 #include "ui/toolbar.h"
 
 namespace {

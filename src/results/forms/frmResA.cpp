@@ -29,7 +29,8 @@
 #include "results/forms/frmStep.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_icons.h"
-#include "results/forms/result_panels.h"
+#include "results/forms/result_place.h"
+#include "shell/forms/work_windows.h"
 #include "results/line_cut.h"
 #include "results/result_picking.h"
 #include "results/result_quantities.h"
@@ -167,6 +168,12 @@ frmResA::frmResA() : Form("frmResA", 0, Client_Window() ? Client_Window() : Main
     connect(Picture1, &Picture::Mouse_Up, this, &frmResA::Picture1_MouseUp);
     // The header's values are shown in the units in force.
     units_ = Subscribe<Units_Changed>([](const Units_Changed&) { Reread_Offered_Result_Header(); });
+    evolution_ = Subscribe<Evolution_Closed>([this](const Evolution_Closed&) {
+        if (Unloaded()) return;
+        Plot_Actual_State();
+        Toolbar2->hide();
+        Command1->hide();
+    });
 }
 
 bool frmResA::eventFilter(QObject* watched, QEvent* event) {

@@ -76,4 +76,5 @@ private:
     bool Picking_Points() const;
     double zoom_x1_ = 0, zoom_y1_ = 0;  // the first corner of the zoom drag [picture units]
     Subscription units_;
+    Subscription evolution_;
 };

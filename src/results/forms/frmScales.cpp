@@ -3,9 +3,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "base/change_events.h"
 #include "base/host.h"
 #include "model/results_state.h"
-#include "results/forms/frmHis.h"
 #include "ui/number_box.h"
 
 namespace {
@@ -65,9 +65,5 @@ void frmScales::Command1_Click() {
 }
 
 void frmScales::Form_Unload() {
-    // The plot follows the ranges now in force, while it is still open.
-    if (frmHis* plot = Loaded_Form<frmHis>()) {
-        plot->Plot_Raster();
-        plot->Show();
-    }
+    Announce(Scales_Closed{});
 }

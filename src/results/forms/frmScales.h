@@ -8,6 +8,9 @@
 
 class NumberBox;
 
+/// The ranges dialog closed: the evolution plot follows the ranges now in force.
+struct Scales_Closed {};
+
 class frmScales : public Form {
     Q_OBJECT
 public:

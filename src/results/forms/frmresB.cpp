@@ -11,14 +11,16 @@
 
 #include "base/host.h"
 #include "base/number_text.h"
+#include "compute/result_format.h"
 #include "compute/step_results.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
-#include "results/forms/result_panels.h"
+#include "results/forms/result_place.h"
 #include "results/result_quantities.h"
+#include "shell/forms/main_door.h"
 #include "ui/qt_text.h"
 #include "ui/toolbar.h"
 
@@ -419,3 +421,15 @@ void frmresB::Show_Ft_Factor() {
 }
 
 bool frmresB::On_Reactions_Tab() const { return SSTab1->Tab() == 6; }
+
+void Reread_Offered_Result_Header() {
+    Main_Door* main = Main_Window_Door();
+    if (main && main->Stage_Reached(Results_Button)) Reread_Result_Header();
+}
+
+void Reread_Result_Header() {
+    if (results.Actual_Variant < 1) return;
+    Read_Results_Header(results.Actual_Variant);
+    Results_Loaded();
+    if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->SSTab1_Click(tabs->SSTab1->Tab());
+}

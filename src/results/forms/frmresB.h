@@ -70,3 +70,9 @@ private:
     void Set_Box(NumberBox* box, int width, int decimals, double value);
     Tabs* Sub_Tabs(int main_tab) const;
 };
+
+/// After a switch of units while results are on hand: reads the header again
+/// in the new units and shows the current tab again.
+void Reread_Result_Header();
+/// Reread_Result_Header while the main toolbar offers the results.
+void Reread_Offered_Result_Header();

@@ -21,13 +21,12 @@
 #include "results/forms/frmResA.h"
 #include "results/forms/frmScales.h"
 #include "results/forms/frmresB.h"
+#include "results/forms/result_place.h"
 #include "shell/forms/main_door.h"
 #include "ui/form.h"
 #include "ui/toolbar.h"
 
 namespace {
-
-int generation = 0;
 
 
 // The main tabs of the mechanical results.
@@ -65,11 +64,6 @@ void Connect_Result_Windows() {
     };
     work.Show_Results = Show_Result_Panels;
     work.Prepare_Result_Panels = Prepare_Result_Panels;
-}
-
-void Reread_Offered_Result_Header() {
-    Main_Door* main = Main_Window_Door();
-    if (main && main->Stage_Reached(Results_Button)) Reread_Result_Header();
 }
 
 Results_Outcome Show_Result_Panels() {
@@ -115,50 +109,4 @@ void Prepare_Result_Panels() {
     tabs.SSTab6->Set_Tab_Visible(3, false);  // "Principals" has no quantity
     tabs.SSTab1->Set_Tab_Visible(Cooling_Tab, false);
     results.Result_Tabs_Busy = false;
-}
-
-void Reread_Result_Header() {
-    if (results.Actual_Variant < 1) return;
-    Read_Results_Header(results.Actual_Variant);
-    Results_Loaded();
-    if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->SSTab1_Click(tabs->SSTab1->Tab());
-}
-
-
-void Show_Mouse_Position(double x, double y) {
-    if (Main_Door* main = Main_Window_Door()) main->Show_Mouse_Position(x, y);
-}
-
-void Disable_Compute() {
-    Main_Door* main = Main_Window_Door();
-    if (!main) return;
-    main->Set_Stage_Pressed(Compute_Button, false);
-    main->Set_Stage_Enabled(Compute_Button, false);
-}
-
-int Results_Generation() { return generation; }
-void Results_Loaded() { ++generation; }
-
-int Main_Width() {
-    if (QWidget* main = Main_Window()) return Twips(main->width());
-    return settings.Main_Width;
-}
-
-int Main_Height() {
-    if (QWidget* main = Main_Window()) return Twips(main->height());
-    return settings.Main_Height;
-}
-
-void Place_Result_Window(QWidget& window, int left, int top) {
-    QPoint place(Pixels(left), Pixels(top));
-    if (window.isWindow())
-        if (QWidget* main = Main_Window()) place = main->mapToGlobal(place);
-    window.move(place);
-}
-
-void Place_Below_Tabs(QWidget& cut, const QWidget& tabs) {
-    int top = tabs.y() + tabs.height();
-    int height = cut.sizeHint().height();
-    if (QWidget* area = cut.parentWidget(); area && !cut.isWindow()) height = std::min(height, area->height() - top);
-    cut.setGeometry(tabs.x(), top, tabs.width(), std::max(height, 40));
 }
