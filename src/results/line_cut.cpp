@@ -1,6 +1,7 @@
 #include "results/line_cut.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -153,6 +154,20 @@ bool Linecut_Graph_Title(int code, Cut_Title& title) {
     if (!row) return false;
     title = {In_Units(row->SI, row->Imperial), row->Width, row->Decimals};
     return true;
+}
+
+std::pair<std::string, std::string> Range_Texts(const Cut_Title& title, double v_min, double v_max) {
+    auto text = [](double v, int width, int decimals) {
+        std::string t = Format_Number(v, width, decimals);
+        return t.substr(std::min(t.find_first_not_of(' '), t.size()));
+    };
+    std::pair<std::string, std::string> texts;
+    for (int more = 0; more <= 4; ++more) {
+        texts = {text(v_max, title.Width + more, title.Decimals + more),
+                 text(v_min, title.Width + more, title.Decimals + more)};
+        if (texts.first != texts.second) break;
+    }
+    return texts;
 }
 
 std::vector<std::string> Linecut_Data_Lines() {

@@ -4,6 +4,7 @@
 // the shown quantity and, for stresses, the tensile strength at the crossings.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 /// Rebuilds results.Linecut_Pieces, Linecut_Ft_Pieces, Num_Linecut_Pieces and
@@ -22,6 +23,10 @@ struct Cut_Title {
 /// The graph's title of a quantity code in the system of units in force;
 /// false for a code that has none (the graph then shows no title).
 bool Linecut_Graph_Title(int code, Cut_Title& title);
+
+/// The value axis' end texts, maximum first, trimmed: in the title's format,
+/// or with the decimals that tell them apart where that shows two ends alike.
+std::pair<std::string, std::string> Range_Texts(const Cut_Title& title, double v_min, double v_max);
 
 /// Whether a cut shows the tensile strength beside the quantity (codes 13 to 18).
 inline bool Cut_Shows_Strength(int code) { return code >= 13 && code <= 18; }

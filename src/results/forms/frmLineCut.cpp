@@ -158,8 +158,9 @@ void frmLineCut::Plot_Cut() {
     Cut_Title title;
     if (Linecut_Graph_Title(code, title)) {
         title_ = QString::fromStdString(title.Title);
-        max_text_ = Text_Of(v_max, title.Width, title.Decimals);
-        min_text_ = Text_Of(v_min, title.Width, title.Decimals);
+        auto [max_text, min_text] = Range_Texts(title, v_min, v_max);
+        max_text_ = QString::fromStdString(max_text);
+        min_text_ = QString::fromStdString(min_text);
     } else {
         title_.clear(), max_text_.clear(), min_text_.clear();  // no zeros under another quantity's title
     }

@@ -124,6 +124,12 @@ TEST(Line_Cut, StressesCarryTheStrengthAndReactionsGiveNoPiece) {
     EXPECT_EQ(results.Num_Linecut_Pieces, 0);
     Cut_Title title;
     EXPECT_FALSE(Linecut_Graph_Title(21, title));
+
+    // The ends of the value axis in the title's format, unless that shows them alike.
+    ASSERT_TRUE(Linecut_Graph_Title(20, title));
+    EXPECT_EQ(Range_Texts(title, 10.3, 12.57), (std::pair<std::string, std::string>{"12.57", "10.30"}));
+    EXPECT_EQ(Range_Texts(title, 0.0031, 0.0049), (std::pair<std::string, std::string>{"0.005", "0.003"}));
+    EXPECT_EQ(Range_Texts(title, 2, 2).first, Range_Texts(title, 2, 2).second);  // equal ends stay equal
 }
 
 TEST(Line_Cut, TheDataFileRunsEachPieceTowardsIncreasingX) {
