@@ -193,7 +193,8 @@ void Form::Fit_Caption() {
         // A fixed-size layout sets the window's width from its items: the room is one of them.
         if (!caption_room_) {
             caption_room_ = new QSpacerItem(need, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-            if (auto* box = qobject_cast<QBoxLayout*>(l))
+            auto* box = qobject_cast<QBoxLayout*>(l);
+            if (box && (box->direction() == QBoxLayout::TopToBottom || box->direction() == QBoxLayout::BottomToTop))
                 box->addSpacerItem(caption_room_);
             else if (auto* grid = qobject_cast<QGridLayout*>(l))
                 grid->addItem(caption_room_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
