@@ -144,6 +144,11 @@ TEST_F(Result_Mouse, WithTheEvolutionPlotOpenTheReadOutGivesTheShownStorage) {
     EXPECT_NEAR(fifth.split(' ', Qt::SkipEmptyParts)[0].toDouble(), h.Value(1, 1, 5), 0.005);
     plot->Plot_Raster();  // and so after every draw
     EXPECT_EQ(read_out(), fifth);
+    // At a node the read-out is the temperature of the case's own answer at 16 h, the fifth storage.
+    ASSERT_DOUBLE_EQ(results.Storage_Times[5], 16);
+    const Node_Record& node = project.Nodes[133];
+    wall = At(node.X, node.Y);
+    EXPECT_NEAR(read_out().split(' ', Qt::SkipEmptyParts)[0].toDouble(), 44.178, 0.011);
 }
 
 TEST_F(Result_Mouse, AZoomRectangleShowsItsPartAndZoomOutTheWhole) {
