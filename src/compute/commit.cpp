@@ -1,6 +1,8 @@
 #include "compute/commit.h"
 
 #include "base/parallel.h"
+#include "compute/result_format.h"
+#include "mechanics/mechanics.h"
 #include "model/database.h"
 #include "model/material.h"
 #include "model/project.h"
@@ -59,9 +61,10 @@ void Commit_Crack_State(Gauss_Point_State& g) {
 // The creep models take the tensile strength kept at the interpolation, so
 // theirs is not evaluated here. Without mechanics the stresses, strains and
 // cracks never leave their start, and only the strengths are committed.
-void Commit_Gauss_Points() {
+Committed_Points Commit_Gauss_Points(bool interpolate) {
     bool mech = project.Mech_Included;
-    Parallel_For(1, project.Num_Elements, [mech](int e) {
+    auto commit = [mech, interpolate](Committed_Points& found, int e) {
+        if (interpolate) Interpolate_Element_To_Gauss_Points(e);
         double factor = run.Element_States[e].Strength_Factor;
         double f = factor < -0.99 ? 1.0 : factor;
         const Material_Record& m = Run_Material(e);
@@ -89,7 +92,15 @@ void Commit_Gauss_Points() {
             Copy_Components(g.Inelastic_Strain_Old, g.Inelastic_Strain);
             g.Max_Principal_Stress_Old = g.Max_Principal_Stress;
         }
-    });
+        // While the element's points are at hand.
+        found.Unstorable_Bits |= Unstorable_Bits(e, mech);
+        found.Ranges.Take(run.Gauss_States[e], mech);
+    };
+    return Parallel_Reduce<Committed_Points>(1, project.Num_Elements, commit,
+                                             [](Committed_Points& earlier, const Committed_Points& later) {
+                                                 earlier.Unstorable_Bits |= later.Unstorable_Bits;
+                                                 earlier.Ranges.Take(later.Ranges);
+                                             });
 }
 
 void Commit_Circuits(double t) {
@@ -145,9 +156,10 @@ void Commit_Mechanics() {
 
 }  // namespace
 
-void Commit_Time_Step(double t) {
+Committed_Points Commit_Time_Step(double t, bool interpolate) {
     Commit_Nodal_Fields();
-    Commit_Gauss_Points();
+    Committed_Points points = Commit_Gauss_Points(interpolate);
     Commit_Circuits(t);
     if (project.Mech_Included) Commit_Mechanics();
+    return points;
 }

@@ -3,5 +3,16 @@
 // next step, strengths follow the new temperatures and maturities, and every
 // active cooling circuit gains an output record.
 
-/// t is the time at the end of the step [h].
-void Commit_Time_Step(double t);
+#include "compute/extremes.h"
+
+/// What the commit's pass over the Gauss points finds for the checks that
+/// follow it, so that they need no pass of their own.
+struct Committed_Points {
+    unsigned Unstorable_Bits = 0;  // as Unstorable_Bits gives them, of every element
+    Gauss_Ranges Ranges;           // for Update_Extremes
+};
+
+/// t is the time at the end of the step [h]. With interpolate, each element's
+/// points take the step's temperatures first, as Interpolate_To_Gauss_Points
+/// gives them: a run without mechanics needs no pass of its own for it.
+Committed_Points Commit_Time_Step(double t, bool interpolate = false);

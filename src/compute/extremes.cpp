@@ -13,117 +13,31 @@
 
 namespace {
 
-/// The smallest and largest value of a set at this step, as one pass over the
-/// values in order finds them: a NaN taken first stands, later NaNs are passed
-/// over, and of equal values the first stands. Parts taken in order merge
-/// into what one pass over all of them gives.
-class Range {
-public:
-    bool Any() const { return any_; }
-    double Lo() const { return std::isnan(first_) ? first_ : lo_; }
-    double Hi() const { return std::isnan(first_) ? first_ : hi_; }
+}  // namespace
 
-    void Take(double v) {
-        if (!any_) {
-            any_ = true;
-            first_ = v;
-        }
-        if (std::isnan(v)) return;
-        if (!numbers_) {
-            lo_ = hi_ = v;
-            numbers_ = true;
-            return;
-        }
-        if (v < lo_) lo_ = v;
-        if (v > hi_) hi_ = v;
-    }
+void Gauss_Ranges::Take(const Gauss_State& element, bool mech) {
+    for (int k = 1; k <= 4; ++k) Take(element.Point[static_cast<std::size_t>(k)], mech);
+}
 
-    /// The values of a later part, as if taken one by one after these.
-    void Take(const Range& later) {
-        if (!later.any_) return;
-        if (!any_) {
-            *this = later;
-            return;
-        }
-        if (!later.numbers_) return;
-        if (!numbers_) {
-            lo_ = later.lo_;
-            hi_ = later.hi_;
-            numbers_ = true;
-            return;
-        }
-        if (later.lo_ < lo_) lo_ = later.lo_;
-        if (later.hi_ > hi_) hi_ = later.hi_;
-    }
-
-private:
-    bool any_ = false;
-    bool numbers_ = false;  // lo_ and hi_ hold the numbers taken
-    double first_ = 0;
-    double lo_ = 0, hi_ = 0;
-};
-
-/// The ranges of the Gauss-point quantities; the stresses and crack openings
-/// only with mechanics.
-struct Gauss_Ranges {
-    Range Maturity, Hydration_Degree, C_Maturity, Moisture_Content, Tensile_Strength, Compressive_Strength;
-    Range Crack_Opening;
-    std::array<Range, 20> Stress;  // slots 13 to 19
-
-    void Take(const Gauss_Point_State& g, bool mech) {
-        Maturity.Take(g.Maturity);
-        Hydration_Degree.Take(g.Hydration_Degree);
-        C_Maturity.Take(g.C_Maturity);
-        Moisture_Content.Take(g.Moisture_Content);
-        Tensile_Strength.Take(g.Tensile_Strength);
-        Compressive_Strength.Take(g.Compressive_Strength);
-        if (!mech) return;
-        Crack_Opening.Take(g.Crack_Model_Active ? g.Crack_Opening : 0.0);
-        // The committed total stress, in single precision.
-        const Stress_Vector& s = g.Stress_Old[0];
-        float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
-        float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
-        Stress[13].Take(Principal_Stress_Max(sxx, syy, sxy));
-        Stress[14].Take(Principal_Stress_Min(sxx, syy, sxy));
-        Stress[15].Take(szz);
-        Stress[16].Take(sxx);
-        Stress[17].Take(syy);
-        Stress[18].Take(sxy);
-        // Points without tensile strength carry no ratio.
-        float ft = static_cast<float>(g.Tensile_Strength);
-        if (ft > 0) Stress[19].Take(std::max(szz, 0.0f) / ft);
-    }
-
-    void Take(const Gauss_Ranges& later) {
-        Maturity.Take(later.Maturity);
-        Hydration_Degree.Take(later.Hydration_Degree);
-        C_Maturity.Take(later.C_Maturity);
-        Moisture_Content.Take(later.Moisture_Content);
-        Tensile_Strength.Take(later.Tensile_Strength);
-        Compressive_Strength.Take(later.Compressive_Strength);
-        Crack_Opening.Take(later.Crack_Opening);
-        for (int k = 13; k <= 19; ++k) Stress[static_cast<std::size_t>(k)].Take(later.Stress[static_cast<std::size_t>(k)]);
-    }
-};
+namespace {
 
 /// Every Gauss point's quantities in one pass, elements in parallel.
 Gauss_Ranges Gauss_Point_Ranges(bool mech) {
     return Parallel_Reduce<Gauss_Ranges>(
         1, project.Num_Elements,
         [mech](Gauss_Ranges& r, int e) {
-            const Gauss_State& state = run.Gauss_States[e];
-            for (int k = 1; k <= 4; ++k) r.Take(state.Point[static_cast<std::size_t>(k)], mech);
+            r.Take(run.Gauss_States[e], mech);
         },
         [](Gauss_Ranges& earlier, const Gauss_Ranges& later) { earlier.Take(later); });
 }
 
 class Extremes_Update {
 public:
-    Extremes_Update(int step, double time, int storage) : step_(step), time_(time), storage_(storage) {}
+    Extremes_Update(int step, double time, int storage, const Gauss_Ranges& points)
+        : step_(step), time_(time), storage_(storage), gauss_(points) {}
 
     void Run() {
         if (step_ == 1) Clear_All();
-        gauss_ = Gauss_Point_Ranges(project.Mech_Included);
         Thermal();
         if (project.Num_Circuits > 0) Circuit();
         Strengths();
@@ -296,4 +210,10 @@ private:
 
 }  // namespace
 
-void Update_Extremes(int step, double time, int storage) { Extremes_Update(step, time, storage).Run(); }
+void Update_Extremes(int step, double time, int storage) {
+    Update_Extremes(step, time, storage, Gauss_Point_Ranges(project.Mech_Included));
+}
+
+void Update_Extremes(int step, double time, int storage, const Gauss_Ranges& points) {
+    Extremes_Update(step, time, storage, points).Run();
+}

@@ -155,7 +155,8 @@ constexpr Gauss_Quantity gauss_quantities[] = {
 constexpr int Num_Gauss_Quantities = sizeof gauss_quantities / sizeof gauss_quantities[0];
 constexpr unsigned Stress_Bit = 1u << Num_Gauss_Quantities;
 
-/// A bit per quantity of the table, then the stresses, that some Gauss point of element e cannot store.
+}  // namespace
+
 unsigned Unstorable_Bits(int e, bool stresses) {
     unsigned bits = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -169,6 +170,8 @@ unsigned Unstorable_Bits(int e, bool stresses) {
     }
     return bits;
 }
+
+namespace {
 
 /// The bits of every element, in one pass over the points.
 unsigned Unstorable_Gauss_Bits(bool stresses) {
@@ -190,14 +193,16 @@ bool Storable_Items(const List<T>& items, int count, Is_Storable storable) {
 
 }  // namespace
 
-std::string Unstorable_Quantity() {
+std::string Unstorable_Quantity() { return Unstorable_Quantity(Unstorable_Gauss_Bits(project.Mech_Included)); }
+
+std::string Unstorable_Quantity(unsigned gauss_bits) {
     for (int i = 1; i <= project.Num_Nodes; ++i) {
         int q = run.Node_Equation[i];
         if (!Storable(run.Temperatures[q])) return "temperatures";
         if (!Storable(run.Moisture[q])) return "moisture potentials";
     }
     // A quantity earlier in the table is named first, wherever its point lies.
-    unsigned bits = Unstorable_Gauss_Bits(project.Mech_Included);
+    unsigned bits = gauss_bits;
     for (int q = 0; q < Num_Gauss_Quantities; ++q)
         if (bits & (1u << q)) return gauss_quantities[q].Name;
     if (!project.Mech_Included) return {};

@@ -23,6 +23,11 @@ void Write_Step_Results(int set);
 /// infinite or not a number in single precision, as a message names it
 /// ("maturities"); empty when every value can be stored.
 std::string Unstorable_Quantity();
+/// The same, with the Gauss points' bits that the commit's pass gathered.
+std::string Unstorable_Quantity(unsigned gauss_bits);
+/// A bit per Gauss-point quantity, then one for the stresses, that some point
+/// of element e cannot store.
+unsigned Unstorable_Bits(int e, bool stresses);
 
 /// Holds the storage numbers of the extremes of slots 1 to 30 to the storages made.
 void Clamp_Extreme_Steps();

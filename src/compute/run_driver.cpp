@@ -152,19 +152,22 @@ private:
 
         Solve_Heat(analysis_.Heat, step_, dt_, t_);
         if (run.Moist_Included) Solve_Moisture(analysis_.Moisture, step_, dt_, t_);
-        Interpolate_To_Gauss_Points();
-        if (mech_) Solve_Mechanical_Step(analysis_, step_, dt_, t_);
+        if (mech_) {
+            Interpolate_To_Gauss_Points();
+            Solve_Mechanical_Step(analysis_, step_, dt_, t_);
+        }
 
-        Commit_Time_Step(t_);
+        // Without mechanics the points take the step's temperatures in the commit's pass.
+        Committed_Points points = Commit_Time_Step(t_, !mech_);
         // What a storage would hold as inf or NaN ends the variant, as a non-finite temperature does.
-        if (std::string quantity = Unstorable_Quantity(); !quantity.empty())
+        if (std::string quantity = Unstorable_Quantity(points.Unstorable_Bits); !quantity.empty())
             Fail_Step(quantity, step_, "are no finite numbers");
         diagnostic_index_ += 1;
         Make_Room_For_Diagnostics(diagnostic_index_);
         results.Diag_Times[diagnostic_index_] = t_;
         bool stored = run.Storage_Step[s];
         if (stored) storage_number_ += 1;
-        Update_Extremes(diagnostic_index_, results.Diag_Times[diagnostic_index_], storage_number_);
+        Update_Extremes(diagnostic_index_, results.Diag_Times[diagnostic_index_], storage_number_, points.Ranges);
         Announce(Run_Diagnostics{diagnostic_index_});
 
         if (stored) {

@@ -21,9 +21,13 @@ double At_Point(const Element_Record& e, int k, const List<double>& field) {
 }  // namespace
 
 void Interpolate_To_Gauss_Points() {
+    Parallel_For(1, project.Num_Elements, [](int el) { Interpolate_Element_To_Gauss_Points(el); });
+}
+
+void Interpolate_Element_To_Gauss_Points(int el) {
     // Without mechanics only the kept tensile strength is read.
     bool mech = project.Mech_Included;
-    Parallel_For(1, project.Num_Elements, [mech](int el) {
+    {
         const Element_Record& e = project.Elements[el];
         const Material_Record* m = Element_Material(el);
         if (!m || !m->Has_Mechanical) return;
@@ -50,5 +54,5 @@ void Interpolate_To_Gauss_Points() {
                 Function_Value(m->Autogenous_Dilatation, g.Temperature_Start, m1);
             g.Tensile_Strength_Saved = Function_Value(m->Tensile_Strength, g.Temperature_End, m2) * factor;
         }
-    });
+    }
 }

@@ -28,6 +28,8 @@ void Link_Supports_To_Rebars();
 /// the imposed strain increment and the tensile strength the commit keeps.
 /// Runs also without mechanics.
 void Interpolate_To_Gauss_Points();
+/// The same for one element's points.
+void Interpolate_Element_To_Gauss_Points(int element);
 
 /// The stiffness of the step into run.System_Matrix and the imposed strains'
 /// forces into run.External_Forces; starts the step from a zero increment.
