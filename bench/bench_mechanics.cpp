@@ -151,7 +151,7 @@ void Set_Step_Fields(double t, int n) {
         run.Temperatures[run.Node_Equation[i]] = 20 + rise * (0.1 + 0.9 * heart);
     }
     for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int k = 1; k <= 4; ++k) run.Gauss_States[e].Point[k].Maturity = t;
+        for (int k = 1; k <= 4; ++k) run.Thermal_States[e].Point[k].Maturity = t;
 }
 
 }  // namespace

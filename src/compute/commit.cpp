@@ -33,12 +33,10 @@ void Commit_Creep_State(Gauss_Point_State& g, const Material_Record& m) {
         Copy_Components(g.Strain_Old[0], g.Strain[0]);
         Copy_Components(g.Strain_Old[1], g.Strain[1]);
         Copy_Components(g.Stress_Old[0], g.Stress[0]);
-        g.Tensile_Strength = g.Tensile_Strength_Saved;
         if (m.Burger.Crack.EPFL && g.Softening_Factor.Count() >= 1)
             g.Softening_Factor_Old[1] = g.Softening_Factor[1];
         break;
     case Mechanical_Kind::Maxwell_Chain:
-        g.Tensile_Strength = g.Tensile_Strength_Saved;
         for (int u = 0; u <= m.Maxwell.Num_Units && u <= g.Stress.Count(); ++u)
             Copy_Components(g.Stress_Old[u], g.Stress[u]);
         Copy_Components(g.Strain_Old[0], g.Strain[0]);
@@ -58,8 +56,8 @@ void Commit_Crack_State(Gauss_Point_State& g) {
     g.Crack_Sin_Old = g.Crack_Sin;
 }
 
-// The creep models take the tensile strength kept at the interpolation, so
-// theirs is not evaluated here. Without mechanics the stresses, strains and
+// The creep models take the tensile strength kept at the interpolation (set
+// with the other strengths), so theirs is not evaluated here. Without mechanics the stresses, strains and
 // cracks never leave their start, and only the strengths are committed.
 Committed_Points Commit_Gauss_Points(bool interpolate) {
     bool mech = project.Mech_Included;
@@ -72,21 +70,22 @@ Committed_Points Commit_Gauss_Points(bool interpolate) {
         bool kept_strength = kind == Mechanical_Kind::Burger_Model || kind == Mechanical_Kind::Maxwell_Chain;
         bool c_maturity = m.Has_Maturity && m.Has_C_Method;
         for (int k = 1; k <= 4; ++k) {
-            Gauss_Point_State& g = run.Gauss_States[e].Point[k];
+            Thermal_Point_State& p = run.Thermal_States[e].Point[k];
             double t = run.Temperatures_Old[run.Node_Equation[project.Elements[e].Corner[k]]];
-            g.Maturity_Old = g.Maturity;
-            g.C_Maturity_Old = g.C_Maturity;
-            g.Moisture_Content_Old = g.Moisture_Content;
-            g.Hydration_Degree_Old = g.Hydration_Degree;
+            p.Maturity_Old = p.Maturity;
+            p.C_Maturity_Old = p.C_Maturity;
+            p.Moisture_Content_Old = p.Moisture_Content;
+            p.Hydration_Degree_Old = p.Hydration_Degree;
             if (!m.Has_Mechanical) {
-                g.Tensile_Strength = g.Compressive_Strength = 0;
+                p.Tensile_Strength = p.Compressive_Strength = 0;
                 continue;
             }
-            double maturity = c_maturity ? g.C_Maturity_Old : g.Maturity_Old;
-            g.Tensile_Strength =
-                kept_strength ? g.Tensile_Strength_Saved : Function_Value(m.Tensile_Strength, t, maturity) * f;
-            g.Compressive_Strength = Function_Value(m.Compressive_Strength, t, maturity) * f;
+            double maturity = c_maturity ? p.C_Maturity_Old : p.Maturity_Old;
+            p.Tensile_Strength =
+                kept_strength ? p.Tensile_Strength_Saved : Function_Value(m.Tensile_Strength, t, maturity) * f;
+            p.Compressive_Strength = Function_Value(m.Compressive_Strength, t, maturity) * f;
             if (!mech) continue;
+            Gauss_Point_State& g = run.Gauss_States[e].Point[k];
             Commit_Creep_State(g, m);
             if (g.Crack_Model_Active) Commit_Crack_State(g);
             Copy_Components(g.Inelastic_Strain_Old, g.Inelastic_Strain);
@@ -94,7 +93,7 @@ Committed_Points Commit_Gauss_Points(bool interpolate) {
         }
         // While the element's points are at hand.
         found.Unstorable_Bits |= Unstorable_Bits(e, mech);
-        found.Ranges.Take(run.Gauss_States[e], mech);
+        found.Ranges.Take(run.Thermal_States[e], run.Gauss_States[e], mech);
     };
     return Parallel_Reduce<Committed_Points>(1, project.Num_Elements, commit,
                                              [](Committed_Points& earlier, const Committed_Points& later) {

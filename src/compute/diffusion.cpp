@@ -52,14 +52,21 @@ void Size_Work(Diffusion_Work& work) {
     work.System_Terms.resize(n);
     work.Equations.resize(n);
     work.Element_Loads.resize(n);
+    work.Explicit_Loads.resize(n);
 }
 
 }  // namespace
+
+void Diffusion_Work::New_Variant() {
+    std::fill(Assembled.begin(), Assembled.end(), 0);
+    Explicit_Refresh = 0;
+}
 
 bool Refresh_Diffusion_Terms(Diffusion_Work& work, const Diffusion_Field& field, const Theta_Weights& w) {
     Size_Work(work);
     bool weight_changed = !Same_Bits(work.Implicit, w.Implicit);
     work.Implicit = w.Implicit;
+    ++work.Refreshes;
     std::vector<char>& changed = work.Changed;
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
@@ -68,6 +75,7 @@ bool Refresh_Diffusion_Terms(Diffusion_Work& work, const Diffusion_Field& field,
         work.Assembled[i] = holds;
         changed[i] = holds != was;
         if (!holds) return;
+        if (was && !weight_changed && field.Constant && field.Constant(e)) return;
         Diffusion_Coefficients c = field.Coefficients(e);
         Element_Matrix_Record& m = work.Terms[i];
         Element_Integral_Inputs in = Integral_Inputs(e, c, field.Shape_Terms);
@@ -113,22 +121,32 @@ void Add_Diffusion_Loads(Diffusion_Work& work, std::span<double> rhs, std::span<
                          const Diffusion_Field& field, const Theta_Weights& w, const Element_Source& source) {
     Size_Work(work);
     std::vector<char>& held = work.Held;
+    // The iterations of a step share the explicit half: the terms, x_old and
+    // the weight are those of the step.
+    bool made = work.Explicit_Refresh != 0 && work.Explicit_Refresh == work.Refreshes &&
+                work.Explicit_Of == x_old.data() && Same_Bits(work.Explicit_Weight, w.Explicit);
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
         held[i] = field.Holds(e);
         if (!held[i]) return;
-        const Element_Matrix_Record& m = work.Terms[i];
         Corner_Equations& eq = work.Equations[i];
-        eq = Element_Equations(project.Elements[e]);
-        Packed_Matrix a;
-        for (int k = 1; k <= 10; ++k) a[k] = m.Capacity_Terms[k] - w.Explicit * m.Conductivity_Terms[k];
-        Vector4 old{}, f;
-        for (int j = 1; j <= 4; ++j) old[j] = x_old[static_cast<std::size_t>(eq[j])];
-        Matrix_Times_Vector4(f, a, old);
+        Vector4& f = work.Explicit_Loads[i];
+        if (!made) {
+            const Element_Matrix_Record& m = work.Terms[i];
+            eq = Element_Equations(project.Elements[e]);
+            Packed_Matrix a;
+            for (int k = 1; k <= 10; ++k) a[k] = m.Capacity_Terms[k] - w.Explicit * m.Conductivity_Terms[k];
+            Vector4 old{};
+            for (int j = 1; j <= 4; ++j) old[j] = x_old[static_cast<std::size_t>(eq[j])];
+            Matrix_Times_Vector4(f, a, old);
+        }
         Vector4 s = source(e, eq);
         Vector4& load = work.Element_Loads[i];
         for (int j = 1; j <= 4; ++j) load[j] = f[j] + s[j];
     });
+    work.Explicit_Refresh = work.Refreshes;
+    work.Explicit_Of = x_old.data();
+    work.Explicit_Weight = w.Explicit;
     for (std::size_t e = 1; e < held.size(); ++e) {
         if (!held[e]) continue;
         const Corner_Equations& eq = work.Equations[e];

@@ -42,6 +42,9 @@ struct Diffusion_Field {
     std::function<bool(int e)> Holds;
     std::function<Diffusion_Coefficients(int e)> Coefficients;
     bool Shape_Terms = false;  // also ∫ Ni Nj dV, for sources at the Gauss points
+    /// Whether e's coefficients stay as they are while the field holds it and
+    /// its material is the same, so that they need not be made again; none: never.
+    std::function<bool(int e)> Constant = {};
 };
 
 /// What one field keeps per element from step to step: its terms, where they
@@ -57,7 +60,16 @@ struct Diffusion_Work {
     std::vector<Packed_Matrix> System_Terms;    // C + θΔt·K
     std::vector<Corner_Equations> Equations;    // of its corners
     std::vector<Vector4> Element_Loads;         // its right-hand side over its corners
+    std::vector<Vector4> Explicit_Loads;        // (C − (1 − θ)Δt·K) x_old, the part that a step's iterations share
     double Implicit = -1;                       // the weight System_Terms were summed with; none yet
+    unsigned Refreshes = 0;                     // of the terms, so far
+    unsigned Explicit_Refresh = 0;              // the refresh Explicit_Loads belong to; 0 none
+    const double* Explicit_Of = nullptr;        // the x_old they were made from
+    double Explicit_Weight = 0;
+
+    /// A variant may give elements other materials: every element's
+    /// coefficients are made again at the next refresh.
+    void New_Variant();
 
     /// The terms of element e, as the last assembly left them.
     const Element_Matrix_Record& Of(int e) const { return Terms[static_cast<std::size_t>(e)]; }

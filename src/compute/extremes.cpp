@@ -15,8 +15,8 @@ namespace {
 
 }  // namespace
 
-void Gauss_Ranges::Take(const Gauss_State& element, bool mech) {
-    for (int k = 1; k <= 4; ++k) Take(element.Point[static_cast<std::size_t>(k)], mech);
+void Gauss_Ranges::Take(const Thermal_State& thermal, const Gauss_State& element, bool mech) {
+    for (std::size_t k = 1; k <= 4; ++k) Take(thermal.Point[k], element.Point[k], mech);
 }
 
 namespace {
@@ -26,7 +26,7 @@ Gauss_Ranges Gauss_Point_Ranges(bool mech) {
     return Parallel_Reduce<Gauss_Ranges>(
         1, project.Num_Elements,
         [mech](Gauss_Ranges& r, int e) {
-            r.Take(run.Gauss_States[e], mech);
+            r.Take(run.Thermal_States[e], run.Gauss_States[e], mech);
         },
         [](Gauss_Ranges& earlier, const Gauss_Ranges& later) { earlier.Take(later); });
 }

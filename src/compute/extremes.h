@@ -67,13 +67,13 @@ struct Gauss_Ranges {
     Range Crack_Opening;
     std::array<Range, 20> Stress;  // slots 13 to 19
 
-    void Take(const Gauss_Point_State& g, bool mech) {
-        Maturity.Take(g.Maturity);
-        Hydration_Degree.Take(g.Hydration_Degree);
-        C_Maturity.Take(g.C_Maturity);
-        Moisture_Content.Take(g.Moisture_Content);
-        Tensile_Strength.Take(g.Tensile_Strength);
-        Compressive_Strength.Take(g.Compressive_Strength);
+    void Take(const Thermal_Point_State& p, const Gauss_Point_State& g, bool mech) {
+        Maturity.Take(p.Maturity);
+        Hydration_Degree.Take(p.Hydration_Degree);
+        C_Maturity.Take(p.C_Maturity);
+        Moisture_Content.Take(p.Moisture_Content);
+        Tensile_Strength.Take(p.Tensile_Strength);
+        Compressive_Strength.Take(p.Compressive_Strength);
         if (!mech) return;
         Crack_Opening.Take(g.Crack_Model_Active ? g.Crack_Opening : 0.0);
         // The committed total stress, in single precision.
@@ -87,7 +87,7 @@ struct Gauss_Ranges {
         Stress[17].Take(syy);
         Stress[18].Take(sxy);
         // Points without tensile strength carry no ratio.
-        float ft = static_cast<float>(g.Tensile_Strength);
+        float ft = static_cast<float>(p.Tensile_Strength);
         if (ft > 0) Stress[19].Take(std::max(szz, 0.0f) / ft);
     }
 
@@ -102,7 +102,7 @@ struct Gauss_Ranges {
         for (int k = 13; k <= 19; ++k) Stress[static_cast<std::size_t>(k)].Take(later.Stress[static_cast<std::size_t>(k)]);
     }
     /// The element's four points, in order.
-    void Take(const Gauss_State& element, bool mech);
+    void Take(const Thermal_State& thermal, const Gauss_State& element, bool mech);
 };
 
 /// After the initial state (step 1, time 0, storage 1) and after every

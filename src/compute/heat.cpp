@@ -70,11 +70,11 @@ Diffusion_Coefficients Heat_Coefficients(int e) {
     auto t_old = run.Temperatures_Old.All();
     auto t_new = run.Temperatures.All();
     const Material_Record& material = Run_Material(e);
-    const Gauss_State& state = run.Gauss_States[e];
+    const Thermal_State& state = run.Thermal_States[e];
     Corner_Equations eq = Element_Equations(project.Elements[e]);
     Diffusion_Coefficients c;
     for (int g = 1; g <= 4; ++g) {
-        const Gauss_Point_State& p = state.Point[static_cast<std::size_t>(g)];
+        const Thermal_Point_State& p = state.Point[static_cast<std::size_t>(g)];
         auto q = static_cast<std::size_t>(eq[static_cast<std::size_t>(g)]);
         c.Capacity[g] = Thermal_Capacity(material, p.Moisture_Content_Old, p.Moisture_Content, t_old[q], t_new[q]);
         c.Conductivity[g] = Thermal_Conductivity(material, p.Moisture_Content_Old, p.Moisture_Content);
@@ -82,7 +82,13 @@ Diffusion_Coefficients Heat_Coefficients(int e) {
     return c;
 }
 
-const Diffusion_Field heat_field{Heat_Element, Heat_Coefficients, true};
+/// Capacity and conductivity that follow neither the water content nor a latent peak.
+bool Constant_Heat_Coefficients(int e) {
+    const Material_Record& m = Run_Material(e);
+    return !m.Capacity.Water_Dependent && !m.Capacity.Has_Latent_Table && !m.Conductivity_Water_Dependent;
+}
+
+const Diffusion_Field heat_field{Heat_Element, Heat_Coefficients, true, Constant_Heat_Coefficients};
 
 /// Heat in kJ and conductivities in W: one watt over dt hours is dt × 3.6 kJ.
 Theta_Weights Heat_Weights(double dt) { return Half_Step(dt * 3.6); }
@@ -177,10 +183,10 @@ Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, dou
     auto h_old = run.Moisture_Old.All();
     auto h_new = run.Moisture.All();
     const Material_Record& material = Run_Material(e);
-    Gauss_State& state = run.Gauss_States[e];
+    Thermal_State& state = run.Thermal_States[e];
     Vector4 q{}, g;
     for (int k = 1; k <= 4; ++k) {
-        Gauss_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+        Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
         auto ek = static_cast<std::size_t>(eq[k]);
         Maturity_Advance advance = Maturity_Rate(material, dt, t_old[ek], t_new[ek], h_old[ek], h_new[ek],
                                                  p.Maturity_Old, p.C_Maturity_Old);

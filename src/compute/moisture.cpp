@@ -99,7 +99,7 @@ struct Point_Moisture {
 
 /// The water content of Gauss point k and its source: the move of its
 /// potential by hydration and by a change of temperature at constant water.
-Point_Moisture Point_Terms(const Material_Record& material, const Gauss_Point_State& point,
+Point_Moisture Point_Terms(const Material_Record& material, const Thermal_Point_State& point,
                            const Corner_Equations& eq, int k) {
     const Hygral_Record& hy = material.Hygral;
     auto h_old = run.Moisture_Old.All();
@@ -147,10 +147,10 @@ Point_Moisture Point_Terms(const Material_Record& material, const Gauss_Point_St
 /// writes the points' moisture contents.
 Vector4 Hygral_Source(const Moisture_Work& work, int e, const Corner_Equations& eq) {
     const Material_Record& material = Run_Material(e);
-    Gauss_State& state = run.Gauss_States[e];
+    Thermal_State& state = run.Thermal_States[e];
     Vector4 source{}, s;
     for (int k = 1; k <= 4; ++k) {
-        Gauss_Point_State& point = state.Point[static_cast<std::size_t>(k)];
+        Thermal_Point_State& point = state.Point[static_cast<std::size_t>(k)];
         Point_Moisture terms = Point_Terms(material, point, eq, k);
         point.Moisture_Content = terms.Content;
         source[k] = terms.Source;

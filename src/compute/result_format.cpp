@@ -52,7 +52,7 @@ template <class Value_Of>
 void Write_Gauss_Channel(int set, int channel, Value_Of value_of) {
     Record record(set, channel);
     for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int k = 1; k <= 4; ++k) record.Add(value_of(run.Gauss_States[e].Point[k]));
+        for (int k = 1; k <= 4; ++k) record.Add(value_of(run.Thermal_States[e].Point[k]));
     record.Write();
 }
 
@@ -123,12 +123,12 @@ void Write_Step_Results(int set) {
         for (int i = 1; i <= project.Num_Nodes; ++i) record.Add(field[run.Node_Equation[i]]);
         record.Write();
     }
-    Write_Gauss_Channel(set, 4, [](const Gauss_Point_State& g) { return g.Maturity; });
-    Write_Gauss_Channel(set, 16, [](const Gauss_Point_State& g) { return g.Hydration_Degree; });
-    Write_Gauss_Channel(set, 5, [](const Gauss_Point_State& g) { return g.C_Maturity; });
-    Write_Gauss_Channel(set, 6, [](const Gauss_Point_State& g) { return g.Moisture_Content; });
-    Write_Gauss_Channel(set, 7, [](const Gauss_Point_State& g) { return g.Tensile_Strength; });
-    Write_Gauss_Channel(set, 8, [](const Gauss_Point_State& g) { return g.Compressive_Strength; });
+    Write_Gauss_Channel(set, 4, [](const Thermal_Point_State& g) { return g.Maturity; });
+    Write_Gauss_Channel(set, 16, [](const Thermal_Point_State& g) { return g.Hydration_Degree; });
+    Write_Gauss_Channel(set, 5, [](const Thermal_Point_State& g) { return g.C_Maturity; });
+    Write_Gauss_Channel(set, 6, [](const Thermal_Point_State& g) { return g.Moisture_Content; });
+    Write_Gauss_Channel(set, 7, [](const Thermal_Point_State& g) { return g.Tensile_Strength; });
+    Write_Gauss_Channel(set, 8, [](const Thermal_Point_State& g) { return g.Compressive_Strength; });
     if (project.Mech_Included) Write_Mechanical_Channels(set);
 }
 
@@ -142,15 +142,15 @@ bool Storable(std::initializer_list<double> values) {
 
 struct Gauss_Quantity {
     const char* Name;
-    double Gauss_Point_State::*Field;
+    double Thermal_Point_State::*Field;
 };
 constexpr Gauss_Quantity gauss_quantities[] = {
-    {"maturities", &Gauss_Point_State::Maturity},
-    {"C-maturities", &Gauss_Point_State::C_Maturity},
-    {"degrees of hydration", &Gauss_Point_State::Hydration_Degree},
-    {"moisture contents", &Gauss_Point_State::Moisture_Content},
-    {"tensile strengths", &Gauss_Point_State::Tensile_Strength},
-    {"compressive strengths", &Gauss_Point_State::Compressive_Strength},
+    {"maturities", &Thermal_Point_State::Maturity},
+    {"C-maturities", &Thermal_Point_State::C_Maturity},
+    {"degrees of hydration", &Thermal_Point_State::Hydration_Degree},
+    {"moisture contents", &Thermal_Point_State::Moisture_Content},
+    {"tensile strengths", &Thermal_Point_State::Tensile_Strength},
+    {"compressive strengths", &Thermal_Point_State::Compressive_Strength},
 };
 constexpr int Num_Gauss_Quantities = sizeof gauss_quantities / sizeof gauss_quantities[0];
 constexpr unsigned Stress_Bit = 1u << Num_Gauss_Quantities;
@@ -160,10 +160,11 @@ constexpr unsigned Stress_Bit = 1u << Num_Gauss_Quantities;
 unsigned Unstorable_Bits(int e, bool stresses) {
     unsigned bits = 0;
     for (int k = 1; k <= 4; ++k) {
-        const Gauss_Point_State& p = run.Gauss_States[e].Point[k];
+        const Thermal_Point_State& t = run.Thermal_States[e].Point[k];
         for (int q = 0; q < Num_Gauss_Quantities; ++q)
-            if (!Storable(p.*gauss_quantities[q].Field)) bits |= 1u << q;
+            if (!Storable(t.*gauss_quantities[q].Field)) bits |= 1u << q;
         if (stresses) {
+            const Gauss_Point_State& p = run.Gauss_States[e].Point[k];
             const Stress_Vector& s = p.Stress_Old[0];
             if (!Storable({s[1], s[2], s[3], s[4], p.Crack_Model_Active ? p.Crack_Opening : 0.0})) bits |= Stress_Bit;
         }

@@ -83,6 +83,9 @@ public:
     /// A variant that is stopped or fails leaves the set before it as it was.
     Variant_End Run() {
         analysis_.Mech_Factors.Forget();  // every variant factorises its first step
+        analysis_.Heat.Diffusion.New_Variant();
+        analysis_.Moisture.Diffusion.New_Variant();
+        analysis_.Moisture.Saturated.Diffusion.New_Variant();
         run.Mech_Iteration.Variant_Scale_Sum = 0;
         run.Mech_Iteration.Variant_Steps = 0;
         Initialise_Computation(variant_);

@@ -68,23 +68,23 @@ void Size_Crack_Arrays(Gauss_Point_State& g, bool active) {
     for (int i = 1; i <= strains; ++i) g.Softening_Factor_Old[i] = g.Softening_Factor[i] = 1.0;
 }
 
-void Initialise_Gauss_Point(Gauss_Point_State& g, const Element_Record& element, Element_State& state,
-                            const Material_Record& m, double temperature) {
-    g.Maturity_Old = g.Maturity = element.Init_Maturity;
-    g.C_Maturity_Old = g.C_Maturity = element.Init_Maturity;
-    g.Moisture_Content_Old = g.Moisture_Content = element.Init_Moisture_Content;
-    g.Hydration_Degree_Old = g.Hydration_Degree = m.Hydration.Hydration_Model == "NO H" ? 1.0 : 0.0;
+void Initialise_Gauss_Point(Thermal_Point_State& p, Gauss_Point_State& g, const Element_Record& element,
+                            Element_State& state, const Material_Record& m, double temperature) {
+    p.Maturity_Old = p.Maturity = element.Init_Maturity;
+    p.C_Maturity_Old = p.C_Maturity = element.Init_Maturity;
+    p.Moisture_Content_Old = p.Moisture_Content = element.Init_Moisture_Content;
+    p.Hydration_Degree_Old = p.Hydration_Degree = m.Hydration.Hydration_Model == "NO H" ? 1.0 : 0.0;
     if (m.Has_Hygral) {
         run.Moist_Included = true;
         run.Saturation_Potential = m.Hygral.H_Limit;
     }
     int units = 0;
     if (!m.Has_Mechanical) {
-        g.Tensile_Strength = g.Compressive_Strength = 0;
+        p.Tensile_Strength = p.Compressive_Strength = 0;
         Size_Crack_Arrays(g, false);
     } else {
-        g.Tensile_Strength = Function_Value(m.Tensile_Strength, temperature, g.C_Maturity_Old);
-        g.Compressive_Strength = Function_Value(m.Compressive_Strength, temperature, g.C_Maturity_Old);
+        p.Tensile_Strength = Function_Value(m.Tensile_Strength, temperature, p.C_Maturity_Old);
+        p.Compressive_Strength = Function_Value(m.Compressive_Strength, temperature, p.C_Maturity_Old);
         const Crack_Model* crack = Crack_Model_Of(m);
         const Crack_Model& c = crack ? *crack : m.Crack;
         g.Volume_Length = c.Lvol;
@@ -117,7 +117,7 @@ void Initialise_Gauss_States() {
         state.Strength_Factor = state.Crack_Param_2 = -1.0;
         for (int k = 1; k <= 4; ++k) {
             double t = run.Temperatures_Old[run.Node_Equation[element.Corner[k]]];
-            Initialise_Gauss_Point(run.Gauss_States[e].Point[k], element, state, m, t);
+            Initialise_Gauss_Point(run.Thermal_States[e].Point[k], run.Gauss_States[e].Point[k], element, state, m, t);
         }
     }
 }
@@ -134,9 +134,9 @@ void Draw_Random_Variation() {
         }
         element.Strength_Factor = 2 * v * (Next_Random() - 0.5) + 1.0;
         for (int k = 1; k <= 4; ++k) {
-            Gauss_Point_State& g = run.Gauss_States[e].Point[k];
-            g.Tensile_Strength *= element.Strength_Factor;
-            g.Compressive_Strength *= element.Strength_Factor;
+            Thermal_Point_State& p = run.Thermal_States[e].Point[k];
+            p.Tensile_Strength *= element.Strength_Factor;
+            p.Compressive_Strength *= element.Strength_Factor;
         }
     }
     for (int e = 1; e <= project.Num_Elements; ++e) {
@@ -280,6 +280,7 @@ double Next_Random() { return run.Random_Variation() * (1.0 / 4294967296.0); }
 void Restart_Random_Variation() { run.Random_Variation = std::mt19937{}; }
 
 void Initialise_Computation(int variant) {
+    run.Thermal_States.Reset(project.Num_Elements);
     run.Gauss_States.Reset(project.Num_Elements);
     Resolve_Element_Materials(variant);
     Set_Initial_Nodal_Values();

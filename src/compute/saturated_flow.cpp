@@ -179,7 +179,7 @@ public:
             if (q[i] > 0) inflow += q[i];
 
         double temperature = 0, doh = 0, h_sum = 0;
-        const Gauss_State& state = run.Gauss_States[element];
+        const Thermal_State& state = run.Thermal_States[element];
         for (int i = 1; i <= 4; ++i) {
             temperature += run.Temperatures[eq[i]] / 4;
             doh += state.Point[static_cast<std::size_t>(i)].Hydration_Degree / 4;

@@ -45,13 +45,13 @@ Transient_Settings Transient_Settings_Of(const Material_Record& m) {
 }
 
 /// Transient creep's a and b at a point; b by the mid-step moisture potential when the data ask.
-Transient_Data Transient_Of(const Transient_Settings& x, const Gauss_Point_State& g) {
+Transient_Data Transient_Of(const Transient_Settings& x, const Thermal_Point_State& g) {
     if (!x.On) return {};
     double h = (g.Moisture_Start + g.Moisture_End) / 2;
     return {x.A, x.By_Humidity ? Transient_B_For_Humidity(h, x.B70, x.B80, x.B90, x.B100) : x.B};
 }
 
-Creep_Law Law_At(const Material_Record& m, const Gauss_Point_State& g, Section section, double dt) {
+Creep_Law Law_At(const Material_Record& m, const Thermal_Point_State& g, Section section, double dt) {
     Creep_Law law;
     law.Material = &m;
     law.Out_Of_Plane = section;
@@ -142,10 +142,10 @@ Crack_State Committed_Crack(const Gauss_Point_State& g) {
     return crack;
 }
 
+/// ft: the point's tensile strength, as the interpolation kept it.
 Crack_Softening Crack_Softening_Of(const Table& curve, const Crack_Model* model, const Gauss_Point_State& g,
-                                   const Element_Kinematics& k, Section section) {
-    return {curve, model ? model->Alfa : 0, g.Crack_Band_Width > 0 ? g.Crack_Band_Width : k.Band_Width,
-            g.Tensile_Strength_Saved, section};
+                                   double ft, const Element_Kinematics& k, Section section) {
+    return {curve, model ? model->Alfa : 0, g.Crack_Band_Width > 0 ? g.Crack_Band_Width : k.Band_Width, ft, section};
 }
 
 void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State& old) {
@@ -228,7 +228,7 @@ Components Affine_Stress(const Step_Law& affine, const Packed_Matrix& tangent, c
 /// crack that may open is solved for, but the point's state is left alone.
 Components Iterated_Stress(const Step_Law& affine, const Packed_Matrix& tangent, const Components& strain_increment,
                            Section section, const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
-                           const Gauss_Point_State& g) {
+                           const Gauss_Point_State& g, const Thermal_Point_State& t) {
     // The strain the law takes with every crack as it was committed.
     Components e = strain_increment;
     for (std::size_t c = 0; c < 4; ++c) e[c + 1] -= affine.Imposed_Strain[c];
@@ -237,7 +237,7 @@ Components Iterated_Stress(const Step_Law& affine, const Packed_Matrix& tangent,
     Components stress = Affine_Stress(affine, tangent, shut);
     if (!affine.Cracks || Stays_Shut(affine.Crack, section, stress)) return stress;
 
-    Crack_Softening crack = Crack_Softening_Of(curve, model, g, k, section);
+    Crack_Softening crack = Crack_Softening_Of(curve, model, g, t.Tensile_Strength_Saved, k, section);
     Crack_State old = Committed_Crack(g);
     Components committed = Crack_Strain_Components(old);
     for (int c = 1; c <= 4; ++c) e[c] += committed[c];
@@ -350,6 +350,7 @@ void Update_Points(double dt, bool accepting) {
         thread_local Point_State old_point;
         thread_local Point_Update new_point;
         std::span<Gauss_State> states = run.Gauss_States.All();
+        const Thermal_State& thermal = run.Thermal_States[el];
         std::array<Step_Law, 5>& step_laws = mech.Step_Laws[el];
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
@@ -357,11 +358,12 @@ void Update_Points(double dt, bool accepting) {
             auto e = static_cast<std::size_t>(el);
             if (iterating && step_laws[p].Step == law_step) {
                 Components stress = Iterated_Stress(step_laws[p], mech.Tangent[el][p], strain_increment, section,
-                                                    curve, model, k, states[e].Point[p]);
+                                                    curve, model, k, states[e].Point[p], thermal.Point[p]);
                 Point_Forces(k, gk, stress, into.Forces);
                 continue;
             }
             Gauss_Point_State& g = states[e].Point[p];
+            const Thermal_Point_State& t = thermal.Point[p];
             // Where every point takes this way, the point after this one, on
             // its way from memory while this one is worked out.
             if (!iterating) {
@@ -371,15 +373,15 @@ void Update_Points(double dt, bool accepting) {
             bool cracks = softens && g.Crack_Model_Active;
             Point_Step step;
             step.Strain_Increment = strain_increment;
-            step.Free_Strain_Increment = g.Free_Strain_Increment;
-            Transient_Data transient = Transient_Of(transient_settings, g);
+            step.Free_Strain_Increment = t.Free_Strain_Increment;
+            Transient_Data transient = Transient_Of(transient_settings, t);
             step.Transient_A = transient.A;
             step.Transient_B = transient.B;
-            step.Temperature_Change = g.Temperature_End - g.Temperature_Start;
-            step.Moisture_Change = g.Moisture_End - g.Moisture_Start;
-            Crack_Softening crack = Crack_Softening_Of(curve, model, g, k, section);
+            step.Temperature_Change = t.Temperature_End - t.Temperature_Start;
+            step.Moisture_Change = t.Moisture_End - t.Moisture_Start;
+            Crack_Softening crack = Crack_Softening_Of(curve, model, g, t.Tensile_Strength_Saved, k, section);
 
-            Creep_Law law = Law_At(m, g, section, dt);
+            Creep_Law law = Law_At(m, t, section, dt);
             Chain_Step chain_step;
             if (chain) {
                 chain_step = Chain_Step_Of(el, p, law, units);
@@ -415,14 +417,15 @@ void Compute_Imposed_Forces(double dt) {
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Point_State& g = run.Gauss_States[el].Point[p];
+            const Thermal_Point_State& t = run.Thermal_States[el].Point[p];
             Components imposed{};
-            imposed[1] = imposed[2] = imposed[4] = g.Free_Strain_Increment;
-            Transient_Data transient = Transient_Of(transient_settings, g);
+            imposed[1] = imposed[2] = imposed[4] = t.Free_Strain_Increment;
+            Transient_Data transient = Transient_Of(transient_settings, t);
             if (transient.A != 0 || transient.B != 0) {
-                double nu = Law_Poisson_Ratio(Law_At(m, g, section, dt));
+                double nu = Law_Poisson_Ratio(Law_At(m, t, section, dt));
                 Components creep = Transient_Creep_Increment(
-                    transient.A, transient.B, g.Temperature_End - g.Temperature_Start,
-                    g.Moisture_End - g.Moisture_Start, Compliance_Shape(section, nu), g.Stress_Old[0]);
+                    transient.A, transient.B, t.Temperature_End - t.Temperature_Start,
+                    t.Moisture_End - t.Moisture_Start, Compliance_Shape(section, nu), g.Stress_Old[0]);
                 for (int c = 1; c <= 4; ++c) imposed[c] += creep[c];
             }
             Point_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), into.Forces);

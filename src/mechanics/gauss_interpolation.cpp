@@ -34,7 +34,7 @@ void Interpolate_Element_To_Gauss_Points(int el) {
         double variation = run.Element_States[el].Strength_Factor;
         double factor = variation < -0.99 ? 1.0 : variation;
         for (int k = 1; k <= 4; ++k) {
-            Gauss_Point_State& g = run.Gauss_States[el].Point[k];
+            Thermal_Point_State& g = run.Thermal_States[el].Point[k];
             if (!mech) {
                 g.Temperature_End = At_Point(e, k, run.Temperatures);
                 g.Tensile_Strength_Saved =

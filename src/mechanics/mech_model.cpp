@@ -41,11 +41,11 @@ bool C_Method(const Material_Record& m) { return m.Has_Maturity && m.Has_C_Metho
 
 }  // namespace
 
-double Property_Maturity_Start(const Material_Record& material, const Gauss_Point_State& point) {
+double Property_Maturity_Start(const Material_Record& material, const Thermal_Point_State& point) {
     return C_Method(material) ? point.C_Maturity_Old : point.Maturity_Old;
 }
 
-double Property_Maturity_End(const Material_Record& material, const Gauss_Point_State& point) {
+double Property_Maturity_End(const Material_Record& material, const Thermal_Point_State& point) {
     return C_Method(material) ? point.C_Maturity : point.Maturity;
 }
 

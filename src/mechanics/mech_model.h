@@ -138,8 +138,8 @@ bool Has_Stiffness(const Material_Record& material);
 bool Takes_Part(int element);
 
 /// The maturity that a material's properties take: C-maturity for a C-method material.
-double Property_Maturity_Start(const Material_Record& material, const Gauss_Point_State& point);
-double Property_Maturity_End(const Material_Record& material, const Gauss_Point_State& point);
+double Property_Maturity_Start(const Material_Record& material, const Thermal_Point_State& point);
+double Property_Maturity_End(const Material_Record& material, const Thermal_Point_State& point);
 
 /// Element corners as a quadrilateral [mm].
 Quad Element_Quad(const Element_Record& element);

@@ -21,10 +21,10 @@ using Packed_Matrix = std::array<double, 11>;
 /// units), so that a pass over the points reads each in one stream.
 template <class T, std::size_t N = 5> using Point_List = List<T, Inline_Vector<T, N>>;
 
-// The fields that every step reads at every point, heat and moisture alone
-// included, stand first and together: a pass over the points then reads a
-// point's first cache lines and no others.
-struct Gauss_Point_State {
+/// What heat, moisture and the strengths keep at a Gauss point, apart from
+/// the mechanical state: every step reads it at every point, so it lies in
+/// one array of its own that a pass reads as one stream.
+struct Thermal_Point_State {
     double Maturity_Old = 0;            // equivalent age [h]
     double Maturity = 0;
     double C_Maturity_Old = 0;          // [°C h]
@@ -41,6 +41,32 @@ struct Gauss_Point_State {
     double Moisture_Start = 0;
     double Moisture_End = 0;
     double Free_Strain_Increment = 0;   // imposed strain of the step
+
+    bool operator==(const Thermal_Point_State&) const = default;
+};
+
+/// Four points of one element, 1 to 4; point k lies nearest corner k.
+template <class Point_State> struct Element_Points {
+    std::array<Point_State, 4> At{};
+
+    Point_State& operator[](std::size_t k) { return At[k - 1]; }
+    const Point_State& operator[](std::size_t k) const { return At[k - 1]; }
+    auto begin() { return At.begin(); }
+    auto end() { return At.end(); }
+    auto begin() const { return At.begin(); }
+    auto end() const { return At.end(); }
+    bool operator==(const Element_Points&) const = default;
+};
+
+/// The thermal state of one element's Gauss points.
+struct Thermal_State {
+    Element_Points<Thermal_Point_State> Point;
+
+    bool operator==(const Thermal_State&) const = default;
+};
+
+/// The mechanical state of a Gauss point.
+struct Gauss_Point_State {
     bool Crack_Model_Active = false;
     double Crack_Opening = 0;           // [mm]
     Point_List<Stress_Vector> Stress_Old;     // per creep unit 0 to units; unit 0 the total
@@ -71,20 +97,9 @@ struct Gauss_Point_State {
     bool operator==(const Gauss_Point_State&) const = default;
 };
 
-/// The four Gauss points of one element, 1 to 4; point k lies nearest corner k.
+/// The mechanical state of one element's Gauss points.
 struct Gauss_State {
-    struct Points {
-        std::array<Gauss_Point_State, 4> At{};
-
-        Gauss_Point_State& operator[](std::size_t k) { return At[k - 1]; }
-        const Gauss_Point_State& operator[](std::size_t k) const { return At[k - 1]; }
-        auto begin() { return At.begin(); }
-        auto end() { return At.end(); }
-        auto begin() const { return At.begin(); }
-        auto end() const { return At.end(); }
-        bool operator==(const Points&) const = default;
-    };
-    Points Point;
+    Element_Points<Gauss_Point_State> Point;
 
     bool operator==(const Gauss_State&) const = default;
 };
@@ -310,6 +325,7 @@ struct Run_State {
     List<double> Prescribed_Heat_Load;
 
     // element states
+    List<Thermal_State> Thermal_States;
     List<Gauss_State> Gauss_States;
     bool Moist_Included = false;
     double Saturation_Potential = 0;

@@ -26,6 +26,7 @@ protected:
         return m;
     }
     static Gauss_Point_State& Point(int e, int k) { return run.Gauss_States[e].Point[static_cast<std::size_t>(k)]; }
+    static Thermal_Point_State& Thermal(int e, int k) { return run.Thermal_States[e].Point[static_cast<std::size_t>(k)]; }
 };
 
 TEST_F(Commit, StrengthsFollowTheCommittedMaturity) {
@@ -45,25 +46,26 @@ TEST_F(Commit, StrengthsFollowTheCommittedMaturity) {
         for (int k = 1; k <= 4; ++k) {
             Gauss_Point_State& g = Point(e, k);
             g.Stress.Reset(1), g.Stress_Old.Reset(1), g.Strain.Reset(1), g.Strain_Old.Reset(1);
-            g.Maturity = 40;
-            g.C_Maturity = 60;
-            g.Tensile_Strength_Saved = 2.5;
-            g.Tensile_Strength = g.Compressive_Strength = 99;
+            Thermal_Point_State& p = Thermal(e, k);
+            p.Maturity = 40;
+            p.C_Maturity = 60;
+            p.Tensile_Strength_Saved = 2.5;
+            p.Tensile_Strength = p.Compressive_Strength = 99;
         }
     Point(2, 3).Strain[1][2] = 7e-5;
     run.Mid_Time = 0.5;
     Commit_Time_Step(1);
 
-    EXPECT_DOUBLE_EQ(Point(1, 2).Tensile_Strength, 4.0);
-    EXPECT_DOUBLE_EQ(Point(1, 2).Compressive_Strength, 40.0);
-    EXPECT_EQ(Point(1, 2).Maturity_Old, 40);
+    EXPECT_DOUBLE_EQ(Thermal(1, 2).Tensile_Strength, 4.0);
+    EXPECT_DOUBLE_EQ(Thermal(1, 2).Compressive_Strength, 40.0);
+    EXPECT_EQ(Thermal(1, 2).Maturity_Old, 40);
     // The stress update's tensile strength; the compressive one from C-maturity times the factor.
-    EXPECT_EQ(Point(2, 3).Tensile_Strength, 2.5);
-    EXPECT_DOUBLE_EQ(Point(2, 3).Compressive_Strength, 60 * 0.5);
+    EXPECT_EQ(Thermal(2, 3).Tensile_Strength, 2.5);
+    EXPECT_DOUBLE_EQ(Thermal(2, 3).Compressive_Strength, 60 * 0.5);
     EXPECT_EQ(Point(2, 3).Strain_Old[1][2], 7e-5);
-    EXPECT_EQ(Point(3, 4).Tensile_Strength, 0);
-    EXPECT_EQ(Point(3, 4).Compressive_Strength, 0);
-    EXPECT_EQ(Point(3, 4).Maturity_Old, 40);
+    EXPECT_EQ(Thermal(3, 4).Tensile_Strength, 0);
+    EXPECT_EQ(Thermal(3, 4).Compressive_Strength, 0);
+    EXPECT_EQ(Thermal(3, 4).Maturity_Old, 40);
 }
 
 TEST_F(Commit, MechanicalHistoryMovesOnlyInAMechanicalRun) {

@@ -16,10 +16,11 @@ protected:
         run.Temperatures.Reset(4);
         run.Moisture = Filled(4, 0.5);
         run.Gauss_States.Reset(1);
-        for (auto& g : run.Gauss_States[1].Point) {
-            g.Moisture_Content = 130;
-            g.Tensile_Strength = 2;
-            g.Stress_Old.Reset(0);
+        run.Thermal_States.Reset(1);
+        for (auto& g : run.Gauss_States[1].Point) g.Stress_Old.Reset(0);
+        for (auto& p : run.Thermal_States[1].Point) {
+            p.Moisture_Content = 130;
+            p.Tensile_Strength = 2;
         }
         for (int k = 0; k < Num_Quantity_Slots; ++k) {
             results.Diag_Min[k].Reset(4);
@@ -31,6 +32,7 @@ protected:
         for (double v : t) run.Temperatures[i++] = v;
     }
     Gauss_Point_State& Point(int k) { return run.Gauss_States[1].Point[static_cast<std::size_t>(k)]; }
+    Thermal_Point_State& Thermal(int k) { return run.Thermal_States[1].Point[static_cast<std::size_t>(k)]; }
 };
 
 TEST_F(Extremes_Test, FirstStepStartsEverySlotAfresh) {
@@ -83,9 +85,9 @@ TEST_F(Extremes_Test, SzzOverFtLeavesOutPointsWithoutStrength) {
     run.Displacements[4] = -4;
     Point(1).Stress_Old[0][4] = 1;     // 0.5 of its strength
     Point(2).Stress_Old[0][4] = -3;    // compression: 0
-    Point(3).Tensile_Strength = 0;     // no strength, no ratio
+    Thermal(3).Tensile_Strength = 0;     // no strength, no ratio
     Point(3).Stress_Old[0][4] = 5;
-    Point(4).Tensile_Strength = -1;
+    Thermal(4).Tensile_Strength = -1;
     Update_Extremes(1, 0, 1);
     EXPECT_DOUBLE_EQ(results.Extreme_Max[19], 0.5);
     EXPECT_EQ(results.Extreme_Min[19], 0);

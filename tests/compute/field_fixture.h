@@ -149,11 +149,12 @@ protected:
         run.Hygral_Equation_Active.Reset(n);
         analysis = std::make_unique<Analysis>();
         run.Gauss_States.Reset(project.Num_Elements);
+        run.Thermal_States.Reset(project.Num_Elements);
         for (int i = 1; i <= n; ++i) {
             run.Temperatures_Old[i] = run.Temperatures[i] = temperature;
             run.Moisture_Old[i] = run.Moisture[i] = potential;
         }
-        for (auto& state : run.Gauss_States)
+        for (auto& state : run.Thermal_States)
             for (auto& p : state.Point) p.Moisture_Content_Old = p.Moisture_Content = moisture_content;
         run.Circuit_States.Reset(project.Num_Circuits);
         for (int c = 1; c <= project.Num_Circuits; ++c) {

@@ -62,11 +62,16 @@ TEST_F(Heat, KeptElementTermsFollowTheirCoefficientsAndCorners) {
     };
     expect_integrals(2400, 2, "first ");
     expect_integrals(2400, 2, "unchanged ");
+    // Within a variant a material and the mesh stay as they are; the next one
+    // may bring others.
     m.Conductivity = 3;
+    Heat_Side().Diffusion.New_Variant();
     expect_integrals(2400, 3, "conductivity ");
     m.Capacity.Value = 2000;
+    Heat_Side().Diffusion.New_Variant();
     expect_integrals(2000, 3, "capacity ");
     project.Nodes[Node(2, 1)].X = 2500;
+    Heat_Side().Diffusion.New_Variant();
     expect_integrals(2000, 3, "corner ");
 }
 

@@ -132,7 +132,7 @@ TEST_F(Moisture, SealedConcreteKeepsItsWater) {
         double start = total_water();
         for (int s = 0; s < 50; ++s) {
             Begin_Step(1);
-            for (auto& state : run.Gauss_States)
+            for (auto& state : run.Thermal_States)
                 for (auto& p : state.Point) p.Hydration_Degree_Old = doh, p.Hydration_Degree = doh + c.doh_rate;
             doh += c.doh_rate;
             temperature += c.warming;

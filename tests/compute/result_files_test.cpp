@@ -172,7 +172,7 @@ TEST_F(Result_Files_Test, StoredStepReadsBackAsWritten) {
     ASSERT_EQ(Run_Computation(), Run_End::Completed);
     std::vector<float> last(7);
     for (int i = 1; i <= 6; ++i) last[i] = static_cast<float>(run.Temperatures[run.Node_Equation[i]]);
-    float maturity = static_cast<float>(run.Gauss_States[2].Point[3].Maturity);
+    float maturity = static_cast<float>(run.Thermal_States[2].Point[3].Maturity);
 
     run = Run_State{};
     results = Results_State{};

@@ -21,6 +21,7 @@ protected:
         Dimension_Run_Arrays();
     }
     Gauss_Point_State& Point(int e, int k) { return run.Gauss_States[e].Point[static_cast<std::size_t>(k)]; }
+    Thermal_Point_State& Thermal(int e, int k) { return run.Thermal_States[e].Point[static_cast<std::size_t>(k)]; }
     double Temperature_Of(int node) { return run.Temperatures[run.Node_Equation[node]]; }
 };
 
@@ -37,10 +38,10 @@ TEST_F(Initialisation_Test, StartValuesOfNodesAndGaussPoints) {
     EXPECT_EQ(Temperature_Of(1), 20);
     EXPECT_EQ(Temperature_Of(2), 10);  // shared with macro 2, which comes last
     EXPECT_EQ(Temperature_Of(3), 10);
-    EXPECT_EQ(Point(1, 2).Hydration_Degree_Old, 1.0);  // "NO H"
-    EXPECT_EQ(Point(2, 1).Hydration_Degree, 0.0);
-    EXPECT_EQ(Point(2, 3).C_Maturity_Old, 5);
-    EXPECT_EQ(Point(2, 4).Moisture_Content, 130);
+    EXPECT_EQ(Thermal(1, 2).Hydration_Degree_Old, 1.0);  // "NO H"
+    EXPECT_EQ(Thermal(2, 1).Hydration_Degree, 0.0);
+    EXPECT_EQ(Thermal(2, 3).C_Maturity_Old, 5);
+    EXPECT_EQ(Thermal(2, 4).Moisture_Content, 130);
     EXPECT_TRUE(run.Moist_Included);
     EXPECT_DOUBLE_EQ(run.Saturation_Potential, 1.1);
     EXPECT_EQ(run.Element_States[1].Strength_Factor, 1.0);  // no random pass without mechanics
@@ -61,7 +62,7 @@ TEST_F(Initialisation_Test, RandomStrengthFactorsLieWithinTheVariation) {
         double f = run.Element_States[e].Strength_Factor;
         EXPECT_GE(f, 0.8);
         EXPECT_LT(f, 1.2);
-        EXPECT_DOUBLE_EQ(Point(e, 1).Tensile_Strength, 3.0 * f);
+        EXPECT_DOUBLE_EQ(Thermal(e, 1).Tensile_Strength, 3.0 * f);
         EXPECT_EQ(run.Element_States[e].Crack_Param_2, 1.0);  // no volume variation
         EXPECT_EQ(Point(e, 1).Crack_Band_Width, 50);
         EXPECT_EQ(Point(e, 1).Softening_Factor_Old[3], 1.0);
@@ -91,8 +92,9 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     run.Element_States[1].Strength_Factor = 0.5;
 
     Gauss_Point_State& g = Point(1, 2);
-    g.Maturity = 7;
-    g.Tensile_Strength_Saved = 1.25;
+    Thermal_Point_State& p = Thermal(1, 2);
+    p.Maturity = 7;
+    p.Tensile_Strength_Saved = 1.25;
     g.Stress[2][1] = 0.3;
     g.Crack_Cos = 0.6;
     g.Crack_Strain[3] = 1e-4;
@@ -103,9 +105,9 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     Commit_Time_Step(1);
 
     EXPECT_EQ(run.Temperatures_Old[1], 33);
-    EXPECT_EQ(g.Maturity_Old, 7);
-    EXPECT_EQ(g.Tensile_Strength, 1.25);          // the stress update's, for a chain
-    EXPECT_EQ(g.Compressive_Strength, 40 * 0.5);  // the function times the factor
+    EXPECT_EQ(p.Maturity_Old, 7);
+    EXPECT_EQ(p.Tensile_Strength, 1.25);          // the stress update's, for a chain
+    EXPECT_EQ(p.Compressive_Strength, 40 * 0.5);  // the function times the factor
     EXPECT_EQ(g.Stress_Old[2][1], 0.3);
     EXPECT_EQ(g.Crack_Cos_Old, 0.6);
     EXPECT_EQ(g.Crack_Strain_Old[3], 1e-4);

@@ -64,7 +64,7 @@ TEST_F(Viewer_Run, StrengthAndStiffnessViewsAreWhatARunAtTwentyDegreesReports) {
         Material_View compressive = Strength_View(concrete, fc, inputs);
         for (double day : {1, 3, 7, 28}) {
             Run_To(24 * day, 1);
-            const Gauss_Point_State& g = run.Gauss_States[1].Point[1];
+            const Thermal_Point_State& g = run.Thermal_States[1].Point[1];
             ASSERT_NEAR(T(1), 20, 1e-12);
             EXPECT_NEAR(Curve_At(stiffness.Plot, 24 * day), Function_Value(concrete.E_Modulus, 20, Property_Maturity_End(concrete, g)), 1e-3)
                 << day;
