@@ -10,6 +10,7 @@
 #include "base/change_events.h"
 #include "model/project.h"
 #include "model/run_state.h"
+#include "numerics/quadrilateral.h"
 
 namespace {
 
@@ -126,6 +127,12 @@ std::string Build_Unsplit_Mesh(Project_State& p) {
         }
         if (finder.Count() > Max_Nodes)
             return "A mesh holds at most " + std::to_string(Max_Nodes) + " nodes. The previous mesh is kept.";
+        // An element without area has no stiffness or capacity to solve for.
+        Quad quad;
+        for (int k = 1; k <= 4; ++k) quad.X[k] = nodes[corners[m][k]].X, quad.Y[k] = nodes[corners[m][k]].Y;
+        if (!Quad_Has_Area(quad, Node_Tolerance))
+            return "Macro " + std::to_string(m) +
+                   " has a repeated corner or no area, so it cannot be an element. The previous mesh is kept.";
     }
 
     // Borders and interfaces whose ends have no FE node (their macro is gone) are left out.

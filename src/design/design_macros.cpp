@@ -12,10 +12,13 @@
 #include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
+#include "numerics/quadrilateral.h"
 
 namespace {
 
 using Side = std::array<int, 2>;
+
+constexpr const char* Figure_Refused = "A macro needs four different corners round an area. The figure is not stored.";
 
 std::array<Side, 4> Sides(const Macro_Record& macro) {
     const auto& c = macro.Corner;
@@ -79,6 +82,28 @@ bool Macro_Selected() {
         }
     }
     return false;
+}
+
+bool Is_Macro_Corner(int node) {
+    for (int m = 1; m <= project.Num_Macros; ++m)
+        for (int k = 1; k <= 4; ++k)
+            if (project.Macros[m].Corner[k] == node) return true;
+    return false;
+}
+
+std::string Figure_Refusal() {
+    const Editor_State& e = editor;
+    const Project_State& p = project;
+    if (e.Num_Polygon_Nodes < 4) return "";
+    Quad quad;
+    for (int k = 1; k <= 4; ++k) {
+        int n = e.Polygon_Nodes[k];
+        for (int j = 1; j < k; ++j)
+            if (e.Polygon_Nodes[j] == n) return Figure_Refused;
+        quad.X[k] = p.Design_Node_X[n];
+        quad.Y[k] = p.Design_Node_Y[n];
+    }
+    return Quad_Has_Area(quad, Node_Tolerance) ? "" : Figure_Refused;
 }
 
 bool Close_Polygon() {

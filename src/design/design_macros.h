@@ -3,12 +3,21 @@
 // macro, the figure abandoned, the macro under the mouse, and the deletion of
 // a macro with everything on its sides.
 
+#include <string>
+
 /// The signed area [mm²] of a macro; positive when its corners run counter-clockwise.
 double Macro_Area(int macro);
 
 /// The last macro whose corners wind round (Snap_X, Snap_Y) into
 /// editor.Selected_Item; false and 0 when none does.
 bool Macro_Selected();
+
+/// Whether a design node is a corner of some macro.
+bool Is_Macro_Corner(int node);
+
+/// Why the figure's four nodes cannot make a macro: a corner repeated, by
+/// number or by place, or no area between them. Empty when they can.
+std::string Figure_Refusal();
 
 /// Ends the figure, and with at least four clicked nodes appends a macro of
 /// them, counter-clockwise, with the current material and the new-macro

@@ -1,5 +1,8 @@
 #include "model/project.h"
 
+#include "model/project_file.h"
+#include "model/settings.h"
+
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -55,12 +58,19 @@ Time_Function Make(const Default_Function& d) {
 
 /// The project as last read or written; none while no file holds it.
 std::optional<Project_State> stored_project;
+/// The drawing aids stored with it: the file holds them too.
+View_State stored_view;
 
 }  // namespace
 
-bool Project_Saved() { return stored_project && *stored_project == project; }
+bool Project_Saved() {
+    return stored_project && *stored_project == project && Same_Drawing_Aids(stored_view, view);
+}
 
-void Remember_Stored_Project() { stored_project = project; }
+void Remember_Stored_Project() {
+    stored_project = project;
+    stored_view = view;
+}
 
 void Forget_Stored_Project() { stored_project.reset(); }
 

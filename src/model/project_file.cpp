@@ -643,6 +643,15 @@ bool operator==(const Project_State& a, const Project_State& b) {
     }
 }
 
+bool Same_Drawing_Aids(const View_State& a, const View_State& b) {
+    auto values = [](const View_State& v) {
+        Collector file;
+        Drawing_Aids(file, const_cast<View_State&>(v));  // only read
+        return std::move(file.Values);
+    };
+    return values(a) == values(b);
+}
+
 std::string Project_Body_Text(const Project_Parts& parts) {
     Writer file;
     Body(file, parts);

@@ -36,6 +36,8 @@ struct Project_Parts {
 /// Sections 3 to 22 of the file as text. Checks every count against its
 /// limit and every number for being finite; throws Data_Error.
 std::string Project_Body_Text(const Project_Parts& parts);
+/// Both give the drawing aids that the file stores the same values.
+bool Same_Drawing_Aids(const View_State& a, const View_State& b);
 /// Sections 1 and 2: the version and the database's name.
 std::string Project_Head_Text(std::string_view material_file);
 

@@ -113,3 +113,24 @@ Located_Point Locate_Point(int num_elements, const std::function<Quad(int)>& ele
         if (auto p = Locate_In_Quad(element(e), x, y)) return {e, p->Xi, p->Eta};
     return {};
 }
+
+double Quad_Area(const Quad& quad) {
+    double sum = 0;
+    for (int k = 1; k <= 4; ++k) {
+        int next = k % 4 + 1;
+        sum += quad.X[k] * quad.Y[next] - quad.X[next] * quad.Y[k];
+    }
+    return sum / 2;
+}
+
+bool Quad_Has_Area(const Quad& quad, double tolerance) {
+    double extent = 0;
+    for (int a = 1; a <= 4; ++a)
+        for (int b = a + 1; b <= 4; ++b) {
+            double dx = quad.X[a] - quad.X[b], dy = quad.Y[a] - quad.Y[b];
+            if (std::abs(dx) < tolerance && std::abs(dy) < tolerance) return false;
+            extent = std::max(extent, std::hypot(dx, dy));
+        }
+    double area = std::abs(Quad_Area(quad));
+    return std::isfinite(area) && area > 1e-9 * extent * extent;
+}

@@ -49,6 +49,12 @@ Quad_Point Evaluate_Quad(const Quad& quad, double xi, double eta);
 /// The same at Gauss point k, 1 to 4.
 Quad_Point Evaluate_At_Gauss_Point(const Quad& quad, int k);
 
+/// The signed area by the shoelace sum: positive for counter-clockwise corners.
+double Quad_Area(const Quad& quad);
+/// Four corners that enclose an area: none of them twice at one place
+/// (within the tolerance) and the area clear of rounding noise.
+bool Quad_Has_Area(const Quad& quad, double tolerance);
+
 /// det J > 0 at all four Gauss points: counter-clockwise and not too distorted.
 bool Jacobian_Positive(const Quad& quad);
 

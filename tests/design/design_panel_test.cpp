@@ -4,6 +4,9 @@
 #include "shell/project_io.h"
 #include "compute/mesh_from_macros.h"
 #include "ui/tabs.h"
+#include "design/forms/frmGenMesh.h"
+
+#include <set>
 
 TEST_F(Design_Panel, FourClicksDrawACounterClockwiseMacroOnTheGrid) {
     Choose_Mode(1);
@@ -21,11 +24,13 @@ TEST_F(Design_Panel, FourClicksDrawACounterClockwiseMacroOnTheGrid) {
     EXPECT_EQ(Place(project.Macros[1].Corner[2]), std::make_pair(900.0, 500.0));
     EXPECT_FALSE(Project_Saved());
 
-    // The habitual closing click on the first corner starts nothing; a click inside only beeps.
+    // A click on the first corner just after the close starts the next figure there; a click inside only beeps.
     Click(500, 500);
-    EXPECT_FALSE(editor.Polygon_Started);
+    EXPECT_TRUE(editor.Polygon_Started);
+    EXPECT_EQ(editor.Polygon_Nodes[1], 1);
     Click(700, 650);
     EXPECT_EQ(host.Beeps, 1);
+    QTest::keyClick(Picture1(), Qt::Key_Escape);
     EXPECT_EQ(project.Num_Design_Nodes, 4);
 
     // A figure from an existing corner and two new nodes, abandoned: only the new ones go.
@@ -44,6 +49,50 @@ TEST_F(Design_Panel, FourClicksDrawACounterClockwiseMacroOnTheGrid) {
     Click(1300, 500);
     QTest::mouseClick(Design().Command1, Qt::LeftButton);
     EXPECT_EQ(project.Num_Design_Nodes, 4);
+}
+
+TEST_F(Design_Panel, AFigureWithARepeatedCornerOrNoAreaIsRefused) {
+    Choose_Mode(1);
+    for (auto [x, y] : {std::pair{200, 200}, {600, 200}, {200, 200}, {600, 600}}) Click(x, y);
+    for (auto [x, y] : {std::pair{200, 800}, {400, 800}, {600, 800}, {800, 800}}) Click(x, y);
+    const std::string refusal = "A macro needs four different corners round an area. The figure is not stored.";
+    EXPECT_EQ(host.Texts(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_EQ(project.Num_Macros, 0);
+    EXPECT_EQ(project.Num_Design_Nodes, 0);
+    EXPECT_FALSE(editor.Polygon_Started);
+}
+
+TEST_F(Design_Panel, ARingDrawnOnTheCircularGridSharesItsCorners) {
+    QTest::mouseClick(Design().Toolbar3->Button_Widget(4), Qt::LeftButton);
+    frmGraf* graf = Loaded_Form<frmGraf>();
+    graf->SSGraf->Set_Tab(2);
+    // Corners off the 10 mm snap raster, some rounding into the macro beside them.
+    const char* polar[] = {"1000", "750", "650", "20", "380", "45", "350"};
+    for (int k = 0; k < 7; ++k) graf->Text2[k]->setText(polar[k]);
+    QTest::mouseClick(graf->Command1[2], Qt::LeftButton);
+    ASSERT_TRUE(view.Polar_Grid_On);
+    auto at = [](double radius, int step) {
+        double a = (20 + step * 45) / 57.29577951;
+        return std::pair{1000 + radius * std::cos(a), 750 + radius * std::sin(a)};
+    };
+    Choose_Mode(1);
+    for (int i = 0; i < 8; ++i)
+        for (auto [radius, step] : {std::pair{350.0, i}, {650.0, i}, {650.0, i + 1}, {350.0, i + 1}}) {
+            auto [x, y] = at(radius, step);
+            Click(x, y);
+        }
+    EXPECT_EQ(host.Beeps, 0);
+    EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
+    ASSERT_EQ(project.Num_Macros, 8);
+    EXPECT_EQ(project.Num_Design_Nodes, 16);
+    for (int m = 1; m <= 8; ++m) {
+        std::set<int> corners(project.Macros[m].Corner.begin() + 1, project.Macros[m].Corner.end());
+        EXPECT_EQ(corners.size(), 4u) << m;
+    }
+    Connect_Mesh_Windows();
+    main->Toolbar1_ButtonClick("Mesh");
+    EXPECT_EQ(project.Num_Nodes, 16);
+    EXPECT_EQ(project.Num_Elements, 8);
 }
 
 TEST_F(Design_Panel, TheStatusFieldsShowTheSnappedPoint) {
@@ -278,6 +327,26 @@ TEST_F(Design_Panel, TheDrawingAidsStoreATabOnlyWhenEveryValuePasses) {
     EXPECT_FALSE(graf->isVisible());
     Move(1290, 500);
     EXPECT_EQ(Status(1), "1200");
+}
+
+TEST_F(Design_Panel, AnAppliedSnapSizeIsAChangeThatClosingAsksToSave) {
+    Two_Macros();
+    project.Project_File = (work / "aids.QIM").string();
+    Save_Project();
+    ASSERT_TRUE(Project_Saved());
+    QTest::mouseClick(Design().Toolbar3->Button_Widget(4), Qt::LeftButton);
+    frmGraf* graf = Loaded_Form<frmGraf>();
+    ASSERT_EQ(graf->SSGraf->Tab(), 3);
+    graf->Text3[0]->setText("25");
+    QTest::mouseClick(graf->Command1[3], Qt::LeftButton);
+    ASSERT_EQ(view.Snap_Size, 25);
+    EXPECT_FALSE(Project_Saved());
+
+    host.Clear();
+    host.Answers = {Msg_Answer::Cancel};
+    main->close();
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Warning ! Project not saved yet. Saving now ?"});
+    EXPECT_FALSE(host.Ended);
 }
 
 TEST_F(Design_Panel, ADesignDrawnFromNothingIsSavedOpenedAndMeshed) {

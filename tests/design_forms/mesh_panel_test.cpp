@@ -237,3 +237,21 @@ TEST_F(Mesh_Panel_Test, ARightClickSplitsToo) {
     EXPECT_EQ(project.Num_Elements, 2);
     EXPECT_EQ(project.Split_History[1].Side, 2);
 }
+
+TEST_F(Mesh_Panel_Test, MeshAgainRedoesTheStepsUndoneWithBackward) {
+    Start();
+    Square();
+    Mesh_Command();
+    Click_At(500, 0);
+    Click_At(0, 300);
+    ASSERT_EQ(project.Num_Elements, 4);
+    Click_Button("Backward");
+    ASSERT_EQ(project.Num_Elements, 2);
+
+    main->Toolbar1_ButtonClick("Design_Panel");
+    Mesh_Command();
+    EXPECT_EQ(project.Num_Elements, 4);
+    EXPECT_EQ(project.Split_Position, 2);
+    EXPECT_FALSE(Enabled("Forward"));
+    EXPECT_TRUE(Enabled("Backward"));
+}

@@ -268,7 +268,6 @@ void frmDesign::Clear_Figure() {
     e.Actual_Node = e.Actual_Macro = e.Actual_Border = e.Actual_Circuit = 0;
     e.Polygon_Active = e.Polygon_Started = e.Circuit_Active = e.Node_Drag_Active = false;
     e.Num_Polygon_Nodes = 0;
-    closed_first_node_ = 0;
     Picture1->Clear_Rubber_Bands();
 }
 
@@ -476,7 +475,6 @@ double Unsnapped_Y(double Y) { return (view.View_Height_Pixels - Y) / view.View_
 void frmDesign::Mode_Mouse_Down(int Button, double X, double Y) {
     Editor_State& e = editor;
     if (Button == 2) return Right_Click(X, Y);
-    int closed_first = std::exchange(closed_first_node_, 0);
     if (Button == 1 && e.Left_Button_Action) {
         if (In_Mode(M::Interfaces)) {
             e.Snap_X = Unsnapped_X(X);
@@ -501,13 +499,11 @@ void frmDesign::Mode_Mouse_Down(int Button, double X, double Y) {
     Picture1->Fore_Color = Rgb(0, 0, 0);
     if (!e.Left_Button_Action) return Node_Pick();
     if (!e.Polygon_Active && !(In_Mode(M::Macros) && Button == 1)) return Node_Pick();
-    if (!e.Circuit_Active && Macro_Selected()) return The_Host().Beep();
-    // The click that habitually closes the outline on its first corner,
-    // just after the fourth closed it, starts no new figure there.
-    if (!e.Circuit_Active && !e.Polygon_Started && closed_first) {
-        if (view.Snap_On_Grid != 0) e.Snap_X = e.Mouse_X, e.Snap_Y = e.Mouse_Y;
-        if (Double_Nodes() && e.Selected_Item == closed_first) return;
-    }
+    // The inside test takes the point a node would go to, and a corner is on
+    // its macros' outline, not inside: a figure may start or go on there.
+    if (view.Snap_On_Grid != 0) e.Snap_X = e.Mouse_X, e.Snap_Y = e.Mouse_Y;
+    if (!e.Circuit_Active && !(Double_Nodes() && Is_Macro_Corner(e.Selected_Item)) && Macro_Selected())
+        return The_Host().Beep();
     Add_Figure_Node();
 }
 
@@ -563,11 +559,16 @@ void frmDesign::Add_Figure_Node() {
         return;
     }
     if (e.Num_Polygon_Nodes == 4) {
+        if (std::string why = Figure_Refusal(); !why.empty()) {
+            Picture1->Clear_Rubber_Bands();
+            Stop_Macros();
+            Msg_Box(why, Msg_Buttons::OK, Msg_Icon::Exclamation);
+            return;
+        }
         int first_node = e.Polygon_Nodes[1];
         e.Num_Polygon_Nodes = e.Polygon_Nodes.Add(first_node);
         e.Selected_Item = first_node;
         Close_Polygon();
-        closed_first_node_ = first_node;
         Picture1->Clear_Rubber_Bands();
         Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
         Picture1->Fore_Color = Rgb(0, 0, 0);

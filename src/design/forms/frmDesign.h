@@ -139,6 +139,5 @@ private:
     int bar_drawn_ = 0;                // the bar between press and release, 0 for none
     bool area_started_ = false;        // a left press in "Prescribed areas" set the first corner
     double area_x1_ = 0, area_y1_ = 0, area_x2_ = 0, area_y2_ = 0;  // its corners [pixels]
-    int closed_first_node_ = 0;        // the first corner of the macro just closed
     std::vector<Subscription> changes_;
 };

@@ -302,7 +302,7 @@ void Show_Mesh_Panel() {
     if (project.Num_Elements == 0)
         Macros_To_Elements();
     else
-        Repeat_Splitting(project.Split_Position);
+        Repeat_Splitting(project.Split_Count);  // steps undone with "Backward" are done again
     panel.Label1->hide();
     panel.Set_Toolbar();
     panel.Redraw();
