@@ -80,7 +80,8 @@ void NumberBox::Commit() {
         return;
     }
     bool is_number = false;
-    double typed = Check_Number(text().toStdString(), &is_number);
+    double typed = whole_ ? Check_Integer(text().toStdString(), &is_number)
+                          : Check_Number(text().toStdString(), &is_number);
     if (!is_number) {
         Set_Value(value_);  // nothing is stored
         return;

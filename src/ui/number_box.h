@@ -20,6 +20,8 @@ public:
     void Set_Unit_Category(int category);
     /// Keep the blanks of the formatted text (most boxes trim them).
     void Set_Padded(bool padded);
+    /// Take only a 2-byte whole number, as the integer check reads it.
+    void Set_Whole(bool whole) { whole_ = whole; }
     int Format_Width() const { return width_; }
     int Decimals() const { return decimals_; }
     int Unit_Category() const { return category_; }
@@ -60,6 +62,7 @@ private:
     int decimals_;
     int category_;
     bool padded_ = false;
+    bool whole_ = false;
     double value_ = 0;
     QString written_;     // the text as the program wrote it
     bool writing_ = false;

@@ -10,6 +10,8 @@
 #include "design/forms/frmelem.h"
 #include "design/mesh_fixture.h"
 #include "design/split_history.h"
+#include "base/number_text.h"
+#include "base/rounding.h"
 #include "model/editor_state.h"
 #include "model/settings.h"
 #include "model/view_transform.h"
@@ -115,6 +117,13 @@ TEST_F(Mesh_Panel_Test, TheSpecificationsKeepTheirPartsInStep) {
     ASSERT_EQ(host.Texts(), std::vector<std::string>{"Subdivision always > 1"});
     EXPECT_EQ(editor.Num_Divisions, 2);
     EXPECT_EQ(Elem().Text5->text().trimmed(), "2");
+    // Past a 2-byte whole number the count is no number at all.
+    host.Clear();
+    Type(Elem().Text5, "1e308");
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{Not_A_Number_Message});
+    EXPECT_EQ(editor.Num_Divisions, 2);
+    EXPECT_EQ(Elem().Text5->text().trimmed(), "2");
+    host.Clear();
 
     Choose_Ratio(5);
     EXPECT_TRUE(Elem().Frame4->isVisible());
@@ -254,4 +263,17 @@ TEST_F(Mesh_Panel_Test, MeshAgainRedoesTheStepsUndoneWithBackward) {
     EXPECT_EQ(project.Split_Position, 2);
     EXPECT_FALSE(Enabled("Forward"));
     EXPECT_TRUE(Enabled("Backward"));
+}
+
+TEST_F(Mesh_Panel_Test, ASnapSizeNotPositiveLeavesTheMousePointUnrounded) {
+    Start();
+    Square();
+    Mesh_Command();
+    for (double size : {0.0, -5.0}) {
+        view.Snap_Size = size;
+        QTest::mouseMove(Panel().Picture1, QPoint(To_Pixel_X(333), To_Pixel_Y(251)));
+        EXPECT_EQ(editor.Mouse_X, Round_Half_Even(editor.Snap_X * 10) / 10) << size;
+        EXPECT_EQ(editor.Mouse_Y, Round_Half_Even(editor.Snap_Y * 10) / 10) << size;
+        EXPECT_NE(editor.Mouse_X, std::round(editor.Mouse_X)) << size;
+    }
 }

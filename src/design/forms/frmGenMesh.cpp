@@ -11,6 +11,7 @@
 #include "design/forms/frmDesign.h"
 #include "design/forms/frmelem.h"
 #include "design/pipe_integration.h"
+#include "design/snapping.h"
 #include "design/split_history.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -225,8 +226,7 @@ void frmGenMesh::Take_Mouse(double X, double Y) {
                static_cast<float>(view.View_Y0);
     editor.Snap_X = xw;
     editor.Snap_Y = yw;
-    double step = view.Snap_Size > 0 ? view.Snap_Size : 1;
-    double xs = Round_Half_Even(xw / step) * step, ys = Round_Half_Even(yw / step) * step;
+    double xs = Round_To_Multiple(xw, view.Snap_Size), ys = Round_To_Multiple(yw, view.Snap_Size);
     editor.Mouse_X = Round_Half_Even(xs * 10) / 10;
     editor.Mouse_Y = Round_Half_Even(ys * 10) / 10;
     if (frmDesign* design = Loaded_Form<frmDesign>()) design->Show_Mouse_Position();

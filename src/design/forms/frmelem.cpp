@@ -61,6 +61,7 @@ frmelem::frmelem() : Form("frmelem", 0, Client_Window() ? Client_Window() : Main
     Option1 = new Option_Group(this, "Option1");
     Label3 = Make_Label(this, "Label3", "Number of subdivisions:");
     Text5 = new NumberBox(this, "Text5", 3, 0);
+    Text5->Set_Whole(true);
     Label4 = Make_Label(this, "Label4", "Options for ratios");
     Option_1 = new Option_Group(this, "Option_1");
     Label16 = Make_Label(this, "Label16", "a =");
