@@ -97,6 +97,10 @@ TEST_F(Viewer_Window, EveryTabOfEveryMaterialShowsOnePictureInBothUnitSystems) {
                 for (int tab = 0; tab < strip->Count(); ++tab) {
                     strip->Set_Tab(tab);
                     EXPECT_LE(Pictures_Shown(v), 1) << m << " " << strip->objectName().toStdString() << tab;
+                    // A curve carries its four range ends.
+                    if (v.Picture1->isVisible())
+                        EXPECT_EQ(v.Shown_Layout().X.Labels.size() + v.Shown_Layout().Y.Labels.size(), 4u)
+                            << m << " " << strip->objectName().toStdString() << tab;
                 }
             for (int cls = 0; cls < 5; ++cls) {
                 v.SSTab1->Set_Tab(cls);
@@ -105,6 +109,36 @@ TEST_F(Viewer_Window, EveryTabOfEveryMaterialShowsOnePictureInBothUnitSystems) {
         }
     }
     EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(Viewer_Window, TheFirstCurveIsDrawnToTheWindowWithItsRangeEndsAndATenByTenRaster) {
+    Read(TEST_DATA_DIR "/wall_on_slab.txt");
+    for (bool si : {true, false}) {
+        settings.SI_Units = si;
+        frmMatView& v = Open();
+        v.List1->Set_List_Index(1);
+        v.SSTab1->Set_Tab(0);
+        v.SSTab2->Set_Tab(3);
+        const Graph_Layout& layout = v.Shown_Layout();
+        ASSERT_EQ(layout.Y.Labels.size(), 2u);
+        EXPECT_EQ(layout.Y.Labels[1].Text, si ? "67.564" : "153.615");
+        EXPECT_NEAR(layout.Y.Labels[1].Box.center().y(), layout.Frame.top(), 1);
+        ASSERT_EQ(layout.X.Labels.size(), 2u);
+        EXPECT_EQ(layout.X.Labels[0].Text, "0.000");
+        EXPECT_EQ(layout.X.Labels[1].Text, "168.000");
+        EXPECT_EQ(layout.X.Ticks.Values.size(), 11u);
+        EXPECT_EQ(layout.Y.Ticks.Values.size(), 11u);
+        // The frame fills the picture as the window shows it.
+        EXPECT_GT(layout.Frame.right(), 0.9 * v.Picture1->width());
+
+        v.SSTab1->Set_Tab(3);
+        v.SSTab3->Set_Tab(2);
+        v.SSTab7->Set_Tab(0);
+        ASSERT_EQ(v.Shown_Layout().Y.Labels.size(), 2u);
+        EXPECT_EQ(v.Shown_Layout().Y.Labels[0].Text, "0");
+        EXPECT_EQ(v.Shown_Layout().Y.Labels[1].Text, "1.0401e-04");
+        Unload_Form<frmMatView>();
+    }
 }
 
 TEST_F(Viewer_Window, TypedInputsAreStoredInSIAndRedrawTheView) {

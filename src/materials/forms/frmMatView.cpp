@@ -152,6 +152,9 @@ frmMatView::frmMatView() : Form("frmMatView") {
         if (menu.exec(QCursor::pos()) == store) Plot_Picture_Click();
     });
 
+    // Laid out now, so that the first view, drawn before the window shows, has its real size.
+    layout->activate();
+
     changes_.push_back(Subscribe<Materials_Changed>([this](const Materials_Changed&) { Materials_Read(); }));
     changes_.push_back(Subscribe<Units_Changed>([this](const Units_Changed&) { List1_Click(); }));
     Clear_Window();
@@ -266,7 +269,8 @@ void frmMatView::Show_View(const Material_View& view) {
     Mode = view.Mode;
     if (view.Shown == Shown_Picture::Curve) {
         try {
-            QRectF frame = Draw_View_Graph(*Picture1, view);
+            shown_layout_ = Draw_View_Graph(*Picture1, view);
+            QRectF frame = shown_layout_.Frame;
             Picture1->show();
             if (view.Formula) {
                 // Inside the frame's top left corner, where the rising curves leave room.

@@ -11,6 +11,7 @@
 #include "base/change_events.h"
 #include "materials/material_view.h"
 #include "materials/view_selection.h"
+#include "plot/graph.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/picture.h"
@@ -51,6 +52,8 @@ public:
     Tab_Enabling Enabled;
     /// What the last dispatch shows.
     const Material_View& Shown_View() const { return shown_; }
+    /// Where the last curve's frame, labels and texts stand [pixels].
+    const Graph_Layout& Shown_Layout() const { return shown_layout_; }
 
 protected:
     void Form_Unload() override;
@@ -69,6 +72,7 @@ private:
     std::vector<Tabs*> Strips() const;
 
     Material_View shown_;
+    Graph_Layout shown_layout_;
     bool dispatching_ = false;
     std::vector<Subscription> changes_;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "materials/material_view.h"
+#include "plot/graph.h"
 #include "ui/picture.h"
 
-#include <QRectF>
+/// A view's curve and marks in the one graph frame: a raster of ten by ten
+/// intervals and the four range ends written at the ends of the axes.
+Graph View_Graph(const Material_View& view);
 
-/// Draws a view's curve and its marks in the one graph frame; returns where the frame stands [pixels].
-QRectF Draw_View_Graph(Picture& picture, const Material_View& view);
+/// Draws the view's graph; returns where everything stands [pixels].
+Graph_Layout Draw_View_Graph(Picture& picture, const Material_View& view);
