@@ -25,7 +25,7 @@ struct Graph_Axis {
     QString Caption;                 // with its unit: "Time [hours]"
     std::optional<double> Min, Max;  // prescribed limits; else the data's, widened to round ticks
     int Intervals = 0;               // a prescribed raster of equal intervals; 0: round steps
-    /// Prescribed labels (a Part's range labels); empty: the ticks are labelled.
+    /// Prescribed labels, such as a range's two ends; empty: the ticks are labelled.
     std::vector<Graph_Label> Labels;
     bool Tick_Labels = true;         // false: no tick is labelled (the prescribed labels still are)
     std::function<QString(double)> Format;  // a prescribed label format for the ticks

@@ -18,6 +18,17 @@ int Step_Decimals(double step) {
     return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 12);
 }
 
+int End_Decimals(double low, double high, int most) {
+    int decimals = Step_Decimals(std::abs(high - low));
+    for (double v : {low, high}) {
+        int k = 0;
+        for (double scale = 1; k < most; ++k, scale *= 10)
+            if (std::abs(std::round(v * scale) / scale - v) <= 1e-9 * std::max(1.0, std::abs(v))) break;
+        decimals = std::max(decimals, k);
+    }
+    return decimals;
+}
+
 QString Tick_Text(double value, int decimals, double magnitude) {
     if (magnitude >= 1e6 || (magnitude > 0 && magnitude < 1e-4)) {
         // Three significant digits are enough once the exponent tells the size.

@@ -11,6 +11,10 @@ double Round_Step(double span, int max_intervals);
 /// The decimals that tell ticks a step apart.
 int Step_Decimals(double step);
 
+/// The decimals for the two end labels of an axis from low to high: enough that
+/// they read apart, and up to most more where an end needs them to read exactly.
+int End_Decimals(double low, double high, int most);
+
 /// A tick's text: fixed point with the decimals, "0" never signed; very large or
 /// very small magnitudes in exponent form.
 QString Tick_Text(double value, int decimals, double magnitude);

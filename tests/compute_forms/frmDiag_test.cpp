@@ -143,6 +143,12 @@ TEST_F(Run_Window, CurvesLabelsAndTheirUnits) {
     EXPECT_EQ(mid.green(), 0);  // both curves lie on the raster's top line, the lower one drawn last
     EXPECT_GT(mid.red(), 200);
 
+    // A maturity that stays nought: its ends read apart, not "0" over "-0".
+    results.Extreme_Min[2] = results.Extreme_Max[2] = 0;
+    f.Update_Diagnostics(5);
+    EXPECT_EQ(f.Label7[1]->text(), "0.00");
+    EXPECT_EQ(f.Label8[1]->text(), "-0.01");
+
     // Imperial units convert the shown extremes, never the curves.
     settings.SI_Units = false;
     f.Update_Diagnostics(5);

@@ -20,7 +20,7 @@ List<double> Equal(int n) { return Cumulative_Fractions(Ratio_Weights(Ratio_Opti
 
 }  // namespace
 
-TEST(Ratios, EachOptionGradesThePartsAsTheSpecificationsSay) {
+TEST(Ratios, EachOptionGradesItsPartsAsItsButtonReads) {
     List<double> user = Numbered({3.0, 1.0, 2.0});
     struct Case {
         Ratio_Option Option;

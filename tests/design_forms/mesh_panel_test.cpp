@@ -109,7 +109,7 @@ TEST_F(Mesh_Panel_Test, OneSquareIsSplitStepsBackAndForward) {
     EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
 }
 
-TEST_F(Mesh_Panel_Test, TheSpecificationsKeepTheirPartsInStep) {
+TEST_F(Mesh_Panel_Test, TheSplittingSettingsKeepTheirPartsInStep) {
     Start();
     Square();
     Mesh_Command();

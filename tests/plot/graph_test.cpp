@@ -82,6 +82,21 @@ TEST(Graph_Ticks, RoundStepsAndTheirTexts) {
     EXPECT_EQ(Tick_Text(3e7, 0, 5e7), "3.00e+07");
 }
 
+TEST(Graph_Ticks, EndLabelsReadApartAndAsExactlyAsAllowed) {
+    struct Case {
+        double low, high;
+        int most, decimals;
+    } cases[] = {
+        {0, 168, 6, 0},        // a time axis in whole hours
+        {0, 167.5, 6, 1},
+        {-0.01, 0, 0, 2},      // a flat maturity: "-0.01" below "0.00", not "-0" below "0"
+        {67.982, 68, 0, 2},
+        {0, 2, 0, 0},
+        {1.0 / 3, 2, 6, 6},    // no end is exact: the most allowed
+    };
+    for (const Case& c : cases) EXPECT_EQ(End_Decimals(c.low, c.high, c.most), c.decimals) << c.low << " " << c.high;
+}
+
 TEST(Graph_Ticks, LimitsWidenToRoundTicksOrStayWherePrescribed) {
     Axis_Ticks free = Round_Ticks(0.3, 9.7, 5, false);
     EXPECT_DOUBLE_EQ(free.Min, 0);
@@ -149,7 +164,7 @@ TEST(Graph_Layout, ReadableFromASmallDialogToALargeWindow) {
         }
 }
 
-TEST(Graph_Layout, PrescribedRasterLimitsAndLabelsAsAPartGivesThem) {
+TEST(Graph_Layout, PrescribedRasterLimitsAndLabelsStandWhereGiven) {
     Graph graph;
     graph.Title = "Temperature [oC]";
     graph.X.Caption = "Time [ hours]";

@@ -314,14 +314,15 @@ void frmDiag::Flush_Diagnostics() {
 void frmDiag::Draw_Picture(int p, int index, bool due) {
     const Diag_Picture& d = Diag_Pictures[p];
     int slot = Quantity_Slot(d.Code);
-    int decimals = d.Code == 2 || d.Code == 3 ? 0 : 2;
-    int width = !settings.SI_Units && d.Code >= 13 && d.Code <= 15 ? 7 : 6;
     auto shown = [&](double v) { return settings.SI_Units || d.Category == 0 ? v : UnitConv(true, d.Category, v); };
     // A quantity that never changes is drawn flat at the top; the run's extreme follows.
     if (index > 1 && results.Extreme_Min[slot] >= results.Extreme_Max[slot])
         results.Extreme_Min[slot] = results.Extreme_Max[slot] - 0.01;
-    Label7[p]->setText(Label_Text(Format_Number(shown(results.Extreme_Max[slot]), width, decimals)));
-    Label8[p]->setText(Label_Text(Format_Number(shown(results.Extreme_Min[slot]), width, decimals)));
+    double top = shown(results.Extreme_Max[slot]), bottom = shown(results.Extreme_Min[slot]);
+    // More decimals only where the two ends would read alike ("0" over "-0").
+    int decimals = std::max(d.Code == 2 || d.Code == 3 ? 0 : 2, End_Decimals(bottom, top, 0));
+    Label7[p]->setText(Label_Text(Format_Number(top, 14, decimals)));
+    Label8[p]->setText(Label_Text(Format_Number(bottom, 14, decimals)));
     double time = index >= 0 && index <= results.Diag_Times.Count() ? results.Diag_Times[index] : 0;
     Label9[p]->setText(Label_Text(Format_Number(time, 7, 1)));
     if (due) Plot_Diag_Curve(p, index);

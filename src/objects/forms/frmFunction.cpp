@@ -472,7 +472,7 @@ void frmFunction::Plot_Function_Frame() {
                   {plan.Vmin, Number(plan.Vmin, 8, decimals_).trimmed()}};
     if (plan.Vmax * plan.Vmin < 0) {
         g.Y.Zero_Line = true;
-        g.Y.Labels.push_back({0, Number(0, 14, 6).trimmed()});
+        g.Y.Labels.push_back({0, Number(0, 8, decimals_).trimmed()});
     }
     Color red = settings.Color_Curve;
     if (plan.Has_Level) {

@@ -200,8 +200,9 @@ Graph frmHis::Make_Graph() const {
     graph.X.Max = h.T_Max;
     graph.X.Intervals = 10;
     graph.X.Tick_Labels = false;
-    graph.X.Labels = {{h.T_Min, QString::fromStdString(Format_Number(h.T_Min, 14, 6)).trimmed()},
-                      {h.T_Max, QString::fromStdString(Format_Number(h.T_Max, 14, 6)).trimmed()}};
+    int time_decimals = End_Decimals(h.T_Min, h.T_Max, 6);
+    graph.X.Labels = {{h.T_Min, QString::fromStdString(Format_Number(h.T_Min, 14, time_decimals)).trimmed()},
+                      {h.T_Max, QString::fromStdString(Format_Number(h.T_Max, 14, time_decimals)).trimmed()}};
     graph.Y.Min = h.V_Min;
     graph.Y.Max = h.V_Max;
     graph.Y.Intervals = 10;
