@@ -234,6 +234,8 @@ void Draw_Bars(Canvas& c, const Design_Colours& colours) {
         const Rebar_Record& bar = project.Design_Rebars(r);
         Picture_Point a = c.At(bar.X[1], bar.Y[1]), b = c.At(bar.X[2], bar.Y[2]);
         Color colour = r == current ? colours.Current : colours.Bar;
+        // A pale edge, so that the bar shows on a fill of its own colour too.
+        c.Line(a, b, colours.White, Bar_Width + 4);
         c.Line(a, b, colour, Bar_Width);
         if (mode) Side_Label(c, a, b, r, colour);
     }

@@ -113,6 +113,29 @@ TEST_F(Design_Picture, BorderIsThickAndTheCurrentOneRed) {
     EXPECT_EQ(Draw().pixelColor(140, 259), Red);
 }
 
+TEST_F(Design_Picture, ABarShowsOnEveryFillColour) {
+    Rebar_Record bar;
+    bar.X[1] = 300, bar.Y[1] = 950, bar.X[2] = 1100, bar.Y[2] = 950;  // across the wall, pixel row 110
+    project.Design_Rebars.Add(bar);
+    project.Num_Design_Rebars = 1;
+    for (QColor fill : {QColor(25, 25, 170), Red, Black, White, QColor(0, 0, 255)}) {
+        database.Material_Colors[2] = Rgb(fill.red(), fill.green(), fill.blue());
+        for (bool current : {false, true}) {
+            editor.Object_Mode = current ? Object_Mode_Kind::Reinforcement : Object_Mode_Kind::Free;
+            editor.Actual_Rebar = current ? 1 : 0;
+            QImage image = Draw();
+            EXPECT_EQ(image.pixelColor(140, 95), fill);
+            int unlike = 0;
+            for (int y = 104; y <= 116; ++y) {
+                QColor p = image.pixelColor(140, y);
+                if (std::abs(p.red() - fill.red()) + std::abs(p.green() - fill.green()) + std::abs(p.blue() - fill.blue()) > 200)
+                    ++unlike;
+            }
+            EXPECT_GE(unlike, 3) << fill.name().toStdString() << " current " << current;
+        }
+    }
+}
+
 TEST_F(Design_Picture, ModeShowsItsItems) {
     EXPECT_EQ(Draw().pixelColor(140, 269), White);  // "Free": no supports, no loads
     editor.Object_Mode = Object_Mode_Kind::Support_P;
