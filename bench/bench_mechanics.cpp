@@ -131,12 +131,12 @@ void Block(int n) {
     for (Support_State& state : run.Support_States) state.Size.Length = 100;
 }
 
-void Prepare() {
+void Prepare(Mech_Work& mech) {
     run.Num_Equations = project.Num_Nodes;
     Set_Matrix_Structure();
-    Number_Mechanical_Dofs();
+    Number_Mechanical_Dofs(mech);
     Dimension_Run_Arrays();
-    Link_Supports_To_Rebars();
+    Link_Supports_To_Rebars(mech);
     Initialise_Computation(1);
 }
 
@@ -180,8 +180,8 @@ int main(int argc, char** argv) {
     for (int n : sizes) {
         Young_Concrete();
         Block(n);
-        Prepare();
         auto analysis = std::make_unique<Analysis>();
+        Prepare(analysis->Mech);
         const double dt = 1;
         const int steps = 72;
         long allocated = 0;

@@ -10,6 +10,7 @@
 #include "compute/fixed_point_mixing.h"
 #include "compute/heat.h"
 #include "compute/moisture.h"
+#include "mechanics/mech_model.h"
 
 // A step whose matrix differs from the one last factorised by no more than
 // this part of their diagonals keeps the factors it has. The iteration drives
@@ -30,4 +31,5 @@ struct Analysis {
     Moisture_Work Moisture;
     Factor_Cache Mech_Factors{Mech_Factor_Reuse_Part};  // within a variant only
     Mech_Iteration_Work Iteration;
+    Mech_Work Mech;
 };

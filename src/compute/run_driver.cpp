@@ -257,7 +257,7 @@ double Balance_Limit() {
 }
 
 /// stiffest: the largest diagonal of the step's matrix without its supports [N/mm].
-Balance Balance_Of_Iterate(const Mech_Iteration_Work& work, double stiffest) {
+Balance Balance_Of_Iterate(const Mech_Work& mech, const Mech_Iteration_Work& work, double stiffest) {
     Balance b;
     b.Round_Off = Round_Off_Displacement * stiffest;
     std::span<const double> r = run.Mech_Rhs.All();
@@ -276,7 +276,7 @@ Balance Balance_Of_Iterate(const Mech_Iteration_Work& work, double stiffest) {
         double reaction = internal[i] - work.Element_Forces[i];
         b.Step_Scale = std::max({b.Step_Scale, std::abs(external[i]), std::abs(reaction)});
     }
-    b.Step_Scale = std::max(b.Step_Scale, Largest_Nodal_Force());
+    b.Step_Scale = std::max(b.Step_Scale, Largest_Nodal_Force(mech));
     const Mech_Iteration_Record& record = run.Mech_Iteration;
     double mean = record.Variant_Steps > 0 ? record.Variant_Scale_Sum / record.Variant_Steps : 0;
     b.Reference = std::max(b.Step_Scale, mean);
@@ -296,6 +296,7 @@ double Stiffest_Equation() {
 
 void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
     Mech_Iteration_Record& record = run.Mech_Iteration;
+    Mech_Work& mech = analysis.Mech;
     Mech_Iteration_Work& work = analysis.Iteration;
     Factor_Cache& factors = analysis.Mech_Factors;
     record.Step_Solves = 0;
@@ -305,10 +306,10 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
         Factorize_Mechanical_System(factors);
         record.Step_Factorisations += static_cast<int>(factors.Made() - made);
     };
-    Assemble_Stiffness(dt);
+    Assemble_Stiffness(mech, dt);
     double stiffest = Stiffest_Equation();
-    Assemble_Load_Vector(t);
-    Add_Support_Stiffness(t);
+    Assemble_Load_Vector(mech, t);
+    Add_Support_Stiffness(mech, t);
     factorize();
 
     const int n = run.Num_Mech_Equations;
@@ -319,8 +320,8 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
     int block_iteration = 0;
     double last_e = 0, last_d = 0;
     Balance balance;
-    Out_Of_Balance_Forces();
-    Stress_Iteration iteration;
+    Out_Of_Balance_Forces(mech);
+    Stress_Iteration iteration(mech);
     for (;;) {
         Do_Events();
         block_iteration += 1;
@@ -354,17 +355,17 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
             e = std::max(e, std::abs(work.Update[i]));
             d = std::max(d, std::abs(run.Displacement_Increments[i]));
         }
-        Update_Stresses(dt);
+        iteration.Update_Stresses(dt);
         std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
-        Compute_Support_Reactions(t);
-        Out_Of_Balance_Forces();
-        balance = Balance_Of_Iterate(work, stiffest);
+        Compute_Support_Reactions(mech, t);
+        Out_Of_Balance_Forces(mech);
+        balance = Balance_Of_Iterate(mech, work, stiffest);
         last_e = e;
         last_d = d;
         if (run.Stiffness_Changed) {
             // A joint changed its branch: the step has not converged, and the
             // next solve needs the matrix of the present state.
-            Rebuild_Stiffness(dt, t);
+            Rebuild_Stiffness(mech, dt, t);
             factors.Forget();
             factorize();
             work.Mixing.Restart();
@@ -391,19 +392,19 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
 namespace {
 
 /// The equation structure and the arrays, made once for every variant.
-void Prepare_Run() {
+void Prepare_Run(Mech_Work& mech) {
     Restart_Random_Variation();
     run.Mech_Iteration = Mech_Iteration_Record{};
     run.Heat_Factorisations = Factor_Counts{};
     run.Num_Equations = project.Num_Nodes;
     Set_Matrix_Structure();
     if (project.Mech_Included) {
-        Number_Mechanical_Dofs();
+        Number_Mechanical_Dofs(mech);
         std::string warning = Uncomputed_Options_Warning();
         if (!warning.empty()) Msg_Box(warning, Msg_Buttons::OK, Msg_Icon::Exclamation);
     }
     Dimension_Run_Arrays();
-    Link_Supports_To_Rebars();
+    Link_Supports_To_Rebars(mech);
 }
 
 bool Result_Names_Ready() {
@@ -441,7 +442,7 @@ Run_End Run_Computation() {
         bool mech = project.Mech_Included;
         auto analysis = std::make_unique<Analysis>();
         try {
-            Prepare_Run();
+            Prepare_Run(analysis->Mech);
             int variants = project.Num_Variants;
             for (int v = 1; v <= variants; ++v) {
                 if (!Open_Result_Files(v, Open_Mode::Run)) {

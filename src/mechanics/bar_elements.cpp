@@ -31,7 +31,7 @@ bool Present(const Piece& piece) {
 
 bool Bonded(const Piece& piece) { return piece.State.Host_Element > 0 && Takes_Part(piece.State.Host_Element); }
 
-bool Acts(int b) {
+bool Acts(Mech_Work& mech, int b) {
     Piece piece = Piece_Of(b);
     return piece.Bar.Active && mech.Bar_Acting[mech.Bar_Of_Piece[b]] && Present(piece);
 }
@@ -95,7 +95,7 @@ double Host_Warming(const Piece& piece) {
     return change;
 }
 
-const Envelope_Law& Steel_Law(const Piece& piece) {
+const Envelope_Law& Steel_Law(Mech_Work& mech, const Piece& piece) {
     int m = piece.Bar.Material_No;
     if (mech.Steel_Modulus[m] != piece.State.Elastic_Modulus) {
         const Rebar_Data& r = database.Materials[m].Rebar;
@@ -107,7 +107,7 @@ const Envelope_Law& Steel_Law(const Piece& piece) {
     return mech.Steel_Laws[m];
 }
 
-const Envelope_Law& Bond_Law(const Piece& piece) {
+const Envelope_Law& Bond_Law(Mech_Work& mech, const Piece& piece) {
     int m = piece.Bar.Material_No;
     double k = piece.State.Segment[1].Bond_Stiffness[1];
     if (mech.Bond_Modulus[m] != k) {
@@ -134,7 +134,7 @@ double Thermal_Dilatation(const Piece& piece) {
 
 }  // namespace
 
-void Begin_Bar_Step(bool new_variant) {
+void Begin_Bar_Step(Mech_Work& mech, bool new_variant) {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         Piece piece = Piece_Of(b);
         // Every step starts from the committed history.
@@ -167,11 +167,11 @@ void Begin_Bar_Step(bool new_variant) {
     }
 }
 
-void Update_Bars() {
+void Update_Bars(Mech_Work& mech) {
     std::span<double> forces = run.Internal_Forces.All();
     std::span<const double> du = run.Displacement_Increments.All();
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        if (!Acts(b)) continue;
+        if (!Acts(mech, b)) continue;
         Piece piece = Piece_Of(b);
         Piece_Equations q = Equations_Of(piece);
         double tx = piece.Bar.Cos, ty = piece.Bar.Sin, nx = -piece.Bar.Sin, ny = piece.Bar.Cos;
@@ -180,7 +180,7 @@ void Update_Bars() {
         double stretch = Own_Along(q, 2, du, tx, ty) - Own_Along(q, 1, du, tx, ty);
         piece.State.Axial_Strain =
             mech.Axial_Strain_Start[b] + stretch / piece.Bar.Length - Thermal_Dilatation(piece) * Host_Warming(piece);
-        Envelope_Update steel = Envelope_Stress(Steel_Law(piece), piece.State.Plastic_Strain_Old, piece.State.Axial_Strain);
+        Envelope_Update steel = Envelope_Stress(Steel_Law(mech, piece), piece.State.Plastic_Strain_Old, piece.State.Axial_Strain);
         piece.State.Axial_Stress = steel.Stress;
         piece.State.Plastic_Strain = steel.Plastic;
         piece.State.Tangent_Modulus = steel.Tangent;
@@ -201,7 +201,7 @@ void Update_Bars() {
             forces[q.Own[3]] += across * ny;
             continue;
         }
-        const Envelope_Law& bond = Bond_Law(piece);
+        const Envelope_Law& bond = Bond_Law(mech, piece);
         double dowel = Dowel_Spring(piece);
         for (int end = 1; end <= 2; ++end) {
             Rebar_Segment& s = piece.State.Segment[end];
@@ -221,14 +221,14 @@ void Update_Bars() {
     }
 }
 
-void Assemble_Bars() {
+void Assemble_Bars(Mech_Work& mech) {
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View diagonals = run.Mech_Pattern();
     std::array<double, 78> upper;
     std::array<double, 12> g;
     std::array<int, 12> equations;
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        if (!Acts(b)) continue;
+        if (!Acts(mech, b)) continue;
         Piece piece = Piece_Of(b);
         Piece_Equations q = Equations_Of(piece);
         // Equations: the host's eight when bonded, then the piece's own four.
@@ -260,7 +260,7 @@ void Assemble_Bars() {
             between_own(nx, ny);
             spring(Token_Stiffness * Axial_Stiffness(piece));
         } else {
-            double bond = Bond_Law(piece).Elastic_Stiffness * piece.State.Perimeter * piece.Bar.Length / 2;
+            double bond = Bond_Law(mech, piece).Elastic_Stiffness * piece.State.Perimeter * piece.Bar.Length / 2;
             double dowel = Dowel_Spring(piece);
             for (int end = 1; end <= 2; ++end) {
                 own_against_host(end, tx, ty);

@@ -73,7 +73,7 @@ bool Same_Values(const Creep_Law& a, const Creep_Law& b) {
            Same_Bits(a.H1, b.H1) && Same_Bits(a.H2, b.H2) && Same_Bits(a.M1, b.M1) && Same_Bits(a.M2, b.M2);
 }
 
-void Size_Point_Memos() {
+void Size_Point_Memos(Mech_Work& mech) {
     if (mech.Step_Laws.Count() != project.Num_Elements) mech.Step_Laws.Reset(project.Num_Elements);
     if (mech.Chain_Memos.Count() == project.Num_Elements) return;
     int room = 0;
@@ -84,25 +84,25 @@ void Size_Point_Memos() {
     mech.Chain_Factors.assign(points * static_cast<std::size_t>(room + 1), Unit_Factors{});
 }
 
-Chain_Memo& Memo_Of(int el, int p) {
+Chain_Memo& Memo_Of(Mech_Work& mech, int el, int p) {
     return mech.Chain_Memos.All()[static_cast<std::size_t>(el)][static_cast<std::size_t>(p)];
 }
 
-std::span<Unit_Factors> Factors_Of(int el, int p, int units) {
+std::span<Unit_Factors> Factors_Of(Mech_Work& mech, int el, int p, int units) {
     std::size_t room = static_cast<std::size_t>(mech.Chain_Room) + 1;
     return {mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 5 + p) * room,
             static_cast<std::size_t>(units) + 1};
 }
 
 /// Whether a point of the material keeps its chain factors.
-bool Keeps_Chain(const Material_Record& m, int units) {
+bool Keeps_Chain(Mech_Work& mech, const Material_Record& m, int units) {
     return units > 0 && units <= mech.Chain_Room && m.Mechanical_Model.Of() == Mechanical_Kind::Maxwell_Chain;
 }
 
 /// The chain factors of point p of element el for law, made when the law's values differ from the kept ones.
-Chain_Step Chain_Step_Of(int el, int p, const Creep_Law& law, int units) {
-    Chain_Memo& memo = Memo_Of(el, p);
-    std::span<Unit_Factors> factors = Factors_Of(el, p, units);
+Chain_Step Chain_Step_Of(Mech_Work& mech, int el, int p, const Creep_Law& law, int units) {
+    Chain_Memo& memo = Memo_Of(mech, el, p);
+    std::span<Unit_Factors> factors = Factors_Of(mech, el, p, units);
     if (!Same_Values(memo.Law, law)) {
         memo.Poisson_Ratio =
             Chain_Step_Factors(*law.Material, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, factors);
@@ -259,40 +259,18 @@ Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, co
     return e;
 }
 
-/// What one element adds to the force vectors and the matrix, computed on any
-/// thread and added in element order afterwards.
-struct Element_Part {
-    std::array<int, Max_Element_Equations> Equations{};
-    int Count = 0;  // 0: the element takes no part in this step
-    std::array<double, Max_Element_Equations> Forces{};  // its points' together, point by point
-};
-
-/// An element's matrix, upper triangle by rows, and where its entries go in
-/// the system, found on the element's thread; apart from its forces, which
-/// are summed after every update and so are best read in one stream.
-constexpr std::size_t Max_Element_Entries = Max_Element_Equations * (Max_Element_Equations + 1) / 2;
-struct Element_Stiffness {
-    std::array<double, Max_Element_Entries> Upper;
-    std::array<int, Max_Element_Entries> At;
-    unsigned Numbering = 0;  // the mech.Numbering At was found for: it holds while the equations do
-};
-
-/// Per element; sized once per mesh, so that the steps allocate nothing.
-std::vector<Element_Part> parts;
-std::vector<Element_Stiffness> stiffness_parts;
-
 /// Runs part(el, k, into) over the elements that take part, in parallel, with
 /// their kinematics; the others are marked as taking none.
-template <class Part> void For_Each_Element(Part part) {
-    parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+template <class Part> void For_Each_Element(Mech_Work& mech, Part part) {
+    mech.Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     Parallel_For(1, project.Num_Elements, [&](int el) {
-        Element_Part& into = parts[static_cast<std::size_t>(el)];
+        Element_Part& into = mech.Parts[static_cast<std::size_t>(el)];
         into.Count = 0;
         if (!Takes_Part(el)) return;
         // Made afresh, for kept for the whole mesh they cost more to read back
         // than to make; per thread, so that the steps allocate nothing.
         thread_local Element_Kinematics k;
-        Element_Kinematics_Of(el, k);
+        Element_Kinematics_Of(mech, el, k);
         into.Equations = k.Equations;
         into.Count = k.Count;
         std::fill_n(into.Forces.begin(), k.Count, 0.0);
@@ -312,10 +290,10 @@ void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const
 
 /// forces += the elements' forces, in element order; returns the largest
 /// force one element puts on one of its equations.
-double Add_Element_Forces(std::span<double> forces) {
+double Add_Element_Forces(Mech_Work& mech, std::span<double> forces) {
     double largest = 0;
     for (int el = 1; el <= project.Num_Elements; ++el) {
-        const Element_Part& part = parts[static_cast<std::size_t>(el)];
+        const Element_Part& part = mech.Parts[static_cast<std::size_t>(el)];
         for (int i = 0; i < part.Count; ++i) {
             double f = part.Forces[static_cast<std::size_t>(i)];
             forces[part.Equations[static_cast<std::size_t>(i)]] += f;
@@ -325,23 +303,23 @@ double Add_Element_Forces(std::span<double> forces) {
     return largest;
 }
 
-/// accepting: the accepted increments, whole, without forces.
-void Update_Points(double dt, bool accepting) {
+/// Acceptance: the accepted increments, whole, without forces.
+void Update_Points(Mech_Work& mech, double dt, Point_Pass pass) {
     Section section = Model_Section();
     std::span<const double> increments = run.Displacement_Increments.All();
-    Size_Point_Memos();
-    bool first = !mech.Iterating;
-    bool iterating = mech.Iterating && !accepting;
+    Size_Point_Memos(mech);
+    bool first = pass == Point_Pass::Step_Start;
+    bool iterating = pass == Point_Pass::Iteration;
     if (first) mech.Law_Step += 1;
     unsigned law_step = mech.Law_Step;
-    For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part& into) {
+    For_Each_Element(mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         double du[Max_Element_Equations];
         for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
 
         int units = Creep_Units(m);
         bool burger = m.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model;
-        bool chain = Keeps_Chain(m, units);
+        bool chain = Keeps_Chain(mech, m, units);
         int stored_units = chain && iterating ? 0 : units;
         const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
@@ -384,7 +362,7 @@ void Update_Points(double dt, bool accepting) {
             Creep_Law law = Law_At(m, t, section, dt);
             Chain_Step chain_step;
             if (chain) {
-                chain_step = Chain_Step_Of(el, p, law, units);
+                chain_step = Chain_Step_Of(mech, el, p, law, units);
                 law.Chain = &chain_step;
             }
             Load_Point(g, units, cracks, old_point);
@@ -401,18 +379,18 @@ void Update_Points(double dt, bool accepting) {
 
 }  // namespace
 
-void Update_Elements(double dt) {
-    Update_Points(dt, false);
-    mech.Largest_Nodal_Force = Add_Element_Forces(run.Internal_Forces.All());
+void Update_Elements(Mech_Work& mech, double dt, Point_Pass pass) {
+    Update_Points(mech, dt, pass);
+    mech.Largest_Nodal_Force = Add_Element_Forces(mech, run.Internal_Forces.All());
 }
 
-void Accept_Elements(double dt) { Update_Points(dt, true); }
+void Accept_Elements(Mech_Work& mech, double dt) { Update_Points(mech, dt, Point_Pass::Acceptance); }
 
-void Compute_Imposed_Forces(double dt) {
+void Compute_Imposed_Forces(Mech_Work& mech, double dt) {
     Section section = Model_Section();
     std::span<double> forces = mech.Imposed_Forces.All();
     std::fill(forces.begin(), forces.end(), 0.0);
-    For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part& into) {
+    For_Each_Element(mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {
@@ -431,15 +409,15 @@ void Compute_Imposed_Forces(double dt) {
             Point_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), into.Forces);
         }
     });
-    Add_Element_Forces(forces);
+    Add_Element_Forces(mech, forces);
 }
 
-void Assemble_Elements() {
-    stiffness_parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+void Assemble_Elements(Mech_Work& mech) {
+    mech.Stiffness_Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View pattern = run.Mech_Pattern();
-    For_Each_Element([&](int el, const Element_Kinematics& k, Element_Part&) {
-        Element_Stiffness& part = stiffness_parts[static_cast<std::size_t>(el)];
+    For_Each_Element(mech, [&](int el, const Element_Kinematics& k, Element_Part&) {
+        Element_Stiffness& part = mech.Stiffness_Parts[static_cast<std::size_t>(el)];
         auto& upper = part.Upper;
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         std::fill_n(upper.begin(), size, 0.0);
@@ -470,8 +448,8 @@ void Assemble_Elements() {
         }
     });
     for (int el = 1; el <= project.Num_Elements; ++el) {
-        const Element_Part& element = parts[static_cast<std::size_t>(el)];
-        const Element_Stiffness& part = stiffness_parts[static_cast<std::size_t>(el)];
+        const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
+        const Element_Stiffness& part = mech.Stiffness_Parts[static_cast<std::size_t>(el)];
         auto size = static_cast<std::size_t>(element.Count * (element.Count + 1) / 2);
         for (std::size_t k = 0; k < size; ++k) matrix[static_cast<std::size_t>(part.At[k])] += part.Upper[k];
     }

@@ -32,11 +32,11 @@ std::array<int, 4> Point_Equations(const Joint& f, int point) {
             Equation_Of(two.Dof_Nodes[2 * corner_2 - 1]), Equation_Of(two.Dof_Nodes[2 * corner_2])};
 }
 
-bool Acts(const Joint& f) { return f.Record.Active && Takes_Part(f.State.Element_1) && Takes_Part(f.State.Element_2); }
+bool Acts(Mech_Work& mech, const Joint& f) { return f.Record.Active && Takes_Part(f.State.Element_1) && Takes_Part(f.State.Element_2); }
 
 }  // namespace
 
-void Refresh_Interface_Laws() {
+void Refresh_Interface_Laws(Mech_Work& mech) {
     // The cohesion factor is the run's start value of the joint.
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Joint f = Joint_Of(j);
@@ -45,13 +45,13 @@ void Refresh_Interface_Laws() {
     }
 }
 
-void Update_Interfaces() {
+void Update_Interfaces(Mech_Work& mech) {
     std::span<double> forces = run.Internal_Forces.All();
     std::span<const double> du = run.Displacement_Increments.All();
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Joint f = Joint_Of(j);
         if (!f.Record.Active) continue;
-        bool acts = Acts(f);
+        bool acts = Acts(mech, f);
         double nx = -f.Record.Sin, ny = f.Record.Cos;  // opening
         double tx = f.Record.Cos, ty = f.Record.Sin;   // slip
         for (int p = 1; p <= 2; ++p) {
@@ -96,12 +96,12 @@ void Update_Interfaces() {
     }
 }
 
-void Assemble_Interfaces() {
+void Assemble_Interfaces(Mech_Work& mech) {
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View diagonals = run.Mech_Pattern();
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Joint f = Joint_Of(j);
-        if (!Acts(f)) continue;
+        if (!Acts(mech, f)) continue;
         double n[2] = {-f.Record.Sin, f.Record.Cos}, t[2] = {f.Record.Cos, f.Record.Sin};
         for (int p = 1; p <= 2; ++p) {
             double kn = mech.Normal_Tangent[j][p] * f.State.Weight[p], ks = mech.Shear_Tangent[j][p] * f.State.Weight[p];

@@ -23,14 +23,14 @@ double Function_Intensity(const Load_Record& l, double t) {
 }
 
 /// Adds (fx, fy) to a node's two equations, unless nothing holds them.
-void Add_Force(int dof_x, int dof_y, double fx, double fy) {
+void Add_Force(Mech_Work& mech, int dof_x, int dof_y, double fx, double fy) {
     std::span<double> forces = run.External_Forces.All();
     int qx = Equation_Of(dof_x), qy = Equation_Of(dof_y);
     if (mech.Stiffened[qx]) forces[qx] += fx;
     if (mech.Stiffened[qy]) forces[qy] += fy;
 }
 
-void Add_Point_Loads(double t) {
+void Add_Point_Loads(Mech_Work& mech, double t) {
     for (int i = 1; i <= project.Num_Point_Loads; ++i) {
         Load_Record& l = project.Point_Loads[i];
         double angle = l.Angle / Degrees_Per_Radian;
@@ -41,12 +41,12 @@ void Add_Point_Loads(double t) {
         const Element_Record& e = project.Elements[l.Element];
         Vector4 w = Corner_Weights(l.Xi, l.Eta);
         for (int c = 1; c <= 4; ++c)
-            Add_Force(e.Dof_Nodes[2 * c - 1], e.Dof_Nodes[2 * c], w[c] * force * l.Cos_Angle,
+            Add_Force(mech, e.Dof_Nodes[2 * c - 1], e.Dof_Nodes[2 * c], w[c] * force * l.Cos_Angle,
                       w[c] * force * l.Sin_Angle);
     }
 }
 
-void Add_Line_Loads(double t) {
+void Add_Line_Loads(Mech_Work& mech, double t) {
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
     for (int j = 1; j <= run.Num_Mesh_Line_Loads; ++j) {
         const Load_Record& l = run.Mesh_Line_Loads[j];
@@ -76,12 +76,12 @@ void Add_Line_Loads(double t) {
             if (r1 + r2 != 0) share = (2 * r1 + r2) / (3 * (r1 + r2));
         }
         const std::array<int, 5>& d = mech.Line_Load_Dofs[j];
-        Add_Force(d[1], d[2], share * fx, share * fy);
-        Add_Force(d[3], d[4], (1 - share) * fx, (1 - share) * fy);
+        Add_Force(mech, d[1], d[2], share * fx, share * fy);
+        Add_Force(mech, d[3], d[4], (1 - share) * fx, (1 - share) * fy);
     }
 }
 
-void Add_Dead_Weight() {
+void Add_Dead_Weight(Mech_Work& mech) {
     float mid = static_cast<float>(run.Mid_Time);
     Element_Kinematics k;
     for (int el = 1; el <= project.Num_Elements; ++el) {
@@ -90,19 +90,19 @@ void Add_Dead_Weight() {
         double density = Run_Material(el).Dead_Weight * Gravity;
         if (density == 0) continue;
         Quad quad = Element_Quad(e);
-        Element_Kinematics_Of(el, k);
+        Element_Kinematics_Of(mech, el, k);
         for (int p = 1; p <= 4; ++p) {
             Quad_Point at = Evaluate_At_Gauss_Point(quad, p);
             for (int c = 1; c <= 4; ++c)
-                Add_Force(e.Dof_Nodes[2 * c - 1], e.Dof_Nodes[2 * c], 0, -density * at.N[c] * k.Point[p].Volume);
+                Add_Force(mech, e.Dof_Nodes[2 * c - 1], e.Dof_Nodes[2 * c], 0, -density * at.N[c] * k.Point[p].Volume);
         }
     }
 }
 
 }  // namespace
 
-void Assemble_Load_Vector(double t) {
-    Add_Point_Loads(t);
-    Add_Line_Loads(t);
-    Add_Dead_Weight();
+void Assemble_Load_Vector(Mech_Work& mech, double t) {
+    Add_Point_Loads(mech, t);
+    Add_Line_Loads(mech, t);
+    Add_Dead_Weight(mech);
 }

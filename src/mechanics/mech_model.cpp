@@ -5,7 +5,6 @@
 #include "model/database.h"
 #include "model/project.h"
 
-Mech_Work mech;
 
 Section Model_Section() {
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
@@ -61,7 +60,7 @@ Quad Element_Quad(const Element_Record& element) {
 
 int Corner_Mech_Node(const Element_Record& element, int corner) { return element.Dof_Nodes[2 * corner] / 2; }
 
-void Element_Kinematics_Of(int element, Element_Kinematics& k) {
+void Element_Kinematics_Of(const Mech_Work& mech, int element, Element_Kinematics& k) {
     const Element_Record& e = project.Elements[element];
     Quad quad = Element_Quad(e);
     Section section = Model_Section();

@@ -2,8 +2,8 @@
 // What the mechanical procedures of a run share beyond the records: the extra
 // out-of-plane equations, the elements' strain matrices, the tangents the
 // matrix is built with, and the laws and step values of joints, bars and
-// supports. One instance, `mech`, sized by the numbering once per run, so
-// that nothing is allocated while the time steps run.
+// supports. The run's analysis owns it; the numbering sizes it once per run,
+// so that nothing is allocated while the time steps run.
 
 #include <array>
 #include <vector>
@@ -59,6 +59,25 @@ struct Step_Law {
     unsigned Step = 0;                       // the Law_Step that made it
 };
 
+/// What one element adds to the force vectors and the matrix, computed on any
+/// thread and added in element order afterwards.
+struct Element_Part {
+    std::array<int, Max_Element_Equations> Equations{};
+    int Count = 0;  // 0: the element takes no part in this step
+    std::array<double, Max_Element_Equations> Forces{};  // its points' together, point by point
+};
+
+/// An element's matrix, upper triangle by rows, and where its entries go in
+/// the system, found on the element's thread; apart from its forces, which
+/// are summed after every update and so are best read in one stream.
+constexpr std::size_t Max_Element_Entries = Max_Element_Equations * (Max_Element_Equations + 1) / 2;
+struct Element_Stiffness {
+    std::array<double, Max_Element_Entries> Upper;
+    std::array<int, Max_Element_Entries> At;
+    unsigned Numbering = 0;  // the mech.Numbering At was found for: it holds while the equations do
+};
+
+
 struct Mech_Work {
     int Num_Mech_Nodes = 0;
     /// Generalised plane strain: 1 the dilatation, 2 the rotation about Y, 3 about X; 0 when fixed.
@@ -72,13 +91,6 @@ struct Mech_Work {
     List<std::array<Chain_Memo, 5>> Chain_Memos;  // per element and Gauss point, sized at the first update
     std::vector<Unit_Factors> Chain_Factors;       // Chain_Room + 1 per element and Gauss point
     int Chain_Room = 0;                            // the most units of a chain in the database
-    /// While the driver iterates a step: the updates leave the tangents that
-    /// its first one made (a step's law does not change with its strain), and
-    /// every concrete point takes its stress from its Step_Law, solving only
-    /// for a crack that may open, and leaves its state alone, for only the
-    /// forces take part in the iteration. Accept_Elements makes the accepted
-    /// state whole.
-    bool Iterating = false;
     List<std::array<Step_Law, 5>> Step_Laws;  // per element and Gauss point
     unsigned Law_Step = 0;                    // counts the updates that begin a step
 
@@ -105,21 +117,21 @@ struct Mech_Work {
     List<std::array<int, 5>> Line_Load_Dofs;  // per mesh line load: node-dofs of its two nodes
     List<double> Support_Stiffness;           // per mesh support, of the step
 
-    // smoothing per mechanical node
-    List<std::array<double, 5>> Node_Stress_Sum;
-    List<int> Node_Stress_Count;
 
     /// The largest force that one element, joint point or bar end put on one
     /// equation in the last update [N]: the scale of what the structure carries,
     /// which does not cancel where the assembled forces do.
     double Largest_Nodal_Force = 0;
 
+    // per element; sized once per mesh, so that the steps allocate nothing
+    std::vector<Element_Part> Parts;
+    std::vector<Element_Stiffness> Stiffness_Parts;
+
     unsigned Numbering = 0;    // which numbering this is, of all the program made: an equation stands for one thing within it
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant
     bool Stepped = false;
 };
 
-extern Mech_Work mech;
 
 // ---------------------------------------------------------------- shared by the parts
 
@@ -145,7 +157,7 @@ double Property_Maturity_End(const Material_Record& material, const Thermal_Poin
 Quad Element_Quad(const Element_Record& element);
 
 /// Equations, strain matrices and volumes of an element's four Gauss points.
-void Element_Kinematics_Of(int element, Element_Kinematics& k);
+void Element_Kinematics_Of(const Mech_Work& mech, int element, Element_Kinematics& k);
 
 /// The equation of a node-dof number.
 inline int Equation_Of(int node_dof) { return run.Mech_Dof_Map[node_dof]; }
@@ -156,19 +168,30 @@ int Corner_Mech_Node(const Element_Record& element, int corner);
 
 // ---------------------------------------------------------------- the parts of a step
 
-void Update_Elements(double dt);
+/// What an update of the points is for.
+enum class Point_Pass {
+    Step_Start,  // the step's first, at a zero increment: makes the step's laws and tangents
+    Iteration,   // the step's iterations: the tangents stay as the first made them, and a
+                 // point takes its stress from its step's law, solving only for a crack that
+                 // may open, and leaves its state alone, for only the forces take part
+    Acceptance,  // the accepted increments: the points' states whole, without forces
+};
+
+void Update_Elements(Mech_Work& mech, double dt, Point_Pass pass);
+/// Update_Stresses for the given pass.
+void Update_All(Mech_Work& mech, double dt, Point_Pass pass);
 /// The elements' points at the accepted increments, whole: what the updates
 /// of the iteration left out is made. Leaves the forces alone.
-void Accept_Elements(double dt);
-void Assemble_Elements();
-void Compute_Imposed_Forces(double dt);
+void Accept_Elements(Mech_Work& mech, double dt);
+void Assemble_Elements(Mech_Work& mech);
+void Compute_Imposed_Forces(Mech_Work& mech, double dt);
 
-void Refresh_Interface_Laws();
-void Update_Interfaces();
-void Assemble_Interfaces();
+void Refresh_Interface_Laws(Mech_Work& mech);
+void Update_Interfaces(Mech_Work& mech);
+void Assemble_Interfaces(Mech_Work& mech);
 
-void Begin_Bar_Step(bool new_variant);
-void Update_Bars();
-void Assemble_Bars();
+void Begin_Bar_Step(Mech_Work& mech, bool new_variant);
+void Update_Bars(Mech_Work& mech);
+void Assemble_Bars(Mech_Work& mech);
 
-void Add_Support_Springs();
+void Add_Support_Springs(Mech_Work& mech);

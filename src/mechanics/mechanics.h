@@ -7,20 +7,22 @@
 
 #include "mechanics/principal_stress.h"
 
+struct Mech_Work;
+
 // ---------------------------------------------------------------- once per run
 
 /// Numbers the mechanical equations (two per FE node, then the extra nodes of
 /// interfaces and bars) and builds their profile: run.Num_Mech_Equations,
 /// run.Mech_Dof_Map, run.Mech_Diagonals, run.Mech_Skyline_Length, and every
 /// element's Dof_Nodes. Prepares the mesh interfaces and makes the bar elements.
-void Number_Mechanical_Dofs();
+void Number_Mechanical_Dofs(Mech_Work& mech);
 
 /// What the model holds but the analysis does not compute, naming material and
 /// option; empty when there is nothing to say. Shown once after the numbering.
 std::string Uncomputed_Options_Warning();
 
 /// Ties every mesh support that lies on a bar end to that bar end.
-void Link_Supports_To_Rebars();
+void Link_Supports_To_Rebars(Mech_Work& mech);
 
 // ---------------------------------------------------------------- every step, in this order
 
@@ -33,45 +35,49 @@ void Interpolate_Element_To_Gauss_Points(int element);
 
 /// The stiffness of the step into run.System_Matrix and the imposed strains'
 /// forces into run.External_Forces; starts the step from a zero increment.
-void Assemble_Stiffness(double dt);
+void Assemble_Stiffness(Mech_Work& mech, double dt);
 
 /// Adds the loads active in the step, at time t, to run.External_Forces.
-void Assemble_Load_Vector(double t);
+void Assemble_Load_Vector(Mech_Work& mech, double t);
 
 /// Adds the supports active in the step as springs to run.System_Matrix.
-void Add_Support_Stiffness(double t);
+void Add_Support_Stiffness(Mech_Work& mech, double t);
 
 /// run.Mech_Rhs = External_Forces - Internal_Forces; once per iteration, before the solve.
-void Out_Of_Balance_Forces();
+void Out_Of_Balance_Forces(Mech_Work& mech);
 
 /// Strains, stresses, cracks, interfaces and bars from the present
 /// displacements; rebuilds run.Internal_Forces. Sets run.Stiffness_Changed when
 /// the matrix no longer fits the state.
-void Update_Stresses(double dt);
+void Update_Stresses(Mech_Work& mech, double dt);
 
 /// The updates of a step's iteration, after its first: the tangents stay as
 /// that one made them, and the points' states are made only as far as the
 /// forces need until Accept_Stresses. Ends with the scope, accepted or not.
 class Stress_Iteration {
 public:
-    Stress_Iteration();
-    ~Stress_Iteration();
+    explicit Stress_Iteration(Mech_Work& mech) : mech_(mech) {}
     Stress_Iteration(const Stress_Iteration&) = delete;
     Stress_Iteration& operator=(const Stress_Iteration&) = delete;
+    /// Update_Stresses within the iteration.
+    void Update_Stresses(double dt);
     /// The accepted state whole: what the updates left out is made.
     void Accept_Stresses(double dt);
+
+private:
+    Mech_Work& mech_;
 };
 
 /// The largest force that one element, joint point or bar end put on one
 /// equation in the last Update_Stresses [N].
-double Largest_Nodal_Force();
+double Largest_Nodal_Force(const Mech_Work& mech);
 
 /// The reaction of every mesh support into run.Support_Values.
-void Compute_Support_Reactions(double t);
+void Compute_Support_Reactions(Mech_Work& mech, double t);
 
 /// The stiffness assembled afresh after run.Stiffness_Changed, leaving the
 /// force vectors and the increments alone. The driver factorises it again.
-void Rebuild_Stiffness(double dt, double t);
+void Rebuild_Stiffness(Mech_Work& mech, double dt, double t);
 
 // ---------------------------------------------------------------- storage and results
 

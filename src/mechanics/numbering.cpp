@@ -254,7 +254,7 @@ Vector4 Shape_At(const Quad& q, double x, double y) {
 
 /// Makes the bar elements of the mesh from the pieces; consecutive pieces of a
 /// bar share a node. Returns the number of nodes added.
-int Make_Bar_Elements(const std::vector<Piece>& pieces, int first_node) {
+int Make_Bar_Elements(Mech_Work& mech, const std::vector<Piece>& pieces, int first_node) {
     project.Num_Rebars = static_cast<int>(pieces.size());
     if (project.Rebars.Count() < project.Num_Rebars) project.Rebars.Resize(project.Num_Rebars);
     mech.Bar_Of_Piece.Reset(project.Num_Rebars);
@@ -330,7 +330,7 @@ Node_Groups Mechanical_Groups() {
 
 /// The equations that an element, interface, bar piece or support ties
 /// together, one group each.
-Node_Groups Mechanical_Equation_Groups(const Node_Groups& groups) {
+Node_Groups Mechanical_Equation_Groups(Mech_Work& mech, const Node_Groups& groups) {
     Node_Groups tied;
     std::vector<int> equations;
     for (int g = 1; g <= groups.Count(); ++g) {
@@ -355,7 +355,7 @@ Node_Groups Mechanical_Equation_Groups(const Node_Groups& groups) {
     return tied;
 }
 
-void Number_Equations(const Node_Groups& groups) {
+void Number_Equations(Mech_Work& mech, const Node_Groups& groups) {
     int nodes = mech.Num_Mech_Nodes;
     Node_Adjacency adjacency = Build_Adjacency(nodes, groups);
     List<int> order = Reverse_Cuthill_McKee(adjacency);
@@ -389,7 +389,7 @@ std::array<int, 5> Segment_Dofs(const std::unordered_map<long long, Side_Of>& si
     return dofs;
 }
 
-void Set_Support_And_Load_Dofs(const std::unordered_map<long long, Side_Of>& sides) {
+void Set_Support_And_Load_Dofs(Mech_Work& mech, const std::unordered_map<long long, Side_Of>& sides) {
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         Support_Record& s = project.Mesh_Supports[i];
         s.Dofs.fill(0);
@@ -403,7 +403,7 @@ void Set_Support_And_Load_Dofs(const std::unordered_map<long long, Side_Of>& sid
 }
 
 /// The laws that come from the database alone, made once for the run.
-void Make_Laws() {
+void Make_Laws(Mech_Work& mech) {
     int materials = database.Num_Materials;
     mech.Crack_Tables.Reset(materials);
     for (int m = 1; m <= materials; ++m) {
@@ -430,7 +430,7 @@ void Make_Laws() {
     }
 }
 
-void Size_Work() {
+void Size_Work(Mech_Work& mech) {
     // Counted apart from mech, which each numbering makes afresh.
     static unsigned numberings = 0;
     mech.Numbering = ++numberings;
@@ -448,15 +448,13 @@ void Size_Work() {
     mech.Lateral_Start.Reset(project.Num_Rebars);
     mech.Lateral.Reset(project.Num_Rebars);
     mech.Support_Stiffness.Reset(project.Num_Mesh_Supports);
-    mech.Node_Stress_Sum.Reset(mech.Num_Mech_Nodes);
-    mech.Node_Stress_Count.Reset(mech.Num_Mech_Nodes);
     mech.Stepped = false;
     mech.Last_Mid_Time = 0;
 }
 
 }  // namespace
 
-void Number_Mechanical_Dofs() {
+void Number_Mechanical_Dofs(Mech_Work& mech) {
     mech = Mech_Work{};
     auto sides = Directed_Sides();
     Init_Interfaces(sides);
@@ -470,22 +468,22 @@ void Number_Mechanical_Dofs() {
         throw Quiet_Failure();
     }
     int joint_nodes = Split_Interface_Nodes();
-    int bar_nodes = Make_Bar_Elements(pieces, project.Num_Nodes + joint_nodes + 1);
+    int bar_nodes = Make_Bar_Elements(mech, pieces, project.Num_Nodes + joint_nodes + 1);
     project.Num_Extra_Nodes = joint_nodes + bar_nodes;
     mech.Num_Mech_Nodes = project.Num_Nodes + project.Num_Extra_Nodes;
 
     Node_Groups groups = Mechanical_Groups();
-    Number_Equations(groups);
-    Set_Support_And_Load_Dofs(sides);
-    Set_System_Pattern(run.Num_Mech_Equations, Mechanical_Equation_Groups(groups), Sparse_From.Mech_Equations,
+    Number_Equations(mech, groups);
+    Set_Support_And_Load_Dofs(mech, sides);
+    Set_System_Pattern(run.Num_Mech_Equations, Mechanical_Equation_Groups(mech, groups), Sparse_From.Mech_Equations,
                        run.Mech_Diagonals, run.Mech_Rows);
     run.Mech_Skyline_Length = run.Mech_Diagonals[run.Num_Mech_Equations];
 
-    Make_Laws();
-    Size_Work();
+    Make_Laws(mech);
+    Size_Work(mech);
 }
 
-void Link_Supports_To_Rebars() {
+void Link_Supports_To_Rebars(Mech_Work& mech) {
     double tolerance = view.Pick_Tolerance;  // taken as mm
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         Support_Record& s = project.Mesh_Supports[i];

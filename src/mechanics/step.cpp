@@ -24,15 +24,15 @@ void Clear_Matrix() {
     std::fill_n(matrix.begin() + 1, run.Mech_Skyline_Length, 0.0);
 }
 
-void Assemble_Parts() {
+void Assemble_Parts(Mech_Work& mech) {
     Clear_Matrix();
-    Assemble_Elements();
-    Assemble_Interfaces();
-    Assemble_Bars();
+    Assemble_Elements(mech);
+    Assemble_Interfaces(mech);
+    Assemble_Bars(mech);
 }
 
 /// An equation that no present element or bar holds stays where it is.
-void Hold_Idle_Equations(bool find) {
+void Hold_Idle_Equations(Mech_Work& mech, bool find) {
     std::span<double> matrix = run.System_Matrix.All();
     for (int q = 1; q <= run.Num_Mech_Equations; ++q) {
         double& diagonal = matrix[run.Mech_Diagonals[q]];
@@ -43,13 +43,13 @@ void Hold_Idle_Equations(bool find) {
 
 }  // namespace
 
-void Assemble_Stiffness(double dt) {
+void Assemble_Stiffness(Mech_Work& mech, double dt) {
     // Time runs on within a variant; a step that does not come later starts a new one.
     bool new_variant = !mech.Stepped || !(run.Mid_Time > mech.Last_Mid_Time);
     mech.Stepped = true;
     mech.Last_Mid_Time = run.Mid_Time;
-    Begin_Bar_Step(new_variant);
-    Refresh_Interface_Laws();
+    Begin_Bar_Step(mech, new_variant);
+    Refresh_Interface_Laws(mech);
 
     // The first out-of-balance force belongs to a zero increment of this step.
     std::fill(mech.Imposed_Forces.begin(), mech.Imposed_Forces.end(), 0.0);
@@ -57,11 +57,11 @@ void Assemble_Stiffness(double dt) {
         run.Displacements[i] = run.Displacements_Old[i];
         run.Displacement_Increments[i] = 0;
     }
-    Update_Stresses(dt);
-    Compute_Imposed_Forces(dt);
+    Update_Stresses(mech, dt);
+    Compute_Imposed_Forces(mech, dt);
 
-    Assemble_Parts();
-    Hold_Idle_Equations(true);
+    Assemble_Parts(mech);
+    Hold_Idle_Equations(mech, true);
     run.Stiffness_Changed = false;  // the matrix holds the branches just found
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
         run.External_Forces[i] = mech.Stiffened[i] ? mech.Imposed_Forces[i] : 0;
@@ -69,33 +69,34 @@ void Assemble_Stiffness(double dt) {
     }
 }
 
-void Rebuild_Stiffness(double dt, double t) {
-    Assemble_Parts();
-    Hold_Idle_Equations(false);
-    Add_Support_Springs();
+void Rebuild_Stiffness(Mech_Work& mech, double dt, double t) {
+    Assemble_Parts(mech);
+    Hold_Idle_Equations(mech, false);
+    Add_Support_Springs(mech);
     run.Stiffness_Changed = false;
 }
 
-Stress_Iteration::Stress_Iteration() { mech.Iterating = true; }
-Stress_Iteration::~Stress_Iteration() { mech.Iterating = false; }
+void Stress_Iteration::Update_Stresses(double dt) { Update_All(mech_, dt, Point_Pass::Iteration); }
 
-void Stress_Iteration::Accept_Stresses(double dt) { Accept_Elements(dt); }
+void Stress_Iteration::Accept_Stresses(double dt) { Accept_Elements(mech_, dt); }
 
-double Largest_Nodal_Force() { return mech.Largest_Nodal_Force; }
+double Largest_Nodal_Force(const Mech_Work& mech) { return mech.Largest_Nodal_Force; }
 
-void Out_Of_Balance_Forces() {
+void Out_Of_Balance_Forces(Mech_Work& mech) {
     for (int i = 1; i <= run.Num_Mech_Equations; ++i)
         run.Mech_Rhs[i] = mech.Stiffened[i] ? run.External_Forces[i] - run.Internal_Forces[i] : 0;
 }
 
-void Update_Stresses(double dt) {
+void Update_Stresses(Mech_Work& mech, double dt) { Update_All(mech, dt, Point_Pass::Step_Start); }
+
+void Update_All(Mech_Work& mech, double dt, Point_Pass pass) {
     run.Stiffness_Changed = false;
     std::span<double> forces = run.Internal_Forces.All();
     std::fill_n(forces.begin() + 1, run.Num_Mech_Equations, 0.0);
-    Update_Elements(dt);
+    Update_Elements(mech, dt, pass);
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) forces[i] += mech.Imposed_Forces[i];
-    Update_Interfaces();
-    Update_Bars();
+    Update_Interfaces(mech);
+    Update_Bars(mech);
     for (int i = 1; i <= run.Num_Mech_Equations; ++i)
         if (!std::isfinite(forces[i])) {
             Msg_Box("The stresses of the step ending at " + Hours_Text(run.Mid_Time + dt / 2) +

@@ -102,7 +102,7 @@ double Support_Slope(int i, double x) {
 }
 
 /// The support's force on the structure: −F along the direction into the internal forces.
-void Add_Reaction(const Support_Action& a, double force) {
+void Add_Reaction(Mech_Work& mech, const Support_Action& a, double force) {
     std::span<double> forces = run.Internal_Forces.All();
     for (int n = 0; n < a.Nodes; ++n) {
         int qx = a.Equations[2 * n], qy = a.Equations[2 * n + 1];
@@ -112,7 +112,7 @@ void Add_Reaction(const Support_Action& a, double force) {
 }
 
 /// Reaction [kN] and −u into Support_Values; the force joins the internal forces.
-void Evaluate(int i, double t) {
+void Evaluate(Mech_Work& mech, int i, double t) {
     Support_Record& s = project.Mesh_Supports[i];
     if (!Active(s)) {
         run.Support_Values[i] = {0, 0};
@@ -125,13 +125,13 @@ void Evaluate(int i, double t) {
     }
     double u = Along(a);
     double force = Support_Force(i, Deformation(i, u, t));
-    Add_Reaction(a, force);
+    Add_Reaction(mech, a, force);
     run.Support_Values[i] = {force / 1000, -u};
 }
 
 }  // namespace
 
-void Add_Support_Stiffness(double t) {
+void Add_Support_Stiffness(Mech_Work& mech, double t) {
     std::span<const double> matrix = run.System_Matrix.All();
     // Every penalty takes the matrix before any support is added, or penalties would compound along a line.
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
@@ -148,16 +148,16 @@ void Add_Support_Stiffness(double t) {
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         Support_Record& s = project.Mesh_Supports[i];
         mech.Support_Stiffness[i] = 0;
-        Evaluate(i, t);
+        Evaluate(mech, i, t);
         if (!Active(s)) continue;
         Support_Action a = Action_Of(s);
         if (a.Nodes == 0) continue;
         mech.Support_Stiffness[i] = Support_Slope(i, Deformation(i, Along(a), t));
     }
-    Add_Support_Springs();
+    Add_Support_Springs(mech);
 }
 
-void Add_Support_Springs() {
+void Add_Support_Springs(Mech_Work& mech) {
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View diagonals = run.Mech_Pattern();
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
@@ -176,6 +176,6 @@ void Add_Support_Springs() {
     }
 }
 
-void Compute_Support_Reactions(double t) {
-    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) Evaluate(i, t);
+void Compute_Support_Reactions(Mech_Work& mech, double t) {
+    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) Evaluate(mech, i, t);
 }

@@ -269,11 +269,11 @@ TEST_F(Element_Type, Constant_Shear_Takes_The_Mean_Over_The_Element) {
         Prepare();
         run.Mid_Time = 0.5;
         Interpolate_To_Gauss_Points();
-        Assemble_Stiffness(1);
+        Assemble_Stiffness(mech, 1);
         for (int n = 1; n <= 4; ++n)
             run.Displacement_Increments[run.Mech_Dof_Map[2 * n - 1]] =
                 kappa * project.Nodes[n].X * project.Nodes[n].Y;
-        Update_Stresses(1);
+        Update_Stresses(mech, 1);
         for (int k = 1; k <= 4; ++k) {
             const Gauss_Point_State& p = Point(1, k);
             double x = k == 2 || k == 3 ? g : -g, y = k >= 3 ? g : -g;

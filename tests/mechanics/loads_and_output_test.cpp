@@ -24,8 +24,8 @@ TEST_F(Water_Load, Presses_Only_Below_The_Water_Level) {
     Prepare();
     run.Mid_Time = 0.5;
     Interpolate_To_Gauss_Points();
-    Assemble_Stiffness(1);
-    Assemble_Load_Vector(1);
+    Assemble_Stiffness(mech, 1);
+    Assemble_Load_Vector(mech, 1);
     double total = 0;
     for (int j = 0; j <= 6; ++j) {
         int n = Node(1, 0, j);

@@ -14,6 +14,7 @@
 #include "compute/equation_structure.h"
 #include "compute/heat.h"
 #include "compute/run_initialisation.h"
+#include "mechanics/mech_model.h"
 #include "law_fixture.h"
 #include "mechanics/mechanics.h"
 #include "model/database.h"
@@ -159,9 +160,9 @@ public:
     void Prepare() {
         run.Num_Equations = project.Num_Nodes;
         Set_Matrix_Structure();
-        Number_Mechanical_Dofs();
+        Number_Mechanical_Dofs(mech);
         Dimension_Run_Arrays();
-        Link_Supports_To_Rebars();
+        Link_Supports_To_Rebars(mech);
         Initialise_Computation(1);
         time_ = 0;
     }
@@ -181,12 +182,12 @@ public:
     }
 
     int Solve_Mechanics(double dt, double t) {
-        Assemble_Stiffness(dt);
-        Assemble_Load_Vector(t);
-        Add_Support_Stiffness(t);
+        Assemble_Stiffness(mech, dt);
+        Assemble_Load_Vector(mech, t);
+        Add_Support_Stiffness(mech, t);
         Factorize();
         for (int iteration = 1; iteration <= 2000; ++iteration) {
-            Out_Of_Balance_Forces();
+            Out_Of_Balance_Forces(mech);
             solver_.Solve(run.System_Matrix.All(), run.Mech_Rhs.All());
             double e = 0, d = 0;
             for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
@@ -195,10 +196,10 @@ public:
                 e = std::max(e, std::abs(run.Mech_Rhs[i]));
                 d = std::max(d, std::abs(run.Displacement_Increments[i]));
             }
-            Update_Stresses(dt);
-            Compute_Support_Reactions(t);
+            Update_Stresses(mech, dt);
+            Compute_Support_Reactions(mech, t);
             if (run.Stiffness_Changed) {
-                Rebuild_Stiffness(dt, t);
+                Rebuild_Stiffness(mech, dt, t);
                 Factorize();
                 continue;
             }
@@ -209,6 +210,8 @@ public:
     }
 
     void Factorize() { ASSERT_EQ(solver_.Factorize(run.System_Matrix.All(), run.Mech_Pattern()), 0); }
+
+    Mech_Work mech;  // of the run the steps belong to
 
     static const Gauss_Point_State& Point(int element, int k) { return run.Gauss_States[element].Point[k]; }
     static double Ux(int node) { return run.Displacements[run.Mech_Dof_Map[2 * node - 1]]; }

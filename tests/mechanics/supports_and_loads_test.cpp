@@ -55,8 +55,8 @@ TEST_F(Load_Assembly, Acts_In_Its_Window_By_Its_Mode_And_Direction) {
         Prepare();
         run.Mid_Time = c.t - 0.5;
         Interpolate_To_Gauss_Points();
-        Assemble_Stiffness(1);
-        Assemble_Load_Vector(c.t);
+        Assemble_Stiffness(mech, 1);
+        Assemble_Load_Vector(mech, c.t);
         double fx = 0, fy = 0;
         for (int n = 1; n <= 4; ++n) {
             fx += run.External_Forces[run.Mech_Dof_Map[2 * n - 1]];
@@ -86,8 +86,8 @@ TEST_F(Load_Assembly, An_Axisymmetric_Segment_Shares_By_The_Radii) {
     Prepare();
     run.Mid_Time = 0.5;
     Interpolate_To_Gauss_Points();
-    Assemble_Stiffness(1);
-    Assemble_Load_Vector(1);
+    Assemble_Stiffness(mech, 1);
+    Assemble_Load_Vector(mech, 1);
     double force = 0.00981 * 150 * 100;  // normal to a side in +x: +y
     EXPECT_NEAR(run.External_Forces[run.Mech_Dof_Map[2 * Node(1, 0, 0)]], force * 4 / 9, 1e-9);
     EXPECT_NEAR(run.External_Forces[run.Mech_Dof_Map[2 * Node(1, 1, 0)]], force * 5 / 9, 1e-9);
