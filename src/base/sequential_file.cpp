@@ -215,3 +215,30 @@ float Sequential_Reader::Single() {
 }
 
 double Sequential_Reader::Double() { return Number(); }
+
+int Decimal_Comma_Line(std::string_view text) {
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    int line = 1;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        std::string_view row = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        // Blank-separated fields; a comma between digits inside one of several is a decimal sign.
+        int fields = 0;
+        bool comma_in_number = false;
+        for (std::size_t i = 0; i < row.size();) {
+            while (i < row.size() && (row[i] == ' ' || row[i] == '\t' || row[i] == '\r')) ++i;
+            if (i >= row.size()) break;
+            ++fields;
+            std::size_t first = i;
+            while (i < row.size() && row[i] != ' ' && row[i] != '\t' && row[i] != '\r') ++i;
+            for (std::size_t k = first + 1; k + 1 < i; ++k)
+                if (row[k] == ',' && digit(row[k - 1]) && digit(row[k + 1])) comma_in_number = true;
+        }
+        if (comma_in_number && fields > 1) return line;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+        ++line;
+    }
+    return 0;
+}

@@ -74,3 +74,8 @@ private:
 std::string File_Number_Text(double value, int digits);
 /// A number of the file's notation, the whole text; false when it is none or not finite.
 bool Parse_File_Number(std::string_view text, double& value);
+
+/// The first line (from 1) of a file of numbers between blanks that writes a
+/// number with a decimal comma, such as "0,5 20,3"; 0 when there is none. A
+/// comma alone between two numbers ("0,20") stays a separator.
+int Decimal_Comma_Line(std::string_view text);

@@ -11,6 +11,11 @@
 namespace fs = std::filesystem;
 
 std::string Read_File_Bytes(const fs::path& path) {
+    // A pipe or a device would block the reader or never end.
+    std::error_code error;
+    fs::file_status kind = fs::status(path, error);
+    if (!error && fs::exists(kind) && !fs::is_regular_file(kind))
+        throw File_Error("not a regular file: " + path.string());
     std::ifstream in(path, std::ios::binary);
     if (!in) throw File_Error("cannot open " + path.string());
     std::ostringstream out;

@@ -13,7 +13,8 @@ struct File_Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The whole file as bytes; throws File_Error when it cannot be read.
+/// The whole file as bytes; throws File_Error when it cannot be read or is
+/// no regular file (a pipe, a device, a folder).
 std::string Read_File_Bytes(const std::filesystem::path& path);
 /// The file's lines as UTF-8, without their line ends.
 std::vector<std::string> Read_Text_Lines(const std::filesystem::path& path);

@@ -1,12 +1,15 @@
 #include "model/project.h"
 
-#include "model/project_file.h"
-#include "model/settings.h"
-
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
+#include <vector>
+
+#include "model/project_file.h"
+#include "model/settings.h"
 
 namespace {
 
@@ -152,24 +155,94 @@ bool Valid_Node(const Project_State& p, int n) { return n >= 1 && n <= p.Num_Nod
 
 }  // namespace
 
+namespace {
+
+/// The design borders near each place, so that a mesh border finds its design
+/// border among a few: opening stays linear in the size of the project.
+class Border_Index {
+public:
+    explicit Border_Index(const Project_State& p) : p_(p) {
+        std::vector<double> lengths;
+        for (int b = 1; b <= p.Num_Borders; ++b)
+            if (Valid(b)) lengths.push_back(std::max(std::abs(Bx(b) - Ax(b)), std::abs(By(b) - Ay(b))));
+        if (!lengths.empty()) {
+            std::nth_element(lengths.begin(), lengths.begin() + lengths.size() / 2, lengths.end());
+            double median = lengths[lengths.size() / 2];
+            if (std::isfinite(median)) cell_ = std::max(cell_, median);
+        }
+        for (int b = 1; b <= p.Num_Borders; ++b)
+            if (Valid(b)) Insert(b);
+    }
+
+    /// The first design border, in design order, whose line holds both points.
+    int First_Holding(double x1, double y1, double x2, double y2) const {
+        int found = 0;
+        auto consider = [&](int b) {
+            if ((found == 0 || b < found) && On_Segment(x1, y1, Ax(b), Ay(b), Bx(b), By(b)) &&
+                On_Segment(x2, y2, Ax(b), Ay(b), Bx(b), By(b)))
+                found = b;
+        };
+        for (int b : everywhere_) consider(b);
+        if (auto key = Key(x1, y1))
+            if (auto it = cells_.find(*key); it != cells_.end())
+                for (int b : it->second) consider(b);
+        return found;
+    }
+
+private:
+    bool Valid(int b) const {
+        const Border_Record& border = p_.Borders[b];
+        return Valid_Design_Node(p_, border.Node_1) && Valid_Design_Node(p_, border.Node_2);
+    }
+    double Ax(int b) const { return p_.Design_Node_X[p_.Borders[b].Node_1]; }
+    double Ay(int b) const { return p_.Design_Node_Y[p_.Borders[b].Node_1]; }
+    double Bx(int b) const { return p_.Design_Node_X[p_.Borders[b].Node_2]; }
+    double By(int b) const { return p_.Design_Node_Y[p_.Borders[b].Node_2]; }
+
+    std::optional<long long> Key(double x, double y) const {
+        double i = std::floor(x / cell_), j = std::floor(y / cell_);
+        if (!(std::abs(i) < 1e9 && std::abs(j) < 1e9)) return std::nullopt;
+        return static_cast<long long>(i) * 4000000001LL + static_cast<long long>(j);
+    }
+
+    /// Into the cells along the border and those beside them, which the node tolerance reaches.
+    void Insert(int b) {
+        double ax = Ax(b), ay = Ay(b), dx = Bx(b) - ax, dy = By(b) - ay;
+        double steps = std::ceil(2 * std::max(std::abs(dx), std::abs(dy)) / cell_);
+        if (!(steps <= 1e6) || !Key(ax, ay) || !Key(ax + dx, ay + dy)) {
+            everywhere_.push_back(b);
+            return;
+        }
+        for (int k = 0; k <= static_cast<int>(steps); ++k) {
+            double t = steps > 0 ? k / steps : 0;
+            for (int di = -1; di <= 1; ++di)
+                for (int dj = -1; dj <= 1; ++dj) {
+                    std::vector<int>& list = cells_[*Key(ax + t * dx + di * cell_, ay + t * dy + dj * cell_)];
+                    if (list.empty() || list.back() != b) list.push_back(b);
+                }
+        }
+    }
+
+    const Project_State& p_;
+    double cell_ = 1;  // [mm], well above the node tolerance
+    std::unordered_map<long long, std::vector<int>> cells_;
+    std::vector<int> everywhere_;
+};
+
+}  // namespace
+
 void Restore_Mesh_Border_Conditions(Project_State& p) {
+    Border_Index index(p);
     for (int m = 1; m <= p.Num_Mesh_Borders; ++m) {
         Border_Record& mesh_border = p.Mesh_Borders[m];
         if (!Valid_Node(p, mesh_border.Node_1) || !Valid_Node(p, mesh_border.Node_2)) continue;
         const Node_Record& n1 = p.Nodes[mesh_border.Node_1];
         const Node_Record& n2 = p.Nodes[mesh_border.Node_2];
-        for (int b = 1; b <= p.Num_Borders; ++b) {
-            const Border_Record& border = p.Borders[b];
-            if (!Valid_Design_Node(p, border.Node_1) || !Valid_Design_Node(p, border.Node_2)) continue;
-            double ax = p.Design_Node_X[border.Node_1], ay = p.Design_Node_Y[border.Node_1];
-            double bx = p.Design_Node_X[border.Node_2], by = p.Design_Node_Y[border.Node_2];
-            if (On_Segment(n1.X, n1.Y, ax, ay, bx, by) && On_Segment(n2.X, n2.Y, ax, ay, bx, by)) {
-                int node_1 = mesh_border.Node_1, node_2 = mesh_border.Node_2;
-                mesh_border = border;
-                mesh_border.Node_1 = node_1;
-                mesh_border.Node_2 = node_2;
-                break;
-            }
+        if (int b = index.First_Holding(n1.X, n1.Y, n2.X, n2.Y)) {
+            int node_1 = mesh_border.Node_1, node_2 = mesh_border.Node_2;
+            mesh_border = p.Borders[b];
+            mesh_border.Node_1 = node_1;
+            mesh_border.Node_2 = node_2;
         }
     }
 }

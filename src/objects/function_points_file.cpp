@@ -14,6 +14,7 @@ Function_Points_Read Failed(int line) {
 }  // namespace
 
 Function_Points_Read Read_Function_Points(std::string_view text) {
+    if (int line = Decimal_Comma_Line(text)) return Failed(line);
     Function_Points_Read read;
     int line = 1, last_line = 1, numbers = 0;
     double time = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/sequential_file.h"
 #include "compute/point_values.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -51,6 +52,10 @@ bool Whole(const Field& f, int low, int high, int& value) {
 
 Import_Outcome Read_Evolution_File(const std::string& text, bool supports) {
     Import_Outcome out;
+    if (int line = Decimal_Comma_Line(text)) {
+        out.Error_Line = line;
+        return out;
+    }
     int last_line = 1;
     std::vector<Field> fields = Fields_Of(text, last_line);
     std::size_t next = 0;

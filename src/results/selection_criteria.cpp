@@ -94,6 +94,8 @@ std::vector<std::pair<std::string, std::string>> Sorted_Grid_Rows(const std::vec
 
 std::string Shortest_Number_Text(double value) {
     if (value == 0) return "0";
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     char buffer[40];
     double magnitude = std::abs(value);
     if (magnitude >= 1e15 || magnitude < 1e-4) {

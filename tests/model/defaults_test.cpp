@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "model/defaults.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -251,4 +255,87 @@ TEST_F(Defaults, MeshBordersTakeTheConditionsOfTheirDesignBorder) {
     EXPECT_EQ(p.Mesh_Borders[1].Node_1, 1);
     EXPECT_EQ(p.Mesh_Borders[1].Node_2, 2);
     EXPECT_EQ(p.Mesh_Borders[2].Num_Hygral_Periods, 0);
+}
+
+// The index behind the restore finds what a look at every design border finds,
+// among borders long and short, crossing and overlapping.
+TEST(Restore_Mesh_Borders, FindsTheFirstHoldingBorderAsAFullSearchDoes) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(-5000, 5000), along(0, 1);
+    Project_State p;
+    int designs = 300;
+    p.Num_Design_Nodes = 2 * designs;
+    p.Design_Node_X.Reset(p.Num_Design_Nodes);
+    p.Design_Node_Y.Reset(p.Num_Design_Nodes);
+    for (int b = 1; b <= designs; ++b) {
+        double x = place(random), y = place(random), scale = b % 10 == 0 ? 1 : 0.01;  // a few long ones
+        p.Design_Node_X[2 * b - 1] = x;
+        p.Design_Node_Y[2 * b - 1] = y;
+        p.Design_Node_X[2 * b] = b % 7 == 0 ? x : x + scale * place(random);  // and some upright
+        p.Design_Node_Y[2 * b] = b % 5 == 0 ? y : y + scale * place(random);
+        Border_Record border;
+        border.Node_1 = 2 * b - 1;
+        border.Node_2 = 2 * b;
+        border.Thermal_Periods[1].Convection = b;
+        p.Borders.Add(border);
+    }
+    p.Num_Borders = designs;
+    // Mesh borders on pieces of the design borders, one in three repeated on a later copy of its line.
+    for (int m = 0; m < 2000; ++m) {
+        int b = 1 + m % designs;
+        double ax = p.Design_Node_X[2 * b - 1], ay = p.Design_Node_Y[2 * b - 1];
+        double dx = p.Design_Node_X[2 * b] - ax, dy = p.Design_Node_Y[2 * b] - ay;
+        for (double t : {along(random), along(random)}) p.Nodes.Add(Node_Record{ax + t * dx, ay + t * dy + 0.004});
+        if (m % 3 == 0) {
+            p.Design_Node_X.Add(ax);
+            p.Design_Node_Y.Add(ay);
+            p.Design_Node_X.Add(ax + dx);
+            p.Design_Node_Y.Add(ay + dy);
+            Border_Record copy = p.Borders[b];
+            copy.Node_1 = p.Design_Node_X.Count() - 1;
+            copy.Node_2 = p.Design_Node_X.Count();
+            copy.Thermal_Periods[1].Convection = -b;
+            p.Borders.Add(copy);
+        }
+        Border_Record piece;
+        piece.Node_1 = p.Nodes.Count() - 1;
+        piece.Node_2 = p.Nodes.Count();
+        p.Mesh_Borders.Add(piece);
+    }
+    p.Nodes.Add(Node_Record{1e300, 0});  // far off: on no border
+    Border_Record far;
+    far.Node_1 = 1;
+    far.Node_2 = p.Nodes.Count();
+    p.Mesh_Borders.Add(far);
+    p.Num_Design_Nodes = p.Design_Node_X.Count();
+    p.Num_Nodes = p.Nodes.Count();
+    p.Num_Borders = p.Borders.Count();
+    p.Num_Mesh_Borders = p.Mesh_Borders.Count();
+
+    auto on = [](double x, double y, double ax, double ay, double bx, double by) {
+        double dx = bx - ax, dy = by - ay, length = std::hypot(dx, dy);
+        if (!(length >= Node_Tolerance)) return Same_Point(x, y, ax, ay);
+        double s = ((x - ax) * dx + (y - ay) * dy) / length, c = ((x - ax) * dy - (y - ay) * dx) / length;
+        return std::abs(c) < Node_Tolerance && s > -Node_Tolerance && s < length + Node_Tolerance;
+    };
+    std::vector<double> expected;
+    for (const Border_Record& m : p.Mesh_Borders) {
+        const Node_Record &n1 = p.Nodes[m.Node_1], &n2 = p.Nodes[m.Node_2];
+        double found = 21;  // the default: no design border holds it
+        for (const Border_Record& b : p.Borders) {
+            double ax = p.Design_Node_X[b.Node_1], ay = p.Design_Node_Y[b.Node_1];
+            double bx = p.Design_Node_X[b.Node_2], by = p.Design_Node_Y[b.Node_2];
+            if (on(n1.X, n1.Y, ax, ay, bx, by) && on(n2.X, n2.Y, ax, ay, bx, by)) {
+                found = b.Thermal_Periods[1].Convection;
+                break;
+            }
+        }
+        expected.push_back(found);
+    }
+    Restore_Mesh_Border_Conditions(p);
+    int differing = 0;
+    for (int m = 1; m <= p.Num_Mesh_Borders; ++m)
+        differing += p.Mesh_Borders[m].Thermal_Periods[1].Convection != expected[static_cast<std::size_t>(m - 1)];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(p.Mesh_Borders[p.Num_Mesh_Borders].Thermal_Periods[1].Convection, 21);
 }

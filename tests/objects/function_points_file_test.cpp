@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_file.h"
 #include "model/numbered.h"
+#include "support/test_folder.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,12 +43,21 @@ TEST(Function_Points_File, FailsAtTheLineThatDoesNotRead) {
         {"\n\n", 1},
         {"0,,1\n", 1},                 // an empty field
         {"0,1.5.2\n", 1},
+        {"0 10\n0,5 20,3\n", 2},       // decimal commas, not two points
+        {"0,5 20\n", 1},
     };
     for (const Case& c : cases) {
         Function_Points_Read read = Read_Function_Points(c.Text);
         EXPECT_EQ(read.Failed_Line, c.Line) << c.Text;
         EXPECT_EQ(read.Times.Count(), 0) << c.Text;
     }
+}
+
+TEST(Function_Points_File, APipeIsRefusedRatherThanWaitedFor) {
+    Test_Folder folder;
+    std::filesystem::path pipe = folder / "points.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(Read_Function_Points_File(pipe), File_Error);
 }
 
 TEST(Function_Points_File, RefusesMorePointsThanAFunctionHolds) {

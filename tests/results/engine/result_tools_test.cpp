@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "base/scripted_host.h"
 #include "base/text_file.h"
@@ -166,7 +167,8 @@ TEST(Evolution_Import, AFileIsCheckedWholeBeforeAnythingIsAdded) {
                    {"40000\n", false, 1, 0},
                    {"0\n", false, 0, 0},
                    {"3, 1 1000 25.5, 2 150 50\n3 x 7\n", false, 2, 0},
-                   {"1\n1 50.5 50\n", false, 0, 1}}) {
+                   {"1\n1 50.5 50\n", false, 0, 1},
+                   {"1\n1 50,5 50\n", false, 2, 0}}) {  // a decimal comma
         Import_Outcome read = Read_Evolution_File(c.Text, c.Supports);
         EXPECT_EQ(read.Error_Line, c.Error_Line) << c.Text;
         EXPECT_EQ(read.Entries.size(), c.Entries) << c.Text;
@@ -223,6 +225,12 @@ TEST(Selection_Criteria, TheFileListsTheResultsInTheOrderOfTheSets) {
     EXPECT_EQ(Print_Number(-2.5), "-2.5 ");
     EXPECT_EQ(Shortest_Number_Text(1e-5), "1E-05");
     EXPECT_EQ(Shortest_Number_Text(12.30), "12.3");
+    // Whatever a value is, it is written.
+    EXPECT_EQ(Print_Number(std::numeric_limits<double>::infinity()), " INF ");
+    EXPECT_EQ(Print_Number(-std::numeric_limits<double>::infinity()), "-INF ");
+    EXPECT_EQ(Print_Number(std::numeric_limits<double>::quiet_NaN()), " NAN ");
+    EXPECT_EQ(Print_Number(-1.7976931348623157e308), "-1.79769313486232E+308 ");
+    EXPECT_EQ(Print_Number(4.9e-324), " 4.94065645841247E-324 ");
 }
 
 TEST(Evolution_Recording, LinesCarryTheDrawnQuantityInItsShownUnits) {
