@@ -1,5 +1,6 @@
 #include "model/material_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -15,6 +16,20 @@ bool All_Values(const Property_Function& f, const std::function<bool(double)>& o
 bool Positive(double x) { return x > 0 && std::isfinite(x); }
 bool Not_Negative(double x) { return x >= 0 && std::isfinite(x); }
 bool Poisson(double nu) { return nu > -1 && nu < 0.5; }
+
+/// A table's arguments: maturities from 0, temperatures above absolute zero.
+bool Usable_Arguments(const Property_Function& f) {
+    if (f.Is_Constant) return true;
+    for (int j = 1; j <= f.Num_Points; ++j) {
+        double x = f.X_Values[j];
+        if (f.Maturity_Based && !Not_Negative(x)) return false;
+        if (f.Temperature_Based && !(x >= -273.15 && std::isfinite(x))) return false;
+    }
+    return true;
+}
+
+/// A dilatation coefficient of 1 or more (per degree, per unit of potential, or a strain) allows no physics.
+bool Usable_Dilatation(double x) { return std::abs(x) < 1; }
 
 /// A modulus: a table may start at 0 (fresh concrete, the laws keep a floor), never below, and not all at 0.
 bool Usable_Modulus(const Property_Function& f) {
@@ -86,10 +101,21 @@ std::string Unusable_Material_Value(const Material_Record& m, bool with_mechanic
     if (!All_Values(m.Tensile_Strength, Not_Negative)) return "the tensile strength is below 0";
     if (!All_Values(m.Compressive_Strength, Not_Negative)) return "the compressive strength is below 0";
     if (!All_Values(m.Poisson_Ratio, Poisson)) return "the Poisson ratio lies outside -1 to 0.5";
+    for (const Property_Function* f : {&m.E_Modulus, &m.Poisson_Ratio, &m.Tensile_Strength, &m.Compressive_Strength,
+                                       &m.Thermal_Dilatation, &m.Hygral_Dilatation, &m.Autogenous_Dilatation})
+        if (!Usable_Arguments(*f)) return "a table has a maturity below 0 or a temperature below absolute zero";
+    if (!All_Values(m.Thermal_Dilatation, Usable_Dilatation)) return "the thermal dilatation is 1 or more";
+    if (!All_Values(m.Hygral_Dilatation, Usable_Dilatation)) return "the hygral dilatation is 1 or more";
+    if (!All_Values(m.Autogenous_Dilatation, Usable_Dilatation)) return "the autogenous dilatation is 1 or more";
     if (burger && !All_Values(m.Burger.Tau_A, Positive)) return "tau A is not above 0";
     if (burger && !All_Values(m.Burger.Tau_B, Positive)) return "tau B is not above 0";
-    if (maxwell)
+    if (maxwell) {
         for (int j = 1; j <= m.Maxwell.Num_Units; ++j)
             if (!Positive(m.Maxwell.Retardation_Times[j])) return "a retardation time is not above 0";
+        const Array_2D<double>& c = m.Maxwell.Coefficients;
+        for (int j = 1; j <= std::min(m.Maxwell.Num_Units, c.Last_I()); ++j)
+            for (int r = 0; r <= c.Last_J(); ++r)
+                if (!Not_Negative(c(j, r))) return "a coefficient of the chain is below 0";
+    }
     return {};
 }

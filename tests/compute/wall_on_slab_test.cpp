@@ -6,15 +6,19 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/parallel.h"
+#include "base/sequential_file.h"
 #include "base/scripted_host.h"
 #include "base/text_file.h"
 #include "compute/project_run.h"
+#include "compute/run_checks.h"
 #include "model/database.h"
+#include "model/database_reader.h"
 #include "model/defaults.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -240,6 +244,54 @@ TEST(Wall_On_Slab, ImpossibleValuesAreRefusedBeforeTheRunNamingTheirItemAndField
         EXPECT_EQ(host.Texts(), std::vector<std::string>{c.Message}) << c.Name;
         EXPECT_FALSE(fs::exists(folder / "CASE.RES")) << c.Name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each number of the case database in turn set to a value no physics allows:
+// the reader refuses it, or the run refuses to start, naming the material.
+TEST(Wall_On_Slab, NoImpossibleDatabaseValueRunsSilently) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
+        fs::copy_file(Test_Data(name), folder / name);
+    Init_Program();
+    ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM"));
+    ASSERT_TRUE(project.Mech_Included);
+    const std::vector<std::string> lines = Read_Text_Lines(Test_Data("wall_on_slab.txt"));
+    std::vector<std::string> silent;
+    for (std::size_t l = 1; l < lines.size(); ++l) {  // the header's counts are the reader's
+        const std::string& line = lines[l];
+        for (std::size_t at = 0; at < line.size();) {
+            std::size_t end = line.find(' ', at);
+            if (end == std::string::npos) end = line.size();
+            std::string token = line.substr(at, end - at);
+            double value = 0;
+            // Q/R of 0 or less is the database's way to say that maturity is real time.
+            bool meaningful = line == "4000";
+            if (!meaningful && !token.empty() && Parse_File_Number(token, value)) {
+                std::vector<std::string> spoiled = lines;
+                spoiled[l] = line.substr(0, at) + "-32769" + line.substr(end);
+                try {
+                    Database_Contents read = Read_Database_Lines(spoiled);
+                    database.Num_Materials = read.Num_Materials;
+                    database.Materials = std::move(read.Materials);
+                    host.Clear();
+                    if (Check_Run_Can_Start())
+                        silent.push_back("line " + std::to_string(l + 1) + " \"" + line + "\", value " + token);
+                    else if (host.Texts().size() != 1 || host.Texts()[0].find("Material \"") != 0)
+                        silent.push_back("line " + std::to_string(l + 1) + ": " + testing::PrintToString(host.Texts()));
+                } catch (const std::exception&) {
+                    // The reader refused the line.
+                }
+            }
+            at = end + 1;
+        }
+    }
+    EXPECT_TRUE(silent.empty()) << testing::PrintToString(silent);
 }
 
 }  // namespace
