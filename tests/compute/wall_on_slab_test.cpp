@@ -62,14 +62,20 @@ Known_Answer Read_Csv(const fs::path& file) {
     return answer;
 }
 
+/// The case project and its database copied into the folder, the program
+/// started afresh and the project opened; false when it could not be.
+bool Open_Case_Copy(const Test_Folder& folder) {
+    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
+        fs::copy_file(Test_Data(name), folder / name);
+    Init_Program();
+    return Load_Project(folder / "wall_on_slab.QIM");
+}
+
 TEST(Wall_On_Slab, TemperaturesAndMaturitiesMatchTheKnownAnswer) {
     Scripted_Host host;
     Host_Scope scope(host);
     Test_Folder folder;
-    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
-        fs::copy_file(Test_Data(name), folder / name);
-    Init_Program();
-    ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM")) << testing::PrintToString(host.Texts());
+    ASSERT_TRUE(Open_Case_Copy(folder)) << testing::PrintToString(host.Texts());
     project.Mech_Included = false;
     project.Output_File = "CASE.RES";
     project.Num_Variants = 0;
@@ -116,10 +122,7 @@ std::vector<std::pair<std::string, std::string>> Result_Files_With_Threads(int t
     Scripted_Host host;
     Host_Scope scope(host);
     Test_Folder folder;
-    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
-        fs::copy_file(Test_Data(name), folder / name);
-    Init_Program();
-    EXPECT_TRUE(Load_Project(folder / "wall_on_slab.QIM"));
+    EXPECT_TRUE(Open_Case_Copy(folder));
     EXPECT_TRUE(project.Mech_Included);
     project.Output_File = "CASE.RES";
     Set_Parallel_Threads(threads);
@@ -190,10 +193,7 @@ TEST(Wall_On_Slab, ImpossibleValuesAreRefusedBeforeTheRunNamingTheirItemAndField
     Scripted_Host host;
     Host_Scope scope(host);
     Test_Folder folder;
-    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
-        fs::copy_file(Test_Data(name), folder / name);
-    Init_Program();
-    ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM")) << testing::PrintToString(host.Texts());
+    ASSERT_TRUE(Open_Case_Copy(folder)) << testing::PrintToString(host.Texts());
     project.Output_File = "CASE.RES";
     const Project_State kept = project;
     const Material_Database kept_database = database;
@@ -256,10 +256,7 @@ TEST(Wall_On_Slab, NoImpossibleDatabaseValueRunsSilently) {
     Scripted_Host host;
     Host_Scope scope(host);
     Test_Folder folder;
-    for (const char* name : {"wall_on_slab.QIM", "wall_on_slab.txt"})
-        fs::copy_file(Test_Data(name), folder / name);
-    Init_Program();
-    ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM"));
+    ASSERT_TRUE(Open_Case_Copy(folder));
     ASSERT_TRUE(project.Mech_Included);
     const std::vector<std::string> lines = Read_Text_Lines(Test_Data("wall_on_slab.txt"));
     std::vector<std::string> silent;
