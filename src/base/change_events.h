@@ -118,9 +118,10 @@ template <class Change>
     }));
 }
 
+/// Calls every handler of the change; false when none listens.
 template <class Change>
-void Announce(const Change& change) {
-    change_detail::Deliver(typeid(Change), &change);
+bool Announce(const Change& change) {
+    return change_detail::Deliver(typeid(Change), &change) > 0;
 }
 
 /// Announces a change that some window must act on; no listener is a fault.

@@ -16,7 +16,7 @@ namespace {
 class Run_From_Main_Window : public Main_Window_Test {
 protected:
     void TearDown() override {
-        Work() = Work_Windows{};
+        Reset_Connections();
         Qt_Host::Iteration_Dialog = nullptr;
         Main_Window_Test::TearDown();
     }

@@ -98,16 +98,19 @@ TEST_F(Prescribed_T, WithoutACurrentItemTheDialogUnloads) {
 }
 
 TEST_F(Prescribed_T, TheDesignPanelOpensTheDialogsOfItsModes) {
-    Design_Dialogs saved = Design_Dialog();
-    Work_Windows saved_work = Work();
     Connect_Condition_Windows();
-    EXPECT_TRUE(Work().Show_Out_Of_Plane);
-    for (auto slot : {&Design_Dialogs::frmBorT, &Design_Dialogs::frmBorH, &Design_Dialogs::frmPointT,
-                       &Design_Dialogs::frmLineT, &Design_Dialogs::frmAreaT})
-        EXPECT_TRUE(Design_Dialog().*slot);
+    EXPECT_EQ(Listener_Count(typeid(Out_Of_Plane_Wanted)), 1);
+    for (Design_Dialog dialog : {Design_Dialog::frmBorT, Design_Dialog::frmBorH, Design_Dialog::frmLineT,
+                                 Design_Dialog::frmAreaT}) {
+        editor.Actual_Border = editor.Actual_Line_T = editor.Actual_Area_T = 0;
+        bool taken = false;
+        Announce(Properties_Wanted{dialog, &taken});
+        EXPECT_TRUE(taken);
+    }
     editor.Actual_Point_T = 0;
-    Design_Dialog().frmPointT();  // no current point: nothing to show, and nothing waits
+    bool taken = false;
+    Announce(Properties_Wanted{Design_Dialog::frmPointT, &taken});  // no current point: nothing to show, and nothing waits
+    EXPECT_TRUE(taken);
     EXPECT_EQ(Loaded_Form<frmPointT>(), nullptr);
-    Design_Dialog() = saved;
-    Work() = saved_work;
+    Reset_Connections();
 }

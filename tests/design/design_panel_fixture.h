@@ -23,8 +23,7 @@ protected:
     }
     void TearDown() override {
         Unload_Form<frmGraf>();
-        Work() = Work_Windows{};
-        Design_Dialog() = Design_Dialogs{};
+        Reset_Connections();
         Main_Window_Test::TearDown();
     }
 

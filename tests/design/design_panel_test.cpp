@@ -282,7 +282,7 @@ TEST_F(Design_Panel, ConditionItemsArePlacedOnNodesSidesAndAreas) {
 TEST_F(Design_Panel, ShowPropertiesOpensTheDialogOfTheMode) {
     Two_Macros();
     int borders = 0;
-    Design_Dialog().frmBorT = [&] { ++borders; };
+    Subscription dialog = Open_Dialogs_With({{Design_Dialog::frmBorT, [&] { ++borders; }}});
     Choose_Mode(4);
     Click(350, 200);  // a border on a bare side
     ASSERT_EQ(project.Num_Borders, 1);

@@ -30,7 +30,7 @@ protected:
         Connect_Mesh_Windows();
     }
     void TearDown() override {
-        Work() = Work_Windows{};
+        Reset_Connections();
         Main_Window_Test::TearDown();
     }
 

@@ -17,7 +17,7 @@ namespace {
 class Mesh_Run : public Main_Window_Test {
 protected:
     void TearDown() override {
-        Work() = Work_Windows{};
+        Reset_Connections();
         Main_Window_Test::TearDown();
     }
     void Click_At(double x, double y) {

@@ -52,7 +52,7 @@ struct Viewer_Window : ::testing::Test {
     }
     static frmMatView& Open() {
         Connect_Material_Viewer();
-        Work().Show_Material_Viewer();
+        Require(Material_Viewer_Wanted{});
         return *Loaded_Form<frmMatView>();
     }
     /// Exactly one picture, or none after a view without a number to draw.

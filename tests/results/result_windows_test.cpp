@@ -21,7 +21,7 @@ namespace {
 class Result_Windows : public Main_Window_Test {
 protected:
     void TearDown() override {
-        Work() = Work_Windows{};
+        Reset_Connections();
         Main_Window_Test::TearDown();
         settings.SI_Units = true;
     }

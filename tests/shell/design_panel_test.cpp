@@ -10,7 +10,7 @@
 class Design_Panel_Test : public Main_Window_Test {
 protected:
     void TearDown() override {
-        Work() = Work_Windows{};
+        Reset_Connections();
         Main_Window_Test::TearDown();
     }
     frmDesign& Design() { return *Loaded_Form<frmDesign>(); }
@@ -50,7 +50,7 @@ TEST_F(Design_Panel_Test, ModesSetTheObjectModeAndMacrosShowTheReadOut) {
 
 TEST_F(Design_Panel_Test, OutOfPlaneOpensItsDialogAndKeepsTheMode) {
     int dialogs = 0;
-    Work().Show_Out_Of_Plane = [&] { ++dialogs; };
+    Subscription dialog = Subscribe<Out_Of_Plane_Wanted>([&](const Out_Of_Plane_Wanted&) { ++dialogs; });
     Start();
     Choose_Mode(9);
     editor.Actual_Node = 3;
@@ -65,10 +65,10 @@ TEST_F(Design_Panel_Test, OutOfPlaneOpensItsDialogAndKeepsTheMode) {
     Choose_Mode(9);
     Choose_Mode(12);
     EXPECT_EQ(dialogs, 2);
-    Work().Show_Out_Of_Plane = [&] {
+    dialog = Subscribe<Out_Of_Plane_Wanted>([&](const Out_Of_Plane_Wanted&) {
         ++dialogs;
         Design().Option1->Set_Value(-1);  // as the dialog's "OK" does
-    };
+    });
     Choose_Mode(9);
     Choose_Mode(12);
     EXPECT_EQ(dialogs, 3);

@@ -21,7 +21,7 @@ const std::string Discard_Question =
 class Main_Toolbar_Test : public Main_Window_Test {
 protected:
     void TearDown() override {
-        Work() = Work_Windows{};
+        Reset_Connections();
         Main_Window_Test::TearDown();
     }
     void Open_Case() {
@@ -39,10 +39,10 @@ protected:
 
 TEST_F(Main_Toolbar_Test, LeavingResultsAsksAndNoShowsTheResultsInstead) {
     int shown = 0;
-    Work().Show_Results = [&] {
+    results_ = Subscribe<Results_Wanted>([&](const Results_Wanted& wanted) {
         ++shown;
-        return Results_Outcome::Shown;
-    };
+        *wanted.Outcome = Results_Outcome::Shown;
+    });
     Start();
     Open_Case();  // the case names results
     EXPECT_EQ(shown, 1);
@@ -73,7 +73,8 @@ TEST_F(Main_Toolbar_Test, LeavingResultsAsksAndNoShowsTheResultsInstead) {
 }
 
 TEST_F(Main_Toolbar_Test, ResultsThatCannotBeReadReturnToTheDesignPanel) {
-    Work().Show_Results = [] { return Results_Outcome::Header_Failed; };
+    results_ = Subscribe<Results_Wanted>(
+        [](const Results_Wanted& wanted) { *wanted.Outcome = Results_Outcome::Header_Failed; });
     Start();
     Open_Case();  // the case names results: "Results" runs, and fails
     Results_On_Hand();
@@ -88,9 +89,10 @@ TEST_F(Main_Toolbar_Test, ResultsThatCannotBeReadReturnToTheDesignPanel) {
 
 TEST_F(Main_Toolbar_Test, TheWorkflowButtonsOpenTheirStagesAndDispatch) {
     std::vector<std::string> calls;
-    Work().Show_Mesh_Panel = [&] { calls.push_back("mesh"); };
-    Work().Show_Run_Settings = [&] { calls.push_back("runset"); };
-    Work().Show_Run_Window = [&] { calls.push_back("compute"); };
+    Subscription mesh = Subscribe<Mesh_Panel_Wanted>([&](const Mesh_Panel_Wanted&) { calls.push_back("mesh"); });
+    Subscription runset =
+        Subscribe<Run_Settings_Wanted>([&](const Run_Settings_Wanted&) { calls.push_back("runset"); });
+    Subscription compute = Subscribe<Run_Window_Wanted>([&](const Run_Window_Wanted&) { calls.push_back("compute"); });
     Start();
     EXPECT_FALSE(main->Toolbar1->Button_Visible(5));
     Open_Case();
@@ -216,7 +218,7 @@ TEST_F(Main_Toolbar_Test, TheFunctionEditorAndTheOverviewGoWithTheWorkWindowsAnd
     EXPECT_FALSE(Loaded_Form<FrmOver>()->isVisible());
 
     show_both();
-    Work().Unload_At_Exit();  // as the program's end does
+    Announce(Program_Ending{});  // as the program's end does
     EXPECT_EQ(Loaded_Form<frmFunction>(), nullptr);
     EXPECT_EQ(Loaded_Form<FrmOver>(), nullptr);
 }

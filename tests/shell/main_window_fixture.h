@@ -31,13 +31,15 @@ protected:
         program.Write("QIMdefault.txt", Read_File_Bytes(database));
         Reset_Program_State();
         // Opening the case shows its results, which are not on disk.
-        Work() = Work_Windows{};
-        Work().Show_Results = [] { return Results_Outcome::Files_Missing; };
+        Reset_Connections();
+        results_ = Subscribe<Results_Wanted>(
+            [](const Results_Wanted& wanted) { *wanted.Outcome = Results_Outcome::Files_Missing; });
     }
 
     void TearDown() override {
         main.reset();
-        Work() = Work_Windows{};
+        results_.Cancel();
+        Reset_Connections();
         QApplication::processEvents();
         std::filesystem::current_path(previous_);
     }
@@ -73,6 +75,7 @@ protected:
     Test_Folder program;
     Test_Folder work;
     std::unique_ptr<mdiQIM> main;
+    Subscription results_;  // the stand-in for the result panels: none are on disk
 
 private:
     std::filesystem::path previous_ = std::filesystem::current_path();

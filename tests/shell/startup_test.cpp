@@ -97,9 +97,9 @@ TEST_F(Main_Window_Test, AHandlerThatThrowsShowsAMessageAndTheProgramStaysUp) {
     Start();
     host.Clear();
     int calls = 0;
-    Work().Show_Material_Viewer = [&] {
+    Subscription viewer = Subscribe<Material_Viewer_Wanted>([&](const Material_Viewer_Wanted&) {
         if (++calls == 1) throw std::out_of_range("List: index 7 outside 0..6");
-    };
+    });
     QTest::mouseClick(main->Toolbar2->Button_Widget(1), Qt::LeftButton);
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_NE(host.Messages[0].Text.find("index 7 outside 0..6"), std::string::npos);
@@ -108,7 +108,6 @@ TEST_F(Main_Window_Test, AHandlerThatThrowsShowsAMessageAndTheProgramStaysUp) {
     QTest::mouseClick(main->Toolbar2->Button_Widget(1), Qt::LeftButton);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(main->isVisible());
-    Work().Show_Material_Viewer = nullptr;
 }
 
 TEST_F(Main_Window_Test, StatusModeOneShowsTheReadOutWithItsLabels) {

@@ -15,7 +15,7 @@ namespace {
 struct Clean_Start : ::testing::EmptyTestEventListener {
     void OnTestSuiteStart(const ::testing::TestSuite&) override {
         Unload_All_Forms();
-        Work() = Work_Windows{};
+        Reset_Connections();
         Qt_Host::Iteration_Dialog = nullptr;
         Reset_Program_State();
     }

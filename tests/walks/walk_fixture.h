@@ -13,7 +13,7 @@
 class Walk : public Main_Window_Test {
 protected:
     void TearDown() override {
-        Work() = Work_Windows{};
+        Reset_Connections();
         Qt_Host::Iteration_Dialog = nullptr;
         Main_Window_Test::TearDown();
     }

@@ -17,8 +17,9 @@ void Connect_Run_Windows() {
     Work_Windows& work = Work();
     work.frmRun = [] { return static_cast<QWidget*>(&Load_Form<frmRun>()); };
     work.frmDiag = [] { return static_cast<QWidget*>(&Load_Form<frmDiag>()); };
-    work.Show_Run_Settings = Show_Run_Settings;
-    work.Show_Run_Window = [] { Show_Run_Window(); };
+    std::vector<Subscription>& commands = Connection("run windows");
+    commands.push_back(Subscribe<Run_Settings_Wanted>([](const Run_Settings_Wanted&) { Show_Run_Settings(); }));
+    commands.push_back(Subscribe<Run_Window_Wanted>([](const Run_Window_Wanted&) { Show_Run_Window(); }));
 }
 
 void Show_Run_Settings() {

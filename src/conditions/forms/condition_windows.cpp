@@ -12,16 +12,20 @@
 #include "ui/form.h"
 
 void Connect_Condition_Windows() {
-    Work().Show_Out_Of_Plane = Modal_Opener<frmOutofPlane>(&frmOutofPlane::Set_OutofPlane);
-    Design_Dialogs& d = Design_Dialog();
-    d.frmBorT = Modal_Opener<frmBorT>(&frmBorT::Set_Border);
-    d.frmBorH = Modal_Opener<frmBorH>(&frmBorH::Set_Border);
-    d.frmPointT = Modal_Opener<frmPointT>(&frmPointT::Set_point);
-    d.frmLineT = Modal_Opener<frmLineT>(&frmLineT::Set_Line);
-    d.frmAreaT = Modal_Opener<frmAreaT>(&frmAreaT::Set_Area);
-    d.frmSupportP = Modal_Opener<frmSupportP>(&Support_Dialog::Set_Support);
-    d.frmSupportL = Modal_Opener<frmSupportL>(&Support_Dialog::Set_Support);
-    d.frmLoadP = Modal_Opener<frmLoadP>(&Load_Dialog::Set_Load);
-    d.frmLoadL = Modal_Opener<frmLoadL>(&Load_Dialog::Set_Load);
-    d.frmCircuit = Modal_Opener<frmCircuit>(&frmCircuit::Set_Circuit);
+    std::vector<Subscription>& c = Connection("condition windows");
+    c.push_back(Subscribe<Out_Of_Plane_Wanted>(
+        [open = Modal_Opener<frmOutofPlane>(&frmOutofPlane::Set_OutofPlane)](const Out_Of_Plane_Wanted&) { open(); }));
+    using D = Design_Dialog;
+    c.push_back(Open_Dialogs_With({
+        {D::frmBorT, Modal_Opener<frmBorT>(&frmBorT::Set_Border)},
+        {D::frmBorH, Modal_Opener<frmBorH>(&frmBorH::Set_Border)},
+        {D::frmPointT, Modal_Opener<frmPointT>(&frmPointT::Set_point)},
+        {D::frmLineT, Modal_Opener<frmLineT>(&frmLineT::Set_Line)},
+        {D::frmAreaT, Modal_Opener<frmAreaT>(&frmAreaT::Set_Area)},
+        {D::frmSupportP, Modal_Opener<frmSupportP>(&Support_Dialog::Set_Support)},
+        {D::frmSupportL, Modal_Opener<frmSupportL>(&Support_Dialog::Set_Support)},
+        {D::frmLoadP, Modal_Opener<frmLoadP>(&Load_Dialog::Set_Load)},
+        {D::frmLoadL, Modal_Opener<frmLoadL>(&Load_Dialog::Set_Load)},
+        {D::frmCircuit, Modal_Opener<frmCircuit>(&frmCircuit::Set_Circuit)},
+    }));
 }

@@ -288,7 +288,7 @@ void frmDesign::Option1_Click(int Index) {
         editor.Circuit_Active = true;
     } else if (Index == Out_Of_Plane_Button) {
         // The object mode stays; the dialog's "OK" releases the button.
-        if (!Design_Locked()) Needed(Work().Show_Out_Of_Plane, "the out-of-plane data")();
+        if (!Design_Locked()) Require(Out_Of_Plane_Wanted{});
     }
     Redraw();
 }
@@ -360,7 +360,7 @@ void frmDesign::Toolbar3_ButtonClick(const QString& key) {
         Fit();
         Redraw();
     } else if (index == Settings) {
-        Needed(Work().Show_Drawing_Aids, "the drawing aids")();
+        Require(Drawing_Aids_Wanted{});
         Redraw();
     }
 }
@@ -676,20 +676,25 @@ void frmDesign::Right_Click(double X, double Y) {
     }
 }
 
-Design_Dialogs& Design_Dialog() {
-    static Design_Dialogs dialogs;
-    return dialogs;
+Subscription Open_Dialogs_With(std::vector<std::pair<Design_Dialog, std::function<void()>>> openers) {
+    return Subscribe<Properties_Wanted>([openers = std::move(openers)](const Properties_Wanted& wanted) {
+        for (const auto& [dialog, open] : openers)
+            if (dialog == wanted.Dialog) {
+                *wanted.Taken = true;
+                return open();
+            }
+    });
 }
 
-void frmDesign::Open_Dialog(const std::function<void()>& opener) {
-    if (!opener) return;
-    opener();
-    Redraw();  // the dialogs store into the model
+void frmDesign::Open_Dialog(Design_Dialog dialog) {
+    bool taken = false;
+    Announce(Properties_Wanted{dialog, &taken});
+    if (taken) Redraw();  // the dialogs store into the model
 }
 
 void frmDesign::Macroproper_Click(int Index) {
     switch (Index) {
-    case 0: return Open_Dialog(Design_Dialog().frmMacroProp);
+    case 0: return Open_Dialog(Design_Dialog::frmMacroProp);
     case 1: return Copy_Macro();
     case 2: return Paste_Macro();
     case 3: return Delete_Macro();
@@ -697,7 +702,7 @@ void frmDesign::Macroproper_Click(int Index) {
 }
 
 void frmDesign::Macronode_Click(int Index) {
-    if (Index == 0) return Open_Dialog(Design_Dialog().frmNode);
+    if (Index == 0) return Open_Dialog(Design_Dialog::frmNode);
     if (Index == 1) {
         editor.Selected_Item = editor.Actual_Node;
         Delete_Node();
@@ -705,21 +710,20 @@ void frmDesign::Macronode_Click(int Index) {
 }
 
 void frmDesign::Macrobar_Click(int Index) {
-    if (Index == 0) return Open_Dialog(Design_Dialog().frmReinforce);
+    if (Index == 0) return Open_Dialog(Design_Dialog::frmReinforce);
     if (Index == 1 && editor.Actual_Rebar > 0) Delete_Rebar();
 }
 
 void frmDesign::Interfice_Click(int Index) {
-    if (Index == 0) return Open_Dialog(Design_Dialog().frmInterface);
+    if (Index == 0) return Open_Dialog(Design_Dialog::frmInterface);
     if (Index == 1) Delete_Interface();
 }
 
 void frmDesign::Randje_Click(int Index) {
-    Design_Dialogs& d = Design_Dialog();
     switch (Index) {
     case 0:
-        if (In_Mode(M::BorderT)) Open_Dialog(d.frmBorT);
-        if (In_Mode(M::BorderH)) Open_Dialog(d.frmBorH);
+        if (In_Mode(M::BorderT)) Open_Dialog(Design_Dialog::frmBorT);
+        if (In_Mode(M::BorderH)) Open_Dialog(Design_Dialog::frmBorH);
         return;
     case 1: return Copy_Border();
     case 2: return Paste_Border();  // shows at the next redraw
@@ -728,24 +732,22 @@ void frmDesign::Randje_Click(int Index) {
 }
 
 void frmDesign::Oppervlakte_Click(int Index) {
-    Design_Dialogs& d = Design_Dialog();
     if (Index == 0) {
-        if (In_Mode(M::Point_T)) Open_Dialog(d.frmPointT);
-        if (In_Mode(M::Line_T)) Open_Dialog(d.frmLineT);
-        if (In_Mode(M::Area_T)) Open_Dialog(d.frmAreaT);
+        if (In_Mode(M::Point_T)) Open_Dialog(Design_Dialog::frmPointT);
+        if (In_Mode(M::Line_T)) Open_Dialog(Design_Dialog::frmLineT);
+        if (In_Mode(M::Area_T)) Open_Dialog(Design_Dialog::frmAreaT);
     } else if (Index == 1) {
         Delete_Condition_T();
     }
 }
 
 void frmDesign::Sapport_Click(int Index) {
-    Design_Dialogs& d = Design_Dialog();
     switch (Index) {
     case 0:
-        if (In_Mode(M::Support_P)) Open_Dialog(d.frmSupportP);
-        if (In_Mode(M::Support_L)) Open_Dialog(d.frmSupportL);
-        if (In_Mode(M::Load_P)) Open_Dialog(d.frmLoadP);
-        if (In_Mode(M::Load_L)) Open_Dialog(d.frmLoadL);
+        if (In_Mode(M::Support_P)) Open_Dialog(Design_Dialog::frmSupportP);
+        if (In_Mode(M::Support_L)) Open_Dialog(Design_Dialog::frmSupportL);
+        if (In_Mode(M::Load_P)) Open_Dialog(Design_Dialog::frmLoadP);
+        if (In_Mode(M::Load_L)) Open_Dialog(Design_Dialog::frmLoadL);
         return;
     case 1: return Copy_Support_Or_Load();
     case 2: return Paste_Support_Or_Load();
@@ -757,7 +759,7 @@ void frmDesign::Sirkuit_Click(int Index) {
     if (Index == 0) {
         // The dialog may add pipe nodes: an open figure goes first.
         if (Abandon_Figure()) Design_Edited();
-        return Open_Dialog(Design_Dialog().frmCircuit);
+        return Open_Dialog(Design_Dialog::frmCircuit);
     }
     if (Index == 1) Delete_Circuit();
 }

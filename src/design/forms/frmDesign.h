@@ -20,23 +20,22 @@ class Toolbar;
 /// The object-mode option that opens the out-of-plane dialog instead of a mode.
 inline constexpr int Out_Of_Plane_Button = 12;
 
-/// The property dialogs that the context menus open for the current item of
-/// their kind. Each loads its form, fills it and shows it (modal; the interface
-/// dialog modeless); it is set where its dialog is made. An empty slot leaves
-/// its entry in the menu, opening nothing.
-struct Design_Dialogs {
-    std::function<void()> frmMacroProp;  // caption "General Macro Properties", Set_Macro_list
-    std::function<void()> frmNode;       // Set_Node_List
-    std::function<void()> frmReinforce;  // Set_Reinforce
-    std::function<void()> frmInterface;  // shown modeless, then Set_Interface
-    std::function<void()> frmBorT, frmBorH;               // Set_Border
-    std::function<void()> frmPointT, frmLineT, frmAreaT;  // Set_point, Set_Line, Set_Area
-    std::function<void()> frmSupportP, frmSupportL;       // Set_Support
-    std::function<void()> frmLoadP, frmLoadL;             // Set_Load
-    std::function<void()> frmCircuit;                     // Set_Circuit
+/// The property dialogs that the context menus open for the current item of their kind.
+enum class Design_Dialog {
+    frmMacroProp, frmNode, frmReinforce, frmInterface, frmBorT, frmBorH, frmPointT, frmLineT, frmAreaT,
+    frmSupportP, frmSupportL, frmLoadP, frmLoadL, frmCircuit
 };
 
-Design_Dialogs& Design_Dialog();
+/// A context menu asks for a dialog; whoever opens it says it was Taken. A
+/// dialog nobody opens leaves its entry in the menu, opening nothing.
+struct Properties_Wanted {
+    Design_Dialog Dialog;
+    bool* Taken;
+};
+
+/// Listens for the dialogs given: each loads its form, fills it and shows it
+/// (modal; the interface dialog modeless).
+[[nodiscard]] Subscription Open_Dialogs_With(std::vector<std::pair<Design_Dialog, std::function<void()>>> openers);
 
 class frmDesign : public Form {
     Q_OBJECT
@@ -126,7 +125,7 @@ private:
     void Show_Label(double X, double Y, const std::string& caption);
     /// Pops up a menu of the mode's commands; the index chosen, or -1.
     int Popup(const std::vector<const char*>& entries);
-    void Open_Dialog(const std::function<void()>& opener);
+    void Open_Dialog(Design_Dialog dialog);
 
     QWidget* column_;                  // the options, modes and Reset
     int picture_left_ = 0;

@@ -312,5 +312,6 @@ void Connect_Mesh_Windows() {
     Work_Windows& work = Work();
     work.frmGenMesh = [] { return static_cast<QWidget*>(&Load_Form<frmGenMesh>()); };
     work.frmelem = [] { return static_cast<QWidget*>(&Load_Form<frmelem>()); };
-    work.Show_Mesh_Panel = Show_Mesh_Panel;
+    Connection("mesh windows").push_back(
+        Subscribe<Mesh_Panel_Wanted>([](const Mesh_Panel_Wanted&) { Show_Mesh_Panel(); }));
 }

@@ -296,11 +296,11 @@ void frmGraf::Close_Box() { Hide(); }
 void Connect_Design_Windows() {
     Work_Windows& work = Work();
     work.frmGraf = [] { return static_cast<QWidget*>(&Load_Form<frmGraf>()); };
-    work.Show_Drawing_Aids = [] {
+    Connection("drawing aids").push_back(Subscribe<Drawing_Aids_Wanted>([](const Drawing_Aids_Wanted&) {
         frmGraf& graf = Load_Form<frmGraf>();
         graf.Initialize_SSGraf();
         graf.Show();
-    };
+    }));
     // Loaded at start, hidden, and filled for each project and unit system.
     static std::vector<Subscription> changes;
     changes.clear();

@@ -390,7 +390,7 @@ void Show_Material_Viewer() {
 }
 
 void Connect_Material_Viewer() {
-    Work_Windows& work = Work();
-    work.Show_Material_Viewer = Show_Material_Viewer;
-    Chain(work.Unload_At_Exit, [] { Unload_Form<frmMatView>(); });
+    std::vector<Subscription>& commands = Connection("material viewer");
+    commands.push_back(Subscribe<Material_Viewer_Wanted>([](const Material_Viewer_Wanted&) { Show_Material_Viewer(); }));
+    commands.push_back(Subscribe<Program_Ending>([](const Program_Ending&) { Unload_Form<frmMatView>(); }));
 }

@@ -513,13 +513,13 @@ frmFunction& Open_Function_Editor(int number) {
 void Connect_Function_Editor() {
     Set_Function_Wizard([](Function_Kind, int number) { Open_Function_Editor(number).Show_Modal(); });
     // The editor and the overview go with the work windows, and before the program ends.
-    Work_Windows& work = Work();
-    Chain(work.Hide_Tools, [] {
+    std::vector<Subscription>& changes = Connection("function editor");
+    changes.push_back(Subscribe<Work_Windows_Hidden>([](const Work_Windows_Hidden&) {
         if (frmFunction* form = Loaded_Form<frmFunction>()) form->Hide();
         if (FrmOver* over = Loaded_Form<FrmOver>()) over->Hide();
-    });
-    Chain(work.Unload_At_Exit, [] {
+    }));
+    changes.push_back(Subscribe<Program_Ending>([](const Program_Ending&) {
         Unload_Form<frmFunction>();
         Unload_Form<FrmOver>();
-    });
+    }));
 }

@@ -8,6 +8,7 @@
 #include "objects/forms/frmMacroProp.h"
 #include "objects/forms/frmNode.h"
 #include "objects/forms/frmReinforce.h"
+#include "shell/forms/work_windows.h"
 #include "ui/controls.h"
 
 QLabel* Bold_Label(QWidget* parent, const char* name, const char* caption) {
@@ -26,14 +27,17 @@ void Select_Material(Combo_Box& list, const std::string& name) {
 }
 
 void Connect_Object_Dialogs() {
-    Design_Dialogs& d = Design_Dialog();
-    d.frmMacroProp = Modal_Opener<frmMacroProp>(&frmMacroProp::Set_Macro_list);
-    d.frmNode = Modal_Opener<frmNode>(&frmNode::Set_Node_List);
-    d.frmReinforce = Modal_Opener<frmReinforce>(&frmReinforce::Set_Reinforce);
-    d.frmInterface = [] {
-        frmInterface& form = Load_Form<frmInterface>();
-        form.show();
-        form.raise();
-        form.Set_Interface();
-    };
+    using D = Design_Dialog;
+    Connection("object dialogs").push_back(Open_Dialogs_With({
+        {D::frmMacroProp, Modal_Opener<frmMacroProp>(&frmMacroProp::Set_Macro_list)},
+        {D::frmNode, Modal_Opener<frmNode>(&frmNode::Set_Node_List)},
+        {D::frmReinforce, Modal_Opener<frmReinforce>(&frmReinforce::Set_Reinforce)},
+        {D::frmInterface,
+         [] {
+             frmInterface& form = Load_Form<frmInterface>();
+             form.show();
+             form.raise();
+             form.Set_Interface();
+         }},
+    }));
 }

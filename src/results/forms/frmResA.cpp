@@ -547,7 +547,7 @@ void frmResA::Picture1_MouseDown(int Button, int, double X, double Y) {
         Read_Out(X, Y);
     else
         Hide_Read_Out();
-    if (Button == 2) Needed(Work().Show_Drawing_Aids, "the drawing aids")();
+    if (Button == 2) Require(Drawing_Aids_Wanted{});
 }
 
 void frmResA::Picture1_MouseUp(int Button, int, double X, double Y) {

@@ -57,13 +57,15 @@ void Connect_Result_Windows() {
     work.frmResA = [] { return static_cast<QWidget*>(&Load_Form<frmResA>()); };
     work.frmresB = [] { return static_cast<QWidget*>(&Load_Form<frmresB>()); };
     work.frmLineCut = [] { return static_cast<QWidget*>(&Load_Form<frmLineCut>()); };
-    work.Close_Evolution_Windows = [] {
+    std::vector<Subscription>& commands = Connection("result windows");
+    commands.push_back(Subscribe<Result_Panel_Hidden>([](const Result_Panel_Hidden&) {
         if (frmHis* plot = Loaded_Form<frmHis>()) plot->Close_Quietly();
         Unload_Form<frmMix>();
         Unload_Form<frmScales>();
-    };
-    work.Show_Results = Show_Result_Panels;
-    work.Prepare_Result_Panels = Prepare_Result_Panels;
+    }));
+    commands.push_back(
+        Subscribe<Results_Wanted>([](const Results_Wanted& wanted) { *wanted.Outcome = Show_Result_Panels(); }));
+    commands.push_back(Subscribe<Main_Window_Started>([](const Main_Window_Started&) { Prepare_Result_Panels(); }));
 }
 
 Results_Outcome Show_Result_Panels() {

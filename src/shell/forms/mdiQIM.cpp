@@ -144,11 +144,6 @@ std::string Project_Caption() {
     return settings.Program_Title + " - " + project.Project_File + " - " + database_settings.Material_File;
 }
 
-Work_Windows& Work() {
-    static Work_Windows windows;
-    return windows;
-}
-
 // ------------------------------------------------------------------ building
 
 mdiQIM::mdiQIM() {
@@ -399,7 +394,7 @@ void mdiQIM::MDIForm_Load() {
     design.Redraw();
 
     Update_Recent_Files(project.Project_File);
-    if (Work().Prepare_Result_Panels) Work().Prepare_Result_Panels();
+    Announce(Main_Window_Started{});
 }
 
 // ------------------------------------------------------------------ layout and closing
@@ -424,7 +419,7 @@ void mdiQIM::MDIForm_Resize() {
     design.hide();
     if (genmesh) genmesh->hide();
     if (resA) resA->hide();
-    if (Work().Close_Evolution_Windows) Work().Close_Evolution_Windows();
+    Announce(Result_Panel_Hidden{});
 
     if (QWidget* graf = Window_Of(Work().frmGraf)) graf->move(Pixels(l.Graf_Left), graf->y());
     if (elem) elem->move(Pixels(l.Elem_Left), elem->y());
@@ -467,7 +462,7 @@ bool mdiQIM::MDIForm_Unload() {
         return true;
     }
     auto end = [] {
-        if (Work().Unload_At_Exit) Work().Unload_At_Exit();
+        Announce(Program_Ending{});
         Unload_Form<frmProj>();
         if (QWidget* graf = Window_Of(Work().frmGraf)) graf->close();
         End_Program(0);
@@ -657,7 +652,7 @@ void mdiQIM::Common_Opening() {
         Hide(*window);
     Load_Form<frmDesign>().hide();
     for (auto* window : {&w.frmLineCut, &w.frmDiag, &w.frmRun}) Hide(*window);
-    if (w.Hide_Tools) w.Hide_Tools();
+    Announce(Work_Windows_Hidden{});
     for (int i = Design_Button; i <= Results_Button; ++i) Toolbar1->Set_Pressed(i, false);
 }
 
@@ -709,9 +704,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Hide(Work().frmGraf);
         design.hide();
         // The stage builds its mesh with or without the panel, and then offers the run settings.
-        if (Work().Show_Mesh_Panel)
-            Work().Show_Mesh_Panel();
-        else if (project.Num_Elements == 0)
+        if (!Announce(Mesh_Panel_Wanted{}) && project.Num_Elements == 0)
             Macros_To_Elements();
         if (project.Num_Elements > 0) Toolbar1->Set_Button_Visible(Runset_Button, true);
     } else if (key == "runset") {
@@ -723,7 +716,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Reset_Current_Items();
         design.hide();
         for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem}) Hide(*window);
-        Needed(Work().Show_Run_Settings, "the run settings")();
+        Require(Run_Settings_Wanted{});
     } else if (key == "compute") {
         Toolbar1->Set_Pressed(Compute_Button, true);
         if (!Destroy_Output()) return Toolbar1_ButtonClick("Results");
@@ -731,9 +724,10 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Reset_Current_Items();
         design.hide();
         for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem, &Work().frmRun}) Hide(*window);
-        Needed(Work().Show_Run_Window, "the run")();
+        Require(Run_Window_Wanted{});
     } else if (key == "results") {
-        Results_Outcome outcome = Needed(Work().Show_Results, "the results")();
+        Results_Outcome outcome = Results_Outcome::Shown;
+        Require(Results_Wanted{&outcome});
         if (outcome != Results_Outcome::Shown) return Results_Failed(outcome);
         Toolbar1->Set_Pressed(Results_Button, true);
     }
@@ -767,7 +761,7 @@ void mdiQIM::Toolbar2_ButtonClick(const QString& button_key) {
     if (Run_In_Progress()) return;
     QString key = button_key.toLower();
     if (key == "mdv") {
-        Needed(Work().Show_Material_Viewer, "the material database")();
+        Require(Material_Viewer_Wanted{});
     } else if (key == "print") {
         Load_Form<frmPrintkeuze>().Show_Modal();
     } else if (key == "units") {

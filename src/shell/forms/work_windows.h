@@ -1,12 +1,16 @@
 #pragma once
 // The windows of the workflow beyond the design panel: the mesh generator,
-// the run windows, the result panels and the tools. The main window hides,
-// places and shows them, and runs their commands, through these slots; each is
-// set where its window is made. A window slot left empty is passed by; a command
-// whose slot is empty is a fault (Needed).
+// the run windows, the result panels and the tools. The main window lays out
+// the child windows it is given here, and asks for the workflow's commands by
+// announcing them; the window that can do a command listens for it from where
+// its folder connects its windows. A command that some window must do is
+// Required: without a listener it is a fault.
+//
+//     Connection("run windows").push_back(Subscribe<Run_Settings_Wanted>([](const Run_Settings_Wanted&) { ... }));
+//     Require(Run_Settings_Wanted{});                                      // the main window
 
 #include <functional>
-#include <string>
+#include <vector>
 
 #include "base/change_events.h"
 
@@ -19,41 +23,58 @@ enum class Results_Outcome {
     Header_Failed,  // the header could not be read or holds no storage
 };
 
+/// The child windows of the main window that it hides, places and sizes, each made at first use.
 struct Work_Windows {
-    // Child windows of the main window, each made at first use.
     std::function<QWidget*()> frmGenMesh, frmelem, frmResA, frmresB, frmLineCut, frmRun, frmDiag;
     // The drawing-aid panel, a window of its own.
     std::function<QWidget*()> frmGraf;
-
-    // The commands' own steps, after the main toolbar has set its buttons.
-    std::function<void()> Show_Mesh_Panel;          // rebuild and show the mesh
-    std::function<void()> Show_Run_Settings;        // fill and show the run settings
-    std::function<void()> Show_Run_Window;          // prepare the run and show the run window
-    std::function<Results_Outcome()> Show_Results;  // open the results and show the first storage
-    std::function<void()> Prepare_Result_Panels;    // at start-up, after the first drawing
-    std::function<void()> Close_Evolution_Windows;  // the result panel goes: the plots that read its results too
-    std::function<void()> Show_Material_Viewer;     // "MDV"
-    std::function<void()> Unload_At_Exit;           // the viewer and the overview go before the program ends
-    std::function<void()> Hide_Tools;               // the function editor and the overview go with the work windows
-
-    // Dialogs of the design panel.
-    std::function<void()> Show_Out_Of_Plane;        // modal
-    std::function<void()> Show_Drawing_Aids;        // fill and show the drawing-aid panel
 };
 
 Work_Windows& Work();
 
-/// Adds a step after those a chain of steps already has.
-inline void Chain(std::function<void()>& chain, std::function<void()> step) {
-    chain = [before = std::move(chain), step = std::move(step)] {
-        if (before) before();
-        step();
-    };
-}
+// ------------------------------------------------------------------ the commands
 
-/// The slot of a command that cannot be done without its window.
-template <class Slot>
-const Slot& Needed(const Slot& slot, const char* window) {
-    if (!slot) throw No_Listener(std::string("No window is open for ") + window);
-    return slot;
-}
+/// Rebuild and show the mesh; without a listener the stage builds its mesh itself.
+struct Mesh_Panel_Wanted {};
+/// Fill and show the run settings.
+struct Run_Settings_Wanted {
+    static constexpr const char* What = "the run settings";
+};
+/// Prepare the run and show the run window.
+struct Run_Window_Wanted {
+    static constexpr const char* What = "the run";
+};
+/// Open the results and show the first storage; the listener says how it went.
+struct Results_Wanted {
+    static constexpr const char* What = "the results";
+    Results_Outcome* Outcome;
+};
+/// "MDV": the material viewer.
+struct Material_Viewer_Wanted {
+    static constexpr const char* What = "the material database";
+};
+/// The out-of-plane dialog, modal.
+struct Out_Of_Plane_Wanted {
+    static constexpr const char* What = "the out-of-plane data";
+};
+/// Fill and show the drawing-aid panel.
+struct Drawing_Aids_Wanted {
+    static constexpr const char* What = "the drawing aids";
+};
+
+// ------------------------------------------------------------------ what the main window did
+
+/// At start-up, after the first drawing: the result panels make themselves ready.
+struct Main_Window_Started {};
+/// The result panel goes: the plots that read its results go too.
+struct Result_Panel_Hidden {};
+/// The work windows were hidden: the function editor and the overview go with them.
+struct Work_Windows_Hidden {};
+/// The program ends: the viewer and the overview go first.
+struct Program_Ending {};
+
+/// The subscriptions of one connector of windows, emptied for it to fill
+/// anew; they hold until it connects again or Reset_Connections.
+std::vector<Subscription>& Connection(const char* connector);
+/// Forgets every window and connection (a test's clean start).
+void Reset_Connections();
