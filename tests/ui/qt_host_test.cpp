@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
 #include "base/scripted_host.h"
+#include "support/test_folder.h"
 #include "ui/app_settings.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -98,6 +100,10 @@ TEST(File_Dialog, FiltersArePairsAndMatchInAnyCase) {
 }
 
 TEST(Settings, KeepValuesBySectionAndKey) {
+    // A store of this test's own: other test programs write theirs at the same time.
+    Test_Folder store;
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QString::fromStdString(store.Path().string()));
     Delete_Setting("QIM", "Recent File List");
     EXPECT_EQ(Get_Setting("QIM", "Recent File List", "File1", "none"), "none");
     Save_Setting("QIM", "Recent File List", "File1", "C:\\Dam\\Pour1.QIM");
