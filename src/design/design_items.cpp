@@ -197,7 +197,7 @@ bool Add_Area(double x1, double y1, double x2, double y2) {
 bool Make_Cooling_Circuit() {
     Editor_State& e = editor;
     if (e.Num_Polygon_Nodes != 2) {
-        Abandon_Figure();
+        Drop_Figure();
         Announce(Design_Changed{});  // the figure is gone, whether or not it had nodes of its own
         return false;
     }
@@ -238,7 +238,7 @@ void Delete_Circuit() {
     Project_State& p = project;
     if (p.Num_Circuits < 1) return;
     // As for a macro: the nodes of an open figure must not count as free.
-    Abandon_Figure();
+    Drop_Figure();
     int c = editor.Actual_Circuit;
     if (c >= 1 && c <= p.Num_Circuits) {
         p.Circuits.Remove(c);

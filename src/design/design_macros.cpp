@@ -129,6 +129,12 @@ bool Close_Polygon() {
 }
 
 bool Abandon_Figure() {
+    if (!Drop_Figure()) return false;
+    Announce(Design_Changed{});
+    return true;
+}
+
+bool Drop_Figure() {
     Editor_State& e = editor;
     e.Polygon_Active = e.Polygon_Started = false;
     if (e.Num_Polygon_Nodes <= 0) return false;
@@ -145,7 +151,7 @@ void Delete_Macro() {
     // A figure's new nodes would count as free below, and Esc would then cut
     // nodes of other items off the store.
     int kept_selection = n;
-    Abandon_Figure();
+    Drop_Figure();
     e.Selected_Item = kept_selection;
 
     std::array<Side, 4> sides = Sides(p.Macros[n]);

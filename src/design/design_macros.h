@@ -25,8 +25,10 @@ std::string Figure_Refusal();
 bool Close_Polygon();
 
 /// Abandons the figure under construction: the nodes it made are removed.
-/// True when there was a figure to remove.
+/// True, with Design_Changed announced, when there was a figure to remove.
 bool Abandon_Figure();
+/// Abandon_Figure without the announcement, for an edit that announces itself.
+bool Drop_Figure();
 
 /// Deletes macro Selected_Item with the borders, line supports, line loads,
 /// heating mats and interfaces on its sides, and the nodes that nothing uses

@@ -49,6 +49,7 @@ TEST_F(Design_Changes, EveryEditAnnouncesTheChangeOnce) {
         {"delete condition", [] { editor.Object_Mode = M::Point_T; Delete_Condition_T(); }},
         {"delete support", [] { editor.Object_Mode = M::Support_P; Delete_Support_Or_Load(); }},
         {"delete macro", [] { editor.Selected_Item = 1; Delete_Macro(); }},
+        {"abandon figure", [] { editor.Num_Polygon_Nodes = 1; Abandon_Figure(); }},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -65,6 +66,7 @@ TEST_F(Design_Changes, PicksCopiesAndRefusedEditsAnnounceNothing) {
     Copy_Border();
     Delete_Node();  // node 1 is a macro's corner
     Delete_Free_Nodes();  // its caller announces
+    EXPECT_FALSE(Abandon_Figure());  // no figure
     editor.Object_Mode = M::Area_T;
     EXPECT_FALSE(Add_Area(0, 0, 0, 50));
     EXPECT_EQ(changes.Count(), 0);

@@ -321,7 +321,7 @@ void frmDesign::Picture1_LostFocus() { Stop_Macros(); }
 void frmDesign::Stop_Macros() {
     if (Design_Locked()) return;
     Picture1->Clear_Rubber_Bands();
-    if (Abandon_Figure()) Design_Edited();
+    Abandon_Figure();
     if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(0);
     Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
     Picture1->Fore_Color = Rgb(0, 0, 0);
@@ -758,7 +758,7 @@ void frmDesign::Sapport_Click(int Index) {
 void frmDesign::Sirkuit_Click(int Index) {
     if (Index == 0) {
         // The dialog may add pipe nodes: an open figure goes first.
-        if (Abandon_Figure()) Design_Edited();
+        Abandon_Figure();
         return Open_Dialog(Design_Dialog::frmCircuit);
     }
     if (Index == 1) Delete_Circuit();
