@@ -106,3 +106,9 @@ std::string Format_Number(double value, int width, int decimals) {
     if (static_cast<int>(s.size()) > width) return "*";
     return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
 }
+
+std::string Unpadded_Number(double value, int width, int decimals) {
+    std::string s = Format_Number(value, width, decimals);
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}

@@ -38,3 +38,5 @@ std::string Number_Text(double value, int decimals);
 /// Number_Text right-aligned in width characters, a negative value always with
 /// its "-"; "*" when it does not fit.
 std::string Format_Number(double value, int width, int decimals);
+/// Format_Number without its padding, for a label that sits on its own.
+std::string Unpadded_Number(double value, int width, int decimals);

@@ -1,11 +1,13 @@
 #include "compute/extremes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "base/parallel.h"
-#include "mechanics/mechanics.h"
+#include "compute/result_quantities.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
@@ -13,22 +15,79 @@
 
 namespace {
 
-}  // namespace
-
-void Gauss_Ranges::Take(const Thermal_State& thermal, const Gauss_State& element, bool mech) {
-    for (std::size_t k = 1; k <= 4; ++k) Take(thermal.Point[k], element.Point[k], mech);
+/// A Gauss point's committed state in the layout of a channel that stores it per corner.
+Place_Values Gauss_Values(const Thermal_Point_State& p, const Gauss_Point_State& g, int channel) {
+    Place_Values v{};
+    switch (channel) {
+        case 4: v[1] = p.Maturity; break;
+        case 5: v[1] = p.C_Maturity; break;
+        case 6: v[1] = p.Moisture_Content; break;
+        case 7: v[1] = p.Tensile_Strength; break;
+        case 8: v[1] = p.Compressive_Strength; break;
+        case 10: {
+            // The committed total stress, in single precision.
+            const Stress_Vector& s = g.Stress_Old[0];
+            float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
+            float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
+            v = {0, sxx, syy, sxy, szz, 0};
+            break;
+        }
+        case 13: v[1] = g.Crack_Model_Active ? g.Crack_Opening : 0.0; break;
+        case 16: v[1] = p.Hydration_Degree; break;
+        default: break;
+    }
+    return v;
 }
 
-namespace {
+using Rows = std::vector<const Result_Quantity_Row*>;
 
-/// Every Gauss point's quantities in one pass, elements in parallel.
-Gauss_Ranges Gauss_Point_Ranges(bool mech) {
-    return Parallel_Reduce<Gauss_Ranges>(
-        1, project.Num_Elements,
-        [mech](Gauss_Ranges& r, int e) {
-            r.Take(run.Thermal_States[e], run.Gauss_States[e], mech);
-        },
-        [](Gauss_Ranges& earlier, const Gauss_Ranges& later) { earlier.Take(later); });
+/// The rows whose values stand at places of one kind; those of mechanical
+/// channels only with mechanics.
+Rows Rows_At(Value_Place place, bool mech) {
+    Rows rows;
+    for (const Result_Quantity_Row& row : Quantity_Rows()) {
+        const Channel_Row* channel = Channel_Of(row.Source.Channel);
+        if (channel && channel->Place == place && (mech || !channel->Mechanical)) rows.push_back(&row);
+    }
+    return rows;
+}
+
+constexpr std::size_t Most_Rows = 32;
+
+/// A row's values at one place into its range: both ends of an item; a ratio
+/// to ft only where there is a tensile strength.
+void Take_Row(Range& range, const Result_Quantity_Row& row, const Place_Values& place, double ft = 0) {
+    if (row.Ratio_To_Ft) {
+        float strength = static_cast<float>(ft);
+        if (strength > 0) range.Take(Ratio_To_Ft(static_cast<float>(Source_Value(row.Source, place)), strength));
+        return;
+    }
+    range.Take(Source_Value(row.Source, place, 1));
+    if (row.Source.Ends == 2) range.Take(Source_Value(row.Source, place, 2));
+}
+
+/// The ranges of a set of rows over the places taken, one each in the rows' order.
+struct Row_Ranges {
+    std::array<Range, Most_Rows> Of;
+};
+
+/// The rows at the Gauss points, with and without mechanics.
+const Rows& Gauss_Rows(bool mech) {
+    static const Rows with = Rows_At(Value_Place::Corners, true), without = Rows_At(Value_Place::Corners, false);
+    assert(with.size() <= Most_Gauss_Quantities);
+    return mech ? with : without;
+}
+
+/// The ranges over places counted 1 to count, the values of place i in a
+/// channel from values_of(i, channel).
+template <class Values_Of>
+Row_Ranges Place_Ranges(const Rows& rows, int count, Values_Of values_of) {
+    assert(rows.size() <= Most_Rows);
+    Row_Ranges ranges;
+    for (int i = 1; i <= count; ++i)
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            Take_Row(ranges.Of[r], *rows[r], values_of(i, rows[r]->Source.Channel));
+    return ranges;
 }
 
 class Extremes_Update {
@@ -38,22 +97,50 @@ public:
 
     void Run() {
         if (step_ == 1) Clear_All();
-        Thermal();
+        bool mech = project.Mech_Included;
+        Take(Value_Place::Corners, mech, [this](const Rows&) {
+            Row_Ranges ranges;
+            std::copy(gauss_.Of.begin(), gauss_.Of.end(), ranges.Of.begin());
+            return ranges;
+        });
+        Take(Value_Place::Nodes, mech, [](const Rows& rows) {
+            return Place_Ranges(rows, project.Num_Nodes, [](int i, int channel) {
+                Place_Values v{};
+                int q = run.Node_Equation[i];
+                v[1] = channel == 2 ? run.Temperatures[q] : run.Moisture[q];
+                return v;
+            });
+        });
         if (project.Num_Circuits > 0) Circuit();
-        Strengths();
-        if (project.Mech_Included) Mechanical();
+        if (mech) Mechanical();
         for (int k = 1; k < Num_Quantity_Slots; ++k) {
             results.Scale_Max[k] = results.Extreme_Max[k];
             results.Scale_Min[k] = results.Extreme_Min[k];
         }
         // The extremes are those of the steps; the scales of humidity and
         // moisture content still reach 0 (and 1), as they always have.
-        results.Scale_Min[4] = std::min(results.Scale_Min[4], 0.0);
-        results.Scale_Max[4] = std::max(results.Scale_Max[4], 1.0);
-        results.Scale_Min[5] = std::min(results.Scale_Min[5], 0.0);
+        for (const Result_Quantity_Row& row : Quantity_Rows()) {
+            std::size_t slot = static_cast<std::size_t>(row.Slot);
+            if (row.Scale_From_Zero) results.Scale_Min[slot] = std::min(results.Scale_Min[slot], 0.0);
+            if (row.Scale_To_One) results.Scale_Max[slot] = std::max(results.Scale_Max[slot], 1.0);
+        }
     }
 
 private:
+    /// The extremes of the rows at places of one kind, from ranges(rows).
+    template <class Ranges_Of>
+    void Take(Value_Place place, bool mech, Ranges_Of ranges_of) {
+        Rows rows = Rows_At(place, mech);
+        if (rows.empty()) return;
+        Row_Ranges ranges = ranges_of(rows);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            Range range = ranges.Of[r];
+            // A mesh without a point of tensile strength has its ratio at 0.
+            if (rows[r]->Ratio_To_Ft && !range.Any()) range.Take(0);
+            Standard(*rows[r], range);
+        }
+    }
+
     // A variant starts from nothing: slots it does not cover, and slots of an
     // empty set, hold 0 with storage 1 rather than another run's values.
     void Clear_All() {
@@ -70,39 +157,25 @@ private:
         if (max.Valid(step_)) max[step_] = hi;
     }
 
-    void Standard(int slot, const Range& r, bool diagnostics) {
+    void Standard(const Result_Quantity_Row& row, const Range& r) {
         if (!r.Any()) return;
-        if (diagnostics) Diagnose(slot, r.Lo(), r.Hi());
+        int slot = row.Slot;
+        if (row.Run_Curve) Diagnose(slot, r.Lo(), r.Hi());
+        double lo = row.Start == Range_Start::From_Zero ? 0 : r.Lo();
         if (step_ == 1) {
-            results.Extreme_Min[slot] = r.Lo();
+            results.Extreme_Min[slot] = row.Start == Range_Start::Lowest ? lo : 0;
             results.Extreme_Max[slot] = r.Hi();
             results.Extreme_Min_Storage[slot] = results.Extreme_Max_Storage[slot] = 1;
             return;
         }
-        if (r.Lo() < results.Extreme_Min[slot]) {
-            results.Extreme_Min[slot] = r.Lo();
+        if (lo < results.Extreme_Min[slot]) {
+            results.Extreme_Min[slot] = lo;
             results.Extreme_Min_Storage[slot] = storage_;
         }
         if (r.Hi() > results.Extreme_Max[slot]) {
             results.Extreme_Max[slot] = r.Hi();
             results.Extreme_Max_Storage[slot] = storage_;
         }
-    }
-
-    template <class Value_Of>
-    Range Over_Nodes(Value_Of value_of) const {
-        Range r;
-        for (int i = 1; i <= project.Num_Nodes; ++i) r.Take(value_of(run.Node_Equation[i]));
-        return r;
-    }
-
-    void Thermal() {
-        Standard(1, Over_Nodes([](int q) { return run.Temperatures[q]; }), true);
-        Standard(2, gauss_.Maturity, true);
-        Standard(40, gauss_.Hydration_Degree, true);
-        Standard(3, gauss_.C_Maturity, true);
-        Standard(4, Over_Nodes([](int q) { return run.Moisture[q]; }), true);
-        Standard(5, gauss_.Moisture_Content, true);
     }
 
     void Circuit() {
@@ -136,79 +209,67 @@ private:
         }
     }
 
-    void Strengths() {
-        Standard(9, gauss_.Tensile_Strength, true);
-        Standard(10, gauss_.Compressive_Strength, true);
-        if (step_ == 1) results.Extreme_Min[9] = results.Extreme_Min[10] = 0;
-    }
-
     void Mechanical() {
         // The FE nodes only: the extra nodes of joints and bars are not shown.
-        int nodes = project.Num_Nodes;
-        auto u = [](int d) { return run.Displacements[run.Mech_Dof_Map[d]]; };
-        Range ux, uy, length;
-        for (int i = 1; i <= nodes; ++i) {
-            ux.Take(u(2 * i - 1));
-            uy.Take(u(2 * i));
-            length.Take(std::hypot(u(2 * i - 1), u(2 * i)));
-        }
-        Standard(11, ux, true);
-        Standard(12, uy, true);
-        Deformations(length);
-        Stresses();
-        Range reactions;
-        for (int s = 1; s <= project.Num_Mesh_Supports; ++s) reactions.Take(run.Support_Values[s][0]);
-        Standard(21, reactions, false);
-        Standard(22, gauss_.Crack_Opening, false);
-        Range normal, shear;
-        for (int j = 1; j <= project.Num_Interfaces; ++j)
-            for (int p = 1; p <= 2; ++p) {
-                normal.Take(run.Interface_States[j].Normal_Stress[p]);
-                shear.Take(run.Interface_States[j].Shear_Stress[p]);
-            }
-        Standard(23, normal, false);
-        Standard(24, shear, false);
-        Range axial, bond, slip;
-        for (int b = 1; b <= project.Num_Rebars; ++b) {
-            const Rebar_State& r = run.Rebar_States[b];
-            axial.Take(r.Axial_Stress);
-            for (int end = 1; end <= 2; ++end) {
-                bond.Take(r.Segment[end].Bond_Stress);
-                slip.Take(r.Segment[end].Slip);
-            }
-        }
-        Standard(25, axial, false);
-        Standard(26, bond, false);
-        Standard(27, slip, false);
+        Take(Value_Place::Node_Dofs, true, [](const Rows& rows) {
+            return Place_Ranges(rows, project.Num_Nodes, [](int i, int) {
+                Place_Values v{};
+                v[1] = run.Displacements[run.Mech_Dof_Map[2 * i - 1]];
+                v[2] = run.Displacements[run.Mech_Dof_Map[2 * i]];
+                return v;
+            });
+        });
+        Take(Value_Place::Supports, true, [](const Rows& rows) {
+            return Place_Ranges(rows, project.Num_Mesh_Supports, [](int s, int) {
+                Place_Values v{};
+                v[1] = run.Support_Values[s][0];
+                return v;
+            });
+        });
+        Take(Value_Place::Interfaces, true, [](const Rows& rows) {
+            return Place_Ranges(rows, project.Num_Interfaces, [](int j, int) { return Item_Values(run.Interface_States[j], 4); });
+        });
+        Take(Value_Place::Rebars, true, [](const Rows& rows) {
+            return Place_Ranges(rows, project.Num_Rebars, [](int b, int) { return Item_Values(run.Rebar_States[b], 5); });
+        });
     }
 
-    void Deformations(const Range& length) {
-        if (!length.Any()) return;
-        if (step_ == 1) {
-            results.Extreme_Min[20] = 0;
-            results.Extreme_Max[20] = length.Hi();
-            results.Extreme_Min_Storage[20] = results.Extreme_Max_Storage[20] = 1;
-        } else if (length.Hi() > results.Extreme_Max[20]) {
-            results.Extreme_Max[20] = length.Hi();
-            results.Extreme_Max_Storage[20] = storage_;
-        }
-    }
-
-    /// Slots 13 to 19 from the committed total stress, in single precision.
-    void Stresses() {
-        Range ratio = gauss_.Stress[19];
-        if (!ratio.Any()) ratio.Take(0);
-        for (int k = 13; k <= 18; ++k) Standard(k, gauss_.Stress[static_cast<std::size_t>(k)], true);
-        Standard(19, ratio, true);
+    template <class State>
+    static Place_Values Item_Values(const State& state, int count) {
+        Place_Values v{};
+        for (int c = 1; c <= count; ++c) v[static_cast<std::size_t>(c)] = Item_Component(state, c);
+        return v;
     }
 
     int step_;
     double time_;
     int storage_;
-    Gauss_Ranges gauss_;
+    const Gauss_Ranges& gauss_;
 };
 
+/// Every Gauss point's quantities in one pass, elements in parallel.
+Gauss_Ranges Gauss_Point_Ranges(bool mech) {
+    return Parallel_Reduce<Gauss_Ranges>(
+        1, project.Num_Elements,
+        [mech](Gauss_Ranges& r, int e) { r.Take(run.Thermal_States[e], run.Gauss_States[e], mech); },
+        [](Gauss_Ranges& earlier, const Gauss_Ranges& later) { earlier.Take(later); });
+}
+
 }  // namespace
+
+void Gauss_Ranges::Take(const Thermal_Point_State& p, const Gauss_Point_State& g, bool mech) {
+    const Rows& rows = Gauss_Rows(mech);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        Take_Row(Of[r], *rows[r], Gauss_Values(p, g, rows[r]->Source.Channel), p.Tensile_Strength);
+}
+
+void Gauss_Ranges::Take(const Gauss_Ranges& later) {
+    for (std::size_t r = 0; r < Of.size(); ++r) Of[r].Take(later.Of[r]);
+}
+
+void Gauss_Ranges::Take(const Thermal_State& thermal, const Gauss_State& element, bool mech) {
+    for (std::size_t k = 1; k <= 4; ++k) Take(thermal.Point[k], element.Point[k], mech);
+}
 
 void Update_Extremes(int step, double time, int storage) {
     Update_Extremes(step, time, storage, Gauss_Point_Ranges(project.Mech_Included));

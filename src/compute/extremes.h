@@ -1,13 +1,13 @@
 #pragma once
 // The extremes of every result quantity: per step over the mesh for the run
 // window's curves, and over the run with the storage at which they occurred.
-// Slots are the quantity codes, codes 30 to 34 kept at slots 23 to 27.
+// Each quantity stands at the slot of its row (compute/result_quantities.h).
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
-#include "mechanics/principal_stress.h"
 #include "model/run_state.h"
 
 /// The smallest and largest value of a set at this step, as one pass over the
@@ -60,47 +60,16 @@ private:
     double lo_ = 0, hi_ = 0;
 };
 
-/// The ranges of the Gauss-point quantities; the stresses and crack openings
-/// only with mechanics.
+/// Most result quantities that stand at the Gauss points.
+inline constexpr std::size_t Most_Gauss_Quantities = 24;
+
+/// The ranges of the result quantities that stand at the Gauss points, one
+/// each in the order of their rows; those of mechanical channels only with mechanics.
 struct Gauss_Ranges {
-    Range Maturity, Hydration_Degree, C_Maturity, Moisture_Content, Tensile_Strength, Compressive_Strength;
-    Range Crack_Opening;
-    std::array<Range, 20> Stress;  // slots 13 to 19
+    std::array<Range, Most_Gauss_Quantities> Of;
 
-    void Take(const Thermal_Point_State& p, const Gauss_Point_State& g, bool mech) {
-        Maturity.Take(p.Maturity);
-        Hydration_Degree.Take(p.Hydration_Degree);
-        C_Maturity.Take(p.C_Maturity);
-        Moisture_Content.Take(p.Moisture_Content);
-        Tensile_Strength.Take(p.Tensile_Strength);
-        Compressive_Strength.Take(p.Compressive_Strength);
-        if (!mech) return;
-        Crack_Opening.Take(g.Crack_Model_Active ? g.Crack_Opening : 0.0);
-        // The committed total stress, in single precision.
-        const Stress_Vector& s = g.Stress_Old[0];
-        float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
-        float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
-        Stress[13].Take(Principal_Stress_Max(sxx, syy, sxy));
-        Stress[14].Take(Principal_Stress_Min(sxx, syy, sxy));
-        Stress[15].Take(szz);
-        Stress[16].Take(sxx);
-        Stress[17].Take(syy);
-        Stress[18].Take(sxy);
-        // Points without tensile strength carry no ratio.
-        float ft = static_cast<float>(p.Tensile_Strength);
-        if (ft > 0) Stress[19].Take(std::max(szz, 0.0f) / ft);
-    }
-
-    void Take(const Gauss_Ranges& later) {
-        Maturity.Take(later.Maturity);
-        Hydration_Degree.Take(later.Hydration_Degree);
-        C_Maturity.Take(later.C_Maturity);
-        Moisture_Content.Take(later.Moisture_Content);
-        Tensile_Strength.Take(later.Tensile_Strength);
-        Compressive_Strength.Take(later.Compressive_Strength);
-        Crack_Opening.Take(later.Crack_Opening);
-        for (int k = 13; k <= 19; ++k) Stress[static_cast<std::size_t>(k)].Take(later.Stress[static_cast<std::size_t>(k)]);
-    }
+    void Take(const Thermal_Point_State& p, const Gauss_Point_State& g, bool mech);
+    void Take(const Gauss_Ranges& later);
     /// The element's four points, in order.
     void Take(const Thermal_State& thermal, const Gauss_State& element, bool mech);
 };

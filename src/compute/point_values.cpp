@@ -1,83 +1,58 @@
 #include "compute/point_values.h"
 
 #include <array>
-#include <cmath>
 
 #include "base/number_text.h"
-#include "mechanics/mechanics.h"
-#include "model/settings.h"
+#include "compute/result_quantities.h"
 #include "model/project.h"
 #include "model/results_state.h"
+#include "model/settings.h"
+#include "numerics/quadrilateral.h"
 
 namespace {
 
 using Corners = std::array<float, 5>;
 
-/// q1 + ξ (q2 − q1) + η (q4 − q1) + ξη (q3 − q2 − q4 + q1), in single precision.
-float Interpolate(const Corners& q, double xi, double eta) {
-    float x = static_cast<float>(xi), y = static_cast<float>(eta);
-    return q[1] + x * (q[2] - q[1]) + y * (q[4] - q[1]) + x * y * (q[3] - q[2] - q[4] + q[1]);
-}
-
 double Interpolate_Coordinate(int element, double xi, double eta, bool x) {
     if (element <= 0) return 0;
     const auto& corner = project.Elements[element].Corner;
-    std::array<double, 5> q{};
+    Vector4 q{};
     for (int k = 1; k <= 4; ++k) q[static_cast<std::size_t>(k)] = x ? project.Nodes[corner[k]].X : project.Nodes[corner[k]].Y;
-    return q[1] + xi * (q[2] - q[1]) + eta * (q[4] - q[1]) + xi * eta * (q[3] - q[2] - q[4] + q[1]);
+    return Bilinear(q, xi, eta);
 }
 
-/// The unit label of a code, with its leading blank.
-const char* Unit_Label(int code) {
-    bool si = settings.SI_Units;
-    switch (code) {
-        case 1: return si ? " oC" : " oF";
-        case 2: return " hours";
-        case 3: return " oChours";
-        case 4: return " [-]";
-        case 5: return si ? " kg/m3" : " lb/yd3";
-        case 9:
-        case 10: return si ? " MPa" : " ksi";
-        case 11:
-        case 12:
-        case 20: return si ? " mm" : " in";
-        case 40: return " ";
-        default: return "";
+/// The values of the quantity's channel at corner k of an element, from the plot arrays.
+Place_Values Corner_Place(const Channel_Row& channel, const Element_Record& e, int element, int k) {
+    Place_Values v{};
+    auto dof = [&](int n) { return results.Nodal_Values[e.Dof_Nodes[static_cast<std::size_t>(n)]]; };
+    switch (channel.Place) {
+        case Value_Place::Nodes: v[1] = results.Nodal_Values[e.Corner[k]]; break;
+        case Value_Place::Node_Dofs:
+            v[1] = dof(2 * k - 1);
+            v[2] = dof(2 * k);
+            break;
+        case Value_Place::Corners: {
+            const Corner_Block& block = results.Corner_Values[element];
+            for (int c = 1; c <= channel.Components; ++c) v[static_cast<std::size_t>(c)] = block(c, k);
+            break;
+        }
+        default: break;  // supports, interfaces and bars have no values at the corners
     }
+    return v;
 }
 
 Corners Corner_Values_Of(int code, int element) {
-    const Element_Record& e = project.Elements[element];
-    const Corner_Block& block = results.Corner_Values[element];
     Corners q{};
-    for (int k = 1; k <= 4; ++k) {
-        std::size_t i = static_cast<std::size_t>(k);
-        auto dof = [&](int n) { return results.Nodal_Values[e.Dof_Nodes[static_cast<std::size_t>(n)]]; };
-        switch (code) {
-            case 1:
-            case 4: q[i] = results.Nodal_Values[e.Corner[k]]; break;
-            case 2:
-            case 3:
-            case 5:
-            case 9:
-            case 10:
-            case 22:
-            case 40: q[i] = block(1, k); break;
-            case 11: q[i] = dof(2 * k - 1); break;
-            case 12: q[i] = dof(2 * k); break;
-            case 13: q[i] = Principal_Stress_Max(block(1, k), block(2, k), block(3, k)); break;
-            case 14: q[i] = Principal_Stress_Min(block(1, k), block(2, k), block(3, k)); break;
-            case 15:
-            case 19: q[i] = block(4, k); break;
-            case 16: q[i] = block(1, k); break;
-            case 17: q[i] = block(2, k); break;
-            case 18: q[i] = block(3, k); break;
-            case 20: q[i] = std::sqrt(dof(2 * k - 1) * dof(2 * k - 1) + dof(2 * k) * dof(2 * k)); break;
-            default: q[i] = 0;
-        }
-    }
+    const Result_Quantity_Row* row = Quantity_Row(code);
+    const Channel_Row* channel = row ? Channel_Of(row->Source.Channel) : nullptr;
+    if (!channel) return q;
+    const Element_Record& e = project.Elements[element];
+    for (int k = 1; k <= 4; ++k)
+        q[static_cast<std::size_t>(k)] = static_cast<float>(Source_Value(row->Source, Corner_Place(*channel, e, element, k)));
     return q;
 }
+
+bool Shown_With_Strength(const Result_Quantity_Row* row) { return row && (row->Strength_Lines || row->Ratio_To_Ft); }
 
 }  // namespace
 
@@ -88,12 +63,14 @@ bool Quantity_At_Point(int code, int element, double xi, double eta, float& valu
     value = 0;
     tensile_strength = 0;
     if (code <= 0 || element <= 0) return false;
-    value = Interpolate(Corner_Values_Of(code, element), xi, eta);
-    if (code >= 13 && code <= 19) {
+    float x = static_cast<float>(xi), y = static_cast<float>(eta);
+    value = Bilinear(Corner_Values_Of(code, element), x, y);
+    const Result_Quantity_Row* row = Quantity_Row(code);
+    if (Shown_With_Strength(row)) {
         Corners ft{};
         for (int k = 1; k <= 4; ++k) ft[static_cast<std::size_t>(k)] = results.Corner_Ft[element](1, k);
-        tensile_strength = Interpolate(ft, xi, eta);
-        if (code == 19) value = tensile_strength <= 0 || value <= 0 ? 0 : value / tensile_strength;
+        tensile_strength = Bilinear(ft, x, y);
+        if (row->Ratio_To_Ft) value = Ratio_To_Ft(value, tensile_strength);
     }
     return true;
 }
@@ -102,12 +79,13 @@ std::string Value_At_Point(int element, double xi, double eta, float& value, flo
     int code = results.Result_Quantity;
     try {
         if (!Quantity_At_Point(code, element, xi, eta, value, tensile_strength)) return {};
-        if (code == 19) return Format_Number(value, 10, 2);
-        if (code >= 13 && code <= 18)
+        const Result_Quantity_Row* row = Quantity_Row(code);
+        if (!row) return Format_Number(value, 10, 2);
+        if (row->Ratio_To_Ft) return Format_Number(value, 10, 2);
+        if (row->Strength_Lines)
             return Format_Number(value, 10, 2) + "  (ft= " + Format_Number(tensile_strength, 6, 2) +
                    (settings.SI_Units ? "] Mpa" : "] ksi");
-        bool three_decimals = code == 11 || code == 12 || code == 20 || code == 21;
-        return Format_Number(value, 10, three_decimals ? 3 : 2) + Unit_Label(code);
+        return Format_Number(value, 10, row->Point_Decimals) + In_Units(row->Point_Unit);
     } catch (const std::exception&) {
         value = tensile_strength = 0;
         return {};

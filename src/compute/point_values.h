@@ -10,9 +10,9 @@
 double Element_Local_X(int element, double xi, double eta);
 double Element_Local_Y(int element, double xi, double eta);
 
-/// The value of a quantity code at the point, and for the stresses 13 to 19
-/// the tensile strength there; false (both 0) for no code or no element.
-/// Throws when the arrays of the step do not hold the element.
+/// The value of a quantity code at the point, and for a quantity shown with
+/// the tensile strength or over it the strength there; false (both 0) for no
+/// code or no element. Throws when the arrays of the step do not hold the element.
 bool Quantity_At_Point(int code, int element, double xi, double eta, float& value, float& tensile_strength);
 
 /// The value of results.Result_Quantity at the point, and for stresses the
@@ -21,7 +21,7 @@ bool Quantity_At_Point(int code, int element, double xi, double eta, float& valu
 std::string Value_At_Point(int element, double xi, double eta, float& value, float& tensile_strength);
 
 /// The values of a quantity at the corners 1 to 4 of an element, as the point
-/// values take them; Szz for code 19, whose ratio the caller forms.
+/// values take them; for a ratio to ft its Szz, whose ratio the caller forms.
 std::array<float, 4> Corner_Quantity_Values(int quantity, int element);
 
 /// The tensile strength at the corners 1 to 4 of an element.

@@ -1,12 +1,10 @@
 #include "compute/step_results.h"
 
-#include <cmath>
-#include <optional>
 #include <vector>
 
 #include "base/binary_file.h"
 #include "compute/result_files.h"
-#include "mechanics/mechanics.h"
+#include "compute/result_quantities.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
@@ -25,12 +23,17 @@ std::vector<float> Read_Stored(int set, int channel, int storage) {
     return values;
 }
 
-double Displayed(int category, double stored) { return To_Display(category, stored); }
+/// The value c (from 1) of a place in display units.
+double Displayed(const Channel_Row& channel, int c, float stored) {
+    return To_Display(channel.Categories[static_cast<std::size_t>(c - 1)], stored);
+}
 
 /// The record in display units, each value rounded to a Single again.
-std::vector<float> Read_Record(int set, int channel, int storage, int category) {
-    std::vector<float> values = Read_Stored(set, channel, storage);
-    for (float& v : values) v = static_cast<float>(Displayed(category, v));
+std::vector<float> Read_Record(int set, const Channel_Row& channel, int storage) {
+    std::vector<float> values = Read_Stored(set, channel.Channel, storage);
+    int n = channel.Components;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<float>(Displayed(channel, static_cast<int>(i % static_cast<std::size_t>(n)) + 1, values[i]));
     return values;
 }
 
@@ -51,6 +54,44 @@ private:
     bool seen_ = false;
 };
 
+/// What a channel's step gives the range of: the shown quantity when it is
+/// read from this channel, else, for a channel of one value per place, its values.
+struct Shown_Quantity {
+    const Value_Source* Source = nullptr;
+    bool From_Zero = false;  // the range starts at 0
+};
+
+Shown_Quantity Shown_In(const Channel_Row& channel) {
+    static constexpr Value_Source Plain{};
+    const Result_Quantity_Row* row = Quantity_Row(results.Result_Quantity);
+    if (row && row->Source.Channel == channel.Channel) return {&row->Source, row->Start == Range_Start::From_Zero};
+    return {channel.Components == 1 ? &Plain : nullptr};
+}
+
+/// The step's range of the shown quantity, place by place.
+class Place_Range {
+public:
+    explicit Place_Range(Shown_Quantity shown) : shown_(shown) {
+        if (shown_.Source && shown_.From_Zero) range_.Take(0);
+    }
+    void Take(const Place_Values& place) {
+        if (!shown_.Source) return;
+        range_.Take(Source_Value(*shown_.Source, place, 1));
+        if (shown_.Source->Ends == 2) range_.Take(Source_Value(*shown_.Source, place, 2));
+    }
+
+private:
+    Shown_Quantity shown_;
+    Shown_Range range_;
+};
+
+/// Places of a flat record: the values of place p (from 0) at index 1 on.
+Place_Values Place_Of(const std::vector<float>& v, int n, std::size_t p) {
+    Place_Values place{};
+    for (int c = 1; c <= n; ++c) place[static_cast<std::size_t>(c)] = v[p * static_cast<std::size_t>(n) + static_cast<std::size_t>(c) - 1];
+    return place;
+}
+
 void Ensure_Size(List<float>& list, std::size_t count) {
     if (list.Count() < static_cast<int>(count)) list.Resize(static_cast<int>(count));
 }
@@ -59,110 +100,47 @@ void Ensure_Size(List<Corner_Block>& list) {
     if (list.Count() < project.Num_Elements) list.Resize(project.Num_Elements);
 }
 
-void Read_Nodal(int set, int channel, int storage, int category) {
-    std::vector<float> v = Read_Record(set, channel, storage, category);
+void Read_Nodal(int set, const Channel_Row& channel, int storage) {
+    std::vector<float> v = Read_Record(set, channel, storage);
     if (v.empty()) return results.Nodal_Values.Clear();
     Ensure_Size(results.Nodal_Values, v.size());
-    Shown_Range range;
-    int quantity = results.Result_Quantity;
-    double longest = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        results.Nodal_Values[static_cast<int>(i) + 1] = v[i];
-        if (channel != 9) {
-            range.Take(v[i]);
-        } else if ((quantity == 11 && i % 2 == 0) || (quantity == 12 && i % 2 == 1)) {
-            range.Take(v[i]);
-        } else if (quantity == 20 && i % 2 == 1) {
-            longest = std::max(longest, std::hypot(static_cast<double>(v[i - 1]), static_cast<double>(v[i])));
-        }
-    }
-    if (channel == 9 && quantity == 20 && !v.empty()) {
-        results.Shown_Max = longest;
-        results.Shown_Min = 0;
-    }
+    for (std::size_t i = 0; i < v.size(); ++i) results.Nodal_Values[static_cast<int>(i) + 1] = v[i];
+    Place_Range range(Shown_In(channel));
+    int n = channel.Components;
+    for (std::size_t p = 0; p < v.size() / static_cast<std::size_t>(n); ++p) range.Take(Place_Of(v, n, p));
 }
 
-void Read_Scalar_Corners(int set, int channel, int storage, int category, List<Corner_Block>& into, bool shown) {
-    std::vector<float> v = Read_Record(set, channel, storage, category);
+void Read_Corners(int set, const Channel_Row& channel, int storage, List<Corner_Block>& into, bool shown) {
+    std::vector<float> v = Read_Record(set, channel, storage);
     if (v.empty()) return into.Clear();
     Ensure_Size(into);
-    Shown_Range range;
-    std::size_t i = 0;
+    Place_Range range(shown ? Shown_In(channel) : Shown_Quantity{});
+    int n = channel.Components;
+    std::size_t p = 0;
     for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int k = 1; k <= 4; ++k, ++i) {
-            into[e](1, k) = v[i];
-            if (shown) range.Take(v[i]);
-        }
-}
-
-/// The value of a Gauss point's stresses that the quantity shows, if any.
-std::optional<double> Shown_Stress(int quantity, float sxx, float syy, float sxy, float szz) {
-    switch (quantity) {
-        case 13: return Principal_Stress_Max(sxx, syy, sxy);
-        case 14: return Principal_Stress_Min(sxx, syy, sxy);
-        case 15:
-        case 19: return szz;
-        case 16: return sxx;
-        case 17: return syy;
-        case 18: return sxy;
-        default: return std::nullopt;
-    }
-}
-
-void Read_Stresses(int set, int storage) {
-    std::vector<float> v = Read_Record(set, 10, storage, 12);
-    if (v.empty()) return results.Corner_Values.Clear();
-    Ensure_Size(results.Corner_Values);
-    Shown_Range range;
-    std::size_t i = 0;
-    for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int k = 1; k <= 4; ++k, i += 4) {
-            for (int c = 1; c <= 4; ++c) results.Corner_Values[e](c, k) = v[i + static_cast<std::size_t>(c) - 1];
-            if (auto s = Shown_Stress(results.Result_Quantity, v[i], v[i + 1], v[i + 2], v[i + 3])) range.Take(*s);
+        for (int k = 1; k <= 4; ++k, ++p) {
+            Place_Values place = Place_Of(v, n, p);
+            for (int c = 1; c <= n; ++c) into[e](c, k) = static_cast<float>(place[static_cast<std::size_t>(c)]);
+            range.Take(place);
         }
 }
 
 // The interface and bar records hold Doubles: their values are converted
 // without a second rounding.
-
-void Read_Interfaces(int set, int storage) {
-    std::vector<float> v = Read_Stored(set, 14, storage);
-    if (run.Interface_States.Count() < project.Num_Interfaces) run.Interface_States.Resize(project.Num_Interfaces);
-    Shown_Range range;
-    int quantity = results.Result_Quantity;
+template <class State>
+void Read_Items(int set, const Channel_Row& channel, int storage, List<State>& states, int count) {
+    std::vector<float> v = Read_Stored(set, channel.Channel, storage);
+    if (states.Count() < count) states.Resize(count);
+    Place_Range range(Shown_In(channel));
+    std::size_t n = static_cast<std::size_t>(channel.Components);
     std::size_t i = 0;
-    for (int j = 1; j <= project.Num_Interfaces && i + 4 <= v.size(); ++j, i += 4) {
-        double x[4];
-        for (int n = 0; n < 4; ++n) x[n] = Displayed(12, v[i + static_cast<std::size_t>(n)]);
-        Interface_State& f = run.Interface_States[j];
-        f.Normal_Stress[1] = x[0];
-        f.Normal_Stress[2] = x[1];
-        f.Shear_Stress[1] = x[2];
-        f.Shear_Stress[2] = x[3];
-        if (quantity == 30) range.Take(x[0]), range.Take(x[1]);
-        if (quantity == 31) range.Take(x[2]), range.Take(x[3]);
-    }
-}
-
-void Read_Rebars(int set, int storage) {
-    std::vector<float> v = Read_Stored(set, 15, storage);
-    if (run.Rebar_States.Count() < project.Num_Rebars) run.Rebar_States.Resize(project.Num_Rebars);
-    static constexpr int category[] = {12, 12, 12, 1, 1};  // stress, bond stresses, slips
-    Shown_Range range;
-    int quantity = results.Result_Quantity;
-    std::size_t i = 0;
-    for (int b = 1; b <= project.Num_Rebars && i + 5 <= v.size(); ++b, i += 5) {
-        double x[5];
-        for (int n = 0; n < 5; ++n) x[n] = Displayed(category[n], v[i + static_cast<std::size_t>(n)]);
-        Rebar_State& r = run.Rebar_States[b];
-        r.Axial_Stress = x[0];
-        r.Segment[1].Bond_Stress = x[1];
-        r.Segment[2].Bond_Stress = x[2];
-        r.Segment[1].Slip = x[3];
-        r.Segment[2].Slip = x[4];
-        if (quantity == 32) range.Take(x[0]);
-        if (quantity == 33) range.Take(x[1]), range.Take(x[2]);
-        if (quantity == 34) range.Take(x[3]), range.Take(x[4]);
+    for (int j = 1; j <= count && i + n <= v.size(); ++j, i += n) {
+        Place_Values place{};
+        for (int c = 1; c <= channel.Components; ++c) {
+            place[static_cast<std::size_t>(c)] = Displayed(channel, c, v[i + static_cast<std::size_t>(c) - 1]);
+            Item_Component(states[j], c) = place[static_cast<std::size_t>(c)];
+        }
+        range.Take(place);
     }
 }
 
@@ -172,22 +150,15 @@ void Read_Step_Results(int channel, int storage, int set) {
     // A step without values (a channel not stored, a set without supports)
     // shows nothing: neither the values nor the extremes of what was read before.
     results.Shown_Max = results.Shown_Min = 0;
-    switch (channel) {
-        case 2: Read_Nodal(set, 2, storage, 3); break;
-        case 3: Read_Nodal(set, 3, storage, 0); break;
-        case 4:
-        case 5:
-        case 16: Read_Scalar_Corners(set, channel, storage, 0, results.Corner_Values, true); break;
-        case 6: Read_Scalar_Corners(set, channel, storage, 10, results.Corner_Values, true); break;
-        case 7:
-        case 8: Read_Scalar_Corners(set, channel, storage, 12, results.Corner_Values, true); break;
-        case 9: Read_Nodal(set, 9, storage, 1); break;
-        case 10: Read_Stresses(set, storage); break;
-        case 11: Read_Nodal(set, 11, storage, 9); break;
-        case 13: Read_Scalar_Corners(set, channel, storage, 1, results.Corner_Values, true); break;
-        case 14: Read_Interfaces(set, storage); break;
-        case 15: Read_Rebars(set, storage); break;
-        default: break;
+    if (const Channel_Row* row = Channel_Of(channel)) {
+        switch (row->Place) {
+            case Value_Place::Nodes:
+            case Value_Place::Node_Dofs:
+            case Value_Place::Supports: Read_Nodal(set, *row, storage); break;
+            case Value_Place::Corners: Read_Corners(set, *row, storage, results.Corner_Values, true); break;
+            case Value_Place::Interfaces: Read_Items(set, *row, storage, run.Interface_States, project.Num_Interfaces); break;
+            case Value_Place::Rebars: Read_Items(set, *row, storage, run.Rebar_States, project.Num_Rebars); break;
+        }
     }
-    if (project.Mech_Included) Read_Scalar_Corners(set, 7, storage, 12, results.Corner_Ft, false);
+    if (project.Mech_Included) Read_Corners(set, *Channel_Of(7), storage, results.Corner_Ft, false);
 }

@@ -59,10 +59,6 @@ Edge_Matrix Edge_Terms(double length, double coefficient, double r1, double r2) 
     return {0, lc * (r1 / 4 + r2 / 12), lc * (r1 + r2) / 12, lc * (r1 / 12 + r2 / 4)};
 }
 
-double Bilinear(const Vector4& q, double xi, double eta) {
-    return q[1] + xi * (q[2] - q[1]) + eta * (q[4] - q[1]) + xi * eta * (q[3] - q[2] - q[4] + q[1]);
-}
-
 Vector4 Corner_Weights(double xi, double eta) {
     return {0, (1 - xi) * (1 - eta), xi * (1 - eta), xi * eta, (1 - xi) * eta};
 }

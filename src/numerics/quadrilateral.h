@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "numerics/packed_matrix.h"
 
@@ -66,8 +67,12 @@ Edge_Matrix Edge_Terms(double length, double coefficient);
 /// Axisymmetric: with the radius r1, r2 at the two ends as a factor.
 Edge_Matrix Edge_Terms(double length, double coefficient, double r1, double r2);
 
-/// The bilinear interpolation of corner values at (ξ, η) ∈ [0, 1]².
-double Bilinear(const Vector4& q, double xi, double eta);
+/// The bilinear interpolation of corner values 1 to 4 at (ξ, η) ∈ [0, 1]², in
+/// the precision of the values: q1 + ξ (q2 − q1) + η (q4 − q1) + ξη (q3 − q2 − q4 + q1).
+template <class T>
+T Bilinear(const std::array<T, 5>& q, std::type_identity_t<T> xi, std::type_identity_t<T> eta) {
+    return q[1] + xi * (q[2] - q[1]) + eta * (q[4] - q[1]) + xi * eta * (q[3] - q[2] - q[4] + q[1]);
+}
 /// The corner weights at (ξ, η) ∈ [0, 1]²: (1−ξ)(1−η), ξ(1−η), ξη, (1−ξ)η.
 Vector4 Corner_Weights(double xi, double eta);
 

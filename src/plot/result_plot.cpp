@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "compute/point_values.h"
+#include "compute/result_quantities.h"
 #include "model/angle.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -19,7 +20,6 @@
 #include "results/contour_bands.h"
 #include "results/region_outline.h"
 #include "results/result_picking.h"
-#include "results/result_quantities.h"
 #include "ui/picture.h"
 #include "ui/qt_text.h"
 
@@ -151,11 +151,11 @@ void Contour_Legend(Canvas& c, const Result_Quantity_Row& row, double scale_min,
     Legend_Line(c, column, "Minimum: " + Q(numbers.Minimum));
 }
 
-/// Szz over the tensile strength at each corner, 0 unless both are positive.
-std::array<float, 4> Corner_Ratios(int e) {
-    std::array<float, 4> szz = Corner_Quantity_Values(19, e), ft = Corner_Tensile_Strength(e);
+/// The quantity over the tensile strength at each corner.
+std::array<float, 4> Corner_Ratios(const Result_Quantity_Row& row, int e) {
+    std::array<float, 4> szz = Corner_Quantity_Values(row.Code, e), ft = Corner_Tensile_Strength(e);
     std::array<float, 4> ratio{};
-    for (std::size_t k = 0; k < 4; ++k) ratio[k] = szz[k] > 0 && ft[k] > 0 ? szz[k] / ft[k] : 0.0f;
+    for (std::size_t k = 0; k < 4; ++k) ratio[k] = Ratio_To_Ft(szz[k], ft[k]);
     return ratio;
 }
 
@@ -169,11 +169,11 @@ struct Range {
 };
 
 /// The smallest and largest ratio over every element, as the reader finds those of the stored values.
-Range Ratio_Range() {
+Range Ratio_Range(const Result_Quantity_Row& row) {
     Range range;
     for (int e = 1; e <= project.Num_Elements; ++e) {
         try {
-            for (float r : Corner_Ratios(e)) range.Take(r);
+            for (float r : Corner_Ratios(row, e)) range.Take(r);
         } catch (const std::out_of_range&) {
             break;  // the step holds no stresses for the rest
         }
@@ -181,7 +181,7 @@ Range Ratio_Range() {
     return range;
 }
 
-void Draw_Contours(Picture& picture, Canvas& c, int kind, const Result_Quantity_Row& row, double t) {
+void Draw_Contours(Picture& picture, Canvas& c, const Result_Quantity_Row& row, double t) {
     double lo = results.Scale_Min[static_cast<std::size_t>(row.Slot)];
     double hi = results.Scale_Max[static_cast<std::size_t>(row.Slot)];
     // Fills drawn without smoothing tile the section exactly: each pixel belongs
@@ -190,7 +190,7 @@ void Draw_Contours(Picture& picture, Canvas& c, int kind, const Result_Quantity_
     for (int e : Present_Elements(t)) {
         std::array<float, 4> q;
         try {
-            q = kind == 19 ? Corner_Ratios(e) : Corner_Quantity_Values(kind, e);
+            q = row.Ratio_To_Ft ? Corner_Ratios(row, e) : Corner_Quantity_Values(row.Code, e);
         } catch (const std::out_of_range&) {
             continue;  // no value of this element in the step
         }
@@ -207,8 +207,8 @@ void Draw_Contours(Picture& picture, Canvas& c, int kind, const Result_Quantity_
     picture.Smooth = true;
     Draw_Material_Outline(picture, c, t);
     double shown_min = results.Shown_Min, shown_max = results.Shown_Max;
-    if (kind == 19) {
-        Range ratio = Ratio_Range();
+    if (row.Ratio_To_Ft) {
+        Range ratio = Ratio_Range(row);
         shown_min = ratio.Min, shown_max = ratio.Max;
     }
     Contour_Legend(c, row, lo, hi, shown_min, shown_max);
@@ -240,6 +240,14 @@ void Diagram(Canvas& c, Picture_Point a, Picture_Point b, double va, double vb, 
         part(a, va, b, vb);
     }
     c.Line(a, b, Ink, 2);
+}
+
+/// The values of the row's quantity at the two ends of an interface or a bar.
+template <class State>
+std::pair<double, double> Item_Ends(const Result_Quantity_Row& row, const State& state) {
+    Place_Values values{};
+    for (int k = 1; k < static_cast<int>(values.size()); ++k) values[static_cast<std::size_t>(k)] = Item_Component(state, k);
+    return {Source_Value(row.Source, values, 1), Source_Value(row.Source, values, 2)};
 }
 
 double Diagram_Scale(int slot) {
@@ -278,15 +286,14 @@ void Draw_Diagram_Legend(Canvas& c, const Result_Quantity_Row& row, double scale
 void Draw_Interfaces(Picture& picture, Canvas& c, const Result_Quantity_Row& row, double t) {
     Draw_Plain_Mesh(picture, c, t);
     double scale = Diagram_Scale(row.Slot);
-    bool normal = results.Result_Quantity == 30;
     for (int j = 1; j <= std::min(project.Num_Interfaces, project.Interfaces.Count()); ++j) {
         const Interface_Record& f = project.Interfaces[j];
         if (!run.Interface_States.Valid(j)) continue;  // no values read
         const Interface_State& s = run.Interface_States[j];
         if (s.Element_1 >= 1 && s.Element_1 <= project.Num_Elements && !Present_At(s.Element_1, t)) continue;
         if (f.Node_1 < 1 || f.Node_1 > project.Num_Nodes || f.Node_2 < 1 || f.Node_2 > project.Num_Nodes) continue;
-        const Interface_State::Points& v = normal ? s.Normal_Stress : s.Shear_Stress;
-        Diagram(c, Node_Point(c, f.Node_1), Node_Point(c, f.Node_2), v[1], v[2], scale);
+        auto [v1, v2] = Item_Ends(row, s);
+        Diagram(c, Node_Point(c, f.Node_1), Node_Point(c, f.Node_2), v1, v2, scale);
     }
     Draw_Diagram_Legend(c, row, scale, Diagram_Height);
 }
@@ -298,9 +305,7 @@ void Draw_Rebars(Picture& picture, Canvas& c, const Result_Quantity_Row& row, do
         const Rebar_Record& r = project.Rebars[b];
         if (!(r.Present_From <= t && t <= r.Present_Until) || !run.Rebar_States.Valid(b)) continue;
         const Rebar_State& s = run.Rebar_States[b];
-        double v1 = s.Axial_Stress, v2 = s.Axial_Stress;
-        if (results.Result_Quantity == 33) v1 = s.Segment[1].Bond_Stress, v2 = s.Segment[2].Bond_Stress;
-        if (results.Result_Quantity == 34) v1 = s.Segment[1].Slip, v2 = s.Segment[2].Slip;
+        auto [v1, v2] = Item_Ends(row, s);
         Diagram(c, c.At(r.X[1], r.Y[1]), c.At(r.X[2], r.Y[2]), v1, v2, scale);
     }
     Draw_Diagram_Legend(c, row, scale, Diagram_Height);
@@ -385,7 +390,7 @@ void Draw_Deformed(Canvas& c, const Result_Marks& marks, double t) {
     c.Line({column.Left + Deformed_Unit, middle - 4}, {column.Left + Deformed_Unit, middle + 4}, Deformed, 1);
     column.Top += 10;
     Legend_Line(c, column,
-                "= " + QString::fromStdString(Format_Number(results.Scale_Max[20], 8, 3)).trimmed() + " " + unit);
+                "= " + Q(Unpadded_Number(results.Scale_Max[20], 8, 3)) + " " + unit);
     if (marks.Undeformed_Mesh) {
         column.Top += Line_Height() / 2;
         Legend_Line(c, column, "undeformed", Undeformed);
@@ -444,7 +449,7 @@ void Plot_Result(Picture& picture, int kind, const Result_Marks& marks) {
     switch (row->Drawing) {
         case Quantity_Drawing::Contours:
             Result_Picture(picture, *row, marks,
-                           [&](Canvas& c, double t) { Draw_Contours(picture, c, kind, *row, t); });
+                           [&](Canvas& c, double t) { Draw_Contours(picture, c, *row, t); });
             break;
         case Quantity_Drawing::Deformed: Plot_Deformed_Mesh(picture, marks); break;
         case Quantity_Drawing::Reactions:
@@ -459,13 +464,18 @@ void Plot_Deformed_Mesh(Picture& picture, const Result_Marks& marks) {
     Result_Picture(picture, *Quantity_Row(20), marks, [&](Canvas& c, double t) { Draw_Deformed(c, marks, t); });
 }
 
+/// The shown quantity's row when it is drawn that way, else the row of the fallback code.
+static const Result_Quantity_Row& Shown_Row(Quantity_Drawing drawing, int fallback) {
+    const Result_Quantity_Row* row = Quantity_Row(results.Result_Quantity);
+    return row && row->Drawing == drawing ? *row : *Quantity_Row(fallback);
+}
+
 void Plot_Interface_Stresses(Picture& picture, const Result_Marks& marks) {
-    const Result_Quantity_Row& row = *Quantity_Row(results.Result_Quantity == 30 ? 30 : 31);
+    const Result_Quantity_Row& row = Shown_Row(Quantity_Drawing::Interfaces, 31);
     Result_Picture(picture, row, marks, [&](Canvas& c, double t) { Draw_Interfaces(picture, c, row, t); });
 }
 
 void Plot_Rebar_Results(Picture& picture, const Result_Marks& marks) {
-    int code = results.Result_Quantity == 33 || results.Result_Quantity == 34 ? results.Result_Quantity : 32;
-    const Result_Quantity_Row& row = *Quantity_Row(code);
+    const Result_Quantity_Row& row = Shown_Row(Quantity_Drawing::Rebars, 32);
     Result_Picture(picture, row, marks, [&](Canvas& c, double t) { Draw_Rebars(picture, c, row, t); });
 }

@@ -7,55 +7,14 @@
 
 #include "base/number_text.h"
 #include "compute/point_values.h"
+#include "compute/result_quantities.h"
 #include "compute/step_results.h"
 #include "model/database.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/settings.h"
-#include "results/result_quantities.h"
 
 namespace {
-
-constexpr Evolution_Quantity Rows[] = {
-    {1, 2, "Temperature [oC]", "Temperature [oF]", 6, 2},
-    {2, 4, "Maturity [hours]", nullptr, 8, 1},
-    {3, 5, "C-Maturity [oChours]", nullptr, 8, 0},
-    {4, 3, "Moisture Potential [-]", nullptr, 6, 3},
-    {5, 6, "Moisture Content [kg/m3]", "Moisture Content [lb/yd3]", 8, 1},
-    {9, 7, "Tensile strength [MPa]", "Tensile strength [ksi]", 8, 2},
-    {10, 8, "Compressive strength [MPa]", "Compressive strength [ksi]", 8, 2},
-    {11, 9, "Displacements Ux [mm]", "Displacements Ux [in]", 8, 2},
-    {12, 9, "Displacements Uy [mm]", "Displacements Uy [in]", 8, 2},
-    {13, 10, "Major principle stresses [MPa]", "Major principle stresses [ksi]", 8, 2},
-    {14, 10, "Minor principle stresses [MPa]", "Minor principle stresses [ksi]", 8, 2},
-    {15, 10, "Stresses Szz [MPa]", "Stresses Szz [ksi]", 8, 2},
-    {16, 10, "Stresses Sxx [MPa]", "Stresses Sxx [ksi]", 8, 2},
-    {17, 10, "Stresses Syy [MPa]", "Stresses Syy [ksi]", 8, 2},
-    {18, 10, "Stresses Sxy [MPa]", "Stresses Sxy [ksi]", 8, 2},
-    {19, 10, "Ratio  Szz/ft", nullptr, 8, 2},
-    {20, 9, "Total displacements [mm]", "Total displacements [in]", 8, 2},
-    {21, 11, "Reaction Force [kN]", "Reaction Force [kip]", 11, 3},
-    {22, 13, "Crack opening [mm]", "Crack opening [in]", 11, 3},
-    {40, 16, "D.o.h [-]", nullptr, 8, 3},
-};
-
-/// The recording's head lines; imperial display names its own units.
-struct Head_Row {
-    int Code;
-    const char* SI;
-    const char* Imperial;
-};
-constexpr Head_Row Heads[] = {
-    {1, "Time [hours]  Temperature [oC]", "Time [hours]  Temperature [oF]"},
-    {2, "Time [hours]  Maturity [hours]", nullptr},
-    {3, "Time [hours]  C-Maturity [oChours]", nullptr},
-    {4, "Time [hours]  Moisture Potential [-]", nullptr},
-    {5, "Time [hours]  Moisture Content [kg/m3]", "Time [hours]  Moisture Content [lb/yd3]"},
-    {9, "Time [hours]  Tensile strength [MPa]", "Time [hours]  Tensile strength [ksi]"},
-    {10, "Time [hours]  Compressive strength [MPa]", "Time [hours]  Compressive strength [ksi]"},
-    {21, "Time [hours]  Reaction Force [kN]", "Time [hours]  Reaction Force [kip]"},
-    {40, "Time [hours]  D.o.h", nullptr},
-};
 
 /// Pads a printed text up to the start of the next 14-column print zone.
 std::string To_Next_Zone(std::string text) {
@@ -79,14 +38,9 @@ void Read_Shown_Storage_Back() {
 
 }  // namespace
 
-const Evolution_Quantity* Evolution_Row(int code) {
-    for (const Evolution_Quantity& row : Rows)
-        if (row.Code == code) return &row;
-    return nullptr;
-}
-
-std::string Evolution_Title(const Evolution_Quantity& row) {
-    return settings.SI_Units || !row.Imperial_Title ? row.SI_Title : row.Imperial_Title;
+const Result_Quantity_Row* Evolution_Row(int code) {
+    const Result_Quantity_Row* row = Quantity_Row(code);
+    return row && *row->Evolution.Title.SI ? row : nullptr;
 }
 
 namespace {
@@ -107,7 +61,7 @@ bool Read_Evolution_Steps(int quantity, bool reactions, const std::function<bool
     h.Values.assign(h.Index(h.Sets, h.Curves, h.Storages) + 1, 0.0);
     h.Ft = h.Values;
 
-    const Evolution_Quantity* row = Evolution_Row(quantity);
+    const Result_Quantity_Row* row = Evolution_Row(quantity);
     bool first = true;
     auto widen = [&](double v) {
         if (first) {
@@ -124,7 +78,7 @@ bool Read_Evolution_Steps(int quantity, bool reactions, const std::function<bool
                 h.Curves = 0;
                 return false;
             }
-            if (row) Read_Step_Results(row->Channel, s, m);
+            if (row) Read_Step_Results(row->Source.Channel, s, m);
             for (int p = 1; p <= h.Curves; ++p) {
                 std::size_t i = h.Index(m, p, s);
                 if (reactions) {
@@ -176,8 +130,8 @@ std::vector<std::string> Recording_Lines() {
     const Results_State& r = results;
     const History_Plot& h = r.History;
     std::vector<std::string> lines;
-    for (const Head_Row& head : Heads)
-        if (head.Code == h.Quantity) lines.emplace_back(settings.SI_Units || !head.Imperial ? head.SI : head.Imperial);
+    if (const Result_Quantity_Row* row = Quantity_Row(h.Quantity); row && *row->Record_Head.SI)
+        lines.push_back(In_Units(row->Record_Head));
     for (int m = 1; m <= h.Num_Variants; ++m) {
         if (h.Num_Variants > 1) lines.push_back(Set_Material_Name(m));
         for (int p = 1; p <= h.Curves; ++p) {

@@ -5,19 +5,10 @@
 #include <functional>
 #include <string>
 
-/// How the evolution plot reads and names a quantity.
-struct Evolution_Quantity {
-    int Code;
-    int Channel;
-    const char* SI_Title;
-    const char* Imperial_Title;  // null: as in S.I.
-    int Width, Decimals;         // of the value range texts
-};
+struct Result_Quantity_Row;
 
-/// The row of a code, or null for a code without channel and title.
-const Evolution_Quantity* Evolution_Row(int code);
-/// The value-axis title of a row in the units in force.
-std::string Evolution_Title(const Evolution_Quantity& row);
+/// The row of a code that the evolution plot reads and names, or null.
+const Result_Quantity_Row* Evolution_Row(int code);
 
 /// Reads results.History anew for a quantity, at the supports or at the
 /// points, yielding through go_on before each storage read; go_on false stops

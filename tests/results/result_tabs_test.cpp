@@ -5,7 +5,7 @@
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_panels.h"
-#include "results/result_quantities.h"
+#include "compute/result_quantities.h"
 #include "ui/picture.h"
 #include "ui/toolbar.h"
 

@@ -12,11 +12,10 @@
 #include "plot/picture_file.h"
 #include "ui/controls.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 
 namespace {
-QString Number(double value, int width, int decimals) {
-    return QString::fromStdString(Format_Number(value, width, decimals)).trimmed();
-}
+QString Number(double value, int width, int decimals) { return Q(Unpadded_Number(value, width, decimals)); }
 }  // namespace
 
 FrmOver::FrmOver() : Form("FrmOver", 18) {

@@ -12,15 +12,14 @@
 #include "plot/graph.h"
 #include "plot/picture_file.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 
 namespace {
 
 /// The shown value of a temperature, flow or capacity.
 double Shown(int category, double value) { return To_Display(category, value); }
 
-QString Text_Of(double value, int width, int decimals) {
-    return QString::fromStdString(Format_Number(value, width, decimals)).trimmed();
-}
+QString Text_Of(double value, int width, int decimals) { return Q(Unpadded_Number(value, width, decimals)); }
 
 /// One graph over the records' times, its range prescribed from the data.
 Graph Circuit_Graph(const QString& title, const QString& unit, double t_first, double t_last, double low,

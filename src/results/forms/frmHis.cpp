@@ -10,6 +10,7 @@
 
 #include "base/host.h"
 #include "base/number_text.h"
+#include "compute/result_quantities.h"
 #include "model/database.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -22,6 +23,7 @@
 #include "results/forms/result_icons.h"
 #include "results/result_exports.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 #include "ui/toolbar.h"
 
 namespace {
@@ -201,20 +203,22 @@ Graph frmHis::Make_Graph() const {
     graph.X.Intervals = 10;
     graph.X.Tick_Labels = false;
     int time_decimals = End_Decimals(h.T_Min, h.T_Max, 6);
-    graph.X.Labels = {{h.T_Min, QString::fromStdString(Format_Number(h.T_Min, 14, time_decimals)).trimmed()},
-                      {h.T_Max, QString::fromStdString(Format_Number(h.T_Max, 14, time_decimals)).trimmed()}};
+    graph.X.Labels = {{h.T_Min, Q(Unpadded_Number(h.T_Min, 14, time_decimals))},
+                      {h.T_Max, Q(Unpadded_Number(h.T_Max, 14, time_decimals))}};
     graph.Y.Min = h.V_Min;
     graph.Y.Max = h.V_Max;
     graph.Y.Intervals = 10;
     graph.Y.Tick_Labels = false;
     graph.Y.Zero_Line = true;
-    if (const Evolution_Quantity* row = Evolution_Row(h.Quantity)) {
-        graph.Y.Caption = QString::fromStdString(Evolution_Title(*row));
-        graph.Y.Labels = {{h.V_Min, QString::fromStdString(Format_Number(h.V_Min, row->Width, row->Decimals)).trimmed()},
-                          {h.V_Max, QString::fromStdString(Format_Number(h.V_Max, row->Width, row->Decimals)).trimmed()}};
+    const Result_Quantity_Row* row = Evolution_Row(h.Quantity);
+    if (row) {
+        const Graph_Title& title = row->Evolution;
+        graph.Y.Caption = Q(In_Units(title.Title));
+        graph.Y.Labels = {{h.V_Min, Q(Unpadded_Number(h.V_Min, title.Width, title.Decimals))},
+                          {h.V_Max, Q(Unpadded_Number(h.V_Max, title.Width, title.Decimals))}};
     }
-    bool stress = h.Quantity >= 13 && h.Quantity <= 19;
-    bool strength_lines = h.Quantity >= 13 && h.Quantity <= 18;
+    bool strength_lines = row && row->Strength_Lines;
+    bool stress = strength_lines || (row && row->Ratio_To_Ft);
     Color colour = stress ? settings.Color_Pending : settings.Color_Curve;
     for (int m = 1; m <= h.Sets; ++m)
         for (int p = 1; p <= h.Curves; ++p) {

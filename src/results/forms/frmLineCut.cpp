@@ -12,6 +12,7 @@
 
 #include "base/host.h"
 #include "base/number_text.h"
+#include "compute/result_quantities.h"
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "model/units.h"
@@ -22,14 +23,11 @@
 #include "results/result_exports.h"
 #include "ui/number_box.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 
 namespace {
 
 constexpr Color Reduced_Strength = Rgb(200, 150, 0);
-
-QString Text_Of(double value, int width, int decimals) {
-    return QString::fromStdString(Format_Number(value, width, decimals)).trimmed();
-}
 
 /// Every piece as a segment of its own, at its own positions.
 void Add_Pieces(Graph& graph, const List<Linecut_Piece>& pieces, double factor, Color colour, const QString& name) {
@@ -118,8 +116,10 @@ frmLineCut::frmLineCut() : Form("frmLineCut", 0, Client_Window() ? Client_Window
 
 void frmLineCut::Plot_Cut() {
     const Results_State& r = results;
-    int code = r.Result_Quantity;
-    bool stress = Cut_Shows_Strength(code);
+    static constexpr Result_Quantity_Row None{};
+    const Result_Quantity_Row* found = Quantity_Row(r.Result_Quantity);
+    const Result_Quantity_Row& row = found ? *found : None;
+    bool stress = row.Strength_Lines;
     double s_min = 0, s_max = 0, v_min = 0, v_max = 0;
     auto widen = [&](const List<Linecut_Piece>& pieces, bool first) {
         for (int i = 1; i <= pieces.Count(); ++i)
@@ -148,19 +148,18 @@ void frmLineCut::Plot_Cut() {
     }
     if (s_max <= s_min) s_max = s_min + 1;
     if (v_max <= v_min) v_max = v_min + 1;
-    if (code == 40) {
+    if (row.Cut_Within_One) {
         s_min = v_min = 0;
         s_max = std::min(s_max, 1.0), v_max = std::min(v_max, 1.0);
         if (s_max <= 0) s_max = 1;
         if (v_max <= 0) v_max = 1;
     }
 
-    Cut_Title title;
-    if (Linecut_Graph_Title(code, title)) {
-        title_ = QString::fromStdString(title.Title);
+    if (const Graph_Title& title = row.Cut_Graph; *title.Title.SI) {
+        title_ = Q(In_Units(title.Title));
         auto [max_text, min_text] = Range_Texts(title, v_min, v_max);
-        max_text_ = QString::fromStdString(max_text);
-        min_text_ = QString::fromStdString(min_text);
+        max_text_ = Q(max_text);
+        min_text_ = Q(min_text);
     } else {
         title_.clear(), max_text_.clear(), min_text_.clear();  // no zeros under another quantity's title
     }
@@ -170,7 +169,7 @@ void frmLineCut::Plot_Cut() {
     Graph graph;
     graph.X.Caption = settings.SI_Units ? "Distance [m]" : "Distance [yd]";
     graph.X.Min = s_min, graph.X.Max = s_max, graph.X.Intervals = 10, graph.X.Tick_Labels = false;
-    graph.X.Labels = {{s_min, "0"}, {s_max, Text_Of(length, 7, 3)}};
+    graph.X.Labels = {{s_min, "0"}, {s_max, Q(Unpadded_Number(length, 7, 3))}};
     graph.Y.Caption = title_;
     graph.Y.Min = v_min, graph.Y.Max = v_max, graph.Y.Intervals = 10, graph.Y.Tick_Labels = false;
     if (!max_text_.isEmpty()) graph.Y.Labels = {{v_min, min_text_}, {v_max, max_text_}};
@@ -181,7 +180,7 @@ void frmLineCut::Plot_Cut() {
         Add_Pieces(graph, r.Linecut_Ft_Pieces, r.Ft_Factor, Reduced_Strength, "factor * ft");
     }
     Draw_Graph(*Picture1, graph);
-    Frame2->setVisible(code == 9 || stress);
+    Frame2->setVisible(row.Ft_Factor || stress);
 }
 
 QSize frmLineCut::sizeHint() const {

@@ -9,6 +9,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "compute/point_values.h"
+#include "compute/result_quantities.h"
 #include "compute/step_results.h"
 #include "model/database.h"
 #include "model/editor_state.h"
@@ -33,7 +34,6 @@
 #include "shell/forms/work_windows.h"
 #include "results/line_cut.h"
 #include "results/result_picking.h"
-#include "results/result_quantities.h"
 #include "ui/picture.h"
 #include "ui/toolbar.h"
 
@@ -210,7 +210,8 @@ void frmResA::Plot_Shown() {
     // A read-out belongs to the picture it was made on.
     Hide_Read_Out();
     int quantity = results.Result_Quantity;
-    if (quantity == 20 && Mend_Deformed_Scale())
+    const Result_Quantity_Row* row = Quantity_Row(quantity);
+    if (row && row->Drawing == Quantity_Drawing::Deformed && Mend_Deformed_Scale())
         if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->Show_Deformed_Scale();
     Plot_Result(*Picture1, quantity, Marks());
     if (results.Line_Cut_Shown) Cut_The_Mesh();

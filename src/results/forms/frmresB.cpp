@@ -8,10 +8,12 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <optional>
+#include <stdexcept>
 
 #include "base/host.h"
 #include "base/number_text.h"
 #include "compute/result_format.h"
+#include "compute/result_quantities.h"
 #include "compute/step_results.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -19,86 +21,82 @@
 #include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/result_place.h"
-#include "results/result_quantities.h"
 #include "shell/forms/main_door.h"
 #include "ui/qt_text.h"
 #include "ui/toolbar.h"
 
-/// A quantity page: where it stands, and the indexes of its boxes and lines.
-struct Page_Row {
-    int Code;
-    int Main_Tab;
-    int Control;  // the sub-tab control 2 to 8 that holds it; 0: on its main tab
-    int Sub_Tab;
-    int Max_Box;              // Text1
-    int Min_Box;              // Text2; -1 for none
-    int Max_Array, Max_Line;  // the label array (1 Label1, 2 Label2) and index of the maximum's line
-    int Min_Array, Min_Line;
-};
-
 namespace {
-
-constexpr Page_Row Pages[] = {
-    {1, 0, 2, 0, 0, 0, 1, 0, 2, 0},       {4, 0, 2, 1, 3, 3, 1, 3, 2, 3},      {5, 0, 2, 2, 4, 4, 1, 4, 2, 4},
-    {2, 1, 3, 0, 1, 1, 1, 1, 2, 1},       {3, 1, 3, 1, 2, 2, 1, 2, 2, 2},      {9, 3, 4, 0, 5, 5, 1, 5, 2, 5},
-    {10, 3, 4, 1, 6, 6, 1, 6, 2, 6},      {11, 4, 5, 0, 7, 7, 1, 7, 2, 7},     {12, 4, 5, 1, 8, 8, 1, 8, 2, 8},
-    {20, 4, 5, 2, 17, -1, 1, 17, 0, 0},   {13, 5, 6, 0, 9, 9, 1, 9, 2, 9},     {14, 5, 6, 1, 10, 10, 1, 10, 2, 10},
-    {15, 5, 6, 2, 11, 11, 1, 11, 2, 11},  {16, 5, 6, 4, 13, 13, 1, 13, 2, 13}, {17, 5, 6, 5, 14, 14, 1, 14, 2, 14},
-    {18, 5, 6, 6, 15, 15, 1, 15, 2, 15},  {19, 5, 6, 7, 16, 16, 1, 16, 2, 16}, {21, 6, 0, 0, 18, 17, 1, 18, 2, 17},
-    {22, 7, 0, 0, 19, 18, 1, 19, 2, 18},  {30, 8, 7, 0, 20, 19, 2, 19, 1, 20}, {31, 8, 7, 1, 21, 20, 2, 20, 1, 21},
-    {32, 9, 8, 0, 22, 21, 2, 21, 1, 22},  {33, 9, 8, 1, 24, 23, 2, 23, 1, 24}, {34, 9, 8, 2, 25, 24, 2, 24, 1, 25},
-    {40, 10, 0, 0, 26, 25, 1, 26, 2, 25},
-};
 
 constexpr const char* Main_Captions[] = {"Physics",       "Maturity",      "Cooling",   "Mech. Prop.",
                                          "Displacements", "Stresses",      "Reactions", "Crack opening",
                                          "Interfaces",    "Reinforcement", "D.o.h"};
 constexpr int Cooling_Tab = 2;
-constexpr int Principals_Tab = 3;  // of SSTab6: no quantity, never shown
 
+/// A sub-tab control: its tabs are the pages of the quantities it holds.
 struct Sub_Tab_Control {
     int Control;
-    int Main_Tab;
     int Per_Row;
-    std::vector<const char*> Captions;
+    int Empty_Tab = -1;  // a tab without a quantity, never shown
+    const char* Empty_Caption = "";
 };
 
-const std::vector<Sub_Tab_Control>& Sub_Controls() {
-    static const std::vector<Sub_Tab_Control> controls{
-        {2, 0, 3, {"Temperature", "Humidity", " Moisture Content"}},
-        {3, 1, 2, {"Arrhenious", "C-Method"}},
-        {4, 3, 3, {"Tensile str.", " Compressive str."}},
-        {5, 4, 3, {"Ux", "Uy", "Deformed mesh"}},
-        {6, 5, 4, {"Major", " Minor", " Szz", "Principals", "Sxx", "Syy", "Sxy", "Szz / ft"}},
-        {7, 8, 3, {"Normal Stresses", "Shear Stresses"}},
-        {8, 9, 3, {"Normal Stress", "Shear stress", "Slip"}},
+constexpr Sub_Tab_Control Sub_Controls[] = {
+    {2, 3}, {3, 2}, {4, 3}, {5, 3}, {6, 4, 3, "Principals"}, {7, 3}, {8, 3},
+};
+
+/// The main tab that holds a sub-tab control.
+int Main_Tab_Of(int control) {
+    for (const Result_Quantity_Row& p : Quantity_Rows())
+        if (p.Tab.Control == control) return p.Tab.Main_Tab;
+    return -1;
+}
+
+/// The captions of a control's tabs, by index.
+std::vector<const char*> Sub_Captions(const Sub_Tab_Control& s) {
+    std::vector<const char*> captions;
+    auto place = [&](int tab, const char* caption) {
+        if (static_cast<int>(captions.size()) <= tab) captions.resize(static_cast<std::size_t>(tab) + 1, "");
+        captions[static_cast<std::size_t>(tab)] = caption;
     };
-    return controls;
+    for (const Result_Quantity_Row& p : Quantity_Rows())
+        if (p.Tab.Control == s.Control) place(p.Tab.Sub_Tab, p.Tab.Caption);
+    if (s.Empty_Tab >= 0) place(s.Empty_Tab, s.Empty_Caption);
+    return captions;
 }
 
 /// The sub-tab control on a main tab.
 int Control_On(int main_tab) {
-    for (const Sub_Tab_Control& s : Sub_Controls())
-        if (s.Main_Tab == main_tab) return s.Control;
+    for (const Sub_Tab_Control& s : Sub_Controls)
+        if (Main_Tab_Of(s.Control) == main_tab) return s.Control;
     return 0;
 }
 
-const Page_Row* Page_Of(int control, int sub_tab) {
-    for (const Page_Row& p : Pages)
-        if (p.Control == control && p.Sub_Tab == sub_tab) return &p;
+const Result_Quantity_Row* Page_Of(int control, int sub_tab) {
+    for (const Result_Quantity_Row& p : Quantity_Rows())
+        if (p.Tab.Control == control && p.Tab.Sub_Tab == sub_tab) return &p;
     return nullptr;
 }
 
-const Page_Row* Main_Page(int main_tab) {
-    for (const Page_Row& p : Pages)
-        if (p.Control == 0 && p.Main_Tab == main_tab) return &p;
+const Result_Quantity_Row* Main_Page(int main_tab) {
+    for (const Result_Quantity_Row& p : Quantity_Rows())
+        if (p.Tab.Control == 0 && p.Tab.Main_Tab == main_tab) return &p;
     return nullptr;
 }
 
-const Page_Row* Page_With_Box(int Text1_or_Text2, int index) {
-    for (const Page_Row& p : Pages)
-        if ((Text1_or_Text2 == 1 ? p.Max_Box : p.Min_Box) == index) return &p;
+const Result_Quantity_Row* Page_With_Box(int Text1_or_Text2, int index) {
+    for (const Result_Quantity_Row& p : Quantity_Rows())
+        if ((Text1_or_Text2 == 1 ? p.Tab.Max_Box : p.Tab.Min_Box) == index) return &p;
     return nullptr;
+}
+
+bool Drawn_As_Diagram(const Result_Quantity_Row& row) {
+    return row.Drawing == Quantity_Drawing::Interfaces || row.Drawing == Quantity_Drawing::Rebars;
+}
+
+const Result_Quantity_Row& Deformed_Page() {
+    for (const Result_Quantity_Row& p : Quantity_Rows())
+        if (p.Drawing == Quantity_Drawing::Deformed) return p;
+    throw std::logic_error("no deformed mesh");
 }
 
 /// The hourglass for the life of a handler.
@@ -137,21 +135,22 @@ frmresB::frmresB() : Form("frmresB", 0, Client_Window() ? Client_Window() : Main
     SSTab1 = new Tabs(this, "SSTab1", 11, 4);
     for (int t = 0; t < 11; ++t) SSTab1->Set_Caption(t, Main_Captions[t]);
     Tabs** controls[] = {nullptr, nullptr, &SSTab2, &SSTab3, &SSTab4, &SSTab5, &SSTab6, &SSTab7, &SSTab8};
-    for (const Sub_Tab_Control& s : Sub_Controls()) {
-        QWidget* holder = SSTab1->Page(s.Main_Tab);
-        auto* tabs =
-            new Tabs(holder, "SSTab" + QString::number(s.Control), static_cast<int>(s.Captions.size()), s.Per_Row);
-        for (std::size_t t = 0; t < s.Captions.size(); ++t) tabs->Set_Caption(static_cast<int>(t), s.Captions[t]);
+    for (const Sub_Tab_Control& s : Sub_Controls) {
+        QWidget* holder = SSTab1->Page(Main_Tab_Of(s.Control));
+        std::vector<const char*> captions = Sub_Captions(s);
+        auto* tabs = new Tabs(holder, "SSTab" + QString::number(s.Control), static_cast<int>(captions.size()), s.Per_Row);
+        for (std::size_t t = 0; t < captions.size(); ++t) tabs->Set_Caption(static_cast<int>(t), captions[t]);
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(tabs);
         *controls[s.Control] = tabs;
     }
-    for (const Page_Row& p : Pages) {
-        QWidget* holder = p.Control ? (*controls[p.Control])->Page(p.Sub_Tab) : SSTab1->Page(p.Main_Tab);
+    for (const Result_Quantity_Row& p : Quantity_Rows()) {
+        const Tab_Place& place = p.Tab;
+        QWidget* holder = place.Control ? (*controls[place.Control])->Page(place.Sub_Tab) : SSTab1->Page(place.Main_Tab);
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(4, 4, 4, 4);
-        layout->addWidget(p.Code == 20 ? Make_Deformed_Page(holder, p) : Make_Page(holder, p));
+        layout->addWidget(p.Drawing == Quantity_Drawing::Deformed ? Make_Deformed_Page(holder, p) : Make_Page(holder, p));
     }
     auto* cooling = new QVBoxLayout(SSTab1->Page(Cooling_Tab));
     cooling->addWidget(Make_Cooling_Page(SSTab1->Page(Cooling_Tab)));
@@ -185,8 +184,8 @@ frmresB::frmresB() : Form("frmresB", 0, Client_Window() ? Client_Window() : Main
 
 // ------------------------------------------------------------------ the pages
 
-QWidget* frmresB::Make_Page(QWidget* parent, const Page_Row& page) {
-    const Result_Quantity_Row& row = *Quantity_Row(page.Code);
+QWidget* frmresB::Make_Page(QWidget* parent, const Result_Quantity_Row& row) {
+    const Tab_Place& page = row.Tab;
     auto* widget = new QWidget(parent);
     auto* grid = new QGridLayout(widget);
     grid->setContentsMargins(2, 2, 2, 2);
@@ -211,7 +210,7 @@ QWidget* frmresB::Make_Page(QWidget* parent, const Page_Row& page) {
     grid->addWidget(Make_Label(widget, Control_Name("Label6", i), "Minimum:"), 5, 0);
     grid->addWidget(Text2[page.Min_Box], 5, 1);
     int next = 6;
-    if (page.Code == 9) {
+    if (row.Ft_Factor) {
         grid->addWidget(Make_Label(widget, "Label8", "ft factor:"), next, 0);
         grid->addWidget(Text3 = new NumberBox(widget, "Text3", 8, 3), next, 1);
         ++next;
@@ -221,7 +220,8 @@ QWidget* frmresB::Make_Page(QWidget* parent, const Page_Row& page) {
     return widget;
 }
 
-QWidget* frmresB::Make_Deformed_Page(QWidget* parent, const Page_Row& page) {
+QWidget* frmresB::Make_Deformed_Page(QWidget* parent, const Result_Quantity_Row& row) {
+    const Tab_Place& page = row.Tab;
     auto* widget = new QWidget(parent);
     auto* grid = new QGridLayout(widget);
     grid->setContentsMargins(2, 2, 2, 2);
@@ -234,7 +234,9 @@ QWidget* frmresB::Make_Deformed_Page(QWidget* parent, const Page_Row& page) {
     QLabel* symbol = Make_Label(widget, "Dimension", "");
     symbol->setPixmap(Dimension_Symbol());
     grid->addWidget(symbol, 3, 0);
-    grid->addWidget(Text1[page.Max_Box] = new NumberBox(widget, Control_Name("Text1", page.Max_Box), 8, 3), 3, 1);
+    grid->addWidget(Text1[page.Max_Box] = new NumberBox(widget, Control_Name("Text1", page.Max_Box), row.Shown.Width,
+                                                        row.Shown.Decimals),
+                    3, 1);
     grid->addWidget(Label7 = Make_Label(widget, "Label7", "mm"), 3, 2);
     grid->addWidget(Check1 = new Check_Box(widget, "Check1", "Undeformed mesh visible"), 4, 0, 1, 4);
     grid->setColumnStretch(3, 1);
@@ -257,12 +259,12 @@ void frmresB::Set_Box(NumberBox* box, int width, int decimals, double value) {
     box->Set_Value(value);
 }
 
-void frmresB::Fill_Page(const Page_Row& page, bool focus) {
-    const Result_Quantity_Row& row = *Quantity_Row(page.Code);
-    results.Result_Quantity = page.Code;
+void frmresB::Fill_Page(const Result_Quantity_Row& row, bool focus) {
+    const Tab_Place& page = row.Tab;
+    results.Result_Quantity = row.Code;
     if (Is_Stored_Step(results.Actual_Storage))
-        Read_Step_Results(row.Channel, results.Actual_Storage, results.Actual_Variant);
-    bool diagram = row.Drawing == Quantity_Drawing::Interfaces || row.Drawing == Quantity_Drawing::Rebars;
+        Read_Step_Results(row.Source.Channel, results.Actual_Storage, results.Actual_Variant);
+    bool diagram = Drawn_As_Diagram(row);
     if (!diagram) Draw_In_Panel();
 
     std::size_t slot = static_cast<std::size_t>(row.Slot);
@@ -275,24 +277,32 @@ void frmresB::Fill_Page(const Page_Row& page, bool focus) {
         ->setText(Q("Minimum: " + Format_Number(results.Extreme_Min[slot], width, decimals) + unit));
     Set_Box(Text1.at(page.Max_Box), width, decimals, results.Scale_Max[slot]);
     Set_Box(Text2.at(page.Min_Box), width, decimals, results.Scale_Min[slot]);
-    if (page.Code == 9) Show_Ft_Factor();
+    if (row.Ft_Factor) Show_Ft_Factor();
 
     if (diagram) Draw_In_Panel();
     if (focus) Text1.at(page.Max_Box)->setFocus();
 }
 
-void frmresB::Fill_Deformed_Page() {
-    results.Result_Quantity = 20;
-    if (Is_Stored_Step(results.Actual_Storage)) Read_Step_Results(9, results.Actual_Storage, results.Actual_Variant);
+void frmresB::Fill_Deformed_Page(const Result_Quantity_Row& row) {
+    results.Result_Quantity = row.Code;
+    if (Is_Stored_Step(results.Actual_Storage))
+        Read_Step_Results(row.Source.Channel, results.Actual_Storage, results.Actual_Variant);
     Draw_In_Panel();
-    std::string unit = settings.SI_Units ? "mm" : "in";
-    Label1.at(17)->setText(Q("Maximum: " + Format_Number(results.Extreme_Max[20], 8, 3) + " " + unit));
+    std::string unit = Legend_Unit(row);
+    std::size_t slot = static_cast<std::size_t>(row.Slot);
+    Label1.at(row.Tab.Max_Line)
+        ->setText(Q("Maximum: " + Format_Number(results.Extreme_Max[slot], row.Shown.Width, row.Shown.Decimals) + " " +
+                    unit));
     Label7->setText(Q(unit));
     Show_Deformed_Scale();
-    Text1.at(17)->setFocus();
+    Text1.at(row.Tab.Max_Box)->setFocus();
 }
 
-void frmresB::Show_Deformed_Scale() { Set_Box(Text1.at(17), 8, 3, results.Scale_Max[20]); }
+void frmresB::Show_Deformed_Scale() {
+    const Result_Quantity_Row& row = Deformed_Page();
+    Set_Box(Text1.at(row.Tab.Max_Box), row.Shown.Width, row.Shown.Decimals,
+            results.Scale_Max[static_cast<std::size_t>(row.Slot)]);
+}
 
 void frmresB::Fill_Cooling_Tab() {
     // The circuit's own data window opens from this list.
@@ -311,16 +321,8 @@ void frmresB::List1_Click() {
 // ------------------------------------------------------------------ the tabs
 
 Tabs* frmresB::Sub_Tabs(int main_tab) const {
-    switch (main_tab) {
-        case 0: return SSTab2;
-        case 1: return SSTab3;
-        case 3: return SSTab4;
-        case 4: return SSTab5;
-        case 5: return SSTab6;
-        case 8: return SSTab7;
-        case 9: return SSTab8;
-        default: return nullptr;
-    }
+    Tabs* const controls[] = {nullptr, nullptr, SSTab2, SSTab3, SSTab4, SSTab5, SSTab6, SSTab7, SSTab8};
+    return controls[Control_On(main_tab)];
 }
 
 void frmresB::SSTab1_Click(int) {
@@ -336,14 +338,15 @@ void frmresB::SSTab1_Click(int) {
         Fill_Cooling_Tab();
     } else if (Tabs* sub = Sub_Tabs(tab)) {
         // Each choice of a category shows its first page, whatever was chosen in it before.
-        if (sub->Tab() != 0) {
+        int control = Control_On(tab);
+        const Result_Quantity_Row& first = *Page_Of(control, 0);
+        if (sub->Tab() != 0)
             sub->Set_Tab(0);
-        } else if (tab == 8 || tab == 9) {
-            tab == 8 ? SSTab7_Click(1) : SSTab8_Click(1);
-        } else {
-            Fill_Page(*Page_Of(Control_On(tab), 0), false);
-        }
-    } else if (const Page_Row* page = Main_Page(tab)) {
+        else if (Drawn_As_Diagram(first))
+            Sub_Tab_Click(control, sub);
+        else
+            Fill_Page(first, false);
+    } else if (const Result_Quantity_Row* page = Main_Page(tab)) {
         Fill_Page(*page, false);
     }
 }
@@ -353,10 +356,14 @@ void frmresB::Sub_Tab_Click(int control, Tabs* tabs) {
     std::optional<Hourglass> busy;
     if (control <= 6) busy.emplace();
     int sub_tab = tabs->Tab();
-    if (control == 5 && sub_tab == 2) return Fill_Deformed_Page();
     // "Principals" has no page; the shear stresses of the interfaces stand on every other tab.
     if (control == 7 && sub_tab != 0) sub_tab = 1;
-    if (const Page_Row* page = Page_Of(control, sub_tab)) Fill_Page(*page, true);
+    const Result_Quantity_Row* page = Page_Of(control, sub_tab);
+    if (!page) return;
+    if (page->Drawing == Quantity_Drawing::Deformed)
+        Fill_Deformed_Page(*page);
+    else
+        Fill_Page(*page, true);
 }
 
 void frmresB::SSTab2_Click(int) { Sub_Tab_Click(2, SSTab2); }
@@ -368,21 +375,22 @@ void frmresB::SSTab7_Click(int) { Sub_Tab_Click(7, SSTab7); }
 void frmresB::SSTab8_Click(int) { Sub_Tab_Click(8, SSTab8); }
 
 void frmresB::Check1_Click() {
-    if (results.Result_Quantity == 20) Draw_In_Panel();
+    const Result_Quantity_Row* row = Quantity_Row(results.Result_Quantity);
+    if (row && row->Drawing == Quantity_Drawing::Deformed) Draw_In_Panel();
 }
 
 // ------------------------------------------------------------------ the scale values
 
 void frmresB::Text1_Accepted(int Index, double value) {
-    const Page_Row* page = Page_With_Box(1, Index);
+    const Result_Quantity_Row* page = Page_With_Box(1, Index);
     if (!page) return;
-    const Result_Quantity_Row& row = *Quantity_Row(page->Code);
+    const Result_Quantity_Row& row = *page;
     std::size_t slot = static_cast<std::size_t>(row.Slot);
-    if (page->Code == 20) {
+    if (row.Drawing == Quantity_Drawing::Deformed) {
         if (value <= 0)
             Msg_Box("Scale value =< 0", Msg_Buttons::OK, Msg_Icon::Critical);
         else
-            results.Scale_Max[20] = value;
+            results.Scale_Max[slot] = value;
     } else if (value <= results.Scale_Min[slot]) {
         // Checked against the stored minimum, not against the text of its box.
         Msg_Box("Max =< Min", Msg_Buttons::OK, Msg_Icon::Critical);
@@ -392,13 +400,13 @@ void frmresB::Text1_Accepted(int Index, double value) {
     Set_Box(Text1.at(Index), row.Typed_Max.Width, row.Typed_Max.Decimals, results.Scale_Max[slot]);
     if (results.Result_Quantity > 0) Draw_In_Panel();
     // The deformed mesh has no minimum box: its box keeps the focus.
-    if (page->Min_Box >= 0) Text2.at(page->Min_Box)->setFocus();
+    if (row.Tab.Min_Box >= 0) Text2.at(row.Tab.Min_Box)->setFocus();
 }
 
 void frmresB::Text2_Accepted(int Index, double value) {
-    const Page_Row* page = Page_With_Box(2, Index);
+    const Result_Quantity_Row* page = Page_With_Box(2, Index);
     if (!page) return;
-    const Result_Quantity_Row& row = *Quantity_Row(page->Code);
+    const Result_Quantity_Row& row = *page;
     std::size_t slot = static_cast<std::size_t>(row.Slot);
     if (value < results.Scale_Max[slot])
         results.Scale_Min[slot] = value;

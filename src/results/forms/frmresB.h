@@ -12,7 +12,7 @@
 #include "ui/number_box.h"
 #include "ui/tabs.h"
 
-struct Page_Row;
+struct Result_Quantity_Row;
 
 class frmresB : public Form {
     Q_OBJECT
@@ -60,11 +60,11 @@ private:
     /// The ft factor in Text3 and in the line-cut window's box.
     void Show_Ft_Factor();
 
-    QWidget* Make_Page(QWidget* parent, const Page_Row& page);
-    QWidget* Make_Deformed_Page(QWidget* parent, const Page_Row& page);
+    QWidget* Make_Page(QWidget* parent, const Result_Quantity_Row& row);
+    QWidget* Make_Deformed_Page(QWidget* parent, const Result_Quantity_Row& row);
     QWidget* Make_Cooling_Page(QWidget* parent);
-    void Fill_Page(const Page_Row& page, bool focus);
-    void Fill_Deformed_Page();
+    void Fill_Page(const Result_Quantity_Row& row, bool focus);
+    void Fill_Deformed_Page(const Result_Quantity_Row& row);
     void Fill_Cooling_Tab();
     void List1_Click();
     void Set_Box(NumberBox* box, int width, int decimals, double value);

@@ -10,6 +10,7 @@
 #include "base/text_file.h"
 #include "support/test_folder.h"
 
+#include "compute/result_quantities.h"
 #include "model/database.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
@@ -123,11 +124,10 @@ TEST(Line_Cut, StressesCarryTheStrengthAndReactionsGiveNoPiece) {
     results.Result_Quantity = 21;
     Cut(50, 50, 350, 50);
     EXPECT_EQ(results.Num_Linecut_Pieces, 0);
-    Cut_Title title;
-    EXPECT_FALSE(Linecut_Graph_Title(21, title));
+    EXPECT_STREQ(Quantity_Row(21)->Cut_Graph.Title.SI, "");
 
     // The ends of the value axis in the title's format, unless that shows them alike.
-    ASSERT_TRUE(Linecut_Graph_Title(20, title));
+    const Graph_Title& title = Quantity_Row(20)->Cut_Graph;
     EXPECT_EQ(Range_Texts(title, 10.3, 12.57), (std::pair<std::string, std::string>{"12.57", "10.30"}));
     EXPECT_EQ(Range_Texts(title, 0.0031, 0.0049), (std::pair<std::string, std::string>{"0.005", "0.003"}));
     EXPECT_EQ(Range_Texts(title, 2, 2).first, Range_Texts(title, 2, 2).second);  // equal ends stay equal
