@@ -34,8 +34,12 @@ TEST(Result_Quantities, EveryRowHasItsOwnSlotPageAndBoxesAndReadsAStoredValue) {
 
         const Channel_Row* channel = Channel_Of(row.Source.Channel);
         ASSERT_NE(channel, nullptr);
-        if (!row.Source.Derived) EXPECT_LE(row.Source.Component + row.Source.Ends - 1, channel->Components);
-        if (row.Cut) EXPECT_STRNE(row.Cut_Graph.Title.SI, "");
+        if (!row.Source.Derived) {
+            EXPECT_LE(row.Source.Component + row.Source.Ends - 1, channel->Components);
+        }
+        if (row.Cut) {
+            EXPECT_STRNE(row.Cut_Graph.Title.SI, "");
+        }
         EXPECT_FALSE(row.Strength_Lines && row.Ratio_To_Ft);
     }
     // Codes 30 to 34 keep the slots that older result files give them.
