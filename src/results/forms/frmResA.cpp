@@ -35,6 +35,7 @@
 #include "results/line_cut.h"
 #include "results/result_picking.h"
 #include "ui/picture.h"
+#include "ui/qt_text.h"
 #include "ui/toolbar.h"
 
 namespace {
@@ -321,7 +322,7 @@ void frmResA::Mark(double x, double y, int number, int width) {
     Canvas c(*Picture1);
     Picture_Point at = c.At(x, y);
     c.Circle(at, 2, Rgb(0, 0, 0));
-    c.Text(at, 3, -1, QString::fromStdString(Format_Number(number, width, 0)).trimmed(), Rgb(0, 0, 0));
+    c.Text(at, 3, -1, Q(Unpadded_Number(number, width, 0)), Rgb(0, 0, 0));
 }
 
 void frmResA::History1() {
