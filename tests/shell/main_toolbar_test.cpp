@@ -92,7 +92,11 @@ TEST_F(Main_Toolbar_Test, TheWorkflowButtonsOpenTheirStagesAndDispatch) {
     Subscription mesh = Subscribe<Mesh_Panel_Wanted>([&](const Mesh_Panel_Wanted&) { calls.push_back("mesh"); });
     Subscription runset =
         Subscribe<Run_Settings_Wanted>([&](const Run_Settings_Wanted&) { calls.push_back("runset"); });
-    Subscription compute = Subscribe<Run_Window_Wanted>([&](const Run_Window_Wanted&) { calls.push_back("compute"); });
+    bool refuse = false;
+    Subscription compute = Subscribe<Run_Window_Wanted>([&](const Run_Window_Wanted& wanted) {
+        calls.push_back("compute");
+        *wanted.Shown = !refuse;
+    });
     Start();
     EXPECT_FALSE(main->Toolbar1->Button_Visible(5));
     Open_Case();
@@ -113,6 +117,15 @@ TEST_F(Main_Toolbar_Test, TheWorkflowButtonsOpenTheirStagesAndDispatch) {
     EXPECT_TRUE(main->Toolbar1->Pressed(7));
     EXPECT_EQ(calls, (std::vector<std::string>{"mesh", "runset", "compute"}));
     EXPECT_TRUE(host.Messages.empty());
+
+    // A run refused before its window opens: the design again, "Compute" released.
+    Click_Toolbar1(5);
+    Click_Toolbar1(6);
+    refuse = true;
+    Click_Toolbar1(7);
+    EXPECT_FALSE(main->Toolbar1->Pressed(7));
+    EXPECT_TRUE(main->Toolbar1->Pressed(4));
+    EXPECT_TRUE(Loaded_Form<frmDesign>()->isVisible());
 }
 
 TEST_F(Main_Toolbar_Test, MeshOnAModelWithoutElementsBuildsOneElementPerMacro) {

@@ -19,7 +19,8 @@ void Connect_Run_Windows() {
     work.frmDiag = [] { return static_cast<QWidget*>(&Load_Form<frmDiag>()); };
     std::vector<Subscription>& commands = Connection("run windows");
     commands.push_back(Subscribe<Run_Settings_Wanted>([](const Run_Settings_Wanted&) { Show_Run_Settings(); }));
-    commands.push_back(Subscribe<Run_Window_Wanted>([](const Run_Window_Wanted&) { Show_Run_Window(); }));
+    commands.push_back(
+        Subscribe<Run_Window_Wanted>([](const Run_Window_Wanted& wanted) { *wanted.Shown = Show_Run_Window(); }));
 }
 
 void Show_Run_Settings() {

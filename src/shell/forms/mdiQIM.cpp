@@ -724,7 +724,14 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Reset_Current_Items();
         design.hide();
         for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem, &Work().frmRun}) Hide(*window);
-        Require(Run_Window_Wanted{});
+        bool shown = true;
+        Require(Run_Window_Wanted{&shown});
+        // A run refused before its window opens leaves no empty main area behind.
+        if (!shown) {
+            Toolbar1->Set_Pressed(Compute_Button, false);
+            Toolbar1->Set_Pressed(Design_Button, true);
+            Toolbar1_ButtonClick("Design_Panel");
+        }
     } else if (key == "results") {
         Results_Outcome outcome = Results_Outcome::Shown;
         Require(Results_Wanted{&outcome});

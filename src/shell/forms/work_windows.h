@@ -43,6 +43,7 @@ struct Run_Settings_Wanted {
 /// Prepare the run and show the run window.
 struct Run_Window_Wanted {
     static constexpr const char* What = "the run";
+    bool* Shown;  // false when the run was refused before its window opened
 };
 /// Open the results and show the first storage; the listener says how it went.
 struct Results_Wanted {
