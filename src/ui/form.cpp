@@ -90,6 +90,17 @@ void Form::Become_Child_Window() {
     setAutoFillBackground(true);
 }
 
+void Form::Move_Frame_To(QPoint place) {
+    placed_ = true;
+    place_ = place;
+    if (isWindow() && frame_offset && !Learn_Frame()) {
+        if (!testAttribute(Qt::WA_Resized)) adjustSize();
+        setGeometry(QRect(place + *frame_offset, size()));
+    } else {
+        move(place);
+    }
+}
+
 void Form::Place() {
     if (placed_) return;
     placed_ = true;
@@ -100,16 +111,10 @@ void Form::Place() {
         QPoint fallback = Default_Form_Place();
         place = {Pixels(fallback.x()), Pixels(fallback.y())};
     }
-    place_ = place;
-    if (isWindow() && frame_offset) {
-        // The client area goes where the frame's place puts it: a window
-        // manager that has not yet drawn the frame would take a plain move
-        // as the client area's place, and the window would creep up.
-        if (!testAttribute(Qt::WA_Resized)) adjustSize();
-        setGeometry(QRect(place + *frame_offset, size()));
-    } else {
-        move(place);
-    }
+    // The client area goes where the frame's place puts it: a window manager
+    // that has not yet drawn the frame would take a plain move as the client
+    // area's place, and the window would creep up.
+    Move_Frame_To(place);
 }
 
 bool Form::Learn_Frame() {

@@ -44,6 +44,10 @@ public:
 
     int Form_Number() const { return form_number_; }
 
+    /// Puts the window's frame, title bar included, at a place on the screen,
+    /// also before the window manager has drawn this window's frame.
+    void Move_Frame_To(QPoint place);
+
     /// Set by Load_Form: forgets the instance when the form goes.
     void Set_Release(std::function<void()> release) { release_ = std::move(release); }
 

@@ -352,7 +352,7 @@ void frmMatView::Show_Grid(const Creep_Grid& grid) {
     window.Set_Grid(grid);
     // Directly below the viewer; the window manager may place it elsewhere.
     QRect frame = frameGeometry();
-    window.move(frame.left(), frame.bottom() + 1);
+    window.Move_Frame_To({frame.left(), frame.bottom() + 1});
     window.Show();
 }
 
