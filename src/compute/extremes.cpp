@@ -25,7 +25,8 @@ Place_Values Gauss_Values(const Thermal_Point_State& p, const Gauss_Point_State&
         case 7: v[1] = p.Tensile_Strength; break;
         case 8: v[1] = p.Compressive_Strength; break;
         case 10: {
-            // The committed total stress, in single precision.
+            // The committed total stress, in single precision. Named values: as a loop
+            // over the components, GCC 12's -O3 vectoriser drops the rounding.
             const Stress_Vector& s = g.Stress_Old[0];
             float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
             float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);

@@ -88,7 +88,9 @@ TEST_F(Extremes_Test, SzzOverFtLeavesOutPointsWithoutStrength) {
     Thermal(3).Tensile_Strength = 0;     // no strength, no ratio
     Point(3).Stress_Old[0][4] = 5;
     Thermal(4).Tensile_Strength = -1;
+    for (int k = 1; k <= 4; ++k) Point(k).Stress_Old[0][1] = 0.1 * k;  // Sxx
     Update_Extremes(1, 0, 1);
+    EXPECT_EQ(results.Extreme_Max[16], static_cast<double>(0.4f));  // in single precision, as the step files
     EXPECT_DOUBLE_EQ(results.Extreme_Max[19], 0.5);
     EXPECT_EQ(results.Extreme_Min[19], 0);
     EXPECT_EQ(results.Extreme_Max[15], 5);
