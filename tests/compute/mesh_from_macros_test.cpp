@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,28 @@ TEST_F(Mesh_From_Macros, BeyondItsLimitsTheOldMeshStays) {
     EXPECT_FALSE(Macros_To_Elements());
     EXPECT_NE(host.Messages.back().Text.find("1001"), std::string::npos);
     EXPECT_EQ(project.Num_Interfaces, 0);
+}
+
+TEST_F(Mesh_From_Macros, AMacroWithoutAreaMakesNoElement) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Two_Squares();
+    ASSERT_TRUE(Macros_To_Elements());
+    // A file may hold what the design panel refuses: a corner twice, by number
+    // or by place within the tolerance, or four corners on one line.
+    int a = Node(3000, 0), b = Node(3100, 0), c = Node(3100, 100), twin = Node(3100.001, 100);
+    int d = Node(3200, 0), e = Node(3300, 0);
+    for (std::array<int, 5> corners : {std::array<int, 5>{0, a, b, c, a}, {0, a, b, c, twin}, {0, a, b, d, e}}) {
+        project.Num_Macros = 2;
+        project.Macros.Resize(2);
+        Macro(corners[1], corners[2], corners[3], corners[4], "C30", 20);
+        host.Clear();
+        EXPECT_FALSE(Macros_To_Elements());
+        ASSERT_EQ(host.Messages.size(), 1u);
+        EXPECT_EQ(host.Messages[0].Text.rfind("Macro 3 has a repeated corner or no area", 0), 0u) << host.Messages[0].Text;
+        EXPECT_EQ(project.Num_Elements, 2);
+        EXPECT_EQ(project.Num_Nodes, 6);
+    }
 }
 
 TEST(Find_Or_Add_Node, AppendsOnlyANewPlace) {
