@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/change_events.h"
 #include "model/project.h"
 
 void Rebar_Geometry(Rebar_Record& bar) {
@@ -28,4 +29,10 @@ void Move_Design_Node(int node, double x, double y) {
         return;
     project.Design_Node_X[node] = x;
     project.Design_Node_Y[node] = y;
+}
+
+void Move_Design_Nodes(const List<double>& x, const List<double>& y) {
+    for (int i = 1; i <= x.Count() && i <= y.Count() && i <= project.Num_Design_Nodes; ++i)
+        Move_Design_Node(i, x[i], y[i]);
+    Announce(Design_Changed{});
 }

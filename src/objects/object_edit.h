@@ -13,5 +13,8 @@ void Rebar_Geometry(Rebar_Record& bar);
 Macro_Properties Macro_Values(const Macro_Record& macro);
 
 /// Moves a design node to (x, y) [mm]; a number outside the design's nodes is skipped. Macros, borders, interfaces and pipes
-/// name nodes by number and so follow; bars carry their own ends and stay.
+/// name nodes by number and so follow; bars carry their own ends and stay. Quiet: its caller announces the edit.
 void Move_Design_Node(int node, double x, double y);
+/// Moves design nodes 1, 2, ... to the places listed [mm], as far as both lists and the nodes go, and announces
+/// Design_Changed.
+void Move_Design_Nodes(const List<double>& x, const List<double>& y);

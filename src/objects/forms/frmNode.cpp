@@ -2,7 +2,6 @@
 
 #include <QEvent>
 
-#include "base/change_events.h"
 #include "compute/run_driver.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -89,12 +88,10 @@ bool frmNode::eventFilter(QObject* watched, QEvent* event) {
 
 bool frmNode::Store() {
     if (Run_In_Progress()) return false;
-    for (int i = 1; i <= Node_X_Edit.Count() && i <= project.Num_Design_Nodes; ++i)
-        Move_Design_Node(i, Node_X_Edit[i], Node_Y_Edit[i]);
+    Move_Design_Nodes(Node_X_Edit, Node_Y_Edit);
     return true;
 }
 
 void frmNode::Stored(bool closing) {
-    Announce(Design_Changed{});
     if (!closing) Text6->setFocus();
 }
