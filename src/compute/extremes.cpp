@@ -15,29 +15,31 @@
 
 namespace {
 
-/// A Gauss point's committed state in the layout of a channel that stores it per corner.
-Place_Values Gauss_Values(const Thermal_Point_State& p, const Gauss_Point_State& g, int channel) {
-    Place_Values v{};
+/// The one stored channel with more than one value per Gauss point.
+constexpr int Stress_Channel = 10;
+
+/// A Gauss point's committed total stress as its channel holds it, in single
+/// precision. Named values: as a loop over the components, GCC 12's -O3
+/// vectoriser drops the rounding.
+Place_Values Committed_Stress(const Gauss_Point_State& g) {
+    const Stress_Vector& s = g.Stress_Old[0];
+    float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
+    float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
+    return {0, sxx, syy, sxy, szz, 0};
+}
+
+/// A Gauss point's committed value that a channel of one value per point stores.
+double Gauss_Value(const Thermal_Point_State& p, const Gauss_Point_State& g, int channel) {
     switch (channel) {
-        case 4: v[1] = p.Maturity; break;
-        case 5: v[1] = p.C_Maturity; break;
-        case 6: v[1] = p.Moisture_Content; break;
-        case 7: v[1] = p.Tensile_Strength; break;
-        case 8: v[1] = p.Compressive_Strength; break;
-        case 10: {
-            // The committed total stress, in single precision. Named values: as a loop
-            // over the components, GCC 12's -O3 vectoriser drops the rounding.
-            const Stress_Vector& s = g.Stress_Old[0];
-            float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
-            float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
-            v = {0, sxx, syy, sxy, szz, 0};
-            break;
-        }
-        case 13: v[1] = g.Crack_Model_Active ? g.Crack_Opening : 0.0; break;
-        case 16: v[1] = p.Hydration_Degree; break;
-        default: break;
+        case 4: return p.Maturity;
+        case 5: return p.C_Maturity;
+        case 6: return p.Moisture_Content;
+        case 7: return p.Tensile_Strength;
+        case 8: return p.Compressive_Strength;
+        case 13: return g.Crack_Model_Active ? g.Crack_Opening : 0.0;
+        case 16: return p.Hydration_Degree;
+        default: return 0;
     }
-    return v;
 }
 
 using Rows = std::vector<const Result_Quantity_Row*>;
@@ -260,8 +262,19 @@ Gauss_Ranges Gauss_Point_Ranges(bool mech) {
 
 void Gauss_Ranges::Take(const Thermal_Point_State& p, const Gauss_Point_State& g, bool mech) {
     const Rows& rows = Gauss_Rows(mech);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        Take_Row(Of[r], *rows[r], Gauss_Values(p, g, rows[r]->Source.Channel), p.Tensile_Strength);
+    Place_Values stress = mech ? Committed_Stress(g) : Place_Values{}, one{};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Result_Quantity_Row& row = *rows[r];
+        int channel = row.Source.Channel;
+        if (channel == Stress_Channel) {
+            Take_Row(Of[r], row, stress, p.Tensile_Strength);
+        } else if (!row.Source.Derived) {
+            Of[r].Take(Gauss_Value(p, g, channel));  // the value itself
+        } else {
+            one[1] = Gauss_Value(p, g, channel);
+            Take_Row(Of[r], row, one);
+        }
+    }
 }
 
 void Gauss_Ranges::Take(const Gauss_Ranges& later) {

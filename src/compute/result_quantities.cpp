@@ -223,11 +223,6 @@ int Read_Channel(int code) {
     return row ? row->Source.Channel : 0;
 }
 
-double Source_Value(const Value_Source& source, const Place_Values& values, int end) {
-    if (source.Derived) return source.Derived(values);
-    return values[static_cast<std::size_t>(source.Component + (source.Ends == 2 ? end - 1 : 0))];
-}
-
 std::string In_Units(const Unit_Text& text) {
     const char* chosen = settings.SI_Units || !text.Imperial ? text.SI : text.Imperial;
     return chosen ? chosen : "";

@@ -141,7 +141,10 @@ const Result_Quantity_Row* Quantity_Row(int code);
 int Read_Channel(int code);
 
 /// A quantity's value at a place, at an item's end 1 or 2.
-double Source_Value(const Value_Source& source, const Place_Values& values, int end = 1);
+inline double Source_Value(const Value_Source& source, const Place_Values& values, int end = 1) {
+    if (source.Derived) return source.Derived(values);
+    return values[static_cast<std::size_t>(source.Component + (source.Ends == 2 ? end - 1 : 0))];
+}
 
 /// Szz over the tensile strength: 0 unless both are positive.
 template <class T>
