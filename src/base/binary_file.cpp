@@ -29,6 +29,9 @@ void Binary_File::Open(const std::filesystem::path& path, Mode mode) {
     stream_.clear();
     path_ = path;
     writing_ = false;
+    // A pipe would block the reader: only a regular file is read.
+    std::error_code error;
+    if (mode == Mode::Read_Only && !std::filesystem::is_regular_file(path, error)) Fail("is no regular file");
     auto flags = std::ios::binary | std::ios::in;
     if (mode == Mode::Create) flags |= std::ios::out | std::ios::trunc;
     stream_.open(path, flags);

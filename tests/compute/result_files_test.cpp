@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "base/text_file.h"
 #include "compute/result_files.h"
 #include "compute/result_format.h"
@@ -287,6 +289,16 @@ TEST_F(Result_Files_Test, ReadingNeverCreatesAMissingFile) {
     EXPECT_FALSE(Open_All_Result_Files());
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error occured during opening of result files !"});
     EXPECT_FALSE(fs::exists(Result("RUN.REA")));
+}
+
+TEST_F(Result_Files_Test, AChannelThatIsAPipeIsRefusedRatherThanWaitedFor) {
+    One_Period(2, 1, 1, 2);
+    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    fs::remove(Result("RUN.REB"));
+    ASSERT_EQ(::mkfifo(Result("RUN.REB").c_str(), 0600), 0);
+    host.Clear();
+    EXPECT_FALSE(Open_All_Result_Files());
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error occured during opening of result files !"});
 }
 
 TEST_F(Result_Files_Test, ReadingStopsAtTheFirstSetThatFailsWithOneMessage) {
