@@ -1,8 +1,12 @@
 #include "ui/dialogs.h"
 
+#include "ui/form.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <filesystem>
 #include <system_error>
 
@@ -48,6 +52,10 @@ Msg_Answer Show_Message(QWidget* parent, const std::string& text, Msg_Buttons bu
     box.setDefaultButton(answers.front().Button);  // the first button, as the platform's boxes have it
     for (const Button_Answer& a : answers)
         if (a.Answer == Msg_Answer::Cancel) box.setEscapeButton(a.Button);
+    // A short text makes a narrow box, and its title bar then cuts the caption.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(Caption_Width(caption), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
     box.exec();
     auto chosen = static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton()));
     for (const Button_Answer& a : answers)

@@ -12,6 +12,7 @@
 #include "ui/app_settings.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/form.h"
 #include "ui/qt_host.h"
 
 TEST(Application, AFailureInAHandlerBecomesAMessageAndTheProgramGoesOn) {
@@ -62,10 +63,12 @@ TEST(Qt_Host, MessageBoxesAnswerWithTheButtonClicked) {
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
+        width = box->width();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
         box->button(QMessageBox::No)->click();
@@ -75,6 +78,7 @@ TEST(Qt_Host, MessageBoxesAnswerWithTheButtonClicked) {
     EXPECT_EQ(title, "TAVO_VUX_KELMORIN");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttons, 3);
+    EXPECT_GE(width, Caption_Width(title));  // a short text still shows the whole caption
 }
 
 TEST(Qt_Host, DoEventsIsThrottledByTheClock) {
