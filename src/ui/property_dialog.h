@@ -37,13 +37,17 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <cmath>
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "base/host.h"
 #include "base/list.h"
+#include "base/number_text.h"
 #include "base/rounding.h"
 #include "model/project.h"
 #include "model/time_function.h"
@@ -135,6 +139,10 @@ protected:
                        QGridLayout* grid = nullptr, int grid_row = -1) {
         return Add_Box(row, [&field] { return static_cast<double>(field); },
                        [&field, rule](double x) {
+                           if (!Fits_Field<Field>(x)) {
+                               Msg_Box(Not_A_Number_Message, Msg_Buttons::OK, Msg_Icon::Critical);
+                               return;
+                           }
                            if (rule && !rule(x)) return;
                            Store_Field(field, x);
                        },
@@ -206,6 +214,15 @@ private:
         std::function<double()> Value;
         std::function<void(double)> Accept;
     };
+    template <class Field>
+    static bool Fits_Field(double x) {
+        // A single holds no 1e308, a 2-byte field no 40000: the stored value would be another one.
+        if constexpr (std::integral<Field>)
+            return std::abs(x) < 2.0e9 && Round_To_Int(x) >= std::numeric_limits<Field>::min() &&
+                   Round_To_Int(x) <= std::numeric_limits<Field>::max();
+        else
+            return std::abs(x) <= std::numeric_limits<Field>::max();
+    }
     template <class Field>
     static void Store_Field(Field& field, double x) {
         if constexpr (std::integral<Field>) field = static_cast<Field>(Round_To_Int(x));

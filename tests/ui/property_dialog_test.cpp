@@ -58,6 +58,22 @@ protected:
     void Stored(bool) override { ++Redraws; }
 };
 
+// Fields narrower than the double a box reads.
+struct Narrow_Record {
+    float Thickness = 1;  // [mm]
+    short Count = 1;
+};
+
+class frmNarrow : public Property_Dialog {
+public:
+    frmNarrow() : Property_Dialog("frmNarrow", 8, "Narrow properties") {
+        Add_Box({"Text1_0", "Label1_0", "Thickness:", 1, 10, 1, nullptr, nullptr, 2}, Edit.Thickness);
+        Add_Box({"Text1_1", "Label1_1", "Count:", 0, 6, 0, ""}, Edit.Count);
+        Add_Buttons();
+    }
+    Narrow_Record Edit;
+};
+
 struct Property_Dialog_Test : ::testing::Test {
     Settings_State saved = settings;
     Property_Dialog_Test() {
@@ -111,6 +127,25 @@ TEST_F(Property_Dialog_Test, EnterStoresInTheWorkCopyAndOnlyOkOrApplyInTheRecord
     EXPECT_FALSE(kit.Open());
     EXPECT_EQ(samples[2].Length, 300.5);
     EXPECT_EQ(samples[2].Angle, 90);
+}
+
+TEST_F(Property_Dialog_Test, ANumberItsFieldCannotHoldIsNoNumber) {
+    frmNarrow& form = Load_Form<frmNarrow>();
+    Dialog_Kit kit(form);
+    kit.Enter("Text1_0", "1e308");  // a single would hold infinity
+    EXPECT_EQ(form.Edit.Thickness, 1.0f);
+    EXPECT_EQ(kit.Text("Text1_0"), "1.0");
+    ASSERT_EQ(kit.host.Messages.size(), 1u);
+    EXPECT_EQ(kit.host.Messages[0].Text, Not_A_Number_Message);
+    kit.Enter("Text1_0", "3e38");
+    EXPECT_EQ(form.Edit.Thickness, 3e38f);
+
+    kit.Enter("Text1_1", "40000");  // a 2-byte field would hold another number
+    EXPECT_EQ(form.Edit.Count, 1);
+    EXPECT_EQ(kit.host.Messages.size(), 2u);
+    kit.Enter("Text1_1", "-32768");
+    EXPECT_EQ(form.Edit.Count, -32768);
+    EXPECT_EQ(kit.host.Messages.size(), 2u);
 }
 
 TEST_F(Property_Dialog_Test, TheCloseBoxIsCancelAndOkStoresAndUnloads) {
