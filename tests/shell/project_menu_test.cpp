@@ -165,6 +165,21 @@ TEST_F(Project_Menu_Test, NewAsksBeforeDeletingADesign) {
     EXPECT_DOUBLE_EQ(view.View_X0, x0);
 }
 
+TEST_F(Project_Menu_Test, ANewProjectIsShownInSIUnitsAndTheUnitNoteSaysSo) {
+    Start();
+    std::string si_note = main->Text1->text().toStdString();
+    settings.SI_Units = false;  // as the units dialog leaves it
+    Announce(Units_Chosen{true});
+    ASSERT_NE(main->Text1->text().toStdString(), si_note);
+    int units_changed = 0;
+    Subscription counting = Subscribe<Units_Changed>([&](const Units_Changed&) { ++units_changed; });
+
+    main->mnuProject[0]->trigger();
+    EXPECT_TRUE(settings.SI_Units);
+    EXPECT_EQ(main->Text1->text().toStdString(), si_note);
+    EXPECT_EQ(units_changed, 1);  // the open windows show S.I. too
+}
+
 TEST_F(Project_Menu_Test, SaveAsGivesANameWithoutExtensionTheProjectsOwn) {
     Start();
     Open_Case();

@@ -282,10 +282,12 @@ void mdiQIM::Listen_To_Changes() {
             QTimer::singleShot(0, this, [this] { MDIForm_Unload(); });
         }
     }));
-    changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen&) {
-        Text1->setText(System_Texts(settings.SI_Units).Units_Line);
-        Toolbar2->Set_Image(3, settings.SI_Units ? 3 : 4);
-    }));
+    changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen&) { Show_Units(); }));
+}
+
+void mdiQIM::Show_Units() {
+    Text1->setText(System_Texts(settings.SI_Units).Units_Line);
+    Toolbar2->Set_Image(3, settings.SI_Units ? 3 : 4);
 }
 
 void mdiQIM::Hold_For_Run(bool running) {
@@ -515,7 +517,12 @@ void mdiQIM::New_Project() {
         Msg_Box("All present data will be deleted", Msg_Buttons::OK_Cancel, Msg_Icon::Exclamation) ==
             Msg_Answer::Cancel)
         return;
-    Reset_Project_Data();
+    bool was_si = settings.SI_Units;
+    Reset_Project_Data();  // a new project is shown in S.I. units
+    if (!was_si) {
+        Show_Units();
+        Announce(Units_Changed{});
+    }
     Default_View_Settings();
     Open_Material_Database();
     Toolbar1_ButtonClick("Design_Panel");

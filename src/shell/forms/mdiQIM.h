@@ -91,6 +91,8 @@ private:
     void Listen_To_Changes();
     /// Everything that could change or replace the model is off while a run computes.
     void Hold_For_Run(bool running);
+    /// The unit note and the units button show the unit system in force.
+    void Show_Units();
     void Show_Splash();
     void Wait_Until_Shown();
     void Hold_Splash();
