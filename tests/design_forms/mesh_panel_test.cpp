@@ -109,6 +109,20 @@ TEST_F(Mesh_Panel_Test, OneSquareIsSplitStepsBackAndForward) {
     EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
 }
 
+TEST_F(Mesh_Panel_Test, TheMeshPanelShownAgainShowsTheWholeDesign) {
+    Start();
+    Square();
+    Mesh_Command();
+    double scale = view.View_Scale_X, x0 = view.View_X0, y0 = view.View_Y0;
+    main->Toolbar1_ButtonClick("Design_Panel");
+    Fit_View(Fit_Region(), 3 * Panel().Picture1->width(), Panel().Picture1->height());  // another picture's view
+    ASSERT_NE(view.View_Scale_X, scale);
+    Mesh_Command();
+    EXPECT_DOUBLE_EQ(view.View_Scale_X, scale);
+    EXPECT_DOUBLE_EQ(view.View_X0, x0);
+    EXPECT_DOUBLE_EQ(view.View_Y0, y0);
+}
+
 TEST_F(Mesh_Panel_Test, TheSplittingSettingsKeepTheirPartsInStep) {
     Start();
     Square();

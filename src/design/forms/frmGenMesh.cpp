@@ -305,6 +305,8 @@ void Show_Mesh_Panel() {
         Repeat_Splitting(project.Split_Count);  // steps undone with "Backward" are done again
     panel.Label1->hide();
     panel.Set_Toolbar();
+    // The design panel and a new or opened project fit the shared view to pictures of their own.
+    panel.Place_Picture();
     panel.Redraw();
 }
 

@@ -26,6 +26,8 @@ public:
     void Set_Toolbar();
     void Toolbar1_ButtonClick(const QString& key);
     void Redraw();
+    /// The picture beside the toolbar, and the view fitted to it.
+    void Place_Picture();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -38,8 +40,6 @@ private:
     void Take_Mouse(double X, double Y);
     std::optional<Element_Side> Side_Under_Mouse() const;
     bool Zooming() const;
-    /// The picture beside the toolbar, and the view fitted to it.
-    void Place_Picture();
 
     bool zoom_corner_set_ = false;  // a left press in zoom mode set the first corner
     std::vector<Subscription> changes_;
