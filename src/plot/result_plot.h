@@ -31,8 +31,10 @@ void Draw_Legend(Picture& picture, const Result_Quantity_Row& row, double scale_
 /// picture units; the caller first mends the scale (Mend_Deformed_Scale).
 void Plot_Deformed_Mesh(Picture& picture, const Result_Marks& marks = {});
 
-/// The interface normal stresses (Result_Quantity 30) or shear stresses.
+/// The shown quantity's diagrams along the interfaces; the shear stresses when
+/// the shown quantity is drawn otherwise.
 void Plot_Interface_Stresses(Picture& picture, const Result_Marks& marks = {});
 
-/// The bar normal stresses (Result_Quantity 32), bond stresses (33) or slips (34).
+/// The shown quantity's diagrams along the bars; the normal stresses when the
+/// shown quantity is drawn otherwise.
 void Plot_Rebar_Results(Picture& picture, const Result_Marks& marks = {});
