@@ -4,7 +4,9 @@
 // the largest balance ratio at acceptance, the time, and whether it ended.
 // Each question is answered "Yes", up to a thousand a case.
 //
-//   bench_cases [NAME ...]             runs the cases (all when none is named)
+//   bench_cases [--plain] [NAME ...]   runs the cases (all when none is named);
+//                                      --plain: the full law in every iteration
+//                                      and fresh factors in every step
 //   bench_cases --write NAME|all DIR   writes them as projects for run_project
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "base/scripted_host.h"
 #include "cases/mech_cases.h"
 #include "compute/project_run.h"
+#include "compute/run_driver.h"
 #include "model/defaults.h"
 #include "model/settings.h"
 #include "shell/project_io.h"
@@ -76,6 +79,10 @@ int main(int argc, char** argv) {
             std::printf("%s\n", file.string().c_str());
         }
         return host.Messages.empty() ? 0 : 1;
+    }
+    if (!args.empty() && args[0] == "--plain") {
+        iteration_shortcuts = Iteration_Shortcuts{false, false};
+        args.erase(args.begin());
     }
     if (args.empty()) args = mech_cases::Names();
     std::printf("%-10s %6s %7s %6s %6s %7s %6s %6s %7s %6s %6s %9s %8s %6s\n", "case", "steps", "solves", "median",

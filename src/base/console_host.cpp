@@ -19,7 +19,8 @@ Msg_Answer Console_Host::Message(const std::string& text, Msg_Buttons buttons, M
 void Console_Host::Progress(const std::string& line) { std::cerr << line << "\n"; }
 
 bool Console_Host::Continue_Iterating(const Iteration_Query& query) {
-    std::cerr << "Iteration limit reached at " << query.Time << " h: the run has been stopped\n";
+    std::cerr << "Iteration limit reached at " << query.Time << " h: the run has been stopped. " << Balance_Text(query)
+              << "\n";
     return false;
 }
 

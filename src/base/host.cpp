@@ -1,5 +1,7 @@
 #include "base/host.h"
 
+#include <cstdio>
+
 #include "base/console_host.h"
 
 namespace {
@@ -35,4 +37,12 @@ Msg_Answer First_Button(Msg_Buttons buttons) {
 void End_Program(int code) {
     The_Host().Ending(code);
     throw Program_End{code};
+}
+
+std::string Balance_Text(const Iteration_Query& query) {
+    char text[200];
+    if (!(query.Allowed > 0)) return "The forces are in balance; the displacements have not settled.";
+    std::snprintf(text, sizeof text, "The largest out-of-balance force is %.3g N at %s, %.3g times the limit.",
+                  query.Out_Of_Balance, query.Where.c_str(), query.Out_Of_Balance / query.Allowed);
+    return text;
 }

@@ -42,7 +42,15 @@ struct Iteration_Query {
     int Iterations = 0;
     double Time = 0;           // end of the step [h]
     std::vector<double> Norms; // last convergence measures
+    // How far the step is from balance: its largest out-of-balance force [N],
+    // where it acts, and what the limit allows there [N] (0: nothing loads it).
+    double Out_Of_Balance = 0;
+    double Allowed = 0;
+    std::string Where;         // "node 12 in x direction"
 };
+
+/// How far the step of a question is from balance, in one sentence.
+std::string Balance_Text(const Iteration_Query& query);
 
 /// A listing for the printer: lines of items, each item at a column counted
 /// from 1 in average character widths of its line's font. A line without

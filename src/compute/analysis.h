@@ -24,6 +24,8 @@ struct Mech_Iteration_Work {
     Fixed_Point_Mixing Mixing;
     std::vector<double> Update;          // what is added to the displacements
     std::vector<double> Element_Forces;  // the internal forces before the supports' share
+    std::vector<double> Residual;        // the out-of-balance forces the update is solved from
+    std::vector<double> Start;           // the displacements the update starts from
 };
 
 struct Analysis {

@@ -1,9 +1,12 @@
 #include "compute/run_driver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +34,8 @@
 #include "numerics/skyline_solver.h"
 #include "numerics/system_solver.h"
 
+Iteration_Shortcuts iteration_shortcuts;
+
 namespace {
 
 // Ways a variant ends before its last step.
@@ -51,15 +56,21 @@ constexpr double Displacement_Limit = 10000; // [mm]
 // supports leave a rigid-body motion, and iterating on it only wanders.
 constexpr double Mechanism_Pivot_Fraction = 1e-10;
 
+/// The node and direction of a mechanical equation, as a message names them.
+std::string Equation_Place(int equation) {
+    int dof = 1;
+    while (dof < run.Mech_Dof_Map.Count() && run.Mech_Dof_Map[dof] != equation) ++dof;
+    if (dof >= run.Mech_Dof_Map.Count() || run.Mech_Dof_Map[dof] != equation) return "the out-of-plane strain";
+    return "node " + std::to_string((dof + 1) / 2) + " in " + (dof % 2 == 1 ? "x" : "y") + " direction";
+}
+
 /// Factorises the step's matrix unless the kept factors still fit it.
 void Factorize_Mechanical_System(Factor_Cache& factors) {
     int column = factors.Try_Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction);
     if (column < 0) throw Variant_Failed{};
     if (column == 0) return;
-    int dof = 1;
-    while (dof < run.Mech_Dof_Map.Count() && run.Mech_Dof_Map[dof] != column) ++dof;
-    Msg_Box("The supports leave the structure free to move at node " + std::to_string((dof + 1) / 2) + " in " +
-                (dof % 2 == 1 ? "x" : "y") + " direction. Computations have been stopped.",
+    Msg_Box("The supports leave the structure free to move at " + Equation_Place(column) +
+                ". Computations have been stopped.",
             Msg_Buttons::OK, Msg_Icon::Critical);
     run.Stop_Run = true;
     throw Variant_Stopped{};
@@ -86,7 +97,7 @@ public:
         analysis_.Heat.Diffusion.New_Variant();
         analysis_.Moisture.Diffusion.New_Variant();
         analysis_.Moisture.Saturated.Diffusion.New_Variant();
-        run.Mech_Iteration.Variant_Scale_Sum = 0;
+        run.Mech_Iteration.Variant_Scale_Sum = {};
         run.Mech_Iteration.Variant_Steps = 0;
         Initialise_Computation(variant_);
         Set_Time_Steps();
@@ -217,17 +228,6 @@ private:
     int storage_number_ = 1;
 };
 
-bool Ask_To_Go_On(int iterations, double t, double e, double d, double balance) {
-    run.Iteration_Answer = 1000;
-    Iteration_Query query;
-    query.Iterations = iterations;
-    query.Time = t;
-    query.Norms = {e, d, d > 0 ? e / d : 0, balance};
-    bool go_on = The_Host().Continue_Iterating(query);
-    run.Iteration_Answer = go_on ? 1 : 0;
-    return go_on;
-}
-
 /// The out-of-balance forces of an iterate against the forces the structure
 /// carries. A step's own loads and reactions vanish where a load is taken off,
 /// a displacement goes back, a warmed structure is held or a joint opens
@@ -235,7 +235,9 @@ bool Ask_To_Go_On(int iterations, double t, double e, double d, double balance) 
 /// structure carried before: so the reference is the largest of the step's
 /// loads, reactions and nodal forces (of one element, joint or bar at one
 /// equation), and never less than their mean over the variant's accepted steps.
-struct Balance {
+/// The out-of-plane equations of generalised plane strain each carry the whole
+/// section, forces of another scale: they are measured against their own.
+struct Balance_Part {
     double Largest = 0;     // largest |out-of-balance force| [N]
     int Equation = 0;       // where it is
     double Step_Scale = 0;  // the step's largest load, reaction or nodal force [N]
@@ -244,11 +246,67 @@ struct Balance {
 
     /// A step whose forces are all rounding is in balance.
     bool Within(double limit) const { return Reference <= Round_Off || Largest <= limit * Reference; }
-    double Ratio() const { return Reference > 0 ? Largest / Reference : 0; }
+    double Ratio() const {
+        if (!std::isfinite(Largest)) return Largest;
+        return Reference > Round_Off ? Largest / Reference : 0;
+    }
+};
+
+struct Balance {
+    std::array<Balance_Part, 2> Parts;  // the nodes', the section's
+    // Of the part farther from balance:
+    double Largest = 0;
+    int Equation = 0;
+    double Reference = 0;
+    double Round_Off = 0;
+
+    bool Within(double limit) const { return Parts[0].Within(limit) && Parts[1].Within(limit); }
+    double Ratio() const { return std::max(Parts[0].Ratio(), Parts[1].Ratio()); }
 };
 
 // A force that moves the stiffest equation by this much is rounding [mm].
 constexpr double Round_Off_Displacement = 1e-9;
+
+// The matrix of the step is made afresh from the present state when the
+// balance ratio has grown past this many times the least since the last
+// factorisation (the iterate has run off, as where a crack snaps back), or
+// when it has not fallen below this part of what it was at that
+// factorisation within that many iterations (it has stopped falling).
+constexpr double Growth = 2;
+constexpr double Falling_Part = 0.5;
+constexpr int Falling_Iterations = 3;
+
+// The line search: a point along the update is good enough where the slope of
+// the energy along it is within this part of the slope at its start; it takes
+// at most this many further stress updates, and goes at most this far along.
+constexpr double Slope_Part = 0.8;
+constexpr int Most_Searches = 4;
+constexpr double Most_Step = 8;
+
+/// The question at the iteration limit, with how far the step is from balance.
+bool Ask_To_Go_On(int iterations, double t, double e, double d, const Balance& balance, double limit) {
+    run.Iteration_Answer = 1000;
+    Iteration_Query query;
+    query.Iterations = iterations;
+    query.Time = t;
+    query.Norms = {e, d, d > 0 ? e / d : 0, balance.Ratio()};
+    query.Out_Of_Balance = balance.Largest;
+    query.Allowed = balance.Reference > balance.Round_Off ? limit * balance.Reference : 0;
+    if (balance.Equation > 0) query.Where = Equation_Place(balance.Equation);
+    bool go_on = The_Host().Continue_Iterating(query);
+    run.Iteration_Answer = go_on ? 1 : 0;
+    return go_on;
+}
+
+// A step that has not brought its out-of-balance below this part of what it
+// was at the last question comes no closer.
+constexpr double Closer_Part = 0.9;
+
+std::string Force_Text(double f) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", f);
+    return text;
+}
 
 /// The fourth limit; a list that predates it has the default.
 double Balance_Limit() {
@@ -256,39 +314,55 @@ double Balance_Limit() {
     return limit.Count() >= 4 ? limit[4] : 0.001;
 }
 
-/// stiffest: the largest diagonal of the step's matrix without its supports [N/mm].
-Balance Balance_Of_Iterate(const Mech_Work& mech, const Mech_Iteration_Work& work, double stiffest) {
+
+/// stiffest: the largest diagonals of the step's matrix without its supports
+/// [N/mm], of the nodes' equations and of the out-of-plane ones.
+Balance Balance_Of_Iterate(const Mech_Work& mech, const Mech_Iteration_Work& work, const std::array<double, 2>& stiffest) {
     Balance b;
-    b.Round_Off = Round_Off_Displacement * stiffest;
     std::span<const double> r = run.Mech_Rhs.All();
     std::span<const double> external = run.External_Forces.All();
     std::span<const double> internal = run.Internal_Forces.All();
+    int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
+        Balance_Part& part = b.Parts[i >= first_out_of_plane ? 1 : 0];
         if (!std::isfinite(r[i])) {
-            b.Largest = std::numeric_limits<double>::infinity();
-            b.Equation = i;
-            return b;
+            part.Largest = std::numeric_limits<double>::infinity();
+            part.Equation = i;
+            break;
         }
-        if (std::abs(r[i]) > b.Largest) {
-            b.Largest = std::abs(r[i]);
-            b.Equation = i;
+        if (std::abs(r[i]) > part.Largest) {
+            part.Largest = std::abs(r[i]);
+            part.Equation = i;
         }
         double reaction = internal[i] - work.Element_Forces[i];
-        b.Step_Scale = std::max({b.Step_Scale, std::abs(external[i]), std::abs(reaction)});
+        part.Step_Scale = std::max({part.Step_Scale, std::abs(external[i]), std::abs(reaction)});
     }
-    b.Step_Scale = std::max(b.Step_Scale, Largest_Nodal_Force(mech));
     const Mech_Iteration_Record& record = run.Mech_Iteration;
-    double mean = record.Variant_Steps > 0 ? record.Variant_Scale_Sum / record.Variant_Steps : 0;
-    b.Reference = std::max(b.Step_Scale, mean);
+    std::array<double, 2> element = {Largest_Nodal_Force(mech), Largest_Out_Of_Plane_Force(mech)};
+    for (std::size_t k = 0; k < 2; ++k) {
+        Balance_Part& part = b.Parts[k];
+        part.Round_Off = Round_Off_Displacement * stiffest[k];
+        part.Step_Scale = std::max(part.Step_Scale, element[k]);
+        double mean = record.Variant_Steps > 0 ? record.Variant_Scale_Sum[k] / record.Variant_Steps : 0;
+        part.Reference = std::max(part.Step_Scale, mean);
+    }
+    const Balance_Part& worse = b.Parts[1].Ratio() > b.Parts[0].Ratio() ? b.Parts[1] : b.Parts[0];
+    b.Largest = worse.Largest;
+    b.Equation = worse.Equation;
+    b.Reference = worse.Reference;
+    b.Round_Off = worse.Round_Off;
     return b;
 }
 
-/// The largest diagonal of the assembled matrix.
-double Stiffest_Equation() {
+/// The largest diagonals of the assembled matrix: of the nodes' equations and of the out-of-plane ones.
+std::array<double, 2> Stiffest_Equations(const Mech_Work& mech) {
     std::span<const double> a = run.System_Matrix.All();
-    double largest = 0;
-    for (int q = 1; q <= run.Num_Mech_Equations; ++q)
-        largest = std::max(largest, std::abs(a[static_cast<std::size_t>(run.Mech_Diagonals[q])]));
+    std::array<double, 2> largest{};
+    int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
+    for (int q = 1; q <= run.Num_Mech_Equations; ++q) {
+        double& into = largest[q >= first_out_of_plane ? 1 : 0];
+        into = std::max(into, std::abs(a[static_cast<std::size_t>(run.Mech_Diagonals[q])]));
+    }
     return largest;
 }
 
@@ -306,34 +380,74 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
         Factorize_Mechanical_System(factors);
         record.Step_Factorisations += static_cast<int>(factors.Made() - made);
     };
+    // The matrix of the present state, made afresh: its factors too.
+    auto refactorize = [&] {
+        Rebuild_Stiffness(mech, dt, t);
+        factors.Forget();
+        factorize();
+        work.Mixing.Restart();
+    };
     Assemble_Stiffness(mech, dt);
-    double stiffest = Stiffest_Equation();
+    std::array<double, 2> stiffest = Stiffest_Equations(mech);
     Assemble_Load_Vector(mech, t);
     Add_Support_Stiffness(mech, t);
+    if (!iteration_shortcuts.Reuse_Factors) factors.Forget();
     factorize();
 
     const int n = run.Num_Mech_Equations;
     work.Update.resize(n + 1);
     work.Element_Forces.resize(n + 1);
+    work.Residual.resize(n + 1);
+    work.Start.resize(n + 1);
     work.Mixing.Start(n);
     int iteration_block = 0;
     int block_iteration = 0;
     double last_e = 0, last_d = 0;
     Balance balance;
     Out_Of_Balance_Forces(mech);
-    Stress_Iteration iteration(mech);
+    int since_factors = 0;
+    double least_since_factors = std::numeric_limits<double>::infinity();
+    double largest_at_factors = least_since_factors;
+    double least_in_step = least_since_factors;  // the least balance ratio of the step so far
+    double least_at_question = least_since_factors;
+    bool asked = false;
+    Balance nearest;  // the iterate of the step nearest to balance
+    std::optional<Stress_Iteration> iteration;
+    if (iteration_shortcuts.Affine_Law) iteration.emplace(mech);
     for (;;) {
         Do_Events();
         block_iteration += 1;
         Announce(Run_Iteration{static_cast<long long>(iteration_block) * settings.Iteration_Limit + block_iteration});
         if (block_iteration >= settings.Iteration_Limit) {
-            if (!Ask_To_Go_On(block_iteration, t, last_e, last_d, balance.Ratio())) {
+            double limit = Balance_Limit();
+            // Out of balance, and no nearer than at the last question: going
+            // on would only ask again.
+            if (asked && !balance.Within(limit) && !(least_in_step < Closer_Part * least_at_question)) {
+                Msg_Box("The mechanical iterations of step " + std::to_string(step) + ", ending at " +
+                            Number_Text(t) + " h, come no closer to balance: the largest out-of-balance force does not fall below " +
+                            Force_Text(nearest.Largest) + " N, " + Force_Text(nearest.Ratio() / limit) +
+                            " times the limit, at " + Equation_Place(nearest.Equation) +
+                            ". The computations of this variant have been stopped.",
+                        Msg_Buttons::OK, Msg_Icon::Critical);
+                throw Variant_Failed{};
+            }
+            if (!Ask_To_Go_On(block_iteration, t, last_e, last_d, balance, limit)) {
                 run.Stop_Run = true;
                 throw Variant_Stopped{};
             }
+            asked = true;
+            least_at_question = least_in_step;
             iteration_block += 1;
             block_iteration = 3;
+            // What can still bring it closer: fresh factors of the present
+            // state, and a mixing that starts from them.
+            if (!balance.Within(limit)) {
+                refactorize();
+                since_factors = 0;
+                least_since_factors = largest_at_factors = balance.Ratio();
+            }
         }
+        std::copy_n(run.Mech_Rhs.All().begin() + 1, n, work.Residual.begin() + 1);
         factors.Solve(run.Mech_Rhs.All());
         record.Step_Solves += 1;
         std::span<const double> du = run.Mech_Rhs.All();
@@ -348,38 +462,111 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
         }
         // The solve's correction, or a mixing of it with those before.
         work.Mixing.Update(run.Displacements.All(), du, work.Update, Displacement_Limit);
+        std::copy_n(run.Displacements.All().begin() + 1, n, work.Start.begin() + 1);
         double e = 0, d = 0;
-        for (int i = 1; i <= n; ++i) {
-            run.Displacements[i] += work.Update[i];
-            run.Displacement_Increments[i] = run.Displacements[i] - run.Displacements_Old[i];
-            e = std::max(e, std::abs(work.Update[i]));
-            d = std::max(d, std::abs(run.Displacement_Increments[i]));
+        // The iterate a part eta along the update, and the out-of-balance
+        // there along the update: the slope of the energy, 0 at its least.
+        auto move = [&](double eta) {
+            e = d = 0;
+            for (int i = 1; i <= n; ++i) {
+                run.Displacements[i] = work.Start[i] + eta * work.Update[i];
+                run.Displacement_Increments[i] = run.Displacements[i] - run.Displacements_Old[i];
+                e = std::max(e, std::abs(eta * work.Update[i]));
+                d = std::max(d, std::abs(run.Displacement_Increments[i]));
+            }
+            if (iteration) iteration->Update_Stresses(dt);
+            else Update_Stresses(mech, dt);  // the full law, as at the step's start
+            std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
+            Compute_Support_Reactions(mech, t);
+            Out_Of_Balance_Forces(mech);
+            double slope = 0;
+            for (int i = 1; i <= n; ++i) slope += work.Update[i] * run.Mech_Rhs[i];
+            return slope;
+        };
+        double slope_0 = 0;
+        for (int i = 1; i <= n; ++i) slope_0 += work.Update[i] * work.Residual[i];
+        double slope = move(1);
+        double a = 0, slope_a = slope_0, b = 1, slope_b = slope;
+        int searches = 0;
+        if (slope_0 > 0 && slope > Slope_Part * slope_0) {
+            // The energy falls along the update nearly as steeply as where it
+            // started: further along, until the slope turns or grows no less.
+            a = 1;
+            slope_a = slope;
+            while (searches < Most_Searches && slope_a > Slope_Part * slope_0 && a < Most_Step) {
+                double eta = slope_a < slope_0 ? a * slope_0 / (slope_0 - slope_a) : 4 * a;
+                eta = std::clamp(eta, 1.5 * a, std::min(4 * a, Most_Step));
+                double s_eta = move(eta);
+                ++searches;
+                if (s_eta < 0) {
+                    b = eta;
+                    slope_b = s_eta;
+                    break;
+                }
+                a = eta;
+                slope_a = s_eta;
+            }
+            if (slope_b >= 0) {
+                b = a;
+                slope_b = slope_a;
+            }
+            slope = slope_b;
         }
-        iteration.Update_Stresses(dt);
-        std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
-        Compute_Support_Reactions(mech, t);
-        Out_Of_Balance_Forces(mech);
+        if (slope_0 > 0 && slope < -Slope_Part * slope_0) {
+            // Past the least energy along the update: back to where the slope
+            // is nearly nil, by false position between the ends that bracket it.
+            for (int k = searches; k < Most_Searches; ++k) {
+                double eta = std::clamp(a + (b - a) * slope_a / (slope_a - slope_b), a + 0.05 * (b - a), b - 0.05 * (b - a));
+                double s_eta = move(eta);
+                if (std::abs(s_eta) <= Slope_Part * slope_0) break;
+                if (s_eta < 0) {
+                    b = eta;
+                    slope_b = s_eta;
+                } else {
+                    a = eta;
+                    slope_a = s_eta;
+                }
+            }
+        }
         balance = Balance_Of_Iterate(mech, work, stiffest);
+        if (balance.Ratio() < least_in_step) {
+            least_in_step = balance.Ratio();
+            nearest = balance;
+        }
         last_e = e;
         last_d = d;
         if (run.Stiffness_Changed) {
             // A joint changed its branch: the step has not converged, and the
             // next solve needs the matrix of the present state.
-            Rebuild_Stiffness(mech, dt, t);
-            factors.Forget();
-            factorize();
-            work.Mixing.Restart();
+            refactorize();
+            since_factors = 0;
+            least_since_factors = largest_at_factors = balance.Ratio();
             continue;
         }
-        if (block_iteration == 1) continue;
+        if (block_iteration == 1) {
+            least_since_factors = largest_at_factors = balance.Ratio();
+            continue;
+        }
         if (!std::isfinite(d)) Fail_Step("displacements", step, "are no finite numbers");
         if (!std::isfinite(balance.Largest)) Fail_Step("out-of-balance forces", step, "are no finite numbers");
         const List<double>& limit = settings.Convergence_Limits;
         bool settled = e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
         if (settled && balance.Within(Balance_Limit())) break;
+        since_factors += 1;
+        bool grew = !(balance.Ratio() <= Growth * least_since_factors);
+        bool stalled = since_factors >= Falling_Iterations && !(balance.Ratio() <= Falling_Part * largest_at_factors);
+        least_since_factors = std::min(least_since_factors, balance.Ratio());
+        if (grew || stalled) {
+            // The out-of-balance has stopped falling: the matrix of the step
+            // no longer stands for the structure, whose cracks and bonds have
+            // softened. Their secants as they now stand take its place.
+            refactorize();
+            since_factors = 0;
+            least_since_factors = largest_at_factors = balance.Ratio();
+        }
     }
-    iteration.Accept_Stresses(dt);
-    record.Variant_Scale_Sum += balance.Step_Scale;
+    if (iteration) iteration->Accept_Stresses(dt);
+    for (std::size_t k = 0; k < 2; ++k) record.Variant_Scale_Sum[k] += balance.Parts[k].Step_Scale;
     record.Variant_Steps += 1;
     record.Step_Out_Of_Balance = balance.Largest;
     record.Step_Reference_Force = balance.Reference;

@@ -23,12 +23,24 @@ enum class Run_End {
 Run_End Run_Computation();
 
 /// The mechanical iteration of step `step`, of length dt ending at t [h], as
-/// the run makes it: one factorisation (more only when a joint changes branch),
-/// then solves with those factors, each correction mixed with those before,
-/// until the displacements settle and the out-of-balance forces are small
-/// against the loads and reactions. Its figures go to run.Mech_Iteration. A
-/// stop or a failure ends the variant by an exception, after its message.
+/// the run makes it: the matrix of the step's start state, factorised unless
+/// the kept factors fit it, then solves with those factors, each correction
+/// mixed with those before and searched along for the least energy, until the
+/// displacements settle and the out-of-balance forces are small against the
+/// forces the structure carries. The matrix of the present state is made
+/// afresh when a joint changes branch and when the out-of-balance runs off or
+/// stops falling. Its figures go to run.Mech_Iteration. A stop or a failure
+/// ends the variant by an exception, after its message.
 void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t);
+
+/// The shortcuts of the mechanical iteration, on unless a comparison turns
+/// them off: the points' affine law within a step (mechanics.h,
+/// Stress_Iteration), and factors kept from an earlier step.
+struct Iteration_Shortcuts {
+    bool Affine_Law = true;
+    bool Reuse_Factors = true;
+};
+extern Iteration_Shortcuts iteration_shortcuts;
 
 /// True while a run is in progress: no second run may start, and
 /// project.Mech_Included must not change.

@@ -260,11 +260,17 @@ void Assemble_Bars(Mech_Work& mech) {
             between_own(nx, ny);
             spring(Token_Stiffness * Axial_Stiffness(piece));
         } else {
-            double bond = Bond_Law(mech, piece).Elastic_Stiffness * piece.State.Perimeter * piece.Bar.Length / 2;
+            double elastic = Bond_Law(mech, piece).Elastic_Stiffness;
+            double surface = piece.State.Perimeter * piece.Bar.Length / 2;
             double dowel = Dowel_Spring(piece);
             for (int end = 1; end <= 2; ++end) {
+                // A bond that has slipped along its envelope is taken as it now stands: its secant.
+                double bond = elastic;
+                const Rebar_Segment& s = piece.State.Segment[end];
+                if (s.Slip != 0)
+                    bond = std::clamp(std::abs(s.Bond_Stress / s.Slip), 1e-3 * elastic, elastic);
                 own_against_host(end, tx, ty);
-                spring(bond);
+                spring(bond * surface);
                 own_against_host(end, nx, ny);
                 spring(dowel);
             }

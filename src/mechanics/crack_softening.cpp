@@ -234,3 +234,74 @@ Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old, 
     }
     return Solve_In(n, crack, old, closed_stress, tangent);
 }
+
+Packed_Matrix Crack_Secant(const Crack_Softening& crack, const Crack_State& old, const Crack_State& now,
+                           const Components& stress, const Packed_Matrix& tangent) {
+    double band = crack.Band_Width;
+    if (!(band > 0)) return tangent;
+    double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
+    int directions = crack.Out_Of_Plane == Section::Plane_Stress ? 2 : 3;
+    double c = now.Cos, n = now.Sin;
+    // Unit crack strain of each direction in xx, yy, xy (engineering), zz, and its normal stress.
+    std::array<Components, 3> axis{};
+    std::array<double, 3> crack_stiffness{};
+    int open = 0;
+    for (int i = 1; i <= directions; ++i) {
+        double closed = alfa * old.Max_Width[i] / band;
+        if (!(now.Strain[i] > closed * (1 + 1e-9) + 1e-15)) continue;
+        Components a{};
+        if (i == 1) a = {0, c * c, n * n, 2 * c * n, 0, 0};
+        if (i == 2) a = {0, n * n, c * c, -2 * c * n, 0, 0};
+        if (i == 3) a = {0, 0, 0, 0, 1, 0};
+        double normal = 0;  // aᵀσ: the engineering shear in a makes it the normal stress
+        for (int k = 1; k <= 4; ++k) normal += a[k] * stress[k];
+        Components da = Packed_Times(tangent, a);
+        double own = 0;
+        for (int k = 1; k <= 4; ++k) own += a[k] * da[k];
+        if (!(own > 0)) continue;
+        axis[static_cast<std::size_t>(open)] = a;
+        crack_stiffness[static_cast<std::size_t>(open)] = std::max(std::max(normal, 0.0) / now.Strain[i], 1e-6 * own);
+        ++open;
+    }
+    if (open == 0) return tangent;
+    // D − D A (Aᵀ D A + S)⁻¹ Aᵀ D, the law and the cracks in series.
+    std::array<Components, 3> da{};
+    double m[3][3] = {};
+    for (int i = 0; i < open; ++i) {
+        da[static_cast<std::size_t>(i)] = Packed_Times(tangent, axis[static_cast<std::size_t>(i)]);
+        for (int j = 0; j < open; ++j) {
+            double sum = 0;
+            for (int k = 1; k <= 4; ++k) sum += axis[static_cast<std::size_t>(j)][k] * da[static_cast<std::size_t>(i)][k];
+            m[i][j] = sum;
+        }
+        m[i][i] += crack_stiffness[static_cast<std::size_t>(i)];
+    }
+    // The inverse of the small symmetric positive matrix, by Gauss–Jordan.
+    double inv[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int p = 0; p < open; ++p) {
+        double pivot = m[p][p];
+        if (!(pivot > 0)) return tangent;
+        for (int j = 0; j < open; ++j) {
+            m[p][j] /= pivot;
+            inv[p][j] /= pivot;
+        }
+        for (int r = 0; r < open; ++r) {
+            if (r == p) continue;
+            double f = m[r][p];
+            for (int j = 0; j < open; ++j) {
+                m[r][j] -= f * m[p][j];
+                inv[r][j] -= f * inv[p][j];
+            }
+        }
+    }
+    Packed_Matrix secant = tangent;
+    for (int r = 1; r <= 4; ++r)
+        for (int q = r; q <= 4; ++q) {
+            double sum = 0;
+            for (int i = 0; i < open; ++i)
+                for (int j = 0; j < open; ++j)
+                    sum += da[static_cast<std::size_t>(i)][r] * inv[i][j] * da[static_cast<std::size_t>(j)][q];
+            secant[Packed_Index(r, q)] -= sum;
+        }
+    return secant;
+}

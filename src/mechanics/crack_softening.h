@@ -83,5 +83,15 @@ Crack_Result Crack_Update_In(const Shut_Crack& shut, const Crack_Softening& crac
 /// the rounding of the axes, so that Crack_Update would find the same widths.
 bool Stays_Shut(const Shut_Crack& shut, Section out_of_plane, const Components& stress);
 
+/// A matrix for the iteration of a point whose crack opens in the step: the
+/// creep law's tangent with each opening direction softened to the secant of
+/// its crack, its stress over its crack strain (floored, so that it stays
+/// positive definite). A falling branch's own slope would make the system
+/// indefinite; the secant holds the crack as it now stands. old: the committed
+/// state; now: the present one, with stress the point's total stress. The
+/// tangent itself where no direction opens beyond its closed width.
+Packed_Matrix Crack_Secant(const Crack_Softening& crack, const Crack_State& old, const Crack_State& now,
+                           const Components& stress, const Packed_Matrix& tangent);
+
 /// The crack strain of a state turned to xx, yy, xy (engineering), zz.
 Components Crack_Strain_Components(const Crack_State& state);

@@ -13,6 +13,7 @@
 #include "mechanics/concrete_point.h"
 #include "mechanics/crack_softening.h"
 #include "mechanics/mech_model.h"
+#include "mechanics/mechanics.h"
 #include "model/database.h"
 #include "model/project.h"
 #include "numerics/skyline_profile.h"
@@ -226,9 +227,11 @@ Components Affine_Stress(const Step_Law& affine, const Packed_Matrix& tangent, c
 
 /// The stress of a point in an iteration of its step, on the step's law; a
 /// crack that may open is solved for, but the point's state is left alone.
+/// With secant, also the matrix for the point as it now stands.
 Components Iterated_Stress(const Step_Law& affine, const Packed_Matrix& tangent, const Components& strain_increment,
                            Section section, const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
-                           const Gauss_Point_State& g, const Thermal_Point_State& t) {
+                           const Gauss_Point_State& g, const Thermal_Point_State& t, Packed_Matrix* secant = nullptr) {
+    if (secant) *secant = tangent;
     // The strain the law takes with every crack as it was committed.
     Components e = strain_increment;
     for (std::size_t c = 0; c < 4; ++c) e[c + 1] -= affine.Imposed_Strain[c];
@@ -247,6 +250,7 @@ Components Iterated_Stress(const Step_Law& affine, const Packed_Matrix& tangent,
                                    : Crack_Update(crack, old, g.Stress_Old[0], closed, tangent);
     Components relief = Packed_Times(tangent, cracked.Strain);
     for (int c = 1; c <= 4; ++c) closed[c] -= relief[c];
+    if (secant) *secant = Crack_Secant(crack, old, cracked.State, closed, tangent);
     return closed;
 }
 
@@ -288,16 +292,19 @@ void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const
     }
 }
 
-/// forces += the elements' forces, in element order; returns the largest
-/// force one element puts on one of its equations.
-double Add_Element_Forces(Mech_Work& mech, std::span<double> forces) {
-    double largest = 0;
+/// forces += the elements' forces, in element order; the largest force one
+/// element puts on one node's equation, and on an out-of-plane one.
+std::array<double, 2> Add_Element_Forces(Mech_Work& mech, std::span<double> forces) {
+    std::array<double, 2> largest{};
+    int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
     for (int el = 1; el <= project.Num_Elements; ++el) {
         const Element_Part& part = mech.Parts[static_cast<std::size_t>(el)];
         for (int i = 0; i < part.Count; ++i) {
             double f = part.Forces[static_cast<std::size_t>(i)];
-            forces[part.Equations[static_cast<std::size_t>(i)]] += f;
-            largest = std::max(largest, std::abs(f));
+            int q = part.Equations[static_cast<std::size_t>(i)];
+            forces[q] += f;
+            double& into = largest[q >= first_out_of_plane ? 1 : 0];
+            into = std::max(into, std::abs(f));
         }
     }
     return largest;
@@ -381,7 +388,9 @@ void Update_Points(Mech_Work& mech, double dt, Point_Pass pass) {
 
 void Update_Elements(Mech_Work& mech, double dt, Point_Pass pass) {
     Update_Points(mech, dt, pass);
-    mech.Largest_Nodal_Force = Add_Element_Forces(mech, run.Internal_Forces.All());
+    std::array<double, 2> largest = Add_Element_Forces(mech, run.Internal_Forces.All());
+    mech.Largest_Nodal_Force = largest[0];
+    mech.Largest_Out_Of_Plane_Force = largest[1];
 }
 
 void Accept_Elements(Mech_Work& mech, double dt) { Update_Points(mech, dt, Point_Pass::Acceptance); }
@@ -416,14 +425,30 @@ void Assemble_Elements(Mech_Work& mech) {
     mech.Stiffness_Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View pattern = run.Mech_Pattern();
+    Section section = Model_Section();
+    std::span<const double> increments = run.Displacement_Increments.All();
     For_Each_Element(mech, [&](int el, const Element_Kinematics& k, Element_Part&) {
         Element_Stiffness& part = mech.Stiffness_Parts[static_cast<std::size_t>(el)];
         auto& upper = part.Upper;
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         std::fill_n(upper.begin(), size, 0.0);
+        const std::array<Step_Law, 5>& step_laws = mech.Step_Laws[el];
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
-            const Packed_Matrix& d = mech.Tangent[el][p];
+            Packed_Matrix secant;
+            const Packed_Matrix* law = &mech.Tangent[el][p];
+            if (step_laws[p].Cracks && step_laws[p].Step == mech.Law_Step) {
+                // A crack that opens softens the point: the matrix takes it as it now stands.
+                const Material_Record& m = Run_Material(el);
+                const Crack_Model* model = Crack_Model_Of(m);
+                const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
+                double du[Max_Element_Equations];
+                for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
+                Iterated_Stress(step_laws[p], *law, Strain_Of(k, gk, du), section, curve, model, k,
+                                run.Gauss_States[el].Point[p], run.Thermal_States[el].Point[p], &secant);
+                law = &secant;
+            }
+            const Packed_Matrix& d = *law;
             // D·B column by column, then Bᵀ of it.
             std::array<std::array<double, Max_Element_Equations>, 5> db{};
             for (int r = 1; r <= 4; ++r)

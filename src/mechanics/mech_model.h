@@ -122,6 +122,7 @@ struct Mech_Work {
     /// equation in the last update [N]: the scale of what the structure carries,
     /// which does not cancel where the assembled forces do.
     double Largest_Nodal_Force = 0;
+    double Largest_Out_Of_Plane_Force = 0;  // of one element on an out-of-plane equation
 
     // per element; sized once per mesh, so that the steps allocate nothing
     std::vector<Element_Part> Parts;
@@ -183,6 +184,8 @@ void Update_All(Mech_Work& mech, double dt, Point_Pass pass);
 /// The elements' points at the accepted increments, whole: what the updates
 /// of the iteration left out is made. Leaves the forces alone.
 void Accept_Elements(Mech_Work& mech, double dt);
+/// Each point whose crack opens in the step with the secant of its present
+/// crack, not the law's tangent.
 void Assemble_Elements(Mech_Work& mech);
 void Compute_Imposed_Forces(Mech_Work& mech, double dt);
 
@@ -192,6 +195,7 @@ void Assemble_Interfaces(Mech_Work& mech);
 
 void Begin_Bar_Step(Mech_Work& mech, bool new_variant);
 void Update_Bars(Mech_Work& mech);
+/// Each bond with the secant of its present slip.
 void Assemble_Bars(Mech_Work& mech);
 
 void Add_Support_Springs(Mech_Work& mech);

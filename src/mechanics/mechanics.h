@@ -35,6 +35,10 @@ void Interpolate_Element_To_Gauss_Points(int element);
 
 /// The stiffness of the step into run.System_Matrix and the imposed strains'
 /// forces into run.External_Forces; starts the step from a zero increment.
+/// Every matrix of a step holds the state it is made at: each point whose
+/// crack opens with the secant of that crack (an open crack has softened the
+/// point, and the law's own tangent would be far stiffer than the structure),
+/// each bond with the secant of its slip, each joint on its branch.
 void Assemble_Stiffness(Mech_Work& mech, double dt);
 
 /// Adds the loads active in the step, at time t, to run.External_Forces.
@@ -69,14 +73,21 @@ private:
 };
 
 /// The largest force that one element, joint point or bar end put on one
-/// equation in the last Update_Stresses [N].
+/// node's equation in the last Update_Stresses [N], and that one element put
+/// on one of the out-of-plane equations of generalised plane strain.
 double Largest_Nodal_Force(const Mech_Work& mech);
+double Largest_Out_Of_Plane_Force(const Mech_Work& mech);
+
+/// The out-of-plane equations are numbered last, from this one on; beyond
+/// Num_Mech_Equations when there are none. Each carries the whole section.
+int First_Out_Of_Plane_Equation(const Mech_Work& mech);
 
 /// The reaction of every mesh support into run.Support_Values.
 void Compute_Support_Reactions(Mech_Work& mech, double t);
 
-/// The stiffness assembled afresh after run.Stiffness_Changed, leaving the
-/// force vectors and the increments alone. The driver factorises it again.
+/// The stiffness of the present iterate assembled afresh, leaving the force
+/// vectors and the increments alone: after run.Stiffness_Changed, or when the
+/// out-of-balance has stopped falling. The driver factorises it again.
 void Rebuild_Stiffness(Mech_Work& mech, double dt, double t);
 
 // ---------------------------------------------------------------- storage and results

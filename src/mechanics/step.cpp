@@ -2,6 +2,7 @@
 // increment, the out-of-balance forces of every iteration, the stress update
 // after every solve, and the matrix made afresh when a joint changes branch.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -81,6 +82,14 @@ void Stress_Iteration::Update_Stresses(double dt) { Update_All(mech_, dt, Point_
 void Stress_Iteration::Accept_Stresses(double dt) { Accept_Elements(mech_, dt); }
 
 double Largest_Nodal_Force(const Mech_Work& mech) { return mech.Largest_Nodal_Force; }
+double Largest_Out_Of_Plane_Force(const Mech_Work& mech) { return mech.Largest_Out_Of_Plane_Force; }
+
+int First_Out_Of_Plane_Equation(const Mech_Work& mech) {
+    int first = run.Num_Mech_Equations + 1;
+    for (int k = 1; k <= 3; ++k)
+        if (mech.Out_Of_Plane_Equation[k] > 0) first = std::min(first, mech.Out_Of_Plane_Equation[k]);
+    return first;
+}
 
 void Out_Of_Balance_Forces(Mech_Work& mech) {
     for (int i = 1; i <= run.Num_Mech_Equations; ++i)

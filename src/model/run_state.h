@@ -265,9 +265,10 @@ struct Mech_Iteration_Record {
     long long Factorisations = 0;
     double Largest_Ratio = 0;           // of out-of-balance to reference force, over those steps
     // The variant's accepted steps and the sum of their largest loads,
-    // reactions or nodal forces [N], whose mean the balance keeps as a floor.
+    // reactions or nodal forces [N], whose mean the balance keeps as a floor:
+    // at the nodes, and on the out-of-plane equations.
     int Variant_Steps = 0;
-    double Variant_Scale_Sum = 0;
+    std::array<double, 2> Variant_Scale_Sum{};
 
     bool operator==(const Mech_Iteration_Record&) const = default;
 };

@@ -30,7 +30,7 @@ void Qt_Host::Do_Events() {
 bool Qt_Host::Continue_Iterating(const Iteration_Query& query) {
     if (Iteration_Dialog) return Iteration_Dialog(query);
     std::string text = "The iteration limit has been reached after " + std::to_string(query.Iterations) +
-                       " iterations. Continue iterating ?";
+                       " iterations. " + Balance_Text(query) + " Continue iterating ?";
     return Message(text, Msg_Buttons::Yes_No, Msg_Icon::Question, "") == Msg_Answer::Yes;
 }
 

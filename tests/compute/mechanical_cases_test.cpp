@@ -131,18 +131,21 @@ TEST_F(Mechanical_Case, A_Joint_Pulled_Past_Its_Last_Width_Carries_Nothing) {
 // twice as steep, which snaps back: in series, every element carries the
 // same force in every step, and only the thin one cracks.
 TEST_F(Mechanical_Case, A_Softening_Bar_Keeps_Equal_Forces_Until_Its_Crack_Is_Open) {
-    for (const char* name : {"bar"}) {
+    for (const char* name : {"bar", "bar_steep"}) {
         SCOPED_TRACE(name);
         double peak = 0, worst = 0;
         Run(name, [&](double t) {
             std::vector<double> f = Element_Forces();
             peak = std::max(peak, std::abs(f[2]));
             auto [low, high] = std::minmax_element(f.begin(), f.end());
-            double scale = std::max(std::abs(f[2]), 0.01 * peak);
-            worst = std::max(worst, (*high - *low) / scale);
+            // Within 1 %, or, where the force has all but gone, within what
+            // the balance allows at the two ends of an element.
+            const Mech_Iteration_Record& r = run.Mech_Iteration;
+            double allowed = std::max(0.01 * std::abs(f[2]), 2 * settings.Convergence_Limits[4] * r.Step_Reference_Force);
+            worst = std::max(worst, (*high - *low) / allowed);
         });
         EXPECT_NEAR(peak, Bar_Ft * Bar_Height * Bar_Thin, 0.03 * Bar_Ft * Bar_Height * Bar_Thin);
-        EXPECT_LE(worst, 0.01);
+        EXPECT_LE(worst, 1);
         double last_width = std::string(name) == "bar" ? 0.3 : 0.15;
         for (int el = 1; el <= 5; ++el) {
             double opening = run.Gauss_States[el].Point[1].Crack_Opening;

@@ -340,6 +340,26 @@ TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree)
     EXPECT_EQ(counts, (std::vector<long long>{1, 2, 3, 4, 8}));
 }
 
+// Out of balance and no nearer after going on: the run says so, with where,
+// instead of asking again. The question said how far the step was.
+TEST_F(Mechanical_Run_Test, AStepThatComesNoCloserToBalanceSaysSoAndWhere) {
+    settings.Iteration_Limit = 4;
+    settings.Convergence_Limits = Numbered({0.001, 0.001, 0.001, 1e-30});  // a balance out of reach
+    host.Iteration_Answers.assign(50, true);
+    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    ASSERT_GE(host.Iteration_Queries.size(), 1u);
+    ASSERT_LT(host.Iteration_Queries.size(), 50u);
+    const Iteration_Query& q = host.Iteration_Queries[0];
+    EXPECT_GT(q.Allowed, 0);
+    EXPECT_GT(q.Out_Of_Balance, q.Allowed);
+    EXPECT_EQ(q.Where.rfind("node ", 0), 0u) << q.Where;
+    ASSERT_EQ(host.Messages.size(), 1u);
+    const std::string& said = host.Messages[0].Text;
+    EXPECT_EQ(said.rfind("The mechanical iterations of step 1, ending at 1 h, come no closer to balance", 0), 0u) << said;
+    EXPECT_NE(said.find(" at node "), std::string::npos) << said;
+    EXPECT_NE(said.find("The computations of this variant have been stopped."), std::string::npos) << said;
+}
+
 TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
     // The end face, one element deep, held sideways by its one segment: the
     // strip is free to slide up and down and to turn. A long strip neither

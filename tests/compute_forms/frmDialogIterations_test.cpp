@@ -13,12 +13,11 @@ struct Iteration_Dialog : Run_Forms_Test {
 
     /// Asks through the windows' host as the run does; act runs on the shown
     /// dialog once the wait has begun.
-    bool Ask(int iterations, std::function<void(frmDialogIterations&)> act) {
+    bool Ask(int iterations, std::function<void(frmDialogIterations&)> act, Iteration_Query query = {}) {
         Connect_Run_Windows();
         QTimer::singleShot(0, [act] {
             if (frmDialogIterations* dialog = Loaded_Form<frmDialogIterations>()) act(*dialog);
         });
-        Iteration_Query query;
         query.Iterations = iterations;
         return windows_host.Continue_Iterating(query);
     }
@@ -42,6 +41,24 @@ TEST_F(Iteration_Dialog, YesGoesOnAndNoStops) {
     EXPECT_EQ(run.Iteration_Answer, 0);
     EXPECT_FALSE(Ask(17, [&](frmDialogIterations& d) { d.close(); }));  // the close box stops
     EXPECT_EQ(run.Iteration_Answer, 0);
+}
+
+TEST_F(Iteration_Dialog, TheQuestionSaysHowFarTheStepIsFromBalance) {
+    Iteration_Query query;
+    query.Out_Of_Balance = 52.3;
+    query.Allowed = 18.1;
+    query.Where = "node 145 in x direction";
+    QString shown, settled;
+    Ask(10, [&](frmDialogIterations& d) {
+        shown = d.Label1[1]->text();
+        Click(d.CancelButton);
+    }, query);
+    EXPECT_EQ(shown, "The largest out-of-balance force is 52.3 N at node 145 in x direction, 2.89 times the limit.");
+    Ask(10, [&](frmDialogIterations& d) {
+        settled = d.Label1[1]->text();
+        Click(d.CancelButton);
+    });
+    EXPECT_EQ(settled, "The forces are in balance; the displacements have not settled.");
 }
 
 TEST_F(Iteration_Dialog, TheQuestionStartsAfreshOverTheLimitsOfTheRunSettings) {

@@ -252,3 +252,48 @@ TEST(Crack_Softening, The_Shut_Test_Passes_Only_Where_The_Update_Finds_The_Close
 }
 
 }  // namespace
+
+// The matrix an iteration takes for a point whose crack opens is the law and
+// the crack in series: it carries the point's strain, elastic and cracked,
+// to the very stress the crack holds, and stays positive where the crack
+// carries nothing.
+TEST(Crack_Secant, CarriesTheStrainOfTheLawAndTheCrackToTheirStress) {
+    for (Section section : {Section::Plane_Stress, Section::Plane_Strain}) {
+        Packed_Matrix d = Elastic_D(section, E, 0.2);
+        Crack_Softening crack{{}, Alfa, Band, Ft, section};
+        const double angle = 0.4;
+        Crack_State old, now;
+        now.Cos = std::cos(angle);
+        now.Sin = std::sin(angle);
+        now.Strain[1] = 2e-4;  // open in direction 1 only
+        // A stress with tension across the crack.
+        Components stress{0, 1.0, -0.5, 0.3, 0.1, 0};
+        double c = now.Cos, s = now.Sin;
+        double normal = c * c * stress[1] + s * s * stress[2] + 2 * c * s * stress[3];
+        ASSERT_GT(normal, 0);
+        Packed_Matrix secant = Crack_Secant(crack, old, now, stress, d);
+
+        // The strain the law takes for the stress, and the crack's beside it.
+        Packed_Matrix compliance = Scaled(Compliance_Shape(section, 0.2), 1 / E);
+        Components strain = Packed_Times(compliance, stress);
+        if (section == Section::Plane_Stress) strain[4] = 0;
+        Components crack_strain = Crack_Strain_Components(now);
+        for (int k = 1; k <= 4; ++k) strain[k] += crack_strain[k];
+        // The crack's secant is its stress over its strain: the strain maps back to the stress.
+        Components back = Packed_Times(secant, strain);
+        int last = section == Section::Plane_Stress ? 3 : 4;
+        for (int k = 1; k <= last; ++k) EXPECT_NEAR(back[k], stress[k], 1e-9) << k;
+
+        // A crack at its closed width leaves the law's tangent; one that carries nothing stays positive.
+        Crack_State shut = now;
+        shut.Strain = {};
+        EXPECT_EQ(Crack_Secant(crack, old, shut, stress, d), d);
+        Packed_Matrix open = Crack_Secant(crack, old, now, Components{}, d);
+        Components a{0, c * c, s * s, 2 * c * s, 0, 0};
+        Components da = Packed_Times(open, a);
+        double across = 0;
+        for (int k = 1; k <= 4; ++k) across += a[k] * da[k];
+        EXPECT_GT(across, 0);
+        EXPECT_LT(across, 1e-3 * E);
+    }
+}

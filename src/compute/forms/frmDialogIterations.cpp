@@ -81,6 +81,8 @@ bool Ask_Iterations(const Iteration_Query& query) {
     frmDialogIterations& dialog = Load_Form<frmDialogIterations>();
     dialog.Set_Text1();
     dialog.Label1[0]->setText(QString("More than %1 have been performed.").arg(query.Iterations));
+    // How far the step is from balance, where the stop would leave it.
+    dialog.Label1[1]->setText(QString::fromStdString(Balance_Text(query)));
     dialog.Show();
     QPointer<frmDialogIterations> shown(&dialog);
     while (run.Iteration_Answer == Waiting) {

@@ -1,0 +1,83 @@
+// The shortcuts of the mechanical iteration against the plain method, and the
+// decision to keep a step's factors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "base/scripted_host.h"
+#include "cases/mech_cases.h"
+#include "compute/analysis.h"
+#include "compute/factor_cache.h"
+#include "compute/project_run.h"
+#include "compute/run_driver.h"
+#include "model/defaults.h"
+#include "model/project.h"
+#include "model/run_state.h"
+#include "model/settings.h"
+#include "shell/project_io.h"
+#include "support/test_folder.h"
+
+namespace {
+
+// A matrix of two equations whose off-diagonal entry moves by a part of the
+// geometric mean of the diagonals: within 2 % the mechanical factors serve,
+// beyond not, and a matrix holding a NaN never.
+TEST(Factor_Reuse, KeepsTheMechanicalFactorsWithinTwoPerCentOfTheDiagonals) {
+    EXPECT_EQ(Mech_Factor_Reuse_Part, 0.02);
+    const std::vector<int> diagonals = {0, 1, 3};  // column 2 holds rows 1 and 2
+    const std::vector<int> rows = {0, 1, 1, 2};
+    Pattern_View pattern(diagonals, rows);
+    Factor_Cache factors(Mech_Factor_Reuse_Part);
+    const std::vector<double> made = {0, 4, 1, 9};  // √(4 · 9) = 6
+    ASSERT_EQ(factors.Try_Factorize(made, pattern, 1e-10), 0);
+    auto with_entry = [&](double off) { return std::vector<double>{0, 4, off, 9}; };
+    EXPECT_TRUE(factors.Fits(with_entry(1 + 0.019 * 6), pattern));
+    EXPECT_TRUE(factors.Fits(with_entry(1 - 0.019 * 6), pattern));
+    EXPECT_FALSE(factors.Fits(with_entry(1 + 0.021 * 6), pattern));
+    EXPECT_FALSE(factors.Fits(with_entry(std::numeric_limits<double>::quiet_NaN()), pattern));
+    std::vector<double> diagonal_off = made;
+    diagonal_off[3] = 9 * 1.021;
+    EXPECT_FALSE(factors.Fits(diagonal_off, pattern));
+}
+
+struct Accepted {
+    std::vector<double> Displacements;
+    std::vector<double> Sxx;
+};
+
+Accepted Run_Case(const std::string& name, const Test_Folder& folder, Scripted_Host& host) {
+    Accepted a;
+    std::filesystem::path file = mech_cases::Write_Case(name, folder.Path());
+    Init_Program();
+    if (!Load_Project(file) || Run_Project_Computation(folder.Path()) != 0) return a;
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i) a.Displacements.push_back(run.Displacements[i]);
+    for (int el = 1; el <= project.Num_Elements; ++el)
+        for (int p = 1; p <= 4; ++p) a.Sxx.push_back(run.Gauss_States[el].Point[p].Stress_Old[0][1]);
+    return a;
+}
+
+// A cracking run taken with the affine law within each step and kept
+// factors, and again with the full law in every iteration and fresh factors
+// in every step: the same accepted states, within the limits.
+TEST(Iteration_Shortcuts, AcceptTheStatesOfThePlainMethod) {
+    for (const char* name : {"bar", "bar_steep", "joint"}) {
+        SCOPED_TRACE(name);
+        Scripted_Host host;
+        Host_Scope scope(host);
+        Test_Folder folder;
+        Accepted shortcut = Run_Case(name, folder, host);
+        iteration_shortcuts = Iteration_Shortcuts{false, false};
+        Accepted plain = Run_Case(name, folder, host);
+        iteration_shortcuts = Iteration_Shortcuts{};
+        ASSERT_FALSE(shortcut.Displacements.empty()) << testing::PrintToString(host.Texts());
+        ASSERT_EQ(shortcut.Displacements.size(), plain.Displacements.size());
+        for (std::size_t i = 0; i < plain.Displacements.size(); ++i)
+            EXPECT_NEAR(shortcut.Displacements[i], plain.Displacements[i], settings.Convergence_Limits[1]) << i;
+        for (std::size_t k = 0; k < plain.Sxx.size(); ++k)
+            EXPECT_NEAR(shortcut.Sxx[k], plain.Sxx[k], 0.01 * mech_cases::Bar_Ft) << k;
+    }
+}
+
+}  // namespace
