@@ -3,8 +3,10 @@
 // of 25 000 elements: heat alone over 288 steps of a quarter of an hour, and
 // heat with mechanics (an ageing Maxwell chain that cracks, the base held)
 // over 168 hourly steps. Per size: the time per step, the solves per step,
-// the largest out-of-balance force at acceptance, the threads used, and the
-// same run on one thread.
+// the largest out-of-balance force at acceptance, the threads used, the same
+// run on one thread, the time per element and step on all threads and on one,
+// and the peak memory of the process so far (sizes ascend, so it is that of
+// the size's own runs).
 //
 //   bench_sizes [heat|mech] [--all-threads-only] [n ...]
 //                                           the sweep (both kinds, every size);
@@ -19,6 +21,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "base/change_events.h"
 #include "base/parallel.h"
@@ -41,6 +45,13 @@ Scripted_Host host;  // goes on at every iteration question
 
 using Clock = std::chrono::steady_clock;
 double Seconds_Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// The largest resident size the process has had [MB].
+double Peak_Memory_MB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 constexpr double Side = 100;  // [mm]
 
@@ -194,9 +205,9 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
 
 void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
     std::printf("\n%s: %d steps of %g h; the same run on one thread last\n", kind.Name(), kind.Steps, kind.Step);
-    std::printf("%5s %8s %8s %7s %8s %10s %8s %7s %7s %10s %8s %7s %9s %8s %8s\n", "n", "elements", "eq", "solver",
-                "threads", "ms/step", "solves", "median", "most", "unbal. N", "ratio", "limits", "1 thr ms", "speedup",
-                "ended");
+    std::printf("%5s %8s %8s %7s %8s %10s %8s %7s %7s %10s %8s %7s %9s %8s %9s %9s %8s %8s\n", "n", "elements", "eq",
+                "solver", "threads", "ms/step", "solves", "median", "most", "unbal. N", "ratio", "limits", "1 thr ms",
+                "speedup", "us/el all", "us/el 1", "peak MB", "ended");
     std::random_device random;
     for (int n : sizes) {
         fs::path folder = fs::temp_directory_path() / ("bench_sizes_" + std::to_string(random()));
@@ -213,9 +224,12 @@ void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
         } else {
             one = all;
         }
-        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %7d %7d %10.3g %8.1e %7d %9.2f %8.2f %8s\n", n, n * n,
-                    equations, sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3, all.Solves_Per_Step,
-                    all.Median_Solves, all.Most_Solves, all.Out_Of_Balance, all.Balance_Ratio, all.Questions, one.Seconds_Per_Step * 1e3, one.Seconds_Per_Step / all.Seconds_Per_Step,
+        double elements = double(n) * n;
+        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %7d %7d %10.3g %8.1e %7d %9.2f %8.2f %9.3f %9.3f %8.0f %8s\n", n,
+                    n * n, equations, sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3,
+                    all.Solves_Per_Step, all.Median_Solves, all.Most_Solves, all.Out_Of_Balance, all.Balance_Ratio,
+                    all.Questions, one.Seconds_Per_Step * 1e3, one.Seconds_Per_Step / all.Seconds_Per_Step,
+                    all.Seconds_Per_Step / elements * 1e6, one.Seconds_Per_Step / elements * 1e6, Peak_Memory_MB(),
                     all.Completed && one.Completed ? (single ? "yes" : "yes (1 thread not run)") : "EARLY");
         std::fflush(stdout);
         fs::remove_all(folder);
