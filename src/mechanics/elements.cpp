@@ -81,7 +81,7 @@ void Size_Point_Memos(Mech_Work& mech) {
     for (int i = 1; i <= database.Num_Materials; ++i) room = std::max(room, Creep_Units(database.Materials[i]));
     mech.Chain_Room = room;
     mech.Chain_Memos.Reset(project.Num_Elements);
-    auto points = static_cast<std::size_t>(project.Num_Elements + 1) * 5;
+    auto points = static_cast<std::size_t>(project.Num_Elements + 1) * 4;
     mech.Chain_Factors.assign(points * static_cast<std::size_t>(room + 1), Unit_Factors{});
 }
 
@@ -91,7 +91,7 @@ Chain_Memo& Memo_Of(Mech_Work& mech, int el, int p) {
 
 std::span<Unit_Factors> Factors_Of(Mech_Work& mech, int el, int p, int units) {
     std::size_t room = static_cast<std::size_t>(mech.Chain_Room) + 1;
-    return {mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 5 + p) * room,
+    return {mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 4 + p - 1) * room,
             static_cast<std::size_t>(units) + 1};
 }
 
@@ -336,7 +336,7 @@ void Update_Points(Mech_Work& mech, double dt, Point_Pass pass) {
         thread_local Point_Update new_point;
         std::span<Gauss_State> states = run.Gauss_States.All();
         const Thermal_State& thermal = run.Thermal_States[el];
-        std::array<Step_Law, 5>& step_laws = mech.Step_Laws[el];
+        Element_Points<Step_Law>& step_laws = mech.Step_Laws[el];
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
             Components strain_increment = Strain_Of(k, gk, du);

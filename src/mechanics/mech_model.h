@@ -87,11 +87,11 @@ struct Mech_Work {
     List<Flag> Stiffened;         // some present element or bar holds it in this step
     List<double> Imposed_Forces;  // of the step's imposed strains
 
-    List<std::array<Packed_Matrix, 5>> Tangent;  // per element and Gauss point: the matrix's D
-    List<std::array<Chain_Memo, 5>> Chain_Memos;  // per element and Gauss point, sized at the first update
-    std::vector<Unit_Factors> Chain_Factors;       // Chain_Room + 1 per element and Gauss point
+    List<Element_Points<Packed_Matrix>> Tangent;  // per element and Gauss point: the matrix's D
+    List<Element_Points<Chain_Memo>> Chain_Memos;  // per element and Gauss point, sized at the first update
+    std::vector<Unit_Factors> Chain_Factors;        // Chain_Room + 1 per element and Gauss point
     int Chain_Room = 0;                            // the most units of a chain in the database
-    List<std::array<Step_Law, 5>> Step_Laws;  // per element and Gauss point
+    List<Element_Points<Step_Law>> Step_Laws;  // per element and Gauss point
     unsigned Law_Step = 0;                    // counts the updates that begin a step
 
     // laws, made once per run from the database

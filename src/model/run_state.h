@@ -20,6 +20,8 @@ using Packed_Matrix = std::array<double, 11>;
 /// A point's short lists: inside the point up to N entries (five: four creep
 /// units), so that a pass over the points reads each in one stream.
 template <class T, std::size_t N = 5> using Point_List = List<T, Inline_Vector<T, N>>;
+/// The same for a list that its model bounds to N entries.
+template <class T, std::size_t N> using Short_Point_List = List<T, Fixed_Vector<T, N>>;
 
 /// What heat, moisture and the strengths keep at a Gauss point, apart from
 /// the mechanical state: every step reads it at every point, so it lies in
@@ -71,18 +73,17 @@ struct Gauss_Point_State {
     double Crack_Opening = 0;           // [mm]
     Point_List<Stress_Vector> Stress_Old;     // per creep unit 0 to units; unit 0 the total
     Point_List<Stress_Vector> Stress;
-    Point_List<Stress_Vector, 2> Strain_Old;  // unit 0, and 1 the Burger model's Kelvin variable
-    Point_List<Stress_Vector, 2> Strain;
+    Short_Point_List<Stress_Vector, 2> Strain_Old;  // unit 0, and 1 the Burger model's Kelvin variable
+    Short_Point_List<Stress_Vector, 2> Strain;
     Stress_Vector Output_Stress{};      // what the result files store
-    Stress_Vector Reserved_Vector{};
     Stress_Vector Inelastic_Strain_Old{};
     Stress_Vector Inelastic_Strain{};
-    Point_List<double> Crack_Strain_Old;
-    Point_List<double> Crack_Strain;
-    Point_List<double> Softening_Factor_Old;  // 1 while uncracked
-    Point_List<double> Softening_Factor;
-    Point_List<double> Crack_Aux_Old;
-    Point_List<double> Crack_Aux;
+    Short_Point_List<double, 5> Crack_Strain_Old;  // entries 1 to 3
+    Short_Point_List<double, 5> Crack_Strain;
+    Short_Point_List<double, 5> Softening_Factor_Old;  // 1 while uncracked
+    Short_Point_List<double, 5> Softening_Factor;
+    Short_Point_List<double, 5> Crack_Aux_Old;  // entries 1 to 4
+    Short_Point_List<double, 5> Crack_Aux;
     double Crack_Cos = 0;               // the present crack direction
     double Crack_Sin = 0;
     double Crack_Cos_Old = 0;           // the committed one
