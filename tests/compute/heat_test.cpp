@@ -242,3 +242,15 @@ TEST_F(Heat, AbsentElementsKeepTheirTemperatures) {
 }
 
 }  // namespace
+
+TEST_F(Heat, AStepWhoseSystemWouldComeOutEqualIsNotAssembledAgain) {
+    Add_Material(2400, 2);
+    Grid(2, 1, 1000, 1000);
+    Prepare(20);
+    for (int s = 1; s <= 3; ++s) Step(1);
+    EXPECT_EQ(Heat_Side().Rebuilds_Skipped, 2);
+    EXPECT_EQ(Heat_Side().Factors.Made(), 1);
+    Step(0.5);  // another length, another system
+    EXPECT_EQ(Heat_Side().Rebuilds_Skipped, 2);
+    EXPECT_EQ(Heat_Side().Factors.Made(), 2);
+}
