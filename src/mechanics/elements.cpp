@@ -432,7 +432,7 @@ void Assemble_Elements(Mech_Work& mech) {
         auto& upper = part.Upper;
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         std::fill_n(upper.begin(), size, 0.0);
-        const std::array<Step_Law, 5>& step_laws = mech.Step_Laws[el];
+        const Element_Points<Step_Law>& step_laws = mech.Step_Laws[el];
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
             Packed_Matrix secant;
