@@ -2,11 +2,13 @@
 // a project and run as "Compute" runs it, over sizes up to the model's limit
 // of 25 000 elements: heat alone over 288 steps of a quarter of an hour, and
 // heat with mechanics (an ageing Maxwell chain that cracks, the base held)
-// over 168 hourly steps. Per size: the time per step, the solves per step,
-// the largest out-of-balance force at acceptance, the threads used, the same
-// run on one thread, the time per element and step on all threads and on one,
-// and the peak memory of the process so far (sizes ascend, so it is that of
-// the size's own runs).
+// over 168 hourly steps. Per size: the time per step, the solves and
+// factorisations per step (mean, median, most), the largest out-of-balance
+// force and balance ratio at acceptance, the iteration-limit questions (all,
+// and per step: median, most), the threads used, the same run on one thread,
+// the time per element and step on all threads and on one, and the peak
+// memory of the process so far (sizes ascend, so it is that of the size's own
+// runs).
 //
 //   bench_sizes [heat|mech] [--all-threads-only] [n ...]
 //                                           the sweep (both kinds, every size);
@@ -28,6 +30,7 @@
 #include "base/parallel.h"
 #include "base/scripted_host.h"
 #include "base/text_file.h"
+#include "cases/mech_cases.h"
 #include "compute/heat.h"
 #include "compute/mesh_from_macros.h"
 #include "compute/project_run.h"
@@ -163,6 +166,8 @@ struct Run_Figures {
     double Solves_Per_Step = 0;   // mechanical with mechanics, else heat
     int Median_Solves = 0;        // of a step, with mechanics
     int Most_Solves = 0;
+    mech_cases::Iteration_Figures::Spread Factorisations;  // per mechanical step
+    mech_cases::Iteration_Figures::Spread Asked;           // iteration-limit questions per step
     double Out_Of_Balance = 0;    // the largest at acceptance [N]
     double Balance_Ratio = 0;     // the largest against the step's largest nodal force
     int Steps = 0;
@@ -185,6 +190,7 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     });
     host.Iteration_Answers.assign(1000000, true);
     std::size_t questions = host.Iteration_Queries.size();
+    mech_cases::Iteration_Counter counter(host.Iteration_Queries);
     auto start = Clock::now();
     f.Completed = Run_Project_Computation(file.parent_path()) == 0;
     double seconds = Seconds_Since(start);
@@ -194,6 +200,8 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     f.Questions = static_cast<int>(host.Iteration_Queries.size() - questions);
     f.Balance_Ratio = run.Mech_Iteration.Largest_Ratio;
     f.Solves_Per_Step = kind.Mechanics ? double(iterations) / steps : double(after.Solves) / steps;
+    f.Factorisations = mech_cases::Iteration_Figures::Of(counter.Figures().Factorisations);
+    f.Asked = mech_cases::Iteration_Figures::Of(counter.Figures().Questions);
     if (!step_solves.empty()) {
         // A few steps where cracks localise can carry the mean: the median and the most tell them apart.
         std::sort(step_solves.begin(), step_solves.end());
@@ -205,9 +213,10 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
 
 void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
     std::printf("\n%s: %d steps of %g h; the same run on one thread last\n", kind.Name(), kind.Steps, kind.Step);
-    std::printf("%5s %8s %8s %7s %8s %10s %8s %7s %7s %10s %8s %7s %9s %8s %9s %9s %8s %8s\n", "n", "elements", "eq",
-                "solver", "threads", "ms/step", "solves", "median", "most", "unbal. N", "ratio", "limits", "1 thr ms",
-                "speedup", "us/el all", "us/el 1", "peak MB", "ended");
+    std::printf("%5s %8s %8s %7s %8s %10s %8s %7s %7s %7s %7s %7s %10s %8s %7s %6s %6s %9s %8s %9s %9s %8s %8s\n",
+                "n", "elements", "eq", "solver", "threads", "ms/step", "solves", "median", "most", "factor", "median",
+                "most", "unbal. N", "ratio", "limits", "median", "most", "1 thr ms", "speedup", "us/el all", "us/el 1",
+                "peak MB", "ended");
     std::random_device random;
     for (int n : sizes) {
         fs::path folder = fs::temp_directory_path() / ("bench_sizes_" + std::to_string(random()));
@@ -225,11 +234,14 @@ void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
             one = all;
         }
         double elements = double(n) * n;
-        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %7d %7d %10.3g %8.1e %7d %9.2f %8.2f %9.3f %9.3f %8.0f %8s\n", n,
-                    n * n, equations, sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3,
-                    all.Solves_Per_Step, all.Median_Solves, all.Most_Solves, all.Out_Of_Balance, all.Balance_Ratio,
-                    all.Questions, one.Seconds_Per_Step * 1e3, one.Seconds_Per_Step / all.Seconds_Per_Step,
-                    all.Seconds_Per_Step / elements * 1e6, one.Seconds_Per_Step / elements * 1e6, Peak_Memory_MB(),
+        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %7d %7d %7.2f %7d %7d %10.3g %8.1e %7d %6d %6d %9.2f %8.2f "
+                    "%9.3f %9.3f %8.0f %8s\n",
+                    n, n * n, equations, sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3,
+                    all.Solves_Per_Step, all.Median_Solves, all.Most_Solves, all.Factorisations.Mean,
+                    all.Factorisations.Median, all.Factorisations.Most, all.Out_Of_Balance, all.Balance_Ratio,
+                    all.Questions, all.Asked.Median, all.Asked.Most, one.Seconds_Per_Step * 1e3,
+                    one.Seconds_Per_Step / all.Seconds_Per_Step, all.Seconds_Per_Step / elements * 1e6,
+                    one.Seconds_Per_Step / elements * 1e6, Peak_Memory_MB(),
                     all.Completed && one.Completed ? (single ? "yes" : "yes (1 thread not run)") : "EARLY");
         std::fflush(stdout);
         fs::remove_all(folder);
