@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "model/view_transform.h"
-#include "plot/design_drawing.h"
 #include "plot/drawing_font.h"
 #include "ui/picture.h"
 

@@ -56,3 +56,9 @@ private:
     double width_, height_;
     Saved_State* saved_;
 };
+
+/// A filled dot of radius 2 pixels at the world point [mm]; colours as red + 256 green + 65536 blue.
+void Plot_Dot(Picture& picture, double x, double y, int colour);
+/// Mode 3 moves the picture's pen to the world point; mode 2 draws a line to it
+/// in the picture's foreground colour and moves the pen there.
+void Plot_Line_Styled(Picture& picture, double x, double y, int mode);

@@ -16,11 +16,6 @@ void Redraw_Design(Picture& picture, Design_Stage stage);
 
 /// Every design node as a dot in the node colour.
 void Plot_Points(Picture& picture);
-/// A filled dot of radius 2 pixels at the world point [mm]; colours as red + 256 green + 65536 blue.
-void Plot_Dot(Picture& picture, double x, double y, int colour);
-/// Mode 3 moves the picture's pen to the world point; mode 2 draws a line to it
-/// in the picture's foreground colour and moves the pen there.
-void Plot_Line_Styled(Picture& picture, double x, double y, int mode);
 
 /// The colour of the first material of exactly that name, white when there is none.
 int Material_Colour(const std::string& name);

@@ -21,12 +21,11 @@
 struct Run_Forms_Test : ::testing::Test {
     Scripted_Host host;
     Host_Scope scope{host};
-    Work_Windows saved_work = Work();
 
     Run_Forms_Test() { Fresh_Model(); }
     ~Run_Forms_Test() override {
         Drop_Forms();
-        Work() = saved_work;
+        Reset_Connections();
         Qt_Host::Iteration_Dialog = nullptr;
         Fresh_Model();
     }

@@ -7,6 +7,7 @@
 #include "conditions/forms/condition_windows.h"
 #include "design_panel_fixture.h"
 #include "objects/forms/frmFunction.h"
+#include "objects/forms/function_windows.h"
 #include "objects/forms/frmInterface.h"
 #include "objects/forms/object_forms.h"
 #include "ui/property_dialog.h"

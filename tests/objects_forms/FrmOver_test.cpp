@@ -11,6 +11,7 @@
 #include "model/numbered.h"
 #include "model/settings.h"
 #include "objects/forms/frmFunction.h"
+#include "objects/forms/function_windows.h"
 #include "support/dialog_kit.h"
 #include "ui/picture.h"
 

@@ -8,6 +8,7 @@
 #include "model/project.h"
 #include "model/settings.h"
 #include "model/view_transform.h"
+#include "plot/canvas.h"
 #include "plot/design_drawing.h"
 #include "ui/picture.h"
 

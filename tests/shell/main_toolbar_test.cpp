@@ -6,6 +6,7 @@
 #include "model/settings.h"
 #include "objects/forms/FrmOver.h"
 #include "objects/forms/frmFunction.h"
+#include "objects/forms/function_windows.h"
 #include "shell/forms/work_windows.h"
 #include "ui/picture.h"
 #include "ui/qt_host.h"

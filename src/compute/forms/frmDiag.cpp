@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "base/number_text.h"
-#include "compute/forms/run_windows.h"
 #include "compute/run_driver.h"
 #include "model/project.h"
 #include "model/results_state.h"

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "compute/forms/frmDiag.h"
 #include "compute/run_settings.h"
 #include "model/run_state.h"
 #include "model/settings.h"
@@ -74,8 +73,6 @@ void frmDialogIterations::Cancelled() { run.Iteration_Answer = 0; }
 
 bool Ask_Iterations(const Iteration_Query& query) {
     run.Iteration_Answer = Waiting;
-    // The run window shows the steps made up to the question, not the last it had time to draw.
-    if (frmDiag* diagnostics = Loaded_Form<frmDiag>()) diagnostics->Flush_Diagnostics();
     // The limits may be open from the run settings: the question starts afresh.
     Unload_Form<frmDialogIterations>();
     frmDialogIterations& dialog = Load_Form<frmDialogIterations>();

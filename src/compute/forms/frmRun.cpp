@@ -9,7 +9,6 @@
 
 #include "base/number_text.h"
 #include "compute/forms/frmDialogIterations.h"
-#include "compute/forms/run_windows.h"
 #include "compute/run_settings.h"
 #include "model/database.h"
 #include "model/editor_state.h"

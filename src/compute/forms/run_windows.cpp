@@ -12,12 +12,15 @@
 #include "ui/qt_host.h"
 
 void Connect_Run_Windows() {
-    Qt_Host::Iteration_Dialog = Ask_Iterations;
+    Qt_Host::Iteration_Dialog = [](const Iteration_Query& query) {
+        // The run window shows the steps made up to the question, not the last it had time to draw.
+        if (frmDiag* diagnostics = Loaded_Form<frmDiag>()) diagnostics->Flush_Diagnostics();
+        return Ask_Iterations(query);
+    };
 
-    Work_Windows& work = Work();
-    work.frmRun = [] { return static_cast<QWidget*>(&Load_Form<frmRun>()); };
-    work.frmDiag = [] { return static_cast<QWidget*>(&Load_Form<frmDiag>()); };
     std::vector<Subscription>& commands = Connection("run windows");
+    commands.push_back(Give_Work_Window<frmRun>(Work_Window::Run_Settings));
+    commands.push_back(Give_Work_Window<frmDiag>(Work_Window::Run));
     commands.push_back(Subscribe<Run_Settings_Wanted>([](const Run_Settings_Wanted&) { Show_Run_Settings(); }));
     commands.push_back(
         Subscribe<Run_Window_Wanted>([](const Run_Window_Wanted& wanted) { *wanted.Shown = Show_Run_Window(); }));

@@ -18,6 +18,8 @@ constexpr int Coefficient_Col = 3, Temperature_Col = 4, Radiation_Col = 8;
 
 frmBorT::frmBorT()
     : Border_Dialog("frmBorT", 4, "Thermal Boundary Conditions", "Thermal active", &Border_Record::Thermal_Active) {
+    convection_ = Subscribe<Convection_Computed>(
+        [this](const Convection_Computed& computed) { Take_Convection(computed.Coefficient, computed.Stay); });
     Border_Record& b = editor.Border_Edit;
     Edit_Periods(*Grid, b.Num_Thermal_Periods, b.Thermal_Periods, {12, 4, false});
     Grid->Add_Column({"Coeff. [W/m2K]", "Coeff. [BtuIT/hft2oF]", 1650, 8, 2, 14,

@@ -3,6 +3,7 @@
 // the ambient temperature function, the convection coefficient and the
 // radiation terms, in six columns of the period grid.
 
+#include "base/change_events.h"
 #include "conditions/forms/border_dialog.h"
 #include "model/editor_state.h"
 
@@ -37,4 +38,6 @@ private:
     void Place_Captions();
     int Show_On(int col, int number_of_period);
     void Command3_Click();
+
+    Subscription convection_;  // the wizard's coefficients
 };

@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/change_events.h"
 #include "base/rounding.h"
-#include "conditions/forms/frmBorT.h"
 #include "model/settings.h"
 #include "ui/form.h"
 #include "ui/number_box.h"
@@ -143,5 +143,5 @@ void frmConvection::Compute_Convection() {
 
 void frmConvection::Stored(bool closing) {
     // The number handed over is the one computed, not its three shown decimals.
-    if (frmBorT* border = Loaded_Form<frmBorT>()) border->Take_Convection(result_, !closing);
+    Announce(Convection_Computed{result_, !closing});
 }

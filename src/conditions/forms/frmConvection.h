@@ -11,6 +11,13 @@
 #include "ui/property_dialog.h"
 #include "ui/up_down.h"
 
+/// The wizard's coefficient [W/m2K] for the thermal border dialog's current
+/// period; Stay when the wizard stays open.
+struct Convection_Computed {
+    double Coefficient;
+    bool Stay;
+};
+
 class frmConvection : public Property_Dialog {
     Q_OBJECT
 public:

@@ -311,9 +311,8 @@ void Show_Mesh_Panel() {
 }
 
 void Connect_Mesh_Windows() {
-    Work_Windows& work = Work();
-    work.frmGenMesh = [] { return static_cast<QWidget*>(&Load_Form<frmGenMesh>()); };
-    work.frmelem = [] { return static_cast<QWidget*>(&Load_Form<frmelem>()); };
-    Connection("mesh windows").push_back(
-        Subscribe<Mesh_Panel_Wanted>([](const Mesh_Panel_Wanted&) { Show_Mesh_Panel(); }));
+    std::vector<Subscription>& commands = Connection("mesh windows");
+    commands.push_back(Give_Work_Window<frmGenMesh>(Work_Window::Mesh_Panel));
+    commands.push_back(Give_Work_Window<frmelem>(Work_Window::Elements));
+    commands.push_back(Subscribe<Mesh_Panel_Wanted>([](const Mesh_Panel_Wanted&) { Show_Mesh_Panel(); }));
 }

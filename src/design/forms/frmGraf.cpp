@@ -294,9 +294,9 @@ void frmGraf::Close_Box() { Hide(); }
 // ------------------------------------------------------------------ connection
 
 void Connect_Design_Windows() {
-    Work_Windows& work = Work();
-    work.frmGraf = [] { return static_cast<QWidget*>(&Load_Form<frmGraf>()); };
-    Connection("drawing aids").push_back(Subscribe<Drawing_Aids_Wanted>([](const Drawing_Aids_Wanted&) {
+    std::vector<Subscription>& commands = Connection("drawing aids");
+    commands.push_back(Give_Work_Window<frmGraf>(Work_Window::Drawing_Aids));
+    commands.push_back(Subscribe<Drawing_Aids_Wanted>([](const Drawing_Aids_Wanted&) {
         frmGraf& graf = Load_Form<frmGraf>();
         graf.Initialize_SSGraf();
         graf.Show();

@@ -13,11 +13,9 @@
 #include "model/settings.h"
 #include "objects/function_editing.h"
 #include "objects/function_points_file.h"
-#include "objects/forms/FrmOver.h"
 #include "objects/function_plot.h"
 #include "plot/graph.h"
 #include "plot/picture_file.h"
-#include "shell/forms/work_windows.h"
 #include "ui/grid.h"
 #include "ui/picture.h"
 #include "ui/up_down.h"
@@ -508,18 +506,4 @@ frmFunction& Open_Function_Editor(int number) {
     form.Function_Number = number;
     form.Set_Function();
     return form;
-}
-
-void Connect_Function_Editor() {
-    Set_Function_Wizard([](Function_Kind, int number) { Open_Function_Editor(number).Show_Modal(); });
-    // The editor and the overview go with the work windows, and before the program ends.
-    std::vector<Subscription>& changes = Connection("function editor");
-    changes.push_back(Subscribe<Work_Windows_Hidden>([](const Work_Windows_Hidden&) {
-        if (frmFunction* form = Loaded_Form<frmFunction>()) form->Hide();
-        if (FrmOver* over = Loaded_Form<FrmOver>()) over->Hide();
-    }));
-    changes.push_back(Subscribe<Program_Ending>([](const Program_Ending&) {
-        Unload_Form<frmFunction>();
-        Unload_Form<FrmOver>();
-    }));
 }

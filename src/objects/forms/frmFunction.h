@@ -82,6 +82,3 @@ private:
 /// Opens the editor on function number of the kind word, over the work copy
 /// the caller has set; the caller shows it.
 frmFunction& Open_Function_Editor(int number);
-
-/// Lets every "Show" button of the condition dialogs open the editor.
-void Connect_Function_Editor();

@@ -4,7 +4,7 @@
 #include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
-#include "objects/forms/object_forms.h"
+#include "objects/forms/object_boxes.h"
 
 frmInterface::frmInterface() : Item_Dialog("frmInterface", 12, "Interface properties") {
     auto* top = new QGridLayout;

@@ -11,7 +11,7 @@
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
-#include "objects/forms/object_forms.h"
+#include "objects/forms/object_boxes.h"
 #include "objects/object_edit.h"
 #include "plot/design_drawing.h"
 

@@ -4,7 +4,7 @@
 #include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
-#include "objects/forms/object_forms.h"
+#include "objects/forms/object_boxes.h"
 #include "objects/object_edit.h"
 
 frmReinforce::frmReinforce() : Item_Dialog("frmReinforce", 21, "Reinforcement properties", "List2") {

@@ -1,17 +1,5 @@
 #pragma once
-// What the object dialogs share, and their place in the design panel's menus.
-
-#include <string>
-
-class QLabel;
-class QWidget;
-class Combo_Box;
-
-QLabel* Bold_Label(QWidget* parent, const char* name, const char* caption);
-
-/// Chooses the first entry of that name; none when the list lacks it, so that
-/// no object shows another's material.
-void Select_Material(Combo_Box& list, const std::string& name);
+// The object dialogs' place in the design panel's menus.
 
 /// The design panel's "Show properties" and "Show coordinates" open these dialogs.
 void Connect_Object_Dialogs();

@@ -53,11 +53,10 @@ void Set_Mechanical_Tabs(frmresB& tabs) {
 }  // namespace
 
 void Connect_Result_Windows() {
-    Work_Windows& work = Work();
-    work.frmResA = [] { return static_cast<QWidget*>(&Load_Form<frmResA>()); };
-    work.frmresB = [] { return static_cast<QWidget*>(&Load_Form<frmresB>()); };
-    work.frmLineCut = [] { return static_cast<QWidget*>(&Load_Form<frmLineCut>()); };
     std::vector<Subscription>& commands = Connection("result windows");
+    commands.push_back(Give_Work_Window<frmResA>(Work_Window::Result_Panel));
+    commands.push_back(Give_Work_Window<frmresB>(Work_Window::Result_Tabs));
+    commands.push_back(Give_Work_Window<frmLineCut>(Work_Window::Line_Cut));
     commands.push_back(Subscribe<Result_Panel_Hidden>([](const Result_Panel_Hidden&) {
         if (frmHis* plot = Loaded_Form<frmHis>()) plot->Close_Quietly();
         Unload_Form<frmMix>();

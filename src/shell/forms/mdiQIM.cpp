@@ -81,9 +81,8 @@ const char* Settings_Application = "QIM";
 constexpr const char* Project_Filter = "Alle Files (*.*)|*.*|Projekten(*.QIM)|*.QIM|";
 constexpr const char* Leave_During_Run_Question = "The computations are still running. Stop them and end the program ?";
 
-void Hide(const std::function<QWidget*()>& window) {
-    if (window)
-        if (QWidget* w = window()) w->hide();
+void Hide(Work_Window window) {
+    if (QWidget* w = Work_Window_Of(window)) w->hide();
 }
 
 /// The workspace behind the child windows; its colour is its own, not theirs.
@@ -94,8 +93,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(128, 128, 128)); }
 };
-
-QWidget* Window_Of(const std::function<QWidget*()>& window) { return window ? window() : nullptr; }
 
 /// The folder of the program followed by a separator.
 std::string Program_Folder() { return Folder_Text(QCoreApplication::applicationDirPath().toStdString()); }
@@ -353,8 +350,8 @@ void mdiQIM::MDIForm_Load() {
 
     frmDesign& design = Load_Form<frmDesign>();
     design.resize(design.width(), std::max(1, Pixels(Twips(height()) - 1400)));
-    for (auto* window : {&Work().frmelem, &Work().frmRun, &Work().frmDiag, &Work().frmResA, &Work().frmresB})
-        Hide(*window);
+    for (Work_Window window : {Work_Window::Elements, Work_Window::Run_Settings, Work_Window::Run, Work_Window::Result_Panel, Work_Window::Result_Tabs})
+        Hide(window);
 
     setWindowTitle(Q(settings.Program_Title));
     for (int i = 0; i < 6; ++i) mnutop[i]->setText(Q(texts.Menu_Texts(1, i + 1)));
@@ -389,8 +386,8 @@ void mdiQIM::MDIForm_Load() {
 
     Open_Material_Database();
 
-    for (auto* window : {&Work().frmelem, &Work().frmRun, &Work().frmDiag, &Work().frmLineCut, &Work().frmresB})
-        Hide(*window);
+    for (Work_Window window : {Work_Window::Elements, Work_Window::Run_Settings, Work_Window::Run, Work_Window::Line_Cut, Work_Window::Result_Tabs})
+        Hide(window);
     MDIForm_Resize();
     design.Fit();
     design.Redraw();
@@ -409,29 +406,29 @@ void mdiQIM::resizeEvent(QResizeEvent* event) {
 void mdiQIM::MDIForm_Resize() {
     if (Resize_Suppressed) return;
     QRect outer = frameGeometry();
-    QWidget* elem = Window_Of(Work().frmelem);
+    QWidget* elem = Work_Window_Of(Work_Window::Elements);
     Main_Layout l = Child_Window_Layout(Twips(outer.width()), Twips(outer.height()), elem ? Twips(elem->width()) : 0);
     // A panel never reaches below the client area, so that nothing in it is cut off.
     int panel_height = std::min(Pixels(l.Panel_Height), std::max(Client->height(), 1));
 
     frmDesign& design = Load_Form<frmDesign>();
-    QWidget* genmesh = Window_Of(Work().frmGenMesh);
-    QWidget* resA = Window_Of(Work().frmResA);
+    QWidget* genmesh = Work_Window_Of(Work_Window::Mesh_Panel);
+    QWidget* resA = Work_Window_Of(Work_Window::Result_Panel);
     design.resize(std::min(Pixels(l.Design_Width), std::max(Client->width(), 1)), design.height());
     design.hide();
     if (genmesh) genmesh->hide();
     if (resA) resA->hide();
     Announce(Result_Panel_Hidden{});
 
-    if (QWidget* graf = Window_Of(Work().frmGraf)) graf->move(Pixels(l.Graf_Left), graf->y());
+    if (QWidget* graf = Work_Window_Of(Work_Window::Drawing_Aids)) graf->move(Pixels(l.Graf_Left), graf->y());
     if (elem) elem->move(Pixels(l.Elem_Left), elem->y());
     // The result tabs are as wide as their captions need, and stay inside the client area;
     // the result panel ends where they begin, and the line-cut window stands directly below them.
     int resB_left = Pixels(l.ResB_Left);
-    if (QWidget* resB = Window_Of(Work().frmresB)) {
+    if (QWidget* resB = Work_Window_Of(Work_Window::Result_Tabs)) {
         resB_left = std::max(0, std::min(resB_left, Client->width() - resB->width()));
         resB->move(resB_left, resB->y());
-        if (QWidget* cut = Window_Of(Work().frmLineCut)) cut->move(resB_left, resB->y() + resB->height());
+        if (QWidget* cut = Work_Window_Of(Work_Window::Line_Cut)) cut->move(resB_left, resB->y() + resB->height());
     }
 
     design.resize(design.width(), panel_height);
@@ -466,7 +463,7 @@ bool mdiQIM::MDIForm_Unload() {
     auto end = [] {
         Announce(Program_Ending{});
         Unload_Form<frmProj>();
-        if (QWidget* graf = Window_Of(Work().frmGraf)) graf->close();
+        if (QWidget* graf = Work_Window_Of(Work_Window::Drawing_Aids)) graf->close();
         End_Program(0);
     };
     if (Project_Saved()) end();
@@ -654,11 +651,10 @@ void mdiQIM::filelist_Click(int Index) {
 bool mdiQIM::Mode_Pressed(int button) const { return Toolbar1->Pressed(button); }
 
 void mdiQIM::Common_Opening() {
-    Work_Windows& w = Work();
-    for (auto* window : {&w.frmelem, &w.frmRun, &w.frmGenMesh, &w.frmResA, &w.frmresB, &w.frmDiag, &w.frmGraf})
-        Hide(*window);
+    for (Work_Window window : {Work_Window::Elements, Work_Window::Run_Settings, Work_Window::Mesh_Panel, Work_Window::Result_Panel, Work_Window::Result_Tabs, Work_Window::Run, Work_Window::Drawing_Aids})
+        Hide(window);
     Load_Form<frmDesign>().hide();
-    for (auto* window : {&w.frmLineCut, &w.frmDiag, &w.frmRun}) Hide(*window);
+    for (Work_Window window : {Work_Window::Line_Cut, Work_Window::Run, Work_Window::Run_Settings}) Hide(window);
     Announce(Work_Windows_Hidden{});
     for (int i = Design_Button; i <= Results_Button; ++i) Toolbar1->Set_Pressed(i, false);
 }
@@ -708,7 +704,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         for (int i = Runset_Button; i <= Results_Button; ++i) Toolbar1->Set_Button_Visible(i, false);
         Reset_Current_Items();
         if (project.Num_Elements > 0) Toolbar1->Set_Button_Visible(Runset_Button, true);
-        Hide(Work().frmGraf);
+        Hide(Work_Window::Drawing_Aids);
         design.hide();
         // The stage builds its mesh with or without the panel, and then offers the run settings.
         if (!Announce(Mesh_Panel_Wanted{}) && project.Num_Elements == 0)
@@ -722,7 +718,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Toolbar1->Set_Button_Visible(Compute_Button, true);
         Reset_Current_Items();
         design.hide();
-        for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem}) Hide(*window);
+        for (Work_Window window : {Work_Window::Drawing_Aids, Work_Window::Mesh_Panel, Work_Window::Elements}) Hide(window);
         Require(Run_Settings_Wanted{});
     } else if (key == "compute") {
         Toolbar1->Set_Pressed(Compute_Button, true);
@@ -730,7 +726,7 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         Toolbar1->Set_Button_Visible(Results_Button, false);
         Reset_Current_Items();
         design.hide();
-        for (auto* window : {&Work().frmGraf, &Work().frmGenMesh, &Work().frmelem, &Work().frmRun}) Hide(*window);
+        for (Work_Window window : {Work_Window::Drawing_Aids, Work_Window::Mesh_Panel, Work_Window::Elements, Work_Window::Run_Settings}) Hide(window);
         bool shown = true;
         Require(Run_Window_Wanted{&shown});
         // A run refused before its window opens leaves no empty main area behind.

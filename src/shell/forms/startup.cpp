@@ -5,7 +5,7 @@
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmGraf.h"
 #include "materials/forms/frmMatView.h"
-#include "objects/forms/frmFunction.h"
+#include "objects/forms/function_windows.h"
 #include "objects/forms/object_forms.h"
 #include "results/forms/result_panels.h"
 #include "shell/application.h"

@@ -11,9 +11,10 @@ std::map<std::string, std::vector<Subscription>>& Connections() {
 }
 }  // namespace
 
-Work_Windows& Work() {
-    static Work_Windows windows;
-    return windows;
+QWidget* Work_Window_Of(Work_Window which) {
+    QWidget* window = nullptr;
+    Announce(Work_Window_Wanted{which, &window});
+    return window;
 }
 
 std::vector<Subscription>& Connection(const char* connector) {
@@ -23,6 +24,5 @@ std::vector<Subscription>& Connection(const char* connector) {
 }
 
 void Reset_Connections() {
-    Work() = Work_Windows{};
     Connections().clear();
 }

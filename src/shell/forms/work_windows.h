@@ -1,18 +1,20 @@
 #pragma once
 // The windows of the workflow beyond the design panel: the mesh generator,
 // the run windows, the result panels and the tools. The main window lays out
-// the child windows it is given here, and asks for the workflow's commands by
+// the child windows it asks for here, and asks for the workflow's commands by
 // announcing them; the window that can do a command listens for it from where
 // its folder connects its windows. A command that some window must do is
 // Required: without a listener it is a fault.
 //
 //     Connection("run windows").push_back(Subscribe<Run_Settings_Wanted>([](const Run_Settings_Wanted&) { ... }));
 //     Require(Run_Settings_Wanted{});                                      // the main window
+//     Connection("run windows").push_back(Give_Work_Window<frmRun>(Work_Window::Run_Settings));
+//     if (QWidget* run = Work_Window_Of(Work_Window::Run_Settings)) run->hide();   // the main window
 
-#include <functional>
 #include <vector>
 
 #include "base/change_events.h"
+#include "ui/form.h"
 
 class QWidget;
 
@@ -23,14 +25,35 @@ enum class Results_Outcome {
     Header_Failed,  // the header could not be read or holds no storage
 };
 
-/// The child windows of the main window that it hides, places and sizes, each made at first use.
-struct Work_Windows {
-    std::function<QWidget*()> frmGenMesh, frmelem, frmResA, frmresB, frmLineCut, frmRun, frmDiag;
-    // The drawing-aid panel, a window of its own.
-    std::function<QWidget*()> frmGraf;
+/// The child windows of the main window that it hides, places and sizes.
+enum class Work_Window {
+    Mesh_Panel,    // the mesh generator
+    Elements,      // the element list beside it
+    Result_Panel,  // the contour plot of the results
+    Result_Tabs,   // the result quantities' tabs
+    Line_Cut,
+    Run_Settings,
+    Run,
+    Drawing_Aids,  // a window of its own
 };
 
-Work_Windows& Work();
+/// The main window asks for one of its child windows; the folder that holds it
+/// gives it, made at first use.
+struct Work_Window_Wanted {
+    Work_Window Which;
+    QWidget** Window;
+};
+
+/// The child window, made at first use; null while no folder gives it.
+QWidget* Work_Window_Of(Work_Window which);
+
+/// A folder gives its window F as the child window which, for as long as the subscription holds.
+template <class F>
+[[nodiscard]] Subscription Give_Work_Window(Work_Window which) {
+    return Subscribe<Work_Window_Wanted>([which](const Work_Window_Wanted& wanted) {
+        if (wanted.Which == which) *wanted.Window = &Load_Form<F>();
+    });
+}
 
 // ------------------------------------------------------------------ the commands
 
