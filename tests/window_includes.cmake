@@ -1,3 +1,5 @@
+cmake_minimum_required(VERSION 3.20)
+
 # Fails when a window file reaches past its layer: ui/ leans on base/ and
 # model/ only, and no window but the main window and the start-up includes the
 # main window's header (they ask it through its door).
@@ -22,4 +24,52 @@ foreach(f ${window_files})
     if(lines)
         message(SEND_ERROR "${f} includes the main window")
     endif()
+endforeach()
+
+# Fails on an include circle among the window files. A window is its header and
+# its source together: it reaches another window when either includes the
+# other's header, and no window reaches itself through others.
+set(windows "")
+foreach(f ${window_files})
+    file(RELATIVE_PATH rel ${SRC} ${f})
+    string(REGEX REPLACE "\\.(h|cpp)$" "" unit ${rel})
+    list(APPEND windows ${unit})
+endforeach()
+list(REMOVE_DUPLICATES windows)
+foreach(f ${window_files})
+    file(RELATIVE_PATH rel ${SRC} ${f})
+    string(REGEX REPLACE "\\.(h|cpp)$" "" unit ${rel})
+    string(MAKE_C_IDENTIFIER ${unit} id)
+    file(STRINGS ${f} lines REGEX "^#include \"")
+    foreach(line ${lines})
+        string(REGEX REPLACE "^#include \"(.*)\\.h\".*" "\\1" target "${line}")
+        if(NOT target STREQUAL unit AND target IN_LIST windows)
+            list(APPEND reaches_${id} ${target})
+        endif()
+    endforeach()
+endforeach()
+
+# Depth first; a window on the current path that is reached again closes a circle.
+function(visit unit path)
+    string(MAKE_C_IDENTIFIER ${unit} id)
+    get_property(done GLOBAL PROPERTY done_${id})
+    if(done)
+        return()
+    endif()
+    list(APPEND path ${unit})
+    foreach(next ${reaches_${id}})
+        if(next IN_LIST path)
+            list(FIND path ${next} at)
+            list(SUBLIST path ${at} -1 circle)
+            list(JOIN circle " -> " shown)
+            message(SEND_ERROR "include circle: ${shown} -> ${next}")
+        else()
+            visit(${next} "${path}")
+        endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY done_${id} TRUE)
+endfunction()
+
+foreach(unit ${windows})
+    visit(${unit} "")
 endforeach()

@@ -19,8 +19,8 @@
 #include "results/evolution.h"
 #include "results/forms/frmMix.h"
 #include "results/forms/frmScales.h"
-#include "results/forms/frmresB.h"
 #include "results/forms/result_icons.h"
+#include "results/forms/result_requests.h"
 #include "results/result_exports.h"
 #include "ui/picture.h"
 #include "ui/qt_text.h"
@@ -31,8 +31,9 @@ namespace {
 constexpr Color Reduced_Strength = Rgb(200, 150, 0);
 
 bool On_Reactions() {
-    frmresB* tabs = Loaded_Form<frmresB>();
-    return tabs && tabs->On_Reactions_Tab();
+    bool shown = false;
+    Announce(Reactions_Tab_Asked{&shown});
+    return shown;
 }
 
 QString Set_Label(int set, int curve) {
@@ -85,6 +86,12 @@ void Add_Curve(Graph& graph, int set, int curve, double factor, bool strength, C
 frmHis::frmHis() : Form("frmHis", 11) {
     setWindowTitle("Evolution");
     // The plot follows the ranges now in force, while it is still open.
+    mix_.push_back(Subscribe<Mix_Placing>([this](const Mix_Placing& placing) {
+        placing.Mix->move(frameGeometry().topRight() + QPoint(Pixels(20), 0));
+    }));
+    mix_.push_back(Subscribe<Mix_Line_Wanted>([this](const Mix_Line_Wanted& wanted) {
+        if (results.History.Curves > 0) Plot_mix_value(wanted.By_Time);
+    }));
     scales_ = Subscribe<Scales_Closed>([this](const Scales_Closed&) {
         if (Unloaded()) return;
         Plot_Raster();

@@ -4,6 +4,8 @@
 // The value and time under the mouse are read out while the left button is
 // held; "Differences" draws one curve less another.
 
+#include <vector>
+
 #include "base/change_events.h"
 #include "plot/graph.h"
 #include "ui/controls.h"
@@ -62,4 +64,5 @@ private:
     bool closing_ = false;
     bool quiet_ = false;
     Subscription scales_;
+    std::vector<Subscription> mix_;  // the mix dialog's place and line
 };

@@ -17,8 +17,8 @@
 #include "model/settings.h"
 #include "model/units.h"
 #include "plot/picture_file.h"
-#include "results/forms/frmresB.h"
-#include "results/forms/result_place.h"
+#include "base/change_events.h"
+#include "results/forms/result_requests.h"
 #include "results/line_cut.h"
 #include "results/result_exports.h"
 #include "ui/number_box.h"
@@ -195,7 +195,7 @@ void frmLineCut::showEvent(QShowEvent* event) {
 
 void frmLineCut::Keep_Below_Tabs() {
     if (isWindow()) return;
-    if (frmresB* tabs = Loaded_Form<frmresB>()) Place_Below_Tabs(*this, *tabs);
+    Announce(Line_Cut_Placing{this});
 }
 
 bool frmLineCut::eventFilter(QObject* watched, QEvent* event) {
@@ -221,6 +221,6 @@ void frmLineCut::Text1_Accepted(int index, double value) {
 
 void frmLineCut::Text2_Accepted(double value) {
     results.Ft_Factor = value;
-    if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->Text3->Set_Value(value);
+    Announce(Ft_Factor_Typed{value});
     Plot_Cut();
 }

@@ -7,8 +7,8 @@
 #include "compute/result_format.h"
 #include "model/project.h"
 #include "model/results_state.h"
-#include "results/forms/frmResA.h"
-#include "results/forms/frmresB.h"
+#include "base/change_events.h"
+#include "results/forms/result_requests.h"
 #include "results/forms/result_place.h"
 #include "ui/toolbar.h"
 
@@ -51,21 +51,14 @@ void frmMatK::Command1_Click() {
     if (chosen < 1) chosen = previous;
     if (Load_Set(chosen)) {
         results.Actual_Variant = chosen;
-        frmresB& tabs = Load_Form<frmresB>();
-        tabs.SSTab1_Click(tabs.SSTab1->Tab());
-        frmResA& panel = Load_Form<frmResA>();
-        panel.Show();
-        tabs.Show();
-        panel.Toolbar2->hide();
-        results.History_Point_Mode = false;
-        panel.Release_Buttons();
+        Announce(Result_Set_Read{true});
         Unload();
         return;
     }
     // The panels, the header and Actual_Variant stay with the set shown before.
     if (previous >= 1 && Open_All_Result_Files() && Read_Results_Header(previous)) {
         Results_Loaded();
-        Load_Form<frmresB>().SSTab1_Click(Load_Form<frmresB>().SSTab1->Tab());
+        Announce(Result_Set_Read{false});
     }
     Disable_Compute();
     Unload();

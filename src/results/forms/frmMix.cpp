@@ -4,7 +4,8 @@
 #include <QLabel>
 
 #include "model/results_state.h"
-#include "results/forms/frmHis.h"
+#include "base/change_events.h"
+#include "results/forms/result_requests.h"
 #include "results/result_exports.h"
 #include "ui/grid.h"
 #include "ui/number_box.h"
@@ -37,7 +38,7 @@ frmMix::frmMix() : Form("frmMix") {
     grid->addWidget(Command1, 7, 0, 1, 2, Qt::AlignHCenter);
 
     // Beside the evolution window.
-    if (frmHis* plot = Loaded_Form<frmHis>()) move(plot->frameGeometry().topRight() + QPoint(Pixels(20), 0));
+    Announce(Mix_Placing{this});
 
     connect(Option1, &Option_Group::Click, this, [this](int) { Compute_Intersections(); });
     connect(Text1, &NumberBox::Accepted, this, [this](double position) {
@@ -68,8 +69,7 @@ void frmMix::Compute_Intersections() {
         flg3->Set_Text_Matrix(static_cast<int>(i), 1, QString::fromStdString(rows[i].second));
     }
     // No curve, no line.
-    if (frmHis* plot = Loaded_Form<frmHis>(); plot && results.History.Curves > 0)
-        plot->Plot_mix_value(by_time ? 1 : 0);
+    Announce(Mix_Line_Wanted{by_time ? 1 : 0});
 }
 
 void frmMix::Set_Inputs_Enabled(bool enabled) {

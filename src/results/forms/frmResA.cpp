@@ -31,6 +31,7 @@
 #include "results/forms/frmresB.h"
 #include "results/forms/result_icons.h"
 #include "results/forms/result_place.h"
+#include "results/forms/result_requests.h"
 #include "shell/forms/work_windows.h"
 #include "results/line_cut.h"
 #include "results/result_picking.h"
@@ -169,12 +170,29 @@ frmResA::frmResA() : Form("frmResA", 0, Client_Window() ? Client_Window() : Main
     connect(Picture1, &Picture::Mouse_Up, this, &frmResA::Picture1_MouseUp);
     // The header's values are shown in the units in force.
     units_ = Subscribe<Units_Changed>([](const Units_Changed&) { Reread_Offered_Result_Header(); });
+    requests_.push_back(Subscribe<Result_Plot_Wanted>([this](const Result_Plot_Wanted&) { Plot_Shown(); }));
+    requests_.push_back(
+        Subscribe<Result_Tab_Taken>([this](const Result_Tab_Taken&) { Toolbar1->Set_Pressed(10, false); }));
+    requests_.push_back(Subscribe<Result_Storage_Chosen>(
+        [this](const Result_Storage_Chosen& chosen) { Show_Storage(chosen.Storage); }));
+    requests_.push_back(Subscribe<Result_Set_Read>([this](const Result_Set_Read& read) { Show_Set_Read(read.Chosen); }));
     evolution_ = Subscribe<Evolution_Closed>([this](const Evolution_Closed&) {
         if (Unloaded()) return;
         Plot_Actual_State();
         Toolbar2->hide();
         Command1->hide();
     });
+}
+
+void frmResA::Show_Set_Read(bool chosen) {
+    frmresB& tabs = Load_Form<frmresB>();
+    tabs.SSTab1_Click(tabs.SSTab1->Tab());
+    if (!chosen) return;
+    Show();
+    tabs.Show();
+    Toolbar2->hide();
+    results.History_Point_Mode = false;
+    Release_Buttons();
 }
 
 bool frmResA::eventFilter(QObject* watched, QEvent* event) {

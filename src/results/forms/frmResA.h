@@ -7,6 +7,7 @@
 // value under it, drags the zoom rectangle or the cut line, and picks points.
 
 #include <string>
+#include <vector>
 
 #include "base/change_events.h"
 #include "ui/controls.h"
@@ -74,7 +75,10 @@ private:
     Result_Marks Marks() const;
 
     bool Picking_Points() const;
+    /// A result set was read: the tabs show it again, and a newly chosen set shows in both windows.
+    void Show_Set_Read(bool chosen);
     double zoom_x1_ = 0, zoom_y1_ = 0;  // the first corner of the zoom drag [picture units]
     Subscription units_;
     Subscription evolution_;
+    std::vector<Subscription> requests_;  // of the tabs, the storage list and the set list
 };

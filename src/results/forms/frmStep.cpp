@@ -4,7 +4,8 @@
 #include <QVBoxLayout>
 
 #include "model/results_state.h"
-#include "results/forms/frmResA.h"
+#include "base/change_events.h"
+#include "results/forms/result_requests.h"
 
 frmStep::frmStep() : Form("frmStep") {
     setWindowTitle("Time selection");
@@ -21,6 +22,6 @@ void frmStep::List1_Click() {
     if (wacht) return;
     int storage = List1->List_Index() + 1;
     // A list left open while a set with fewer storages was loaded may name a storage that is gone.
-    if (storage >= 1 && storage <= results.Num_Storages) Load_Form<frmResA>().Show_Storage(storage);
+    if (storage >= 1 && storage <= results.Num_Storages) Announce(Result_Storage_Chosen{storage});
     Unload();
 }

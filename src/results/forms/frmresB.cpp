@@ -19,8 +19,8 @@
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "results/forms/frmLineCut.h"
-#include "results/forms/frmResA.h"
 #include "results/forms/result_place.h"
+#include "results/forms/result_requests.h"
 #include "shell/forms/main_door.h"
 #include "ui/qt_text.h"
 #include "ui/toolbar.h"
@@ -121,7 +121,7 @@ QPixmap Dimension_Symbol() {
     return pixmap;
 }
 
-void Draw_In_Panel() { Load_Form<frmResA>().Plot_Shown(); }
+void Draw_In_Panel() { Announce(Result_Plot_Wanted{}); }
 
 }  // namespace
 
@@ -131,6 +131,12 @@ frmresB::frmresB() : Form("frmresB", 0, Client_Window() ? Client_Window() : Main
     else
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setWindowTitle("Results");
+    requests_.push_back(Subscribe<Line_Cut_Placing>(
+        [this](const Line_Cut_Placing& placing) { Place_Below_Tabs(*placing.Cut, *this); }));
+    requests_.push_back(
+        Subscribe<Ft_Factor_Typed>([this](const Ft_Factor_Typed& typed) { Text3->Set_Value(typed.Value); }));
+    requests_.push_back(Subscribe<Reactions_Tab_Asked>(
+        [this](const Reactions_Tab_Asked& asked) { *asked.Shown = On_Reactions_Tab(); }));
 
     SSTab1 = new Tabs(this, "SSTab1", 11, 4);
     for (int t = 0; t < 11; ++t) SSTab1->Set_Caption(t, Main_Captions[t]);
@@ -329,7 +335,7 @@ void frmresB::SSTab1_Click(int) {
     if (results.Result_Panel_Start || results.Result_Tabs_Busy) return;
     if (results.Actual_Storage == 0) results.Actual_Storage = 1;
     if (results.Actual_Storage > results.Num_Storages) results.Actual_Storage = results.Num_Storages;
-    Load_Form<frmResA>().Toolbar1->Set_Pressed(10, false);
+    Announce(Result_Tab_Taken{});
     results.History_Point_Mode = results.History_Support_Mode = false;
     Hourglass busy;
 

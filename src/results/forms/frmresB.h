@@ -6,7 +6,9 @@
 // and its two scale values, which may be typed.
 
 #include <map>
+#include <vector>
 
+#include "base/change_events.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/number_box.h"
@@ -69,6 +71,7 @@ private:
     void List1_Click();
     void Set_Box(NumberBox* box, int width, int decimals, double value);
     Tabs* Sub_Tabs(int main_tab) const;
+    std::vector<Subscription> requests_;  // of the line-cut window and the evolution plot
 };
 
 /// After a switch of units while results are on hand: reads the header again
