@@ -58,7 +58,7 @@ constexpr double Largest_Value = 1e20;
 
 bool Usable(double x) { return std::abs(x) <= Largest_Value; }  // false for NaN too
 
-/// Each mesh border must be a side of an element, or the solver has no place for its terms.
+/// Each mesh border with a condition must be a side of an element, or the solver has no place for its terms.
 void Check_Mesh_Borders() {
     auto key = [](long long a, long long b) { return std::min(a, b) * (Max_Nodes + 1LL) + std::max(a, b); };
     std::unordered_set<long long> sides;
@@ -68,7 +68,7 @@ void Check_Mesh_Borders() {
             sides.insert(key(project.Elements[e].Corner[k], project.Elements[e].Corner[Next_Corner(k)]));
     for (int b = 1; b <= project.Num_Mesh_Borders; ++b) {
         const Border_Record& border = project.Mesh_Borders[b];
-        if (!sides.contains(key(border.Node_1, border.Node_2)))
+        if ((border.Thermal_Active || border.Hygral_Active) && !sides.contains(key(border.Node_1, border.Node_2)))
             throw Refusal{"Mesh border " + std::to_string(b) + " (nodes " + std::to_string(border.Node_1) + " and " +
                           std::to_string(border.Node_2) + ") is no side of an element. Make the mesh again."};
     }
