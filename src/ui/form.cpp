@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <set>
@@ -223,6 +224,27 @@ void Form::showEvent(QShowEvent* event) {
 void Form::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange && isVisible()) Fit_Caption();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    QSize old = event->oldSize();
+    if (old.isValid() && (event->size().width() > old.width() || event->size().height() > old.height()))
+        Keep_On_Screen();
+}
+
+void Form::Keep_On_Screen() {
+    // A box that shows more rows or columns grows where it stands; what it shows must stay reachable.
+    if (!isWindow() || !isVisible()) return;
+    QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen) screen = this->screen();
+    if (!screen) return;
+    QRect room = screen->availableGeometry(), frame = frameGeometry();
+    QPoint shift(std::max(0, frame.right() - room.right()), std::max(0, frame.bottom() - room.bottom()));
+    // The title bar is never pushed off the top or left.
+    shift.setX(std::min(shift.x(), std::max(0, frame.left() - room.left())));
+    shift.setY(std::min(shift.y(), std::max(0, frame.top() - room.top())));
+    if (!shift.isNull()) move(pos() - shift);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

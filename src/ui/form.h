@@ -63,6 +63,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -78,6 +79,8 @@ private:
     void Watch_Frame();
     /// A window at least as wide as its title bar needs for the whole caption.
     void Fit_Caption();
+    /// Moves a window that grew past its screen's edge back onto the screen.
+    void Keep_On_Screen();
 
     int form_number_;
     bool placed_ = false;

@@ -111,3 +111,27 @@ TEST(Form, AWindowIsWideEnoughForItsWholeCaption) {
     form->Unload();
     Deliver_Deletes();
 }
+
+TEST(Form, AWindowThatGrowsPastTheScreenEdgeComesBackOntoIt) {
+    QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* form = new Form("frmGrowing");
+    form->resize(200, 100);
+    form->Show();
+    form->move(room.right() - 250, room.top() + 50);
+    QCoreApplication::processEvents();
+    QPoint before = form->pos();
+    form->resize(400, 100);  // as a box that shows more columns
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->frameGeometry().right(), room.right());
+    EXPECT_EQ(form->pos().y(), before.y());
+    // Shrinking moves nothing, and a window wider than the screen keeps its title bar reachable.
+    QPoint fitted = form->pos();
+    form->resize(300, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->pos(), fitted);
+    form->resize(room.width() + 500, 100);
+    QCoreApplication::processEvents();
+    EXPECT_GE(form->pos().x(), room.left());
+    form->Unload();
+    Deliver_Deletes();
+}
