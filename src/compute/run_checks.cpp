@@ -57,6 +57,7 @@ constexpr double Largest_Coordinate = 1e9;
 constexpr double Largest_Value = 1e20;
 
 bool Usable(double x) { return std::abs(x) <= Largest_Value; }  // false for NaN too
+bool Near_Origin(double x, double y) { return std::abs(x) <= Largest_Coordinate && std::abs(y) <= Largest_Coordinate; }
 
 /// Each mesh border with a condition must be a side of an element, or the solver has no place for its terms.
 void Check_Mesh_Borders() {
@@ -87,7 +88,7 @@ void Check_Mesh() {
         // det J must be positive at every Gauss point: corners counter-clockwise, not too distorted.
         if (!corners_ok || !Jacobian_Positive(Element_Quad(e))) bad.push_back(std::to_string(e));
     }
-    auto near = [](double x, double y) { return std::abs(x) <= Largest_Coordinate && std::abs(y) <= Largest_Coordinate; };
+    auto near = Near_Origin;
     for (int n = 1; n <= project.Num_Nodes; ++n)
         if (!near(project.Nodes[n].X, project.Nodes[n].Y))
             throw Refusal{"Node " + std::to_string(n) + " lies beyond 1000 km of the origin."};
@@ -98,6 +99,8 @@ void Check_Mesh() {
         throw Refusal{"These elements have their corners in the wrong order or are too distorted to compute: " +
                       Listing(bad) + "."};
     Check_Mesh_Borders();
+    if (!Usable(project.Out_Of_Plane.Offset_Radius))
+        throw Refusal{"The offset radius of the section is not a number within 1E20."};
     if (project.Out_Of_Plane.Axisymmetric)
         for (int n = 1; n <= project.Num_Nodes; ++n)
             if (project.Nodes[n].X < -project.Out_Of_Plane.Offset_Radius)
@@ -179,8 +182,8 @@ void Check_Border(const std::string& item, const Border_Record& border) {
     if (border.Thermal_Active)
         for (int p = 1; p <= std::min(border.Num_Thermal_Periods, border.Thermal_Periods.Count()); ++p)
             Check_Thermal_Period(item + ", period " + std::to_string(p), border.Thermal_Periods[p]);
-    if (border.Hygral_Active)
-        for (int p = 1; p <= std::min(border.Num_Hygral_Periods, border.Hygral_Periods.Count()); ++p)
+    // Moisture periods are kept while moisture is off, and come into force when it is turned on.
+    for (int p = 1; p <= std::min(border.Num_Hygral_Periods, border.Hygral_Periods.Count()); ++p)
             Check_Hygral_Period(item + ", moisture period " + std::to_string(p), border.Hygral_Periods[p]);
 }
 
@@ -215,6 +218,8 @@ void Check_Supports(const std::string& kind, const List<Support_Record>& support
         std::string item = kind + " " + std::to_string(i);
         Check_Window(item, s.Present_From, s.Present_Until);
         Check_Value(Usable(s.Angle), item, "the angle must be a number");
+        Check_Value(Near_Origin(s.X, s.Y), item, "it lies beyond 1000 km of the origin");
+        Check_Value(Usable(s.Xi) && Usable(s.Eta), item, "its place in its element must be a number");
     }
 }
 
@@ -225,6 +230,8 @@ void Check_Loads(const std::string& kind, const List<Load_Record>& loads, int co
         Check_Window(item, l.Present_From, l.Present_Until);
         Check_Value(Usable(l.Value) && Usable(l.Factor) && Usable(l.Level) && Usable(l.Angle), item,
                     "the load, its factor, level and angle must lie within 1E20");
+        Check_Value(Near_Origin(l.X, l.Y), item, "it lies beyond 1000 km of the origin");
+        Check_Value(Usable(l.Xi) && Usable(l.Eta), item, "its place in its element must be a number");
     }
 }
 
@@ -236,7 +243,7 @@ void Check_Functions() {
         const List<Time_Function>& functions = project.Functions(kind);
         for (int f = 1; f <= std::min(project.Num_Functions(kind), functions.Count()); ++f) {
             const Time_Function& fn = functions[f];
-            bool ok = Usable(fn.Constant) && Usable(fn.Average) && (!fn.Has_Cut_Off || Usable(fn.Cut_Off));
+            bool ok = Usable(fn.Constant) && Usable(fn.Average) && Usable(fn.Cut_Off);
             for (int j = 1; j <= std::min(fn.Num_Sines, fn.Amplitude.Count()); ++j)
                 ok = ok && Usable(fn.Amplitude[j]) && Usable(fn.Frequency[j]) && Usable(fn.Phase[j]);
             for (int j = 1; j <= std::min(fn.Num_Points, fn.Values.Count()); ++j)
@@ -293,6 +300,8 @@ void Check_Periods() {
         std::string name = "Period " + std::to_string(p);
         if (!(r.Time_Increment > 0) || !(r.Storage_Interval > 0))
             throw Refusal{name + " needs a time increment and a storage interval above 0."};
+        if (!Usable(r.Time_Increment) || !Usable(r.Storage_Interval))
+            throw Refusal{name + " needs a time increment and a storage interval within 1E20."};
         if (!(r.Until > r.From)) throw Refusal{name + " must end after it starts."};
         if (p > 1 && r.From != project.Periods[p - 1].Until)
             throw Refusal{name + " must start where period " + std::to_string(p - 1) + " ends."};
@@ -300,7 +309,7 @@ void Check_Periods() {
         if (!(length / r.Time_Increment < most) || !(length / r.Storage_Interval < most))
             throw Refusal{name + " holds too many time steps or storages."};
     }
-    if (!std::isfinite(project.End_Time)) throw Refusal{"The end time of the computations is not a number."};
+    if (!Usable(project.End_Time)) throw Refusal{"The end time of the computations is not a number within 1E20."};
     if (!(project.End_Time > project.Periods[1].From))
         throw Refusal{"The computations end at " + Number_Text_Of(project.End_Time) + " h, not after they start at " +
                       Number_Text_Of(project.Periods[1].From) + " h."};

@@ -1,6 +1,7 @@
 #include "model/project_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -155,6 +156,42 @@ private:
     void Put(float& v) { Values.emplace_back(v); }
     void Put(double& v) { Values.emplace_back(v); }
     void Put(std::string& v) { Values.emplace_back(v); }
+};
+
+/// Takes the address of every number the writer would write.
+class Addresser {
+public:
+    static constexpr bool Reading = false;
+    const int Version = Project_File_Version;
+
+    template <class... T>
+    void operator()(T&&... values) {
+        (Put(values), ...);
+    }
+    template <class... T>
+    void Line(T&&... values) {
+        (Put(values), ...);
+    }
+    void Count(int&, int) {}
+    void Long_Count(int&, int) {}
+    template <class T>
+    void Size(List<T>& list, int n, int) {
+        if (list.Count() < n) throw Data_Error("a list shorter than its count");
+    }
+    template <class T>
+    void Fill(List<T>& list, int n, int least) {
+        Size(list, n, least);
+    }
+
+    std::vector<std::variant<int*, float*, double*>> Numbers;
+
+private:
+    void Put(bool&) {}
+    void Put(int& v) { Numbers.emplace_back(&v); }
+    void Put(Long_Field f) { Numbers.emplace_back(&f.Value); }
+    void Put(float& v) { Numbers.emplace_back(&v); }
+    void Put(double& v) { Numbers.emplace_back(&v); }
+    void Put(std::string&) {}
 };
 
 // ------------------------------------------------------------- the records
@@ -633,6 +670,26 @@ void Limit_Current_Items(const Project_State& p, Current_Items& c) {
 }
 
 }  // namespace
+
+std::vector<std::variant<int*, float*, double*>> Project_Numbers(Project_State& project) {
+    View_State view;
+    Current_Items current;
+    std::string material_file;
+    List<Color> colors;
+    Addresser file;
+    Body(file, {project, view, current, material_file, colors});
+    // The drawing aids and current items are not the project's.
+    auto within = [](const void* at, const auto& object) {
+        auto from = reinterpret_cast<std::uintptr_t>(&object);
+        auto to = from + sizeof(object);
+        return reinterpret_cast<std::uintptr_t>(at) >= from && reinterpret_cast<std::uintptr_t>(at) < to;
+    };
+    std::erase_if(file.Numbers, [&](const auto& number) {
+        const void* at = std::visit([](auto* p) -> const void* { return p; }, number);
+        return within(at, view) || within(at, current);
+    });
+    return std::move(file.Numbers);
+}
 
 bool operator==(const Project_State& a, const Project_State& b) {
     if (&a == &b) return true;

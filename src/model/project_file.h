@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "base/list.h"
 #include "base/sequential_file.h"
@@ -36,6 +38,9 @@ struct Project_Parts {
 /// Sections 3 to 22 of the file as text. Checks every count against its
 /// limit and every number for being finite; throws Data_Error.
 std::string Project_Body_Text(const Project_Parts& parts);
+/// Every number of the project's own sections, by address, in the order
+/// the file keeps them; counts are left out. The lists must hold their counts.
+std::vector<std::variant<int*, float*, double*>> Project_Numbers(Project_State& project);
 /// Both give the drawing aids that the file stores the same values.
 bool Same_Drawing_Aids(const View_State& a, const View_State& b);
 /// Sections 1 and 2: the version and the database's name.

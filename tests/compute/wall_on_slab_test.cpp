@@ -9,6 +9,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "base/parallel.h"
@@ -21,6 +23,7 @@
 #include "model/database_reader.h"
 #include "model/defaults.h"
 #include "model/project.h"
+#include "model/project_file.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "shell/project_io.h"
@@ -289,6 +292,111 @@ TEST(Wall_On_Slab, NoImpossibleDatabaseValueRunsSilently) {
         }
     }
     EXPECT_TRUE(silent.empty()) << testing::PrintToString(silent);
+}
+
+}  // namespace
+
+namespace {
+
+/// The item of the project that holds a number, for the message of a sweep.
+std::string Item_Holding(const void* at) {
+    std::string found;
+    auto in = [&](const std::string& name, const auto& object) {
+        auto from = reinterpret_cast<const char*>(&object);
+        auto p = reinterpret_cast<const char*>(at);
+        if (found.empty() && p >= from && p < from + sizeof(object))
+            found = name + ", byte " + std::to_string(p - from);
+    };
+    auto list = [&](const std::string& name, const auto& items, int count) {
+        for (int i = 1; i <= count; ++i) in(name + " " + std::to_string(i), items[i]);
+    };
+    auto borders = [&](const std::string& name, const List<Border_Record>& items, int count) {
+        list(name, items, count);
+        for (int i = 1; i <= count; ++i) {
+            list(name + " " + std::to_string(i) + ", period", items[i].Thermal_Periods, items[i].Num_Thermal_Periods);
+            list(name + " " + std::to_string(i) + ", moisture period", items[i].Hygral_Periods,
+                 items[i].Num_Hygral_Periods);
+        }
+    };
+    borders("Border", project.Borders, project.Num_Borders);
+    borders("Mesh border", project.Mesh_Borders, project.Num_Mesh_Borders);
+    list("Macro", project.Macros, project.Num_Macros);
+    list("Element", project.Elements, project.Num_Elements);
+    list("Node", project.Nodes, project.Num_Nodes);
+    list("Period", project.Periods, project.Num_Periods);
+    list("Point support", project.Point_Supports, project.Num_Point_Supports);
+    list("Line support", project.Line_Supports, project.Num_Line_Supports);
+    list("Mesh support", project.Mesh_Supports, project.Num_Mesh_Supports);
+    list("Point load", project.Point_Loads, project.Num_Point_Loads);
+    list("Line load", project.Line_Loads, project.Num_Line_Loads);
+    list("Circuit", project.Circuits, project.Num_Circuits);
+    list("Bar", project.Design_Rebars, project.Num_Design_Rebars);
+    list("Mesh bar", project.Rebars, project.Num_Rebars);
+    list("Interface", project.Interfaces, project.Num_Interfaces);
+    list("Design node x", project.Design_Node_X, project.Num_Design_Nodes);
+    list("Design node y", project.Design_Node_Y, project.Num_Design_Nodes);
+    static const char* const kinds[Num_Function_Kinds] = {"Temperature", "Radiation", "Flow",           "Displacement",
+                                                          "Spring",      "Moisture",  "Water pressure", "Load"};
+    for (int k = 0; k < Num_Function_Kinds; ++k) {
+        auto kind = static_cast<Function_Kind>(k);
+        for (int f = 1; f <= project.Num_Functions(kind); ++f) {
+            const Time_Function& fn = project.Functions(kind)[f];
+            std::string name = std::string(kinds[k]) + " function " + std::to_string(f);
+            in(name, fn);
+            list(name + ", amplitude", fn.Amplitude, fn.Num_Sines);
+            list(name + ", frequency", fn.Frequency, fn.Num_Sines);
+            list(name + ", phase", fn.Phase, fn.Num_Sines);
+            list(name + ", time", fn.Times, fn.Num_Points);
+            list(name + ", value", fn.Values, fn.Num_Points);
+        }
+    }
+    for (int c = 1; c <= project.Num_Circuits; ++c)
+        list("Circuit " + std::to_string(c) + ", distance", project.Circuits[c].Distances,
+             project.Circuits[c].Num_Pipes + 1);
+    in("Out of plane", project.Out_Of_Plane);
+    in("End time", project.End_Time);
+    return found.empty() ? "elsewhere" : found;
+}
+
+// Each stored number of the case project in turn set beyond any physical
+// size, both ways: the run refuses to start with one message. The numbers
+// that name items or choices are the reader's to check, so only the
+// measured ones are spoiled.
+TEST(Wall_On_Slab, NoImpossibleProjectValueRunsSilently) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    ASSERT_TRUE(Open_Case_Copy(folder));
+    ASSERT_TRUE(project.Mech_Included);
+    const std::vector<std::variant<int*, float*, double*>> numbers = Project_Numbers(project);
+    std::vector<std::string> silent;
+    int spoiled = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (double impossible : {1e30, -1e30}) {
+            auto spoil = [&](auto* field) {
+                using T = std::remove_pointer_t<decltype(field)>;
+                if constexpr (std::is_floating_point_v<T>) {
+                    const T kept = *field;
+                    *field = static_cast<T>(impossible);
+                    host.Clear();
+                    spoiled += 1;
+                    bool started = Check_Run_Can_Start();
+                    *field = kept;
+                    if (started || host.Texts().size() != 1)
+                        silent.push_back(Item_Holding(field) + " (" + testing::PrintToString(kept) +
+                                         ") at " + testing::PrintToString(impossible) + ": " +
+                                         testing::PrintToString(host.Texts()));
+                }
+            };
+            std::visit(spoil, numbers[i]);
+        }
+    }
+    EXPECT_GT(spoiled, 1000);
+    std::string listing;
+    for (const std::string& s : silent) listing += "\n  " + s;
+    EXPECT_TRUE(silent.empty()) << silent.size() << " run silently:" << listing;
+    host.Clear();
+    EXPECT_TRUE(Check_Run_Can_Start()) << testing::PrintToString(host.Texts());
 }
 
 }  // namespace
