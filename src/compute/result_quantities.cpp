@@ -40,6 +40,9 @@ using R = Range_Start;
 
 constexpr Unit_Text Celsius{" oC", " oF"}, MPa{" MPa", " ksi"}, Bracket_MPa{" [MPa]", " [ksi]"}, Mm{" mm", " in"};
 
+// A row names only the fields it sets; the others keep their defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 constexpr Result_Quantity_Row Rows[] = {
     {.Code = 1, .Slot = 1, .Source = {2}, .Drawing = D::Contours, .Name = "Temperature", .Unit = Celsius,
      .Shown = {6, 2}, .Typed_Max = {6, 2}, .Typed_Min = {6, 2}, .Point_Unit = Celsius, .Run_Curve = true, .Cut = true,
@@ -172,6 +175,7 @@ constexpr Result_Quantity_Row Rows[] = {
      .Cut_Within_One = true, .Cut_Graph = {{"D.o.h. [-]"}, 6, 3}, .Cut_File = {"D.o.h [-]"},
      .Evolution = {{"D.o.h [-]"}, 8, 3}, .Record_Head = {"Time [hours]  D.o.h"}, .Tab = {10, 0, 0, "", 26, 25, 1, 26, 2, 25}},
 };
+#pragma GCC diagnostic pop
 
 template <class State>
 double& Item_Value(State& state, int c);

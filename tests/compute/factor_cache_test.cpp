@@ -68,8 +68,9 @@ TEST(Factor_Cache, EachRuleKeepsTheFactorsOnlyForTheMatricesItAllows) {
         // Kept factors solve with the first matrix: exactly its solution.
         std::vector<double> v = {0, 5, 12, 18};  // the first matrix times (1, 1, 1)
         cache.Solve(v);
-        if (c.kept)
+        if (c.kept) {
             for (int i = 1; i <= 3; ++i) EXPECT_NEAR(v[static_cast<std::size_t>(i)], 1, 1e-12) << c.name;
+        }
     }
 }
 

@@ -98,9 +98,10 @@ TEST_F(Viewer_Window, EveryTabOfEveryMaterialShowsOnePictureInBothUnitSystems) {
                     strip->Set_Tab(tab);
                     EXPECT_LE(Pictures_Shown(v), 1) << m << " " << strip->objectName().toStdString() << tab;
                     // A curve carries its four range ends.
-                    if (v.Picture1->isVisible())
+                    if (v.Picture1->isVisible()) {
                         EXPECT_EQ(v.Shown_Layout().X.Labels.size() + v.Shown_Layout().Y.Labels.size(), 4u)
                             << m << " " << strip->objectName().toStdString() << tab;
+                    }
                 }
             for (int cls = 0; cls < 5; ++cls) {
                 v.SSTab1->Set_Tab(cls);

@@ -45,7 +45,9 @@ TEST(Number_Grid, ArrowKeysMoveTheBoxWithinItsColumnsAndRows) {
         QTest::keyClick(t.box, Qt::Key(c.Key));
         EXPECT_EQ(t.Cell(), std::make_pair(c.To_Row, c.To_Col)) << c.Row << "," << c.Col << " key " << c.Key;
         EXPECT_EQ(t.chosen, c.Chosen ? 1 : 0);
-        if (!c.Chosen) EXPECT_EQ(t.box->text(), "9");
+        if (!c.Chosen) {
+            EXPECT_EQ(t.box->text(), "9");
+        }
     }
 }
 
