@@ -191,8 +191,8 @@ void Check_Border(const std::string& item, const Border_Record& border) {
 template <class Record>
 void Check_Macro_Values(const std::string& item, const Record& r) {
     Check_Value(r.Thickness >= 0 && Usable(r.Thickness), item, "the thickness must be 0 or more");
-    Check_Value(r.Init_Temperature >= -273.15f && Usable(r.Init_Temperature), item,
-                "the initial temperature lies below absolute zero");
+    Check_Value(Usable(r.Init_Temperature), item, "the initial temperature must be a number within 1E20");
+    Check_Value(r.Init_Temperature >= -273.15f, item, "the initial temperature lies below absolute zero");
     Check_Value(r.Init_Maturity >= 0 && Usable(r.Init_Maturity), item, "the initial maturity must be 0 or more");
     Check_Value(r.Init_Moisture_Potential >= 0 && Usable(r.Init_Moisture_Potential), item,
                 "the initial moisture potential must be 0 or more");
