@@ -368,7 +368,20 @@ TEST(Wall_On_Slab, NoImpossibleProjectValueRunsSilently) {
     Test_Folder folder;
     ASSERT_TRUE(Open_Case_Copy(folder));
     ASSERT_TRUE(project.Mech_Included);
+    // The case holds no load: one of each kind, on the first design nodes.
+    for (List<Load_Record>* loads : {&project.Point_Loads, &project.Line_Loads}) {
+        Load_Record l;
+        l.Node_1 = 1;
+        l.Node_2 = 2;
+        loads->Add(l);
+    }
+    project.Num_Point_Loads = project.Point_Loads.Count();
+    project.Num_Line_Loads = project.Line_Loads.Count();
     const std::vector<std::variant<int*, float*, double*>> numbers = Project_Numbers(project);
+    // The run never reads these: the angle's cosine and sine are made anew from the angle.
+    std::vector<const void*> unread;
+    for (Load_Record* l : {&project.Point_Loads[1], &project.Line_Loads[1]})
+        unread.insert(unread.end(), {&l->Spare, &l->Cos_Angle, &l->Sin_Angle});
     std::vector<std::string> silent;
     int spoiled = 0;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -376,6 +389,7 @@ TEST(Wall_On_Slab, NoImpossibleProjectValueRunsSilently) {
             auto spoil = [&](auto* field) {
                 using T = std::remove_pointer_t<decltype(field)>;
                 if constexpr (std::is_floating_point_v<T>) {
+                    if (std::find(unread.begin(), unread.end(), field) != unread.end()) return;
                     const T kept = *field;
                     *field = static_cast<T>(impossible);
                     host.Clear();
