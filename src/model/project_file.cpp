@@ -121,23 +121,26 @@ private:
     void Get(std::string& v) { v = in.String(); }
 };
 
-/// Takes every value the writer would write, as it stands in memory, so
-/// that two projects compare by what their files would hold.
-class Collector {
+/// Walks every value the writer would write, as it stands in memory, and
+/// hands each to Take; the counts too when Take keeps them.
+template <class Take>
+class Walker {
 public:
     static constexpr bool Reading = false;
     const int Version = Project_File_Version;
 
     template <class... T>
     void operator()(T&&... values) {
-        (Put(values), ...);
+        (take.Put(values), ...);
     }
     template <class... T>
     void Line(T&&... values) {
-        (Put(values), ...);
+        (take.Put(values), ...);
     }
-    void Count(int& n, int) { Put(n); }
-    void Long_Count(int& n, int) { Put(n); }
+    void Count(int& n, int) {
+        if constexpr (Take::Counts) take.Put(n);
+    }
+    void Long_Count(int& n, int limit) { Count(n, limit); }
     template <class T>
     void Size(List<T>& list, int n, int) {
         if (list.Count() < n) throw Data_Error("a list shorter than its count");
@@ -147,9 +150,14 @@ public:
         Size(list, n, least);
     }
 
+    Take take;
+};
+
+/// The values, so that two projects compare by what their files would hold.
+struct Value_Taker {
+    static constexpr bool Counts = true;
     std::vector<std::variant<bool, int, float, double, std::string>> Values;
 
-private:
     void Put(bool& v) { Values.emplace_back(v); }
     void Put(int& v) { Values.emplace_back(v); }
     void Put(Long_Field f) { Values.emplace_back(f.Value); }
@@ -157,35 +165,13 @@ private:
     void Put(double& v) { Values.emplace_back(v); }
     void Put(std::string& v) { Values.emplace_back(v); }
 };
+using Collector = Walker<Value_Taker>;
 
-/// Takes the address of every number the writer would write.
-class Addresser {
-public:
-    static constexpr bool Reading = false;
-    const int Version = Project_File_Version;
-
-    template <class... T>
-    void operator()(T&&... values) {
-        (Put(values), ...);
-    }
-    template <class... T>
-    void Line(T&&... values) {
-        (Put(values), ...);
-    }
-    void Count(int&, int) {}
-    void Long_Count(int&, int) {}
-    template <class T>
-    void Size(List<T>& list, int n, int) {
-        if (list.Count() < n) throw Data_Error("a list shorter than its count");
-    }
-    template <class T>
-    void Fill(List<T>& list, int n, int least) {
-        Size(list, n, least);
-    }
-
+/// The address of every number but the counts.
+struct Address_Taker {
+    static constexpr bool Counts = false;
     std::vector<std::variant<int*, float*, double*>> Numbers;
 
-private:
     void Put(bool&) {}
     void Put(int& v) { Numbers.emplace_back(&v); }
     void Put(Long_Field f) { Numbers.emplace_back(&f.Value); }
@@ -193,6 +179,7 @@ private:
     void Put(double& v) { Numbers.emplace_back(&v); }
     void Put(std::string&) {}
 };
+using Addresser = Walker<Address_Taker>;
 
 // ------------------------------------------------------------- the records
 
@@ -561,7 +548,7 @@ std::vector<std::variant<bool, int, float, double, std::string>> Stored_Values(c
     List<Color> colors;
     Collector file;
     Body(file, {const_cast<Project_State&>(p), view, current, material_file, colors});  // only read
-    return std::move(file.Values);
+    return std::move(file.take.Values);
 }
 
 // ------------------------------------------------------------- checks
@@ -684,11 +671,11 @@ std::vector<std::variant<int*, float*, double*>> Project_Numbers(Project_State& 
         auto to = from + sizeof(object);
         return reinterpret_cast<std::uintptr_t>(at) >= from && reinterpret_cast<std::uintptr_t>(at) < to;
     };
-    std::erase_if(file.Numbers, [&](const auto& number) {
+    std::erase_if(file.take.Numbers, [&](const auto& number) {
         const void* at = std::visit([](auto* p) -> const void* { return p; }, number);
         return within(at, view) || within(at, current);
     });
-    return std::move(file.Numbers);
+    return std::move(file.take.Numbers);
 }
 
 bool operator==(const Project_State& a, const Project_State& b) {
@@ -704,7 +691,7 @@ bool Same_Drawing_Aids(const View_State& a, const View_State& b) {
     auto values = [](const View_State& v) {
         Collector file;
         Drawing_Aids(file, const_cast<View_State&>(v));  // only read
-        return std::move(file.Values);
+        return std::move(file.take.Values);
     };
     return values(a) == values(b);
 }
