@@ -1,17 +1,14 @@
 #include "compute/diffusion.h"
 
-#include <cstring>
 #include <vector>
 
 #include "base/parallel.h"
+#include "base/same_bits.h"
 #include "model/project.h"
 #include "model/run_state.h"
 #include "numerics/skyline_profile.h"
 
 namespace {
-
-/// Equal in every bit: -0 differs from 0, and a NaN is equal to itself.
-template <class T> bool Same_Bits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 Element_Integral_Inputs Integral_Inputs(int e, const Diffusion_Coefficients& c, bool shape) {
     Element_Integral_Inputs in;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/parallel.h"
+#include "base/same_bits.h"
 #include "compute/cooling.h"
 #include "compute/diffusion.h"
 #include "compute/factor_cache.h"
@@ -175,27 +177,80 @@ void Note_System_Inputs(Heat_System_Inputs& in, double dt) {
 
 // ---------------------------------------------------------------- right-hand side
 
+/// The maturity advance and the hydration of a point of the material from the
+/// given start of the step, at equation q's temperatures and moisture.
+Shared_Hydration Point_Hydration(const Material_Record& material, double dt, std::size_t q, double maturity_old,
+                                 double c_maturity_old, Hydration_Memory& memory) {
+    Maturity_Advance advance =
+        Maturity_Rate(material, dt, run.Temperatures_Old.All()[q], run.Temperatures.All()[q], run.Moisture_Old.All()[q],
+                      run.Moisture.All()[q], maturity_old, c_maturity_old);
+    Hydration_Step hydration = Heat_Of_Hydration(material, dt, maturity_old, advance.Maturity, &memory);
+    return {&material, maturity_old, c_maturity_old, advance.Maturity, advance.C_Maturity, hydration.Heat,
+            hydration.Degree * material.Hydration.Max_Degree};
+}
+
+/// Which Gauss points stand at each equation, elements ascending.
+void Index_Node_Points(Heat_Work& work) {
+    auto equations = static_cast<std::size_t>(run.Num_Equations) + 1;
+    std::vector<int>& start = work.Node_Point_Start;
+    start.assign(equations + 1, 0);
+    std::vector<int> at(4 * static_cast<std::size_t>(project.Num_Elements), -1);
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        Corner_Equations eq = Element_Equations(project.Elements[e]);
+        for (int k = 1; k <= 4; ++k) {
+            if (eq[k] < 1 || eq[k] > run.Num_Equations) continue;
+            at[static_cast<std::size_t>(4 * (e - 1) + k - 1)] = eq[k];
+            ++start[static_cast<std::size_t>(eq[k]) + 1];
+        }
+    }
+    for (std::size_t q = 1; q <= equations; ++q) start[q] += start[q - 1];
+    work.Node_Points.assign(static_cast<std::size_t>(start[equations]), 0);
+    std::vector<int> fill(start.begin(), start.end() - 1);
+    for (std::size_t p = 0; p < at.size(); ++p)
+        if (at[p] > 0) work.Node_Points[static_cast<std::size_t>(fill[static_cast<std::size_t>(at[p])]++)] = int(p);
+    work.Shared.assign(equations, Shared_Hydration{});
+}
+
+/// Evaluates the laws once per equation, for the first point there that the
+/// step holds; the others of its material and start take the result.
+void Share_Node_Hydration(Heat_Work& work, double dt) {
+    if (work.Node_Point_Start.size() != static_cast<std::size_t>(run.Num_Equations) + 2) Index_Node_Points(work);
+    Parallel_For(1, run.Num_Equations, [&work, dt](int n) {
+        auto q = static_cast<std::size_t>(n);
+        Shared_Hydration& shared = work.Shared[q];
+        shared.Material = nullptr;
+        for (int i = work.Node_Point_Start[q]; i < work.Node_Point_Start[q + 1]; ++i) {
+            auto point = static_cast<std::size_t>(work.Node_Points[static_cast<std::size_t>(i)]);
+            int e = static_cast<int>(point / 4) + 1;
+            if (!Heat_Element(e)) continue;
+            const Thermal_Point_State& p = run.Thermal_States[e].Point[point % 4 + 1];
+            shared = Point_Hydration(Run_Material(e), dt, q, p.Maturity_Old, p.C_Maturity_Old, work.Hydration[point]);
+            return;
+        }
+    });
+}
+
 /// Hydration over the step, from the start-of-step maturity of each point, as
 /// sources at the Gauss points; advances the points' maturities and degrees.
 Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, double dt) {
-    auto t_old = run.Temperatures_Old.All();
-    auto t_new = run.Temperatures.All();
-    auto h_old = run.Moisture_Old.All();
-    auto h_new = run.Moisture.All();
     const Material_Record& material = Run_Material(e);
     Thermal_State& state = run.Thermal_States[e];
     Vector4 q{}, g;
     for (int k = 1; k <= 4; ++k) {
         Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
         auto ek = static_cast<std::size_t>(eq[k]);
-        Maturity_Advance advance = Maturity_Rate(material, dt, t_old[ek], t_new[ek], h_old[ek], h_new[ek],
-                                                 p.Maturity_Old, p.C_Maturity_Old);
-        p.Maturity = advance.Maturity;
-        p.C_Maturity = advance.C_Maturity;
-        Hydration_Memory& memory = work.Hydration[static_cast<std::size_t>(4 * (e - 1) + k - 1)];
-        Hydration_Step hydration = Heat_Of_Hydration(material, dt, p.Maturity_Old, p.Maturity, &memory);
-        q[k] = hydration.Heat;
-        p.Hydration_Degree = hydration.Degree * material.Hydration.Max_Degree;
+        const Shared_Hydration* shared = &work.Shared[ek];
+        Shared_Hydration own;
+        if (shared->Material != &material || !Same_Bits(shared->Maturity_Old, p.Maturity_Old) ||
+            !Same_Bits(shared->C_Maturity_Old, p.C_Maturity_Old)) {
+            own = Point_Hydration(material, dt, ek, p.Maturity_Old, p.C_Maturity_Old,
+                                  work.Hydration[static_cast<std::size_t>(4 * (e - 1) + k - 1)]);
+            shared = &own;
+        }
+        p.Maturity = shared->Maturity;
+        p.C_Maturity = shared->C_Maturity;
+        q[k] = shared->Heat;
+        p.Hydration_Degree = shared->Degree;
     }
     Matrix_Times_Vector4(g, work.Diffusion.Of(e).Shape_Terms, q);
     return g;
@@ -341,6 +396,7 @@ void Assemble_Heat_Load(Heat_Work& work, double dt, double t) {
     Theta_Weights theta = Heat_Weights(dt);
     double w = theta.Explicit;
 
+    Share_Node_Hydration(work, dt);
     Add_Diffusion_Loads(work.Diffusion, rhs, run.Temperatures_Old.All(), heat_field, theta,
                         [&work, dt](int e, const Corner_Equations& eq) { return Hydration_Source(work, e, eq, dt); });
     Add_Border_Loads(rhs, w);
@@ -369,7 +425,10 @@ void Point_Temperature_Penalty(int item, double tp, std::span<const double> base
 
 void Solve_Heat(Heat_Work& work, int step, double dt, double t) {
     auto points = static_cast<std::size_t>(4 * project.Num_Elements);
-    if (step == 1 || work.Hydration.size() != points) work.Hydration.assign(points, Hydration_Memory{});
+    if (step == 1 || work.Hydration.size() != points) {
+        work.Hydration.assign(points, Hydration_Memory{});
+        Index_Node_Points(work);
+    }
     Factor_Cache& factors = work.Factors;
     if (Assemble_Heat_System(work, dt, t)) factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
     else factors.Reuse();

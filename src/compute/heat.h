@@ -31,11 +31,23 @@ struct Heat_System_Inputs {
     bool operator==(const Heat_System_Inputs&) const = default;
 };
 
+/// What the hydration laws gave in this iteration for one point of a node:
+/// the node's other points of the same material that start the step from the
+/// same maturities advance alike, and take it instead of evaluating the laws.
+struct Shared_Hydration {
+    const Material_Record* Material = nullptr;  // none: nothing evaluated at the node
+    double Maturity_Old = 0, C_Maturity_Old = 0;  // the start it was evaluated from
+    double Maturity = 0, C_Maturity = 0, Heat = 0, Degree = 0;  // Degree times Max_Degree
+};
+
 /// What the heat side of a run keeps from step to step.
 struct Heat_Work {
     Factor_Cache Factors;
     Diffusion_Work Diffusion;
     std::vector<Hydration_Memory> Hydration;  // per Gauss point, 4 (e − 1) + k − 1
+    std::vector<int> Node_Point_Start;        // per equation, its points' place in Node_Points, and one past the last
+    std::vector<int> Node_Points;             // the Gauss points at each equation, elements ascending
+    std::vector<Shared_Hydration> Shared;     // per equation, of the present iteration
     std::vector<double> Base;                 // the diagonals before any penalty
     Heat_System_Inputs Inputs;                // of the system last assembled
     Heat_System_Inputs Next;                  // of this step's, noted here so that a step allocates nothing
