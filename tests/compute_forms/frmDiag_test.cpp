@@ -112,6 +112,28 @@ TEST_F(Run_Window, ShownPicturesTakeTheNextFreeSlot) {
     }
 }
 
+TEST_F(Run_Window, EightPicturesStandWholeInTheRoomOfTheMainWindow) {
+    // A main window on a screen 860 pixels high, and a wide one.
+    for (QSize room : {QSize(1013, 632), QSize(1800, 1000)}) {
+        QWidget client;
+        client.resize(room);
+        Set_Client_Window(&client);
+        project.Mech_Included = true;
+        frmDiag& f = Open();
+        Diagnostics(4);
+        Tick(f, {0, 1, 2}, {0, 1, 2, 3, 4});
+        f.Update_Diagnostics(5);
+        QRect inside(QPoint(0, 0), room);
+        for (int p : {0, 1, 2, 8, 9, 10, 11, 12}) {
+            ASSERT_FALSE(f.Picture1[p]->isHidden()) << p;
+            QRect where(f.Picture1[p]->mapTo(&client, QPoint(0, 0)), f.Picture1[p]->size());
+            EXPECT_TRUE(inside.contains(where)) << p << " in " << room.width() << " x " << room.height();
+        }
+        Drop_Forms();
+        Set_Client_Window(nullptr);
+    }
+}
+
 TEST_F(Run_Window, CurvesLabelsAndTheirUnits) {
     frmDiag& f = Open();
     Tick(f, {0, 1}, {});

@@ -112,14 +112,14 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Client_Window()) {
     // The frame's margins must hold the extremes, whatever the font.
     QFontMetricsF metrics(Drawing_Font());
     double scale = std::max(0.1, (metrics.horizontalAdvance("-0000.00") + 6) / (Frame_Left - 20));
-    QSize picture_size(qRound(Picture_Width * scale), qRound(Picture_Height * scale));
+    Natural_Picture = QSize(qRound(Picture_Width * scale), qRound(Picture_Height * scale));
     Pictures = new QWidget(this);
     Pictures->setObjectName("Pictures");
     for (int p = 0; p < Num_Diag_Pictures; ++p) {
         Picture* picture = new Picture(Pictures, Control_Name("Picture1", p));
         Picture1[p] = picture;
         picture->Set_Scale_Units(Scale_Units::Pixels);
-        picture->setFixedSize(picture_size);
+        picture->setFixedSize(Natural_Picture);
         Label5[p] = picture->Add_Label(Control_Name("Label5", p));
         Label6[p] = picture->Add_Label(Control_Name("Label6", p));
         Label7[p] = picture->Add_Label(Control_Name("Label7", p));
@@ -180,19 +180,35 @@ void frmDiag::Listen_To_Run() {
 }
 
 void frmDiag::Arrange_Slots() {
-    // As many columns of slots as the room beside the actions allows, from two to four.
+    // The slots fill the room beside the actions in two to four columns. A
+    // picture takes the size its font asks for, or less where the room is
+    // short, so that every row shows whole with its time axis.
     const int gap = 6;
-    QSize picture = Picture1[0]->size();
     QWidget* room = parentWidget();
-    int width = room ? room->width() : screen()->availableGeometry().width();
+    QSize area = room ? room->size() : screen()->availableGeometry().size();
     QMargins margins = layout()->contentsMargins();
-    int beside = width - Frame1->sizeHint().width() - margins.left() - margins.right() - layout()->spacing();
-    int columns = std::clamp((beside + gap) / (picture.width() + gap), 2, 4);
+    int beside = area.width() - Frame1->sizeHint().width() - margins.left() - margins.right() - layout()->spacing();
+    int below = area.height() - margins.top() - margins.bottom();
+    double aspect = double(Natural_Picture.width()) / Natural_Picture.height();
+    int columns = 2;
+    int width = 0;
+    for (int c = 2; c <= 4; ++c) {
+        int rows = (Num_Diag_Slots + c - 1) / c;
+        int fits = std::min({Natural_Picture.width(), (beside - (c - 1) * gap) / c,
+                             int((below - (rows - 1) * gap) / rows * aspect)});
+        if (fits > width) columns = c, width = fits;
+    }
+    // Below about two thirds of its size a graph no longer reads: the room then clips.
+    width = std::max(width, Natural_Picture.width() * 2 / 3);
+    QSize picture(width, qRound(width / aspect));
     int rows = (Num_Diag_Slots + columns - 1) / columns;
     for (int k = 0; k < Num_Diag_Slots; ++k)
         Slots[k] = QPoint((k % columns) * (picture.width() + gap), (k / columns) * (picture.height() + gap));
     Pictures->setFixedSize(columns * picture.width() + (columns - 1) * gap, rows * picture.height() + (rows - 1) * gap);
-    for (int p = 0; p < Num_Diag_Pictures; ++p) Picture1[p]->move(Slots[p < Num_Diag_Slots ? p : p - First_Mechanical]);
+    for (int p = 0; p < Num_Diag_Pictures; ++p) {
+        Picture1[p]->setFixedSize(picture);
+        Picture1[p]->move(Slots[p < Num_Diag_Slots ? p : p - First_Mechanical]);
+    }
 }
 
 void frmDiag::Set_Titles() {

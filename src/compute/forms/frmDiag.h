@@ -7,6 +7,7 @@
 // the largest and the smallest value over the mesh of one quantity.
 
 #include <QPoint>
+#include <QSize>
 #include <array>
 #include <chrono>
 #include <vector>
@@ -70,6 +71,7 @@ public:
     /// The design places of pictures 0 to 7 [pixels in Pictures]; pictures 8
     /// to 12 are designed over slots 0 to 4.
     std::array<QPoint, Num_Diag_Slots> Slots;
+    QSize Natural_Picture;  // a picture's size where the room allows it [pixels]
 
     /// Where picture p's last graph went.
     const Graph_Layout& Picture_Layout(int p) const { return layouts_[p]; }
