@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "compute/point_values.h"
 #include "compute/step_results.h"
 #include "model/project.h"
+#include "model/settings.h"
+#include "model/units.h"
 #include "model/view_transform.h"
 #include "plot/result_plot.h"
 #include "ui/picture.h"
@@ -132,6 +135,25 @@ TEST_F(Result_Tools, EvolutionCurvesAreTheStoredStepsReadOneByOne) {
     EXPECT_EQ(results.History.Curves, 3);
     EXPECT_EQ(plot->Combo1->List_Count(), 3);
     EXPECT_FALSE(plot->Command2->isEnabled());  // one result set: no criteria
+
+    // A switch of units draws the open plot anew in the units shown.
+    auto texts = [&] {
+        std::vector<QString> all;
+        for (const Graph_Text& t : plot->Plot_Layout().Texts) all.push_back(t.Text);
+        for (const Graph_Text& t : plot->Plot_Layout().Y.Labels) all.push_back(t.Text);
+        return all;
+    };
+    auto shows = [&](const QString& text) { return std::ranges::count(texts(), text) == 1; };
+    double top = results.History.V_Max;
+    EXPECT_TRUE(shows("Temperature [oC]"));
+    settings.SI_Units = false;
+    Announce(Units_Changed{});
+    EXPECT_TRUE(shows("Temperature [oF]"));
+    EXPECT_NEAR(results.History.V_Max, UnitConv(true, 3, top), 0.01);
+    EXPECT_TRUE(shows(QString::fromStdString(Unpadded_Number(results.History.V_Max, 6, 2))));
+    settings.SI_Units = true;
+    Announce(Units_Changed{});
+    EXPECT_TRUE(shows("Temperature [oC]"));
 
     // "Record" writes what was drawn, whatever tab the result tabs show since.
     results.History_Supports.Add(1);

@@ -97,6 +97,10 @@ frmHis::frmHis() : Form("frmHis", 11) {
         Plot_Raster();
         Show();
     });
+    // Its values and titles are in the units shown: a switch draws it anew.
+    units_ = Subscribe<Units_Changed>([this](const Units_Changed&) {
+        if (!Unloaded() && isVisible()) Plot_Raster();
+    });
     Toolbar1 = new Toolbar(this, "Toolbar1");
     Toolbar1->Add_Button("Picture", "Store picture", Result_Icon("StorePic"));
     Toolbar1->Add_Button("Scale", "Scale picture", Result_Icon("Scale"));

@@ -42,6 +42,8 @@ public:
     void Close_Quietly();
     /// A draw is reading the result files.
     bool Drawing() const { return drawing_; }
+    /// Where the last draw put the frame, its texts and labels.
+    const Graph_Layout& Plot_Layout() const { return layout_; }
 
 protected:
     void Form_Unload() override;
@@ -64,5 +66,6 @@ private:
     bool closing_ = false;
     bool quiet_ = false;
     Subscription scales_;
+    Subscription units_;
     std::vector<Subscription> mix_;  // the mix dialog's place and line
 };
