@@ -99,7 +99,65 @@ bool Has_Legend(const Graph& graph) {
 
 }  // namespace
 
+namespace {
+
+Graph_Layout Layout_Frame(const Graph& graph, QRectF area, const Text_Measure& measure);
+
+/// Each note right of its point and centred on it, inside the area; notes that
+/// would print over one another stand one under the other, in the order of
+/// their points, and move up from the area's bottom edge.
+std::vector<Graph_Text> Place_Notes(const Graph& graph, const Graph_Layout& layout, const Text_Measure& measure) {
+    std::vector<Graph_Text> placed(graph.Notes.size());
+    std::vector<std::size_t> order;
+    const QRectF& area = layout.Area;
+    for (std::size_t i = 0; i < graph.Notes.size(); ++i) {
+        const Graph_Note& note = graph.Notes[i];
+        QPointF p(layout.To_X(note.At.x()), layout.To_Y(note.At.y()));
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
+        QSizeF size = measure(note.Text);
+        QRectF box(p.x() + 3, p.y() - size.height() / 2, size.width(), size.height());
+        box.moveLeft(std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - box.width())));
+        box.moveTop(std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() - box.height())));
+        placed[i] = {box, note.Text};
+        order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return placed[a].Box.top() < placed[b].Box.top(); });
+    auto clash = [](const QRectF& a, const QRectF& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    };
+    const std::size_t n = order.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        QRectF& box = placed[order[k]].Box;
+        for (std::size_t pass = 0, moved = 1; moved && pass <= n; ++pass) {
+            moved = 0;
+            for (std::size_t j = 0; j < k; ++j)
+                if (clash(box, placed[order[j]].Box)) box.moveTop(placed[order[j]].Box.bottom()), moved = 1;
+        }
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        QRectF& box = placed[order[k]].Box;
+        if (box.bottom() > area.bottom()) box.moveBottom(area.bottom());
+        for (std::size_t pass = 0, moved = 1; moved && pass <= n; ++pass) {
+            moved = 0;
+            for (std::size_t j = k + 1; j < n; ++j)
+                if (clash(box, placed[order[j]].Box)) box.moveBottom(placed[order[j]].Box.top()), moved = 1;
+        }
+    }
+    return placed;
+}
+
+}  // namespace
+
 Graph_Layout Layout_Graph(const Graph& graph, QRectF area, const Text_Measure& measure) {
+    Graph_Layout layout = Layout_Frame(graph, area, measure);
+    layout.Notes = Place_Notes(graph, layout, measure);
+    return layout;
+}
+
+namespace {
+
+Graph_Layout Layout_Frame(const Graph& graph, QRectF area, const Text_Measure& measure) {
     Graph_Layout layout;
     layout.Area = area;
     const double line = measure("0").height(), em = measure("0").width();
@@ -228,6 +286,8 @@ Graph_Layout Layout_Graph(const Graph& graph, QRectF area, const Text_Measure& m
     }
     return layout;
 }
+
+}  // namespace
 
 std::vector<QPointF> Thin_Polyline(const std::vector<QPointF>& pixels) {
     std::vector<QPointF> kept;
@@ -374,15 +434,8 @@ Graph_Layout Draw_Graph(Picture& picture, const Graph& graph, QRectF area) {
         Draw_Marker(canvas, curve.Marker, s.center(), curve.Colour, curve.Width);
         Print_At(picture, entry.Name, graph.Ink);
     }
-    for (const Graph_Note& note : graph.Notes) {
-        QPointF p(layout.To_X(note.At.x()), layout.To_Y(note.At.y()));
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
-        QSizeF size = Drawing_Measure()(note.Text);
-        QRectF box(p.x() + 3, p.y() - size.height() / 2, size.width(), size.height());
-        box.moveLeft(std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - box.width())));
-        box.moveTop(std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() - box.height())));
-        Print_At(picture, {box, note.Text}, note.Colour);
-    }
+    for (std::size_t i = 0; i < graph.Notes.size() && i < layout.Notes.size(); ++i)
+        if (!layout.Notes[i].Box.isEmpty()) Print_At(picture, layout.Notes[i], graph.Notes[i].Colour);
     picture.update();
     return layout;
 }

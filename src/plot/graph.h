@@ -83,6 +83,7 @@ struct Graph_Layout {
         int Curve;
     };
     std::vector<Legend_Entry> Legend;
+    std::vector<Graph_Text> Notes;  // one a note, in its order; an empty box: not drawn
 
     double To_X(double x) const;
     double To_Y(double y) const;

@@ -195,6 +195,34 @@ TEST(Graph_Layout, PrescribedRasterLimitsAndLabelsStandWhereGiven) {
     EXPECT_GE(small.X.Labels.size(), 2u);
 }
 
+TEST(Graph_Layout, NotesAtOnePointStandOneUnderTheOther) {
+    // Curves that end at one value, one near the bottom edge, and one apart.
+    Graph graph = Test_Graph();
+    graph.X.Min = 0, graph.X.Max = 168;
+    graph.Y.Min = 0, graph.Y.Max = 50;
+    for (const char* text : {"  1", "  2", "  3"}) graph.Notes.push_back({{168, 20}, text});
+    graph.Notes.push_back({{168, 0}, "bottom"});
+    graph.Notes.push_back({{168, 0}, "last"});
+    graph.Notes.push_back({{80, 45}, "apart"});
+    Graph_Layout layout = Layout_Graph(graph, QRectF(0, 0, 420, 280), Cells);
+    ASSERT_EQ(layout.Notes.size(), graph.Notes.size());
+    double right = layout.To_X(168) + 3;
+    for (std::size_t i = 0; i < layout.Notes.size(); ++i) {
+        const QRectF& box = layout.Notes[i].Box;
+        EXPECT_TRUE(layout.Area.contains(box)) << i;
+        if (i < 5) {
+            EXPECT_DOUBLE_EQ(box.left(), right) << i;  // beside the curves' ends
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(box.intersects(layout.Notes[j].Box)) << i << " over " << j;
+        }
+    }
+    // The first stays at its point, the others follow in their order.
+    EXPECT_DOUBLE_EQ(layout.Notes[0].Box.center().y(), layout.To_Y(20));
+    EXPECT_LT(layout.Notes[1].Box.top(), layout.Notes[2].Box.top());
+    EXPECT_DOUBLE_EQ(layout.Notes[5].Box.center().y(), layout.To_Y(45));
+}
+
 TEST(Graph_Layout, ThinnedPolylineKeepsEachColumnsEnvelope) {
     std::vector<QPointF> dense;
     for (int i = 0; i < 10000; ++i) dense.emplace_back(i / 100.0, std::sin(i * 0.37) * 50 + i * 0.001);
