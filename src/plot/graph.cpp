@@ -103,12 +103,12 @@ namespace {
 
 Graph_Layout Layout_Frame(const Graph& graph, QRectF area, const Text_Measure& measure);
 
-/// Each note right of its point and centred on it, inside the area; notes that
-/// would print over one another stand one under the other, in the order of
-/// their points, and move up from the area's bottom edge.
+/// Each note right of its point and centred on it, inside the area. Notes
+/// that would print over one another stand one under the other, in the order
+/// of their points, the stack centred where they would stand.
 std::vector<Graph_Text> Place_Notes(const Graph& graph, const Graph_Layout& layout, const Text_Measure& measure) {
     std::vector<Graph_Text> placed(graph.Notes.size());
-    std::vector<std::size_t> order;
+    std::vector<std::size_t> shown;
     const QRectF& area = layout.Area;
     for (std::size_t i = 0; i < graph.Notes.size(); ++i) {
         const Graph_Note& note = graph.Notes[i];
@@ -119,30 +119,48 @@ std::vector<Graph_Text> Place_Notes(const Graph& graph, const Graph_Layout& layo
         box.moveLeft(std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - box.width())));
         box.moveTop(std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() - box.height())));
         placed[i] = {box, note.Text};
-        order.push_back(i);
+        shown.push_back(i);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return placed[a].Box.top() < placed[b].Box.top(); });
-    auto clash = [](const QRectF& a, const QRectF& b) {
-        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
-    };
-    const std::size_t n = order.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        QRectF& box = placed[order[k]].Box;
-        for (std::size_t pass = 0, moved = 1; moved && pass <= n; ++pass) {
-            moved = 0;
-            for (std::size_t j = 0; j < k; ++j)
-                if (clash(box, placed[order[j]].Box)) box.moveTop(placed[order[j]].Box.bottom()), moved = 1;
+    // Notes side by side never meet: each run of notes that share columns is one column of stacks.
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](std::size_t a, std::size_t b) { return placed[a].Box.left() < placed[b].Box.left(); });
+    for (std::size_t first = 0; first < shown.size();) {
+        std::size_t last = first + 1;
+        for (double right = placed[shown[first]].Box.right();
+             last < shown.size() && placed[shown[last]].Box.left() < right; ++last)
+            right = std::max(right, placed[shown[last]].Box.right());
+        std::vector<std::size_t> column(shown.begin() + first, shown.begin() + last);
+        std::stable_sort(column.begin(), column.end(),
+                         [&](std::size_t a, std::size_t b) { return placed[a].Box.top() < placed[b].Box.top(); });
+        struct Stack {
+            std::size_t Begin, End;  // in column
+            double Height, Wanted;   // Wanted: the sum of each member's wish for the stack's top
+            double Top;
+        };
+        std::vector<Stack> stacks;
+        for (std::size_t k = 0; k < column.size(); ++k) {
+            const QRectF& box = placed[column[k]].Box;
+            Stack next{k, k + 1, box.height(), box.top(), box.top()};
+            for (;;) {
+                double count = double(next.End - next.Begin);
+                next.Top = std::clamp(next.Wanted / count, area.top(), std::max(area.top(), area.bottom() - next.Height));
+                if (stacks.empty() || stacks.back().Top + stacks.back().Height <= next.Top) break;
+                Stack before = stacks.back();
+                stacks.pop_back();
+                next.Wanted = before.Wanted + next.Wanted - before.Height * count;
+                next.Begin = before.Begin;
+                next.Height += before.Height;
+            }
+            stacks.push_back(next);
         }
-    }
-    for (std::size_t k = n; k-- > 0;) {
-        QRectF& box = placed[order[k]].Box;
-        if (box.bottom() > area.bottom()) box.moveBottom(area.bottom());
-        for (std::size_t pass = 0, moved = 1; moved && pass <= n; ++pass) {
-            moved = 0;
-            for (std::size_t j = k + 1; j < n; ++j)
-                if (clash(box, placed[order[j]].Box)) box.moveBottom(placed[order[j]].Box.top()), moved = 1;
+        for (const Stack& stack : stacks) {
+            double top = stack.Top;
+            for (std::size_t k = stack.Begin; k < stack.End; ++k) {
+                placed[column[k]].Box.moveTop(top);
+                top += placed[column[k]].Box.height();
+            }
         }
+        first = last;
     }
     return placed;
 }

@@ -201,8 +201,8 @@ TEST(Graph_Layout, NotesAtOnePointStandOneUnderTheOther) {
     graph.X.Min = 0, graph.X.Max = 168;
     graph.Y.Min = 0, graph.Y.Max = 50;
     for (const char* text : {"  1", "  2", "  3"}) graph.Notes.push_back({{168, 20}, text});
-    graph.Notes.push_back({{168, 0}, "bottom"});
-    graph.Notes.push_back({{168, 0}, "last"});
+    graph.Notes.push_back({{168, -1000}, "bottom"});  // held at the bottom edge
+    graph.Notes.push_back({{168, -1000}, "last"});
     graph.Notes.push_back({{80, 45}, "apart"});
     Graph_Layout layout = Layout_Graph(graph, QRectF(0, 0, 420, 280), Cells);
     ASSERT_EQ(layout.Notes.size(), graph.Notes.size());
@@ -217,8 +217,9 @@ TEST(Graph_Layout, NotesAtOnePointStandOneUnderTheOther) {
             EXPECT_FALSE(box.intersects(layout.Notes[j].Box)) << i << " over " << j;
         }
     }
-    // The first stays at its point, the others follow in their order.
-    EXPECT_DOUBLE_EQ(layout.Notes[0].Box.center().y(), layout.To_Y(20));
+    // The stack stands centred on the point, in the order of the notes.
+    EXPECT_DOUBLE_EQ(layout.Notes[1].Box.center().y(), layout.To_Y(20));
+    EXPECT_LT(layout.Notes[0].Box.top(), layout.Notes[1].Box.top());
     EXPECT_LT(layout.Notes[1].Box.top(), layout.Notes[2].Box.top());
     EXPECT_DOUBLE_EQ(layout.Notes[5].Box.center().y(), layout.To_Y(45));
 }
