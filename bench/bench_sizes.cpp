@@ -2,7 +2,8 @@
 // a project and run as "Compute" runs it, over sizes up to the model's limit
 // of 25 000 elements: heat alone over 288 steps of a quarter of an hour, and
 // heat with mechanics (an ageing Maxwell chain that cracks, the base held)
-// over 168 hourly steps. Per size: the time per step, the solves and
+// over 168 hourly steps, and the same chain without a crack model ("creep").
+// Per size: the time per step, the solves and
 // factorisations per step (mean, median, most), the largest out-of-balance
 // force and balance ratio at acceptance, the iteration-limit questions (all,
 // and per step: median, most), the threads used, the same run on one thread,
@@ -10,10 +11,11 @@
 // memory of the process so far (sizes ascend, so it is that of the size's own
 // runs).
 //
-//   bench_sizes [heat|mech] [--all-threads-only] [n ...]
+//   bench_sizes [heat|mech|creep] [--all-threads-only] [n ...]
 //                                           the sweep (both kinds, every size);
 //                                           the option skips the one-thread runs
-//   bench_sizes --write heat|mech n FOLDER  writes FOLDER/BLOCK.QIM and its database
+//   bench_sizes --write heat|mech|creep n FOLDER
+//                                           writes FOLDER/BLOCK.QIM and its database
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -72,11 +74,27 @@ struct Kind {
     bool Mechanics = false;
     double Step = 0.25;  // [h]
     int Steps = 288;
-    const char* Name() const { return Mechanics ? "mech" : "heat"; }
+    bool Cracks = true;  // the concrete has its softening crack
+    const char* Name() const { return !Mechanics ? "heat" : Cracks ? "mech" : "creep"; }
 };
 
 Kind Heat_Kind() { return {false, 0.25, 288}; }
 Kind Mech_Kind() { return {true, 1, 168}; }
+Kind Creep_Kind() { return {true, 1, 168, false}; }
+
+Kind Kind_Named(const std::string& name) {
+    return name == "mech" ? Mech_Kind() : name == "creep" ? Creep_Kind() : Heat_Kind();
+}
+
+/// The database, without the crack model for a block that does not crack.
+std::string Database_Of(const Kind& kind) {
+    std::string text = Database_Text;
+    if (!kind.Cracks) {
+        std::string crack = "ISOT 0.3 0.03 0.2 0.2";
+        text.replace(text.find(crack), crack.size(), "NO S");
+    }
+    return text;
+}
 
 /// One macro and element per grid square, cooled by convection on every side
 /// to 15 °C; with mechanics, the base held both ways, in plane strain.
@@ -147,7 +165,7 @@ void Build_Block(int n, const Kind& kind) {
 /// Writes the block and its database into the folder.
 fs::path Write_Block(int n, const Kind& kind, const fs::path& folder) {
     fs::create_directories(folder);
-    Write_File_Atomically(folder / "block.txt", Database_Text);
+    Write_File_Atomically(folder / "block.txt", Database_Of(kind));
     Build_Block(n, kind);
     database_settings.Material_File = database_settings.Material_Source_Path = (folder / "block.txt").string();
     project.Project_File = (folder / "BLOCK.QIM").string();
@@ -255,17 +273,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--write") {
         if (args.size() != 4) {
-            std::fprintf(stderr, "usage: bench_sizes --write heat|mech n FOLDER\n");
+            std::fprintf(stderr, "usage: bench_sizes --write heat|mech|creep n FOLDER\n");
             return 2;
         }
-        Kind kind = args[1] == "mech" ? Mech_Kind() : Heat_Kind();
+        Kind kind = Kind_Named(args[1]);
         fs::path file = Write_Block(std::atoi(args[2].c_str()), kind, fs::absolute(args[3]));
         std::printf("%s\n", file.string().c_str());
         return host.Messages.empty() ? 0 : 1;
     }
     std::vector<Kind> kinds = {Heat_Kind(), Mech_Kind()};
-    if (!args.empty() && (args[0] == "heat" || args[0] == "mech")) {
-        kinds = {args[0] == "mech" ? Mech_Kind() : Heat_Kind()};
+    if (!args.empty() && (args[0] == "heat" || args[0] == "mech" || args[0] == "creep")) {
+        kinds = {Kind_Named(args[0])};
         args.erase(args.begin());
     }
     bool single = true;
