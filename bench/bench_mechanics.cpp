@@ -17,6 +17,7 @@
 #include <new>
 #include <vector>
 
+#include "mechanics/point_record.h"
 #include "base/scripted_host.h"
 #include "compute/analysis.h"
 #include "compute/commit.h"
@@ -213,9 +214,9 @@ int main(int argc, char** argv) {
         int cracked = 0;
         double szz = 0;
         for (int e = 1; e <= project.Num_Elements; ++e) {
-            const Gauss_Point_State& g = run.Gauss_States[e].Point[1];
-            if (g.Crack_Opening > 0) ++cracked;
-            szz = std::min(szz, g.Stress_Old[0][4]);
+            Const_Point_Record g = Committed_Point(e, 1);
+            if (g.Crack_Opening() > 0) ++cracked;
+            szz = std::min(szz, g.Stress(0).Old[4]);
         }
         if (r.Largest_Ratio > settings.Convergence_Limits[4]) within = false;
         std::printf("%5d %9d %10d %7.1f %6d %9.2f %9.2f %9d %11.2e %11.3g %9.2f %8ld %9d %9.3f\n", n,

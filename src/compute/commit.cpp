@@ -3,6 +3,7 @@
 #include "base/parallel.h"
 #include "compute/result_format.h"
 #include "mechanics/mechanics.h"
+#include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/material.h"
 #include "model/project.h"
@@ -19,41 +20,26 @@ void Commit_Nodal_Fields() {
     }
 }
 
-void Copy_Components(Stress_Vector& to, const Stress_Vector& from) {
-    for (int c = 1; c <= 4; ++c) to[c] = from[c];
+void Commit(Vector_Pair& v) { v.Old = v.Now; }
+void Commit(Value_Pair& v) { v.Old = v.Now; }
+
+void Commit_Creep_State(const Point_Record& g, const Material_Record& m) {
+    // A chain's units, and the Burger model's Kelvin body, besides the total.
+    for (int u = 0; u <= g.Kept_Units(); ++u) Commit(g.Stress(u));
+    Commit(g.Core().Strain);
+    if (Vector_Pair* kelvin = g.Kelvin()) Commit(*kelvin);
+    if (m.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model && m.Burger.Crack.EPFL && g.Crack())
+        g.Crack()->Softening_Old[1] = g.Crack()->Softening[1];
 }
 
-void Commit_Creep_State(Gauss_Point_State& g, const Material_Record& m) {
-    switch (m.Mechanical_Model.Of()) {
-    case Mechanical_Kind::Linear_Elastic:
-        Copy_Components(g.Stress_Old[0], g.Stress[0]);
-        Copy_Components(g.Strain_Old[0], g.Strain[0]);
-        break;
-    case Mechanical_Kind::Burger_Model:
-        Copy_Components(g.Strain_Old[0], g.Strain[0]);
-        Copy_Components(g.Strain_Old[1], g.Strain[1]);
-        Copy_Components(g.Stress_Old[0], g.Stress[0]);
-        if (m.Burger.Crack.EPFL && g.Softening_Factor.Count() >= 1)
-            g.Softening_Factor_Old[1] = g.Softening_Factor[1];
-        break;
-    case Mechanical_Kind::Maxwell_Chain:
-        for (int u = 0; u <= m.Maxwell.Num_Units && u <= g.Stress.Count(); ++u)
-            Copy_Components(g.Stress_Old[u], g.Stress[u]);
-        Copy_Components(g.Strain_Old[0], g.Strain[0]);
-        break;
-    case Mechanical_Kind::Other: break;
+void Commit_Crack_State(Crack_Record& c) {
+    for (std::size_t i = 1; i <= 3; ++i) {
+        c.Softening_Old[i] = c.Softening[i];
+        c.Strain_Old[i] = c.Strain[i];
+        c.Max_Width_Old[i] = c.Max_Width[i];
     }
-}
-
-void Commit_Crack_State(Gauss_Point_State& g) {
-    for (int i = 1; i <= 3; ++i) {
-        g.Softening_Factor_Old[i] = g.Softening_Factor[i];
-        g.Crack_Strain_Old[i] = g.Crack_Strain[i];
-    }
-    for (int i = 1; i <= 4; ++i) g.Crack_Aux_Old[i] = g.Crack_Aux[i];
-    g.Crack_Aux2_Old = g.Crack_Aux2;
-    g.Crack_Cos_Old = g.Crack_Cos;
-    g.Crack_Sin_Old = g.Crack_Sin;
+    Commit(c.Cos);
+    Commit(c.Sin);
 }
 
 // The creep models take the tensile strength kept at the interpolation (set
@@ -85,15 +71,15 @@ Committed_Points Commit_Gauss_Points(bool interpolate) {
                 kept_strength ? p.Tensile_Strength_Saved : Function_Value(m.Tensile_Strength, t, maturity) * f;
             p.Compressive_Strength = Function_Value(m.Compressive_Strength, t, maturity) * f;
             if (!mech) continue;
-            Gauss_Point_State& g = run.Gauss_States[e].Point[k];
-            Commit_Creep_State(g, m);
-            if (g.Crack_Model_Active) Commit_Crack_State(g);
-            Copy_Components(g.Inelastic_Strain_Old, g.Inelastic_Strain);
-            g.Max_Principal_Stress_Old = g.Max_Principal_Stress;
+            Point_Record g = Mech_Point(e, k);
+            if (kind != Mechanical_Kind::Other) Commit_Creep_State(g, m);
+            if (Crack_Record* crack = g.Crack()) Commit_Crack_State(*crack);
+            Commit(g.Core().Inelastic_Strain);
+            Commit(g.Core().Max_Principal_Stress);
         }
         // While the element's points are at hand.
         found.Unstorable_Bits |= Unstorable_Bits(e, mech);
-        found.Ranges.Take(run.Thermal_States[e], run.Gauss_States[e], mech);
+        found.Ranges.Take(e, mech);
     };
     return Parallel_Reduce<Committed_Points>(1, project.Num_Elements, commit,
                                              [](Committed_Points& earlier, const Committed_Points& later) {

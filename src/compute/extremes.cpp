@@ -21,22 +21,22 @@ constexpr int Stress_Channel = 10;
 /// A Gauss point's committed total stress as its channel holds it, in single
 /// precision. Named values: as a loop over the components, GCC 12's -O3
 /// vectoriser drops the rounding.
-Place_Values Committed_Stress(const Gauss_Point_State& g) {
-    const Stress_Vector& s = g.Stress_Old[0];
+Place_Values Committed_Stress_Values(const Const_Point_Record& g) {
+    const Point_Vector& s = g.Stress(0).Old;
     float sxx = static_cast<float>(s[1]), syy = static_cast<float>(s[2]);
     float sxy = static_cast<float>(s[3]), szz = static_cast<float>(s[4]);
     return {0, sxx, syy, sxy, szz, 0};
 }
 
 /// A Gauss point's committed value that a channel of one value per point stores.
-double Gauss_Value(const Thermal_Point_State& p, const Gauss_Point_State& g, int channel) {
+double Gauss_Value(const Thermal_Point_State& p, const Const_Point_Record* g, int channel) {
     switch (channel) {
         case 4: return p.Maturity;
         case 5: return p.C_Maturity;
         case 6: return p.Moisture_Content;
         case 7: return p.Tensile_Strength;
         case 8: return p.Compressive_Strength;
-        case 13: return g.Crack_Model_Active ? g.Crack_Opening : 0.0;
+        case 13: return g ? g->Crack_Opening() : 0.0;
         case 16: return p.Hydration_Degree;
         default: return 0;
     }
@@ -254,15 +254,15 @@ private:
 Gauss_Ranges Gauss_Point_Ranges(bool mech) {
     return Parallel_Reduce<Gauss_Ranges>(
         1, project.Num_Elements,
-        [mech](Gauss_Ranges& r, int e) { r.Take(run.Thermal_States[e], run.Gauss_States[e], mech); },
+        [mech](Gauss_Ranges& r, int e) { r.Take(e, mech); },
         [](Gauss_Ranges& earlier, const Gauss_Ranges& later) { earlier.Take(later); });
 }
 
 }  // namespace
 
-void Gauss_Ranges::Take(const Thermal_Point_State& p, const Gauss_Point_State& g, bool mech) {
-    const Rows& rows = Gauss_Rows(mech);
-    Place_Values stress = mech ? Committed_Stress(g) : Place_Values{}, one{};
+void Gauss_Ranges::Take(const Thermal_Point_State& p, const Const_Point_Record* g) {
+    const Rows& rows = Gauss_Rows(g != nullptr);
+    Place_Values stress = g ? Committed_Stress_Values(*g) : Place_Values{}, one{};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Result_Quantity_Row& row = *rows[r];
         int channel = row.Source.Channel;
@@ -281,8 +281,17 @@ void Gauss_Ranges::Take(const Gauss_Ranges& later) {
     for (std::size_t r = 0; r < Of.size(); ++r) Of[r].Take(later.Of[r]);
 }
 
-void Gauss_Ranges::Take(const Thermal_State& thermal, const Gauss_State& element, bool mech) {
-    for (std::size_t k = 1; k <= 4; ++k) Take(thermal.Point[k], element.Point[k], mech);
+void Gauss_Ranges::Take(int element, bool mech) {
+    const Thermal_State& thermal = run.Thermal_States[element];
+    for (int k = 1; k <= 4; ++k) {
+        const Thermal_Point_State& p = thermal.Point[static_cast<std::size_t>(k)];
+        if (!mech) {
+            Take(p, nullptr);
+            continue;
+        }
+        Const_Point_Record g = Committed_Point(element, k);
+        Take(p, &g);
+    }
 }
 
 void Update_Extremes(int step, double time, int storage) {

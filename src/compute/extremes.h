@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "mechanics/point_record.h"
 #include "model/run_state.h"
 
 /// The smallest and largest value of a set at this step, as one pass over the
@@ -68,10 +69,11 @@ inline constexpr std::size_t Most_Gauss_Quantities = 24;
 struct Gauss_Ranges {
     std::array<Range, Most_Gauss_Quantities> Of;
 
-    void Take(const Thermal_Point_State& p, const Gauss_Point_State& g, bool mech);
+    /// g: the point's mechanical record, null without mechanics.
+    void Take(const Thermal_Point_State& p, const Const_Point_Record* g);
     void Take(const Gauss_Ranges& later);
     /// The element's four points, in order.
-    void Take(const Thermal_State& thermal, const Gauss_State& element, bool mech);
+    void Take(int element, bool mech);
 };
 
 /// After the initial state (step 1, time 0, storage 1) and after every

@@ -8,6 +8,7 @@
 #include "compute/diffusion.h"
 #include "compute/factor_cache.h"
 #include "compute/mesh_terms.h"
+#include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/hygral_laws.h"
 #include "model/project.h"
@@ -38,11 +39,12 @@ const Hygral_Period* Hygral_Period_In_Force(const Border_Record& border, double 
 
 /// The factor on D of a damaged point, from the table over its loss of
 /// stiffness; 1 for a point without a crack model.
-double Damage_Factor(const Gauss_Point_State& point, const Factor_Table_Record& table) {
-    if (point.Softening_Factor_Old.Count() < 1) return 1;
+double Damage_Factor(const Const_Point_Record& point, const Factor_Table_Record& table) {
+    const Crack_Record* crack = point.Crack();
+    if (!crack) return 1;
     int n = std::min({table.Num_Points, table.X_Values.Count(), table.Factors.Count()});
     if (n < 1) return 1;
-    double x = 1 - point.Softening_Factor_Old[1];
+    double x = 1 - crack->Softening_Old[1];
     const auto& X = table.X_Values;
     const auto& F = table.Factors;
     double f = F[n];  // beyond the table's last point its last factor holds
@@ -69,8 +71,7 @@ Diffusion_Coefficients Diffusion_Of(int e) {
         double h = (Gauss_Value(h_new, eq, k) + Gauss_Value(h_old, eq, k)) * 0.5;
         c.Conductivity[k] = Moisture_Diffusion_Coefficient(material, h);
         if (damage)
-            c.Conductivity[k] *= Damage_Factor(run.Gauss_States[e].Point[static_cast<std::size_t>(k)],
-                                               material.Hygral.Damage_Table);
+            c.Conductivity[k] *= Damage_Factor(Committed_Point(e, k), material.Hygral.Damage_Table);
     }
     return c;
 }

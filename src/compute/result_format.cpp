@@ -64,13 +64,13 @@ void Write_Mechanical_Channels(int set) {
     }
     displacements.Write();
 
-    Reset_Results();
+    std::vector<Element_Points<Point_Vector>> stored = Reset_Results();
     Record stresses(set, 10), cracks(set, 13);
     for (int e = 1; e <= project.Num_Elements; ++e)
         for (int k = 1; k <= 4; ++k) {
-            const Gauss_Point_State& g = run.Gauss_States[e].Point[k];
-            for (int c = 1; c <= 4; ++c) stresses.Add(g.Output_Stress[static_cast<std::size_t>(c)]);
-            cracks.Add(g.Crack_Model_Active ? g.Crack_Opening : 0.0);
+            const Point_Vector& s = stored[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)];
+            for (std::size_t c = 1; c <= 4; ++c) stresses.Add(s[c]);
+            cracks.Add(Committed_Point(e, k).Crack_Opening());
         }
     stresses.Write();
     cracks.Write();
@@ -164,9 +164,9 @@ unsigned Unstorable_Bits(int e, bool stresses) {
         for (int q = 0; q < Num_Gauss_Quantities; ++q)
             if (!Storable(t.*gauss_quantities[q].Field)) bits |= 1u << q;
         if (stresses) {
-            const Gauss_Point_State& p = run.Gauss_States[e].Point[k];
-            const Stress_Vector& s = p.Stress_Old[0];
-            if (!Storable({s[1], s[2], s[3], s[4], p.Crack_Model_Active ? p.Crack_Opening : 0.0})) bits |= Stress_Bit;
+            Const_Point_Record p = Committed_Point(e, k);
+            const Point_Vector& s = p.Stress(0).Old;
+            if (!Storable({s[1], s[2], s[3], s[4], p.Crack_Opening()})) bits |= Stress_Bit;
         }
     }
     return bits;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/rounding.h"
+#include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/material.h"
 #include "model/project.h"
@@ -59,17 +60,8 @@ void Set_Initial_Nodal_Values() {
         }
 }
 
-void Size_Crack_Arrays(Gauss_Point_State& g, bool active) {
-    int strains = active ? 3 : 0, aux = active ? 4 : 0;
-    for (auto* a : {&g.Crack_Strain_Old, &g.Crack_Strain, &g.Softening_Factor_Old, &g.Softening_Factor})
-        a->Reset(strains);
-    g.Crack_Aux_Old.Reset(aux);
-    g.Crack_Aux.Reset(aux);
-    for (int i = 1; i <= strains; ++i) g.Softening_Factor_Old[i] = g.Softening_Factor[i] = 1.0;
-}
-
-void Initialise_Gauss_Point(Thermal_Point_State& p, Gauss_Point_State& g, const Element_Record& element,
-                            Element_State& state, const Material_Record& m, double temperature) {
+void Initialise_Gauss_Point(Thermal_Point_State& p, const Element_Record& element, Element_State& state,
+                            const Material_Record& m, double temperature) {
     p.Maturity_Old = p.Maturity = element.Init_Maturity;
     p.C_Maturity_Old = p.C_Maturity = element.Init_Maturity;
     p.Moisture_Content_Old = p.Moisture_Content = element.Init_Moisture_Content;
@@ -78,34 +70,20 @@ void Initialise_Gauss_Point(Thermal_Point_State& p, Gauss_Point_State& g, const 
         run.Moist_Included = true;
         run.Saturation_Potential = m.Hygral.H_Limit;
     }
-    int units = 0;
     if (!m.Has_Mechanical) {
         p.Tensile_Strength = p.Compressive_Strength = 0;
-        Size_Crack_Arrays(g, false);
-    } else {
-        p.Tensile_Strength = Function_Value(m.Tensile_Strength, temperature, p.C_Maturity_Old);
-        p.Compressive_Strength = Function_Value(m.Compressive_Strength, temperature, p.C_Maturity_Old);
-        const Crack_Model* crack = Crack_Model_Of(m);
-        const Crack_Model& c = crack ? *crack : m.Crack;
-        g.Volume_Length = c.Lvol;
-        Mechanical_Kind model = m.Mechanical_Model.Of();
-        bool creep = model == Mechanical_Kind::Maxwell_Chain || model == Mechanical_Kind::Burger_Model;
-        g.Crack_Model_Active = crack && (c.Softening || (creep && c.EPFL));
-        if (g.Crack_Model_Active) {
-            if (c.Has_Variation) {
-                state.Strength_Factor = c.Variation_Ft;
-                state.Crack_Param_2 = c.Variation_Lvol;
-            }
-            if (c.Lch > 0) g.Crack_Band_Width = c.Lch;
-        }
-        Size_Crack_Arrays(g, g.Crack_Model_Active);
-        g.Crack_Cos = g.Crack_Cos_Old = 1.0;
-        g.Crack_Sin = g.Crack_Sin_Old = 0.0;
-        units = Creep_Units(m);
+        return;
     }
-    for (auto* a : {&g.Stress_Old, &g.Stress}) a->Reset(units);
-    // Only the Burger model's unit 1 has a strain of its own.
-    for (auto* a : {&g.Strain_Old, &g.Strain}) a->Reset(std::min(units, 1));
+    p.Tensile_Strength = Function_Value(m.Tensile_Strength, temperature, p.C_Maturity_Old);
+    p.Compressive_Strength = Function_Value(m.Compressive_Strength, temperature, p.C_Maturity_Old);
+    // The mechanical record itself starts with its layout (Make_Point_Records).
+    const Crack_Model* crack = Crack_Model_Of(m);
+    Mechanical_Kind model = m.Mechanical_Model.Of();
+    bool creep = model == Mechanical_Kind::Maxwell_Chain || model == Mechanical_Kind::Burger_Model;
+    if (crack && (crack->Softening || (creep && crack->EPFL)) && crack->Has_Variation) {
+        state.Strength_Factor = crack->Variation_Ft;
+        state.Crack_Param_2 = crack->Variation_Lvol;
+    }
 }
 
 void Initialise_Gauss_States() {
@@ -117,7 +95,7 @@ void Initialise_Gauss_States() {
         state.Strength_Factor = state.Crack_Param_2 = -1.0;
         for (int k = 1; k <= 4; ++k) {
             double t = run.Temperatures_Old[run.Node_Equation[element.Corner[k]]];
-            Initialise_Gauss_Point(run.Thermal_States[e].Point[k], run.Gauss_States[e].Point[k], element, state, m, t);
+            Initialise_Gauss_Point(run.Thermal_States[e].Point[k], element, state, m, t);
         }
     }
 }
@@ -146,8 +124,8 @@ void Draw_Random_Variation() {
             element.Crack_Param_2 = 1.0;
             continue;
         }
+        // The volume length it scales has no law here, but the draws stay as they are.
         element.Crack_Param_2 = 2 * v * (Next_Random() - 0.5) + 1.0;
-        for (int k = 1; k <= 4; ++k) run.Gauss_States[e].Point[k].Volume_Length *= element.Crack_Param_2;
     }
 }
 
@@ -281,11 +259,12 @@ void Restart_Random_Variation() { run.Random_Variation = std::mt19937{}; }
 
 void Initialise_Computation(int variant) {
     run.Thermal_States.Reset(project.Num_Elements);
-    run.Gauss_States.Reset(project.Num_Elements);
+    run.Mech_Points = Point_Store{};
     Resolve_Element_Materials(variant);
     Set_Initial_Nodal_Values();
     Initialise_Gauss_States();
     if (project.Mech_Included) {
+        Make_Point_Records();
         Draw_Random_Variation();
     } else {
         // Without the random pass the variations would act as factors.

@@ -66,129 +66,78 @@ Creep_Law Law_At(const Material_Record& m, const Thermal_Point_State& g, Section
     return law;
 }
 
-bool Same_Bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
-/// The factors depend on nothing else; a value that differs in any bit makes them anew.
-bool Same_Values(const Creep_Law& a, const Creep_Law& b) {
-    return a.Material == b.Material && Same_Bits(a.Dt, b.Dt) && Same_Bits(a.T1, b.T1) && Same_Bits(a.T2, b.T2) &&
-           Same_Bits(a.H1, b.H1) && Same_Bits(a.H2, b.H2) && Same_Bits(a.M1, b.M1) && Same_Bits(a.M2, b.M2);
-}
-
-void Size_Point_Memos(Mech_Work& mech) {
-    if (mech.Step_Laws.Count() != project.Num_Elements) mech.Step_Laws.Reset(project.Num_Elements);
-    if (mech.Chain_Memos.Count() == project.Num_Elements) return;
-    int room = 0;
-    for (int i = 1; i <= database.Num_Materials; ++i) room = std::max(room, Creep_Units(database.Materials[i]));
-    mech.Chain_Room = room;
-    mech.Chain_Memos.Reset(project.Num_Elements);
-    auto points = static_cast<std::size_t>(project.Num_Elements + 1) * 4;
-    mech.Chain_Factors.assign(points * static_cast<std::size_t>(room + 1), Unit_Factors{});
-}
-
-Chain_Memo& Memo_Of(Mech_Work& mech, int el, int p) {
-    return mech.Chain_Memos.All()[static_cast<std::size_t>(el)][static_cast<std::size_t>(p)];
-}
-
-std::span<Unit_Factors> Factors_Of(Mech_Work& mech, int el, int p, int units) {
-    std::size_t room = static_cast<std::size_t>(mech.Chain_Room) + 1;
-    return {mech.Chain_Factors.data() + (static_cast<std::size_t>(el) * 4 + p - 1) * room,
-            static_cast<std::size_t>(units) + 1};
-}
-
-/// Whether a point of the material keeps its chain factors.
-bool Keeps_Chain(Mech_Work& mech, const Material_Record& m, int units) {
-    return units > 0 && units <= mech.Chain_Room && m.Mechanical_Model.Of() == Mechanical_Kind::Maxwell_Chain;
-}
-
-/// The chain factors of point p of element el for law, made when the law's values differ from the kept ones.
-Chain_Step Chain_Step_Of(Mech_Work& mech, int el, int p, const Creep_Law& law, int units) {
-    Chain_Memo& memo = Memo_Of(mech, el, p);
-    std::span<Unit_Factors> factors = Factors_Of(mech, el, p, units);
-    if (!Same_Values(memo.Law, law)) {
-        memo.Poisson_Ratio =
+/// The chain factors of a point for law: those its step's first update made, else made now.
+Chain_Step Chain_Step_Of(const Point_Record& g, const Creep_Law& law, unsigned law_step, bool first) {
+    Chain_Record& kept = *g.Chain();
+    std::span<Unit_Factors> factors = g.Chain_Factors();
+    if (first || kept.Step != law_step) {
+        kept.Poisson_Ratio =
             Chain_Step_Factors(*law.Material, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, factors);
-        memo.Law = law;
-        memo.Law.Chain = nullptr;
+        kept.Step = law_step;
     }
-    return {memo.Poisson_Ratio, factors};
+    return {kept.Poisson_Ratio, factors};
 }
 
 /// Asks for a record's cache lines ahead of its use.
-template <class T> void Prefetch(const T& record) {
-    const char* at = reinterpret_cast<const char*>(&record);
-    for (std::size_t b = 0; b < sizeof(T); b += 64) __builtin_prefetch(at + b);
+void Prefetch(const std::byte* at, int bytes) {
+    for (int b = 0; b < bytes; b += 64) __builtin_prefetch(at + b);
 }
 
-/// Entries 0 to last of a point's list, checked once for the loops that take them.
-template <class T, class Items> std::span<T> First_Entries(List<T, Items>& list, int last) {
-    if (list.Count() < last) throw std::out_of_range("Gauss point list with fewer entries than its model needs");
-    return list.All().first(static_cast<std::size_t>(last) + 1);
-}
-template <class T, class Items> std::span<const T> First_Entries(const List<T, Items>& list, int last) {
-    if (list.Count() < last) throw std::out_of_range("Gauss point list with fewer entries than its model needs");
-    return list.All().first(static_cast<std::size_t>(last) + 1);
-}
+Components As_Components(const Point_Vector& v) { return {0, v[1], v[2], v[3], v[4], 0}; }
+Point_Vector As_Four(const Components& c) { return {{c[1], c[2], c[3], c[4]}}; }
 
 /// A point's crack as the last step committed it.
-Crack_State Committed_Crack(const Gauss_Point_State& g) {
+Crack_State Committed_Crack(const Crack_Record& c) {
     Crack_State crack;
-    crack.Cos = g.Crack_Cos_Old;
-    crack.Sin = g.Crack_Sin_Old;
-    std::span<const double> strain = First_Entries(g.Crack_Strain_Old, 3);
-    std::span<const double> width = First_Entries(g.Crack_Aux_Old, 3);
+    crack.Cos = c.Cos.Old;
+    crack.Sin = c.Sin.Old;
     for (std::size_t i = 1; i <= 3; ++i) {
-        crack.Strain[i] = strain[i];
-        crack.Max_Width[i] = width[i];
+        crack.Strain[i] = c.Strain_Old[i];
+        crack.Max_Width[i] = c.Max_Width_Old[i];
     }
     return crack;
 }
 
 /// ft: the point's tensile strength, as the interpolation kept it.
-Crack_Softening Crack_Softening_Of(const Table& curve, const Crack_Model* model, const Gauss_Point_State& g,
-                                   double ft, const Element_Kinematics& k, Section section) {
-    return {curve, model ? model->Alfa : 0, g.Crack_Band_Width > 0 ? g.Crack_Band_Width : k.Band_Width, ft, section};
+Crack_Softening Crack_Softening_Of(const Table& curve, const Crack_Model* model, double ft, const Element_Kinematics& k,
+                                   Section section) {
+    double band = model && model->Lch > 0 ? model->Lch : k.Band_Width;
+    return {curve, model ? model->Alfa : 0, band, ft, section};
 }
 
-void Load_Point(const Gauss_Point_State& g, int units, bool cracks, Point_State& old) {
+void Load_Point(const Point_Record& g, bool cracks, Point_State& old) {
+    int units = g.Units();
     old.Creep.Units = units;
-    std::span<const Stress_Vector> stress = First_Entries(g.Stress_Old, units);
-    std::copy(stress.begin(), stress.end(), old.Creep.Stress.begin());
-    old.Creep.Kelvin = units >= 1 && g.Strain_Old.Count() >= 1 ? g.Strain_Old.All()[1] : Components{};
-    old.Strain = g.Strain_Old[0];
-    old.Inelastic_Strain = g.Inelastic_Strain_Old;
-    if (cracks) {
-        old.Crack = Committed_Crack(g);
-    } else {
-        old.Crack = Crack_State{};
-        old.Crack.Cos = g.Crack_Cos_Old;
-        old.Crack.Sin = g.Crack_Sin_Old;
-    }
-    old.Max_Principal_Stress = g.Max_Principal_Stress_Old;
+    for (int u = 0; u <= g.Kept_Units(); ++u) old.Creep.Stress[static_cast<std::size_t>(u)] = As_Components(g.Stress(u).Old);
+    // Units the record does not keep are read by no law.
+    for (int u = g.Kept_Units() + 1; u <= units; ++u) old.Creep.Stress[static_cast<std::size_t>(u)] = Components{};
+    old.Creep.Kelvin = g.Kelvin() ? As_Components(g.Kelvin()->Old) : Components{};
+    const Point_Core& core = g.Core();
+    old.Strain = As_Components(core.Strain.Old);
+    old.Inelastic_Strain = As_Components(core.Inelastic_Strain.Old);
+    old.Crack = cracks ? Committed_Crack(*g.Crack()) : Crack_State{};
+    old.Max_Principal_Stress = core.Max_Principal_Stress.Old;
 }
 
-/// units: the creep units whose stresses are stored besides the total.
-void Store_Point(const Point_Update& next, int units, bool burger, bool cracks, Gauss_Point_State& g) {
+/// stored_units: the creep units whose stresses are stored besides the total.
+void Store_Point(const Point_Update& next, int stored_units, bool cracks, const Point_Record& g) {
     const Creep_State& creep = next.State.Creep;
-    std::span<Stress_Vector> stress = First_Entries(g.Stress, units);
-    std::copy_n(creep.Stress.begin(), stress.size(), stress.begin());
-    if (burger) g.Strain[1] = creep.Kelvin;
-    g.Strain[0] = next.State.Strain;
-    g.Inelastic_Strain = next.State.Inelastic_Strain;
-    g.Max_Principal_Stress = next.State.Max_Principal_Stress;
+    for (int u = 0; u <= stored_units; ++u) g.Stress(u).Now = As_Four(creep.Stress[static_cast<std::size_t>(u)]);
+    if (Vector_Pair* kelvin = g.Kelvin()) kelvin->Now = As_Four(creep.Kelvin);
+    Point_Core& core = g.Core();
+    core.Strain.Now = As_Four(next.State.Strain);
+    core.Inelastic_Strain.Now = As_Four(next.State.Inelastic_Strain);
+    core.Max_Principal_Stress.Now = next.State.Max_Principal_Stress;
     if (!cracks) return;
-    std::span<double> strain = First_Entries(g.Crack_Strain, 3);
-    std::span<double> width = First_Entries(g.Crack_Aux, 4);
-    std::span<double> softening = First_Entries(g.Softening_Factor, 3);
+    Crack_Record& crack = *g.Crack();
     for (std::size_t i = 1; i <= 3; ++i) {
-        strain[i] = next.State.Crack.Strain[i];
-        width[i] = next.State.Crack.Max_Width[i];
-        softening[i] = next.Softening_Factor[i];
+        crack.Strain[i] = next.State.Crack.Strain[i];
+        crack.Max_Width[i] = next.State.Crack.Max_Width[i];
+        crack.Softening[i] = next.Softening_Factor[i];
     }
-    width[4] = 0;
-    g.Crack_Aux2 = 0;
-    g.Crack_Cos = next.State.Crack.Cos;
-    g.Crack_Sin = next.State.Crack.Sin;
-    g.Crack_Opening = next.Crack_Opening;
+    crack.Cos.Now = next.State.Crack.Cos;
+    crack.Sin.Now = next.State.Crack.Sin;
+    crack.Opening = next.Crack_Opening;
 }
 
 /// The point's law for the iterations of the step, from its first update,
@@ -228,9 +177,11 @@ Components Affine_Stress(const Step_Law& affine, const Packed_Matrix& tangent, c
 /// The stress of a point in an iteration of its step, on the step's law; a
 /// crack that may open is solved for, but the point's state is left alone.
 /// With secant, also the matrix for the point as it now stands.
-Components Iterated_Stress(const Step_Law& affine, const Packed_Matrix& tangent, const Components& strain_increment,
-                           Section section, const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
-                           const Gauss_Point_State& g, const Thermal_Point_State& t, Packed_Matrix* secant = nullptr) {
+Components Iterated_Stress(const Law_Record& at, const Components& strain_increment, Section section,
+                           const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
+                           const Const_Point_Record& g, const Thermal_Point_State& t, Packed_Matrix* secant = nullptr) {
+    const Step_Law& affine = at.Law;
+    const Packed_Matrix& tangent = at.Tangent;
     if (secant) *secant = tangent;
     // The strain the law takes with every crack as it was committed.
     Components e = strain_increment;
@@ -240,14 +191,14 @@ Components Iterated_Stress(const Step_Law& affine, const Packed_Matrix& tangent,
     Components stress = Affine_Stress(affine, tangent, shut);
     if (!affine.Cracks || Stays_Shut(affine.Crack, section, stress)) return stress;
 
-    Crack_Softening crack = Crack_Softening_Of(curve, model, g, t.Tensile_Strength_Saved, k, section);
-    Crack_State old = Committed_Crack(g);
+    Crack_Softening crack = Crack_Softening_Of(curve, model, t.Tensile_Strength_Saved, k, section);
+    Crack_State old = Committed_Crack(*g.Crack());
     Components committed = Crack_Strain_Components(old);
     for (int c = 1; c <= 4; ++c) e[c] += committed[c];
     Components closed = Affine_Stress(affine, tangent, e);
     bool history = affine.Crack.Cos != 0 || affine.Crack.Sin != 0;
     Crack_Result cracked = history ? Crack_Update_In(affine.Crack, crack, old, closed, tangent)
-                                   : Crack_Update(crack, old, g.Stress_Old[0], closed, tangent);
+                                   : Crack_Update(crack, old, As_Components(g.Stress(0).Old), closed, tangent);
     Components relief = Packed_Times(tangent, cracked.Strain);
     for (int c = 1; c <= 4; ++c) closed[c] -= relief[c];
     if (secant) *secant = Crack_Secant(crack, old, cracked.State, closed, tangent);
@@ -314,48 +265,47 @@ std::array<double, 2> Add_Element_Forces(Mech_Work& mech, std::span<double> forc
 void Update_Points(Mech_Work& mech, double dt, Point_Pass pass) {
     Section section = Model_Section();
     std::span<const double> increments = run.Displacement_Increments.All();
-    Size_Point_Memos(mech);
     bool first = pass == Point_Pass::Step_Start;
     bool iterating = pass == Point_Pass::Iteration;
     if (first) mech.Law_Step += 1;
     unsigned law_step = mech.Law_Step;
+    Point_Store& store = run.Mech_Points;
     For_Each_Element(mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         double du[Max_Element_Equations];
         for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
 
-        int units = Creep_Units(m);
-        bool burger = m.Mechanical_Model.Of() == Mechanical_Kind::Burger_Model;
-        bool chain = Keeps_Chain(mech, m, units);
-        int stored_units = chain && iterating ? 0 : units;
+        bool chain = m.Mechanical_Model.Of() == Mechanical_Kind::Maxwell_Chain && Creep_Units(m) > 0;
         const Crack_Model* model = Crack_Model_Of(m);
         const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
         bool softens = model && model->Softening && !curve.empty();
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         thread_local Point_State old_point;
         thread_local Point_Update new_point;
-        std::span<Gauss_State> states = run.Gauss_States.All();
         const Thermal_State& thermal = run.Thermal_States[el];
-        Element_Points<Step_Law>& step_laws = mech.Step_Laws[el];
+        const Point_Store::Place& place = store.Elements[static_cast<std::size_t>(el)];
+        const Point_Layout& layout = store.Layouts[static_cast<std::size_t>(place.Layout)];
+        std::byte* points = reinterpret_cast<std::byte*>(store.Data.data()) + place.At;
+        // Where every point takes this way, the next element's points, on
+        // their way from memory while these are worked out.
+        if (!iterating && el < project.Num_Elements) {
+            const Point_Store::Place& next = store.Elements[static_cast<std::size_t>(el) + 1];
+            Prefetch(reinterpret_cast<const std::byte*>(store.Data.data()) + next.At,
+                     4 * store.Layouts[static_cast<std::size_t>(next.Layout)].Size);
+        }
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
             Components strain_increment = Strain_Of(k, gk, du);
-            auto e = static_cast<std::size_t>(el);
-            if (iterating && step_laws[p].Step == law_step) {
-                Components stress = Iterated_Stress(step_laws[p], mech.Tangent[el][p], strain_increment, section,
-                                                    curve, model, k, states[e].Point[p], thermal.Point[p]);
+            Point_Record g(points + (p - 1) * layout.Size, layout);
+            Law_Record& at = *g.Law();
+            if (iterating && at.Law.Step == law_step) {
+                Components stress = Iterated_Stress(at, strain_increment, section, curve, model, k,
+                                                    Const_Point_Record(g), thermal.Point[p]);
                 Point_Forces(k, gk, stress, into.Forces);
                 continue;
             }
-            Gauss_Point_State& g = states[e].Point[p];
             const Thermal_Point_State& t = thermal.Point[p];
-            // Where every point takes this way, the point after this one, on
-            // its way from memory while this one is worked out.
-            if (!iterating) {
-                if (p < 4) Prefetch(states[e].Point[p + 1]);
-                else if (e + 1 < states.size()) Prefetch(states[e + 1].Point[1]);
-            }
-            bool cracks = softens && g.Crack_Model_Active;
+            bool cracks = softens && g.Crack_Model_Active();
             Point_Step step;
             step.Strain_Increment = strain_increment;
             step.Free_Strain_Increment = t.Free_Strain_Increment;
@@ -364,22 +314,23 @@ void Update_Points(Mech_Work& mech, double dt, Point_Pass pass) {
             step.Transient_B = transient.B;
             step.Temperature_Change = t.Temperature_End - t.Temperature_Start;
             step.Moisture_Change = t.Moisture_End - t.Moisture_Start;
-            Crack_Softening crack = Crack_Softening_Of(curve, model, g, t.Tensile_Strength_Saved, k, section);
+            Crack_Softening crack = Crack_Softening_Of(curve, model, t.Tensile_Strength_Saved, k, section);
 
             Creep_Law law = Law_At(m, t, section, dt);
             Chain_Step chain_step;
             if (chain) {
-                chain_step = Chain_Step_Of(mech, el, p, law, units);
+                chain_step = Chain_Step_Of(g, law, law_step, first);
                 law.Chain = &chain_step;
             }
-            Load_Point(g, units, cracks, old_point);
+            Load_Point(g, cracks, old_point);
             Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
-            Store_Point(new_point, stored_units, burger, cracks, g);
+            // An iteration's forces need only the total; the units wait for the acceptance.
+            Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
             if (first) {
-                mech.Tangent[el][p] = new_point.Tangent;
-                step_laws[p] = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step);
+                at.Tangent = new_point.Tangent;
+                at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step);
             }
-            Point_Forces(k, gk, g.Stress[0], into.Forces);
+            Point_Forces(k, gk, As_Components(g.Stress(0).Now), into.Forces);
         }
     });
 }
@@ -403,7 +354,7 @@ void Compute_Imposed_Forces(Mech_Work& mech, double dt) {
         const Material_Record& m = Run_Material(el);
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {
-            const Gauss_Point_State& g = run.Gauss_States[el].Point[p];
+            Const_Point_Record g = Committed_Point(el, p);
             const Thermal_Point_State& t = run.Thermal_States[el].Point[p];
             Components imposed{};
             imposed[1] = imposed[2] = imposed[4] = t.Free_Strain_Increment;
@@ -412,10 +363,10 @@ void Compute_Imposed_Forces(Mech_Work& mech, double dt) {
                 double nu = Law_Poisson_Ratio(Law_At(m, t, section, dt));
                 Components creep = Transient_Creep_Increment(
                     transient.A, transient.B, t.Temperature_End - t.Temperature_Start,
-                    t.Moisture_End - t.Moisture_Start, Compliance_Shape(section, nu), g.Stress_Old[0]);
+                    t.Moisture_End - t.Moisture_Start, Compliance_Shape(section, nu), As_Components(g.Stress(0).Old));
                 for (int c = 1; c <= 4; ++c) imposed[c] += creep[c];
             }
-            Point_Forces(k, k.Point[p], Packed_Times(mech.Tangent[el][p], imposed), into.Forces);
+            Point_Forces(k, k.Point[p], Packed_Times(g.Law()->Tangent, imposed), into.Forces);
         }
     });
     Add_Element_Forces(mech, forces);
@@ -432,20 +383,21 @@ void Assemble_Elements(Mech_Work& mech) {
         auto& upper = part.Upper;
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         std::fill_n(upper.begin(), size, 0.0);
-        const Element_Points<Step_Law>& step_laws = mech.Step_Laws[el];
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
             Packed_Matrix secant;
-            const Packed_Matrix* law = &mech.Tangent[el][p];
-            if (step_laws[p].Cracks && step_laws[p].Step == mech.Law_Step) {
+            Const_Point_Record g = Committed_Point(el, p);
+            const Law_Record& at = *g.Law();
+            const Packed_Matrix* law = &at.Tangent;
+            if (at.Law.Cracks && at.Law.Step == mech.Law_Step) {
                 // A crack that opens softens the point: the matrix takes it as it now stands.
                 const Material_Record& m = Run_Material(el);
                 const Crack_Model* model = Crack_Model_Of(m);
                 const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
                 double du[Max_Element_Equations];
                 for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
-                Iterated_Stress(step_laws[p], *law, Strain_Of(k, gk, du), section, curve, model, k,
-                                run.Gauss_States[el].Point[p], run.Thermal_States[el].Point[p], &secant);
+                Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
+                                &secant);
                 law = &secant;
             }
             const Packed_Matrix& d = *law;

@@ -14,6 +14,7 @@
 #include "mechanics/interface_law.h"
 #include "mechanics/law_types.h"
 #include "mechanics/piecewise_linear.h"
+#include "mechanics/point_record.h"
 #include "mechanics/rebar_laws.h"
 #include "model/material.h"
 #include "model/numbered.h"
@@ -37,26 +38,6 @@ struct Element_Kinematics {
     std::array<Gauss_Kinematics, 5> Point;  // 1 to 4
     double Area = 0;                        // [mm²]
     double Band_Width = 0;                  // √Area [mm], a crack's band when its point has none
-};
-
-/// A Gauss point's chain factors are made at its first update of a step and
-/// kept for the others, which meet the same law values.
-struct Chain_Memo {
-    Creep_Law Law;  // the values they were made for; without a material, none yet
-    double Poisson_Ratio = 0;
-};
-
-/// A concrete point's law within a step is affine in its strain: the stress
-/// is Start_Stress + the tangent × the strain it takes, the strain less
-/// Imposed_Strain and the change of crack strain. Made by the step's first
-/// update and read by every iteration, so kept apart from the point and small.
-struct Step_Law {
-    std::array<double, 4> Start_Stress{};    // xx, yy, xy, zz at no strain [MPa]
-    std::array<double, 4> Imposed_Strain{};  // free and transient strain
-    std::array<double, 4> Shut_Strain{};     // the crack strain's change to the closed widths
-    Shut_Crack Crack;                        // while it holds, a crack stays at its closed widths
-    bool Cracks = false;                     // the point has a crack that softens
-    unsigned Step = 0;                       // the Law_Step that made it
 };
 
 /// What one element adds to the force vectors and the matrix, computed on any
@@ -87,12 +68,7 @@ struct Mech_Work {
     List<Flag> Stiffened;         // some present element or bar holds it in this step
     List<double> Imposed_Forces;  // of the step's imposed strains
 
-    List<Element_Points<Packed_Matrix>> Tangent;  // per element and Gauss point: the matrix's D
-    List<Element_Points<Chain_Memo>> Chain_Memos;  // per element and Gauss point, sized at the first update
-    std::vector<Unit_Factors> Chain_Factors;        // Chain_Room + 1 per element and Gauss point
-    int Chain_Room = 0;                            // the most units of a chain in the database
-    List<Element_Points<Step_Law>> Step_Laws;  // per element and Gauss point
-    unsigned Law_Step = 0;                    // counts the updates that begin a step
+    unsigned Law_Step = 0;  // counts the updates that begin a step: the points' step laws name theirs
 
     // laws, made once per run from the database
     List<Table> Crack_Tables;                    // per material: the softening curve, when it has one

@@ -4,7 +4,9 @@
 // tested at run.Mid_Time. Displacements in mm, stresses in MPa.
 
 #include <string>
+#include <vector>
 
+#include "mechanics/point_record.h"
 #include "mechanics/principal_stress.h"
 
 struct Mech_Work;
@@ -92,6 +94,6 @@ void Rebuild_Stiffness(Mech_Work& mech, double dt, double t);
 
 // ---------------------------------------------------------------- storage and results
 
-/// The stresses to store into every Gauss point's Output_Stress, smoothed over
-/// the nodes when the run settings ask for it.
-void Reset_Results();
+/// The stresses a storage writes, per element (0 spare) and Gauss point: each
+/// point's committed one, or smoothed over the nodes when the run settings ask for it.
+std::vector<Element_Points<Point_Vector>> Reset_Results();

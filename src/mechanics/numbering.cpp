@@ -437,7 +437,6 @@ void Size_Work(Mech_Work& mech) {
     int n = run.Num_Mech_Equations;
     mech.Stiffened.Reset(n);
     mech.Imposed_Forces.Reset(n);
-    mech.Tangent.Reset(project.Num_Elements);
     mech.Normal_Tangent.Reset(project.Num_Interfaces);
     mech.Shear_Tangent.Reset(project.Num_Interfaces);
     mech.Normal_Branch_Found.Reset(project.Num_Interfaces);

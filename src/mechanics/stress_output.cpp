@@ -11,16 +11,13 @@
 #include "mechanics/mechanics.h"
 #include "model/project.h"
 
-void Reset_Results() {
-    Parallel_For(1, project.Num_Elements, [](int el) {
-        for (int k = 1; k <= 4; ++k) {
-            Gauss_Point_State& g = run.Gauss_States[el].Point[k];
-            for (int c = 1; c <= 4; ++c) g.Output_Stress[c] = g.Stress_Old[0][c];
-        }
+std::vector<Element_Points<Point_Vector>> Reset_Results() {
+    std::vector<Element_Points<Point_Vector>> out(static_cast<std::size_t>(project.Num_Elements) + 1);
+    Parallel_For(1, project.Num_Elements, [&](int el) {
+        for (int k = 1; k <= 4; ++k) out[static_cast<std::size_t>(el)][static_cast<std::size_t>(k)] = Committed_Point(el, k).Stress(0).Old;
     });
-    if (!run.Smoothen_Stresses) return;
+    if (!run.Smoothen_Stresses) return out;
 
-    // Made at a storage only, so kept by no one between them.
     int nodes = project.Num_Nodes + project.Num_Extra_Nodes;
     std::vector<std::array<double, 5>> sums(static_cast<std::size_t>(nodes) + 1, std::array<double, 5>{});
     std::vector<int> counts(static_cast<std::size_t>(nodes) + 1, 0);
@@ -30,7 +27,8 @@ void Reset_Results() {
         for (int k = 1; k <= 4; ++k) {
             int n = Corner_Mech_Node(e, k);
             auto i = static_cast<std::size_t>(n);
-            for (int c = 1; c <= 4; ++c) sums[i][c] += run.Gauss_States[el].Point[k].Stress_Old[0][c];
+            const Point_Vector& stress = Committed_Point(el, k).Stress(0).Old;
+            for (std::size_t c = 1; c <= 4; ++c) sums[i][c] += stress[c];
             ++counts[i];
         }
     }
@@ -39,9 +37,10 @@ void Reset_Results() {
         const Element_Record& e = project.Elements[el];
         for (int k = 1; k <= 4; ++k) {
             int n = Corner_Mech_Node(e, k);
-            Gauss_Point_State& g = run.Gauss_States[el].Point[k];
+            Point_Vector& stored = out[static_cast<std::size_t>(el)][static_cast<std::size_t>(k)];
             auto i = static_cast<std::size_t>(n);
-            for (int c = 1; c <= 4; ++c) g.Output_Stress[c] = sums[i][c] / counts[i];
+            for (std::size_t c = 1; c <= 4; ++c) stored[c] = sums[i][c] / counts[i];
         }
     }
+    return out;
 }

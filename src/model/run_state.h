@@ -5,6 +5,7 @@
 
 #include <array>
 #include <random>
+#include <vector>
 
 #include "base/list.h"
 #include "model/numbered.h"
@@ -16,12 +17,6 @@ using Stress_Vector = std::array<double, 6>;
 
 /// A symmetric 4 x 4 matrix as its upper triangle by rows, entries 1 to 10.
 using Packed_Matrix = std::array<double, 11>;
-
-/// A point's short lists: inside the point up to N entries (five: four creep
-/// units), so that a pass over the points reads each in one stream.
-template <class T, std::size_t N = 5> using Point_List = List<T, Inline_Vector<T, N>>;
-/// The same for a list that its model bounds to N entries.
-template <class T, std::size_t N> using Short_Point_List = List<T, Fixed_Vector<T, N>>;
 
 /// What heat, moisture and the strengths keep at a Gauss point, apart from
 /// the mechanical state: every step reads it at every point, so it lies in
@@ -67,42 +62,36 @@ struct Thermal_State {
     bool operator==(const Thermal_State&) const = default;
 };
 
-/// The mechanical state of a Gauss point.
-struct Gauss_Point_State {
-    bool Crack_Model_Active = false;
-    double Crack_Opening = 0;           // [mm]
-    Point_List<Stress_Vector> Stress_Old;     // per creep unit 0 to units; unit 0 the total
-    Point_List<Stress_Vector> Stress;
-    Short_Point_List<Stress_Vector, 2> Strain_Old;  // unit 0, and 1 the Burger model's Kelvin variable
-    Short_Point_List<Stress_Vector, 2> Strain;
-    Stress_Vector Output_Stress{};      // what the result files store
-    Stress_Vector Inelastic_Strain_Old{};
-    Stress_Vector Inelastic_Strain{};
-    Short_Point_List<double, 5> Crack_Strain_Old;  // entries 1 to 3
-    Short_Point_List<double, 5> Crack_Strain;
-    Short_Point_List<double, 5> Softening_Factor_Old;  // 1 while uncracked
-    Short_Point_List<double, 5> Softening_Factor;
-    Short_Point_List<double, 5> Crack_Aux_Old;  // entries 1 to 4
-    Short_Point_List<double, 5> Crack_Aux;
-    double Crack_Cos = 0;               // the present crack direction
-    double Crack_Sin = 0;
-    double Crack_Cos_Old = 0;           // the committed one
-    double Crack_Sin_Old = 0;
-    double Crack_Band_Width = 0;        // [mm]
-    double Max_Principal_Stress_Old = 0;
-    double Max_Principal_Stress = 0;
-    double Volume_Length = 0;           // [mm]
-    double Crack_Aux2_Old = 0;
-    double Crack_Aux2 = 0;
+/// Where the parts of a Gauss point's mechanical record lie, from the
+/// point's start [bytes]; a part the material's law does not use has none (-1).
+/// The parts themselves are the mechanics' (mechanics/point_record.h).
+struct Point_Layout {
+    int Units = 0;        // the creep units of the law: 0 elastic, 1 Burger, m a chain
+    int Kept_Units = 0;   // of them, those whose stresses the record keeps besides the total
+    int Law_At = -1;      // the step's law and tangent: a model with a stiffness
+    int Core_At = 0;      // strains and the largest principal stress
+    int Stress_At = 0;    // units 0 to Kept_Units, 0 the total
+    int Kelvin_At = -1;   // the Burger model's Kelvin variable
+    int Crack_At = -1;    // an active crack model
+    int Chain_At = -1;    // the chain's factors of the step
+    int Size = 0;         // of one point [bytes], a multiple of 8
 
-    bool operator==(const Gauss_Point_State&) const = default;
+    bool operator==(const Point_Layout&) const = default;
 };
 
-/// The mechanical state of one element's Gauss points.
-struct Gauss_State {
-    Element_Points<Gauss_Point_State> Point;
+/// The mechanical records of every Gauss point in one block, element by
+/// element, an element's four points one after the other, each laid out by
+/// its material: a pass over the points reads one stream. Empty without mechanics.
+struct Point_Store {
+    std::vector<double> Data;            // the records, 8-byte aligned
+    std::vector<Point_Layout> Layouts;   // per material, 0 for an element without one
+    struct Place {
+        std::size_t At = 0;              // of the element's first point in Data [bytes]
+        int Layout = 0;
+    };
+    std::vector<Place> Elements;         // 0 to Num_Elements
 
-    bool operator==(const Gauss_State&) const = default;
+    bool Empty() const { return Elements.empty(); }
 };
 
 /// What a run finds for a mesh interface beyond what the file stores: its
@@ -328,7 +317,7 @@ struct Run_State {
 
     // element states
     List<Thermal_State> Thermal_States;
-    List<Gauss_State> Gauss_States;
+    Point_Store Mech_Points;            // only with mechanics
     bool Moist_Included = false;
     double Saturation_Potential = 0;
     List<std::array<double, 2>> Support_Values;  // per mesh support: reaction [kN], second value

@@ -25,7 +25,7 @@ protected:
         m.Compressive_Strength = over_maturity(100);
         return m;
     }
-    static Gauss_Point_State& Point(int e, int k) { return run.Gauss_States[e].Point[static_cast<std::size_t>(k)]; }
+    static Point_Record Point(int e, int k) { return Mech_Point(e, k); }
     static Thermal_Point_State& Thermal(int e, int k) { return run.Thermal_States[e].Point[static_cast<std::size_t>(k)]; }
 };
 
@@ -44,15 +44,13 @@ TEST_F(Commit, StrengthsFollowTheCommittedMaturity) {
     project.Mech_Included = true;  // a heat-only run has no strains to commit
     for (int e = 1; e <= 3; ++e)
         for (int k = 1; k <= 4; ++k) {
-            Gauss_Point_State& g = Point(e, k);
-            g.Stress.Reset(1), g.Stress_Old.Reset(1), g.Strain.Reset(1), g.Strain_Old.Reset(1);
             Thermal_Point_State& p = Thermal(e, k);
             p.Maturity = 40;
             p.C_Maturity = 60;
             p.Tensile_Strength_Saved = 2.5;
             p.Tensile_Strength = p.Compressive_Strength = 99;
         }
-    Point(2, 3).Strain[1][2] = 7e-5;
+    Point(2, 3).Kelvin()->Now[2] = 7e-5;
     run.Mid_Time = 0.5;
     Commit_Time_Step(1);
 
@@ -62,7 +60,7 @@ TEST_F(Commit, StrengthsFollowTheCommittedMaturity) {
     // The stress update's tensile strength; the compressive one from C-maturity times the factor.
     EXPECT_EQ(Thermal(2, 3).Tensile_Strength, 2.5);
     EXPECT_DOUBLE_EQ(Thermal(2, 3).Compressive_Strength, 60 * 0.5);
-    EXPECT_EQ(Point(2, 3).Strain_Old[1][2], 7e-5);
+    EXPECT_EQ(Point(2, 3).Kelvin()->Old[2], 7e-5);
     EXPECT_EQ(Thermal(3, 4).Tensile_Strength, 0);
     EXPECT_EQ(Thermal(3, 4).Compressive_Strength, 0);
     EXPECT_EQ(Thermal(3, 4).Maturity_Old, 40);

@@ -2,6 +2,7 @@
 
 #include "compute/extremes.h"
 #include "compute_fixture.h"
+#include "mechanics/point_record.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ protected:
         run.Node_Equation = Numbered({1, 2, 3, 4});
         run.Temperatures.Reset(4);
         run.Moisture = Filled(4, 0.5);
-        run.Gauss_States.Reset(1);
         run.Thermal_States.Reset(1);
-        for (auto& g : run.Gauss_States[1].Point) g.Stress_Old.Reset(0);
+        run.Element_States.Reset(1);
+        Make_Point_Records();
         for (auto& p : run.Thermal_States[1].Point) {
             p.Moisture_Content = 130;
             p.Tensile_Strength = 2;
@@ -31,7 +32,7 @@ protected:
         int i = 1;
         for (double v : t) run.Temperatures[i++] = v;
     }
-    Gauss_Point_State& Point(int k) { return run.Gauss_States[1].Point[static_cast<std::size_t>(k)]; }
+    Point_Record Point(int k) { return Mech_Point(1, k); }
     Thermal_Point_State& Thermal(int k) { return run.Thermal_States[1].Point[static_cast<std::size_t>(k)]; }
 };
 
@@ -83,12 +84,12 @@ TEST_F(Extremes_Test, SzzOverFtLeavesOutPointsWithoutStrength) {
     run.Displacements[9] = 100;  // a joint's extra node is no FE node
     run.Displacements[3] = 3;
     run.Displacements[4] = -4;
-    Point(1).Stress_Old[0][4] = 1;     // 0.5 of its strength
-    Point(2).Stress_Old[0][4] = -3;    // compression: 0
+    Point(1).Stress(0).Old[4] = 1;     // 0.5 of its strength
+    Point(2).Stress(0).Old[4] = -3;    // compression: 0
     Thermal(3).Tensile_Strength = 0;     // no strength, no ratio
-    Point(3).Stress_Old[0][4] = 5;
+    Point(3).Stress(0).Old[4] = 5;
     Thermal(4).Tensile_Strength = -1;
-    for (int k = 1; k <= 4; ++k) Point(k).Stress_Old[0][1] = 0.1 * k;  // Sxx
+    for (int k = 1; k <= 4; ++k) Point(k).Stress(0).Old[1] = 0.1 * k;  // Sxx
     Update_Extremes(1, 0, 1);
     EXPECT_EQ(results.Extreme_Max[16], static_cast<double>(0.4f));  // in single precision, as the step files
     EXPECT_DOUBLE_EQ(results.Extreme_Max[19], 0.5);

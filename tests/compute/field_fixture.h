@@ -15,6 +15,7 @@
 #include "compute/commit.h"
 #include "compute/heat.h"
 #include "compute/moisture.h"
+#include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -148,7 +149,8 @@ protected:
         run.Equation_Active.Reset(n);
         run.Hygral_Equation_Active.Reset(n);
         analysis = std::make_unique<Analysis>();
-        run.Gauss_States.Reset(project.Num_Elements);
+        // Whether or not a test then turns mechanics on.
+        Make_Point_Records();
         run.Thermal_States.Reset(project.Num_Elements);
         for (int i = 1; i <= n; ++i) {
             run.Temperatures_Old[i] = run.Temperatures[i] = temperature;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "mechanics/point_record.h"
 #include "base/change_events.h"
 #include "base/scripted_host.h"
 #include "cases/mech_cases.h"
@@ -25,17 +26,17 @@ namespace {
 using namespace mech_cases;
 
 /// Every Gauss point's committed total stress, element by element.
-std::vector<Stress_Vector> Point_Stresses() {
-    std::vector<Stress_Vector> stresses;
+std::vector<Point_Vector> Point_Stresses() {
+    std::vector<Point_Vector> stresses;
     for (int el = 1; el <= project.Num_Elements; ++el)
-        for (int p = 1; p <= 4; ++p) stresses.push_back(run.Gauss_States[el].Point[p].Stress_Old[0]);
+        for (int p = 1; p <= 4; ++p) stresses.push_back(Committed_Point(el, p).Stress(0).Old);
     return stresses;
 }
 
-double Largest_Stress(const std::vector<Stress_Vector>& stresses) {
+double Largest_Stress(const std::vector<Point_Vector>& stresses) {
     double largest = 0;
-    for (const Stress_Vector& s : stresses)
-        for (int c = 1; c <= 4; ++c) largest = std::max(largest, std::abs(s[c]));
+    for (const Point_Vector& s : stresses)
+        for (std::size_t c = 1; c <= 4; ++c) largest = std::max(largest, std::abs(s[c]));
     return largest;
 }
 
@@ -44,7 +45,7 @@ std::vector<double> Element_Forces() {
     std::vector<double> forces;
     for (int el = 1; el <= project.Num_Elements; ++el) {
         double sxx = 0;
-        for (int p = 1; p <= 4; ++p) sxx += run.Gauss_States[el].Point[p].Stress_Old[0][1] / 4;
+        for (int p = 1; p <= 4; ++p) sxx += Committed_Point(el, p).Stress(0).Old[1] / 4;
         forces.push_back(sxx * Bar_Height * project.Elements[el].Thickness);
     }
     return forces;
@@ -86,13 +87,13 @@ TEST_F(Mechanical_Case, A_Strip_Unloaded_Or_Let_Back_Ends_Free_Of_Stress) {
     };
     for (Case c : {Case{"strip_load", Strip_Load}, Case{"strip_pull", Strip_E * Strip_Pull / Strip_Length}}) {
         SCOPED_TRACE(c.Name);
-        std::vector<Stress_Vector> at_peak, at_end;
+        std::vector<Point_Vector> at_peak, at_end;
         Run(c.Name, [&](double t) {
             if (t == 3) at_peak = Point_Stresses();
             at_end = Point_Stresses();
         });
         ASSERT_FALSE(at_peak.empty());
-        for (const Stress_Vector& s : at_peak) {
+        for (const Point_Vector& s : at_peak) {
             EXPECT_NEAR(s[1], c.Peak_Sxx, 1e-3 * c.Peak_Sxx);
             EXPECT_NEAR(s[2], 0, 1e-3 * c.Peak_Sxx);
         }
@@ -102,12 +103,12 @@ TEST_F(Mechanical_Case, A_Strip_Unloaded_Or_Let_Back_Ends_Free_Of_Stress) {
 
 // Warmed unevenly and held: self-equilibrated stresses that no later step changes.
 TEST_F(Mechanical_Case, A_Block_Held_At_An_Uneven_Temperature_Keeps_Its_Stresses) {
-    std::vector<Stress_Vector> at_one;
+    std::vector<Point_Vector> at_one;
     double change = 0;
     Run("block", [&](double t) {
         if (t == 1) at_one = Point_Stresses();
         if (t <= 1) return;
-        std::vector<Stress_Vector> now = Point_Stresses();
+        std::vector<Point_Vector> now = Point_Stresses();
         for (std::size_t k = 0; k < now.size(); ++k)
             for (int c = 1; c <= 4; ++c) change = std::max(change, std::abs(now[k][c] - at_one[k][c]));
     });
@@ -148,7 +149,7 @@ TEST_F(Mechanical_Case, A_Softening_Bar_Keeps_Equal_Forces_Until_Its_Crack_Is_Op
         EXPECT_LE(worst, 1);
         double last_width = std::string(name) == "bar" ? 0.3 : 0.15;
         for (int el = 1; el <= 5; ++el) {
-            double opening = run.Gauss_States[el].Point[1].Crack_Opening;
+            double opening = Committed_Point(el, 1).Crack_Opening();
             if (el == 3) EXPECT_GT(opening, last_width);
             else EXPECT_EQ(opening, 0) << "element " << el;
         }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "mechanics/point_record.h"
 #include "base/scripted_host.h"
 #include "cases/mech_cases.h"
 #include "compute/analysis.h"
@@ -54,7 +55,7 @@ Accepted Run_Case(const std::string& name, const Test_Folder& folder, Scripted_H
     if (!Load_Project(file) || Run_Project_Computation(folder.Path()) != 0) return a;
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) a.Displacements.push_back(run.Displacements[i]);
     for (int el = 1; el <= project.Num_Elements; ++el)
-        for (int p = 1; p <= 4; ++p) a.Sxx.push_back(run.Gauss_States[el].Point[p].Stress_Old[0][1]);
+        for (int p = 1; p <= 4; ++p) a.Sxx.push_back(Committed_Point(el, p).Stress(0).Old[1]);
     return a;
 }
 

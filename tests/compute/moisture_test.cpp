@@ -150,7 +150,11 @@ TEST_F(Moisture, SealedConcreteKeepsItsWater) {
 }
 
 TEST_F(Moisture, CrackedPointsDiffuseFaster) {
-    Hygral_Record& hy = Concrete(1e-4, 0).Hygral;
+    Material_Record& concrete = Concrete(1e-4, 0);
+    concrete.Has_Mechanical = true;
+    concrete.Mechanical_Model = "Linear Elastic";
+    concrete.Crack.Softening = true;
+    Hygral_Record& hy = concrete.Hygral;
     hy.Damage_Table_Option = 1;
     hy.Damage_Table.Num_Points = 2;
     hy.Damage_Table.X_Values = Numbered({0.0, 0.6});
@@ -158,13 +162,9 @@ TEST_F(Moisture, CrackedPointsDiffuseFaster) {
     project.Mech_Included = true;
     Grid(1, 1, 100, 100);
     Prepare(20, 0.9);
-    // Softening of points 1 to 3; point 4 has no crack model.
+    // Softening of points 1 to 3; point 4 is uncracked.
     const double softening[] = {0.7, 0.2, 1.0};
-    for (int k = 1; k <= 3; ++k) {
-        auto& factors = run.Gauss_States[1].Point[static_cast<std::size_t>(k)].Softening_Factor_Old;
-        factors.Reset(3);
-        factors[1] = softening[k - 1];
-    }
+    for (int k = 1; k <= 3; ++k) Mech_Point(1, k).Crack()->Softening_Old[1] = softening[k - 1];
     Begin_Step(1);
     Assemble_Hygral_Matrix(Moisture_Side(), 1, time);
 

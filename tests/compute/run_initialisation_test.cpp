@@ -4,6 +4,7 @@
 #include "compute/equation_structure.h"
 #include "compute/run_initialisation.h"
 #include "compute_fixture.h"
+#include "mechanics/point_record.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
         Set_Matrix_Structure();
         Dimension_Run_Arrays();
     }
-    Gauss_Point_State& Point(int e, int k) { return run.Gauss_States[e].Point[static_cast<std::size_t>(k)]; }
+    Point_Record Point(int e, int k) { return Mech_Point(e, k); }
     Thermal_Point_State& Thermal(int e, int k) { return run.Thermal_States[e].Point[static_cast<std::size_t>(k)]; }
     double Temperature_Of(int node) { return run.Temperatures[run.Node_Equation[node]]; }
 };
@@ -64,9 +65,8 @@ TEST_F(Initialisation_Test, RandomStrengthFactorsLieWithinTheVariation) {
         EXPECT_LT(f, 1.2);
         EXPECT_DOUBLE_EQ(Thermal(e, 1).Tensile_Strength, 3.0 * f);
         EXPECT_EQ(run.Element_States[e].Crack_Param_2, 1.0);  // no volume variation
-        EXPECT_EQ(Point(e, 1).Crack_Band_Width, 50);
-        EXPECT_EQ(Point(e, 1).Softening_Factor_Old[3], 1.0);
-        EXPECT_EQ(Point(e, 1).Crack_Cos_Old, 1.0);
+        EXPECT_EQ(Point(e, 1).Crack()->Softening_Old[3], 1.0);
+        EXPECT_EQ(Point(e, 1).Crack()->Cos.Old, 1.0);
     }
     EXPECT_NE(run.Element_States[1].Strength_Factor, run.Element_States[2].Strength_Factor);
 }
@@ -91,13 +91,13 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     Initialise_Computation(1);
     run.Element_States[1].Strength_Factor = 0.5;
 
-    Gauss_Point_State& g = Point(1, 2);
+    Point_Record g = Point(1, 2);
     Thermal_Point_State& p = Thermal(1, 2);
     p.Maturity = 7;
     p.Tensile_Strength_Saved = 1.25;
-    g.Stress[2][1] = 0.3;
-    g.Crack_Cos = 0.6;
-    g.Crack_Strain[3] = 1e-4;
+    g.Stress(2).Now[1] = 0.3;
+    g.Crack()->Cos.Now = 0.6;
+    g.Crack()->Strain[3] = 1e-4;
     run.Temperatures[1] = 33;
     run.Displacements[2] = 0.1;
     run.Circuit_States[1].Water_Temp[2] = 15;
@@ -108,9 +108,9 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     EXPECT_EQ(p.Maturity_Old, 7);
     EXPECT_EQ(p.Tensile_Strength, 1.25);          // the stress update's, for a chain
     EXPECT_EQ(p.Compressive_Strength, 40 * 0.5);  // the function times the factor
-    EXPECT_EQ(g.Stress_Old[2][1], 0.3);
-    EXPECT_EQ(g.Crack_Cos_Old, 0.6);
-    EXPECT_EQ(g.Crack_Strain_Old[3], 1e-4);
+    EXPECT_EQ(g.Stress(2).Old[1], 0.3);
+    EXPECT_EQ(g.Crack()->Cos.Old, 0.6);
+    EXPECT_EQ(g.Crack()->Strain_Old[3], 1e-4);
     EXPECT_EQ(run.Displacements_Old[2], 0.1);
     EXPECT_EQ(run.Circuit_States[1].Num_Outputs, 1);  // not active at mid-step
     EXPECT_EQ(run.Circuit_States[1].Water_Temp_Old[2], 15);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "mechanics/point_record.h"
 #include "base/change_events.h"
 #include "base/scripted_host.h"
 #include "compute/project_run.h"
@@ -30,7 +31,7 @@ std::vector<double> Element_Forces() {
     std::vector<double> forces;
     for (int el = 1; el <= project.Num_Elements; ++el) {
         double sxx = 0;
-        for (int p = 1; p <= 4; ++p) sxx += run.Gauss_States[el].Point[p].Stress_Old[0][1] / 4;
+        for (int p = 1; p <= 4; ++p) sxx += Committed_Point(el, p).Stress(0).Old[1] / 4;
         forces.push_back(sxx * Height * project.Elements[el].Thickness);
     }
     return forces;
@@ -66,7 +67,7 @@ TEST(Softening_Bar, EveryElementCarriesTheSameForcePastThePeakAndBack) {
     // Pulled past the peak and partly back: the force has come well down.
     EXPECT_LT(std::abs(steps.back()[2]), 0.3 * peak);
     for (int el = 1; el <= 5; ++el) {
-        bool cracked = run.Gauss_States[el].Point[1].Crack_Opening > 0;
+        bool cracked = Committed_Point(el, 1).Crack_Opening() > 0;
         EXPECT_EQ(cracked, el == 3) << "element " << el;
     }
     std::printf("largest force spread %.3g %% of the force, %lld solves in %d steps, out-of-balance at most %.2e "

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "mechanics/point_record.h"
 #include "base/parallel.h"
 #include "base/sequential_file.h"
 #include "base/scripted_host.h"
@@ -161,14 +162,14 @@ TEST(Wall_On_Slab, TheCommittedUnitsOfEveryChainAddUpToItsStress) {
         const Material_Record& m = database.Materials[run.Element_States[el].Material_No];
         if (m.Mechanical_Model.Of() != Mechanical_Kind::Maxwell_Chain) continue;
         for (int p = 1; p <= 4; ++p) {
-            const Gauss_Point_State& g = run.Gauss_States[el].Point[p];
+            Const_Point_Record g = Committed_Point(el, p);
             for (int k = 1; k <= 4; ++k) {
                 double sum = 0, size = 0;
                 for (int u = 1; u <= m.Maxwell.Num_Units; ++u) {
-                    sum += g.Stress_Old[u][k];
-                    size += std::abs(g.Stress_Old[u][k]);
+                    sum += g.Stress(u).Old[k];
+                    size += std::abs(g.Stress(u).Old[k]);
                 }
-                ASSERT_NEAR(sum, g.Stress_Old[0][k], 1e-12 * size + 1e-15) << "element " << el << ", point " << p;
+                ASSERT_NEAR(sum, g.Stress(0).Old[k], 1e-12 * size + 1e-15) << "element " << el << ", point " << p;
             }
         }
         chains += 1;

@@ -65,7 +65,7 @@ TEST_F(Warmed_Prism, Has_No_Stress_Free_And_The_Closed_Form_Held) {
             for (int k = 1; k <= 4; ++k)
                 for (int s = 1; s <= 4; ++s) {
                     double want = c.stress[static_cast<std::size_t>(s)];
-                    EXPECT_NEAR(Point(e, k).Stress_Old[0][s], want, 2e-3 * scale)
+                    EXPECT_NEAR(Point(e, k).Stress(0).Old[s], want, 2e-3 * scale)
                         << c.name << " element " << e << " point " << k << " component " << s;
                 }
         if (!c.held) {
@@ -164,11 +164,11 @@ TEST_F(Bimaterial_Strip, Out_Of_Plane_Stress_Is_What_The_Best_Plane_Leaves) {
             for (int k = 1; k <= 4; ++k) {
                 double x = cx + side[k][0] * g * length / 4, y = cy + side[k][1] * g * height / 4;
                 double want = modulus * (p[0] + p[1] * x + p[2] * y - free);
-                EXPECT_NEAR(Point(e, k).Stress_Old[0][4], want, 1e-4 * E * free)
+                EXPECT_NEAR(Point(e, k).Stress(0).Old[4], want, 1e-4 * E * free)
                     << c.name << " element " << e << " point " << k;
             }
         }
-        if (c.dilatation_fixed) EXPECT_NEAR(Point(1, 1).Stress_Old[0][4], -e1 * a1 * Warming, 1e-6) << c.name;
+        if (c.dilatation_fixed) EXPECT_NEAR(Point(1, 1).Stress(0).Old[4], -e1 * a1 * Warming, 1e-6) << c.name;
     }
 }
 
@@ -275,10 +275,10 @@ TEST_F(Element_Type, Constant_Shear_Takes_The_Mean_Over_The_Element) {
                 kappa * project.Nodes[n].X * project.Nodes[n].Y;
         Update_Stresses(mech, 1);
         for (int k = 1; k <= 4; ++k) {
-            const Gauss_Point_State& p = Point(1, k);
+            Const_Point_Record p = Point(1, k);
             double x = k == 2 || k == 3 ? g : -g, y = k >= 3 ? g : -g;
-            EXPECT_NEAR(p.Stress[0][1], E * kappa * y, 1e-12) << constant_shear << " point " << k;
-            EXPECT_NEAR(p.Stress[0][3], constant_shear ? 0 : E / 2 * kappa * x, 1e-12) << constant_shear << " point " << k;
+            EXPECT_NEAR(p.Stress(0).Now[1], E * kappa * y, 1e-12) << constant_shear << " point " << k;
+            EXPECT_NEAR(p.Stress(0).Now[3], constant_shear ? 0 : E / 2 * kappa * x, 1e-12) << constant_shear << " point " << k;
         }
     }
 }

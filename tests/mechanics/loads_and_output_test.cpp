@@ -1,4 +1,5 @@
 // Water on a wall, and the stresses a storage writes.
+#include "mechanics/point_record.h"
 #include "mech_fixture.h"
 
 namespace {
@@ -55,16 +56,16 @@ TEST_F(Stored_Stress, Smoothing_Counts_Only_Elements_That_Carry_Stress) {
         Prepare();
         Step(1, [](int) { return 40; });
         run.Smoothen_Stresses = true;
-        Reset_Results();
-        const Gauss_Point_State& own = Point(1, 2);  // at corner 2, on the shared side
+        auto stored = Reset_Results();
+        Const_Point_Record own = Point(1, 2);  // at corner 2, on the shared side
         double mean =
-            neighbour_present ? (own.Stress_Old[0][1] + Point(2, 1).Stress_Old[0][1]) / 2 : own.Stress_Old[0][1];
-        EXPECT_LT(own.Stress_Old[0][1], -1);
-        EXPECT_NEAR(own.Output_Stress[1], mean, 1e-12) << neighbour_present;
-        EXPECT_NEAR(Point(1, 1).Output_Stress[1], Point(1, 1).Stress_Old[0][1], 1e-12) << neighbour_present;
+            neighbour_present ? (own.Stress(0).Old[1] + Point(2, 1).Stress(0).Old[1]) / 2 : own.Stress(0).Old[1];
+        EXPECT_LT(own.Stress(0).Old[1], -1);
+        EXPECT_NEAR(stored[1][2][1], mean, 1e-12) << neighbour_present;
+        EXPECT_NEAR(stored[1][1][1], Point(1, 1).Stress(0).Old[1], 1e-12) << neighbour_present;
         run.Smoothen_Stresses = false;
-        Reset_Results();
-        EXPECT_EQ(own.Output_Stress[1], own.Stress_Old[0][1]);
+        stored = Reset_Results();
+        EXPECT_EQ(stored[1][2][1], own.Stress(0).Old[1]);
     }
 }
 

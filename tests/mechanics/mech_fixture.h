@@ -213,7 +213,7 @@ public:
 
     Mech_Work mech;  // of the run the steps belong to
 
-    static const Gauss_Point_State& Point(int element, int k) { return run.Gauss_States[element].Point[k]; }
+    static Const_Point_Record Point(int element, int k) { return Committed_Point(element, k); }
     static double Ux(int node) { return run.Displacements[run.Mech_Dof_Map[2 * node - 1]]; }
     static double Uy(int node) { return run.Displacements[run.Mech_Dof_Map[2 * node]]; }
 

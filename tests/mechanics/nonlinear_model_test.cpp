@@ -78,16 +78,16 @@ TEST_F(Cracking_Prism, Follows_The_Isot_Line_And_Unloads_Towards_Alfa) {
                 want = on_envelope(strain);
         }
         widest = std::max(widest, want[1]);
-        const Gauss_Point_State& g = Point(1, 1);
+        Const_Point_Record g = Point(1, 1);
         std::string at = "at strain " + std::to_string(strain);
         // The prescribed side is held by a penalty, a thousandth of its load.
-        EXPECT_NEAR(g.Stress_Old[0][1], want[0], 3e-3 * std::max(ft, std::abs(want[0]))) << at;
-        EXPECT_NEAR(g.Crack_Opening, want[1], 2e-3 * w1) << at;
-        EXPECT_NEAR(g.Crack_Strain_Old[1] * band, g.Crack_Opening, 1e-12) << at;
-        EXPECT_NEAR(g.Crack_Aux_Old[1], widest, 2e-3 * w1) << at;
+        EXPECT_NEAR(g.Stress(0).Old[1], want[0], 3e-3 * std::max(ft, std::abs(want[0]))) << at;
+        EXPECT_NEAR(g.Crack_Opening(), want[1], 2e-3 * w1) << at;
+        EXPECT_NEAR(g.Crack()->Strain_Old[1] * band, g.Crack_Opening(), 1e-12) << at;
+        EXPECT_NEAR(g.Crack()->Max_Width_Old[1], widest, 2e-3 * w1) << at;
     }
-    EXPECT_NEAR(Point(1, 1).Stress_Old[0][1], 0, 1e-6);  // fully open
-    EXPECT_LT(Point(1, 1).Softening_Factor_Old[1], 1e-9);
+    EXPECT_NEAR(Point(1, 1).Stress(0).Old[1], 0, 1e-6);  // fully open
+    EXPECT_LT(Point(1, 1).Crack()->Softening_Old[1], 1e-9);
 }
 
 using Joint = Mech_Test;

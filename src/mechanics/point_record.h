@@ -1,0 +1,140 @@
+#pragma once
+// A Gauss point's mechanical record: only the parts its material's law uses
+// (the units of its chain, a crack, the step's law for a model with a
+// stiffness), each history value with its committed and trial copy side by
+// side. The records lie in run.Mech_Points, element by element.
+
+#include <array>
+#include <cstddef>
+#include <new>
+#include <span>
+#include <type_traits>
+
+#include "mechanics/crack_softening.h"
+#include "model/creep_curve.h"
+#include "model/material.h"
+#include "model/run_state.h"
+
+/// Components 1 xx, 2 yy, 3 xy (engineering shear for strains), 4 zz, kept as four.
+struct Point_Vector {
+    std::array<double, 4> At{};
+
+    double& operator[](std::size_t c) { return At[c - 1]; }
+    double operator[](std::size_t c) const { return At[c - 1]; }
+    bool operator==(const Point_Vector&) const = default;
+};
+
+struct Vector_Pair {
+    Point_Vector Old, Now;  // committed, trial
+};
+
+struct Value_Pair {
+    double Old = 0, Now = 0;
+};
+
+/// What every mechanical point keeps.
+struct Point_Core {
+    Vector_Pair Strain;            // total strain less the imposed dilatation
+    Vector_Pair Inelastic_Strain;  // crack strain plus transient creep strain
+    Value_Pair Max_Principal_Stress;
+};
+
+/// An active crack model's state; directions 1 and 2 in plane, 3 zz.
+struct Crack_Record {
+    std::array<double, 4> Strain_Old{}, Strain{};              // entries 1 to 3
+    std::array<double, 4> Max_Width_Old{}, Max_Width{};        // [mm], Crack_Aux 1 to 3
+    std::array<double, 4> Softening_Old{0, 1, 1, 1}, Softening{0, 1, 1, 1};  // 1 while uncracked
+    Value_Pair Cos{1, 1}, Sin;     // the crack's direction 1
+    double Opening = 0;            // the widest present width [mm]
+};
+
+/// A concrete point's law within a step is affine in its strain: the stress
+/// is Start_Stress + the tangent × the strain it takes, the strain less
+/// Imposed_Strain and the change of crack strain. Made by the step's first
+/// update and read by every iteration.
+struct Step_Law {
+    std::array<double, 4> Start_Stress{};    // xx, yy, xy, zz at no strain [MPa]
+    std::array<double, 4> Imposed_Strain{};  // free and transient strain
+    std::array<double, 4> Shut_Strain{};     // the crack strain's change to the closed widths
+    Shut_Crack Crack;                        // while it holds, a crack stays at its closed widths
+    bool Cracks = false;                     // the point has a crack that softens
+    unsigned Step = 0;                       // the Law_Step that made it
+};
+
+/// The step's law and the matrix's D, for a point of a model with a stiffness.
+struct Law_Record {
+    Packed_Matrix Tangent{};
+    Step_Law Law;
+};
+
+/// A Maxwell chain's factors of the step, made at the step's first update
+/// and kept for the others, which meet the same law values. Units 0 to the
+/// chain's follow it.
+struct Chain_Record {
+    double Poisson_Ratio = 0;
+    unsigned Step = 0;  // the Law_Step they were made for; 0 none
+};
+
+/// The layout of a material's points; a material without mechanical data keeps strains and a total stress.
+Point_Layout Point_Layout_Of(const Material_Record& material);
+
+/// Sizes run.Mech_Points for the elements' materials (run.Element_States),
+/// every part at its start values.
+void Make_Point_Records();
+
+/// One point's record through its layout.
+template <class Byte> class Point_Record_Of {
+public:
+    Point_Record_Of(Byte* at, const Point_Layout& layout) : at_(at), layout_(&layout) {}
+    /// A record read only.
+    template <class Other>
+        requires(std::is_const_v<Byte> && !std::is_const_v<Other>)
+    Point_Record_Of(const Point_Record_Of<Other>& g) : at_(g.Start()), layout_(&g.Layout()) {}
+
+    Byte* Start() const { return at_; }
+
+    const Point_Layout& Layout() const { return *layout_; }
+    int Units() const { return layout_->Units; }
+    int Kept_Units() const { return layout_->Kept_Units; }
+
+    auto& Core() const { return *Part<Point_Core>(layout_->Core_At); }
+    /// Unit u of the kept ones, 0 the total.
+    auto& Stress(int u) const { return Part<Vector_Pair>(layout_->Stress_At)[u]; }
+    auto* Kelvin() const { return Part<Vector_Pair>(layout_->Kelvin_At); }
+    auto* Crack() const { return Part<Crack_Record>(layout_->Crack_At); }
+    auto* Law() const { return Part<Law_Record>(layout_->Law_At); }
+    auto* Chain() const { return Part<Chain_Record>(layout_->Chain_At); }
+    /// The chain's factors, units 0 to Units(); empty without a chain.
+    auto Chain_Factors() const {
+        using Factors = std::conditional_t<std::is_const_v<Byte>, const Unit_Factors, Unit_Factors>;
+        if (layout_->Chain_At < 0) return std::span<Factors>();
+        return std::span<Factors>(Part<Factors>(layout_->Chain_At + static_cast<int>(sizeof(Chain_Record))),
+                                  static_cast<std::size_t>(layout_->Units) + 1);
+    }
+    bool Crack_Model_Active() const { return layout_->Crack_At >= 0; }
+    /// The widest present crack width; 0 without a crack model [mm].
+    double Crack_Opening() const { return Crack() ? Crack()->Opening : 0.0; }
+
+private:
+    template <class T> auto* Part(int offset) const {
+        using Kept = std::conditional_t<std::is_const_v<Byte>, const T, T>;
+        return offset < 0 ? nullptr : std::launder(reinterpret_cast<Kept*>(at_ + offset));
+    }
+
+    Byte* at_;
+    const Point_Layout* layout_;
+};
+
+using Point_Record = Point_Record_Of<std::byte>;
+using Const_Point_Record = Point_Record_Of<const std::byte>;
+
+/// Point k (1 to 4) of an element.
+Point_Record Mech_Point(Point_Store& store, int element, int k);
+Const_Point_Record Mech_Point(const Point_Store& store, int element, int k);
+inline Point_Record Mech_Point(int element, int k) { return Mech_Point(run.Mech_Points, element, k); }
+inline Const_Point_Record Committed_Point(int element, int k) {
+    return Mech_Point(static_cast<const Point_Store&>(run.Mech_Points), element, k);
+}
+
+/// The points' committed total stress, as four.
+inline Point_Vector Committed_Stress(const Const_Point_Record& g) { return g.Stress(0).Old; }
