@@ -4,28 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-// Wider vector code for the dot products, chosen when the program starts.
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) && defined(__ELF__)
-#define SOLVER_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SOLVER_CLONES
-#endif
-
-#if defined(__GNUC__)
-#define SOLVER_INLINE inline __attribute__((always_inline))
-#else
-#define SOLVER_INLINE inline
-#endif
+#include "numerics/solver_lanes.h"
 
 namespace {
 
-#if defined(__GNUC__)
-// Four doubles at any address, read and written in place of the array's own.
-typedef double Lanes __attribute__((vector_size(32), aligned(8), may_alias));
-
-#define LANES(p) (*reinterpret_cast<Lanes*>(p))
-#define CONST_LANES(p) (*reinterpret_cast<const Lanes*>(p))
-
+#if defined(SOLVER_LANES)
 // The sum is taken in the same order whatever the clone, so every machine
 // gives the same digits.
 SOLVER_INLINE double Dot(const double* x, const double* y, int n) {

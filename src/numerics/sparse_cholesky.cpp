@@ -13,6 +13,7 @@
 #include <suitesparse/cholmod.h>
 
 #include "base/parallel.h"
+#include "numerics/solver_lanes.h"
 
 extern "C" void openblas_set_num_threads(int);
 
@@ -141,9 +142,72 @@ Supernode Supernode_Of(const cholmod_factor& f, int s) {
             static_cast<const double*>(f.x) + px[s]};
 }
 
+#if defined(SOLVER_LANES)
+/// Σ a_c[i]·b[i] for C columns a_c at once, each in eight running sums (i mod
+/// 8), which the processor keeps apart: one sum would wait for each addition
+/// before the next. Each column's digits are those it has alone.
+template <int C> SOLVER_INLINE void Dots(const double* const* a, const double* b, int n, double* out) {
+    Lanes lo[C], hi[C];
+    for (int c = 0; c < C; ++c) lo[c] = hi[c] = Lanes{0, 0, 0, 0};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Lanes b0 = CONST_LANES(b + i), b1 = CONST_LANES(b + i + 4);
+        for (int c = 0; c < C; ++c) {
+            lo[c] += CONST_LANES(a[c] + i) * b0;
+            hi[c] += CONST_LANES(a[c] + i + 4) * b1;
+        }
+    }
+    for (int c = 0; c < C; ++c) {
+        double sum[8] = {lo[c][0], lo[c][1], lo[c][2], lo[c][3], hi[c][0], hi[c][1], hi[c][2], hi[c][3]};
+        for (int j = i, k = 0; j < n; ++j, ++k) sum[k] += a[c][j] * b[j];
+        out[c] = ((sum[0] + sum[1]) + (sum[2] + sum[3])) + ((sum[4] + sum[5]) + (sum[6] + sum[7]));
+    }
+}
+
+/// owed[i] += Σ_c a_c[i]·y_c over c = 0 .. C − 1 in that order, as C passes
+/// of one column each would add them, with one load and store of owed.
+template <int C> SOLVER_INLINE void Add_Columns(double* owed, const double* const* a, const double* y, int n) {
+    Lanes yc[C];
+    for (int c = 0; c < C; ++c) yc[c] = Lanes{y[c], y[c], y[c], y[c]};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes o = CONST_LANES(owed + i);
+        for (int c = 0; c < C; ++c) o += CONST_LANES(a[c] + i) * yc[c];
+        LANES(owed + i) = o;
+    }
+    for (; i < n; ++i) {
+        double o = owed[i];
+        for (int c = 0; c < C; ++c) o += a[c][i] * y[c];
+        owed[i] = o;
+    }
+}
+#else
+template <int C> SOLVER_INLINE void Dots(const double* const* a, const double* b, int n, double* out) {
+    for (int c = 0; c < C; ++c) {
+        std::array<double, 8> sum{};
+        int i = 0;
+        for (; i + 8 <= n; i += 8)
+            for (int k = 0; k < 8; ++k) sum[k] += a[c][i + k] * b[i + k];
+        for (int k = 0; i < n; ++i, ++k) sum[k] += a[c][i] * b[i];
+        out[c] = ((sum[0] + sum[1]) + (sum[2] + sum[3])) + ((sum[4] + sum[5]) + (sum[6] + sum[7]));
+    }
+}
+
+template <int C> SOLVER_INLINE void Add_Columns(double* owed, const double* const* a, const double* y, int n) {
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < C; ++c) owed[i] += a[c][i] * y[c];
+}
+#endif
+
+SOLVER_INLINE double Dot(const double* a, const double* b, int n) {
+    double out;
+    Dots<1>(&a, b, n, &out);
+    return out;
+}
+
 /// Solves L·y = z for supernode s, in place over its unknowns, and leaves in
 /// its update vector what its rows below owe, its children's included.
-void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
+SOLVER_CLONES void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
     const Supernode node = Supernode_Of(f, s);
     const int columns = node.Columns, rows = node.Rows;
     double* y = tree.Unknowns.data() + node.First;
@@ -160,28 +224,29 @@ void Forward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
             else owed[at - columns] += from[i];
         }
     }
+    auto column = [&](int j) { return node.Block + static_cast<std::ptrdiff_t>(j) * rows; };
     for (int j = 0; j < columns; ++j) {
-        const double* column = node.Block + static_cast<std::ptrdiff_t>(j) * rows;
-        double yj = y[j] / column[j];
+        const double* c = column(j);
+        double yj = y[j] / c[j];
         y[j] = yj;
-        for (int i = j + 1; i < columns; ++i) y[i] -= column[i] * yj;
-        for (int i = columns; i < rows; ++i) owed[i - columns] += column[i] * yj;
+        for (int i = j + 1; i < columns; ++i) y[i] -= c[i] * yj;
+    }
+    // The rows below take the columns four at a time, each row its terms in column order.
+    const int below = rows - columns;
+    int j = 0;
+    for (; j + 4 <= columns; j += 4) {
+        const double* a[4] = {column(j) + columns, column(j + 1) + columns, column(j + 2) + columns,
+                              column(j + 3) + columns};
+        Add_Columns<4>(owed, a, y + j, below);
+    }
+    for (; j < columns; ++j) {
+        const double* a = column(j) + columns;
+        Add_Columns<1>(owed, &a, y + j, below);
     }
 }
 
-/// Σ a[i]·b[i] in eight running sums, which the processor keeps apart: one
-/// sum would wait for each addition before the next.
-double Dot(const double* a, const double* b, int n) {
-    std::array<double, 8> sum{};
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (int k = 0; k < 8; ++k) sum[k] += a[i + k] * b[i + k];
-    for (int k = 0; i < n; ++i, ++k) sum[k] += a[i] * b[i];
-    return ((sum[0] + sum[1]) + (sum[2] + sum[3])) + ((sum[4] + sum[5]) + (sum[6] + sum[7]));
-}
-
 /// Solves Lᵀ·x = y for supernode s, its ancestors' unknowns being known.
-void Backward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
+SOLVER_CLONES void Backward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
     const Supernode node = Supernode_Of(f, s);
     const int columns = node.Columns, rows = node.Rows;
     double* x = tree.Unknowns.data() + node.First;
@@ -190,16 +255,18 @@ void Backward_Node(const cholmod_factor& f, const Supernode_Tree& tree, int s) {
     owed.resize(static_cast<std::size_t>(columns));
     for (int i = columns; i < rows; ++i)
         At(below, i - columns) = At(tree.Unknowns, node.Row[i]);
-    // The rows below first, column after column, in the order the block lies
+    // The rows below first, two columns at a time in the order the block lies
     // in memory; then the triangle, which must run backwards.
-    for (int j = 0; j < columns; ++j) {
-        const double* column = node.Block + static_cast<std::ptrdiff_t>(j) * rows;
-        owed[static_cast<std::size_t>(j)] = Dot(column + columns, below.data(), rows - columns);
+    auto column = [&](int j) { return node.Block + static_cast<std::ptrdiff_t>(j) * rows; };
+    int j = 0;
+    for (; j + 2 <= columns; j += 2) {
+        const double* a[2] = {column(j) + columns, column(j + 1) + columns};
+        Dots<2>(a, below.data(), rows - columns, owed.data() + j);
     }
-    for (int j = columns - 1; j >= 0; --j) {
-        const double* column = node.Block + static_cast<std::ptrdiff_t>(j) * rows;
-        double t = x[j] - Dot(column + j + 1, x + j + 1, columns - j - 1) - owed[static_cast<std::size_t>(j)];
-        x[j] = t / column[j];
+    for (; j < columns; ++j) owed[static_cast<std::size_t>(j)] = Dot(column(j) + columns, below.data(), rows - columns);
+    for (j = columns - 1; j >= 0; --j) {
+        double t = x[j] - Dot(column(j) + j + 1, x + j + 1, columns - j - 1) - owed[static_cast<std::size_t>(j)];
+        x[j] = t / column(j)[j];
     }
 }
 
