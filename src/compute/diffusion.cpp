@@ -124,7 +124,8 @@ void Add_Diffusion_Loads(Diffusion_Work& work, std::span<double> rhs, std::span<
                 work.Explicit_Of == x_old.data() && Same_Bits(work.Explicit_Weight, w.Explicit);
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
-        held[i] = field.Holds(e);
+        // Within a step the field holds what it held at the step's first iteration.
+        if (!made) held[i] = field.Holds(e);
         if (!held[i]) return;
         Corner_Equations& eq = work.Equations[i];
         Vector4& f = work.Explicit_Loads[i];

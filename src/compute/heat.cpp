@@ -185,7 +185,7 @@ Shared_Hydration Point_Hydration(const Material_Record& material, double dt, std
         Maturity_Rate(material, dt, run.Temperatures_Old.All()[q], run.Temperatures.All()[q], run.Moisture_Old.All()[q],
                       run.Moisture.All()[q], maturity_old, c_maturity_old);
     Hydration_Step hydration = Heat_Of_Hydration(material, dt, maturity_old, advance.Maturity, &memory);
-    return {&material, maturity_old, c_maturity_old, advance.Maturity, advance.C_Maturity, hydration.Heat,
+    return {&material, 0, maturity_old, c_maturity_old, advance.Maturity, advance.C_Maturity, hydration.Heat,
             hydration.Degree * material.Hydration.Max_Degree};
 }
 
@@ -212,21 +212,34 @@ void Index_Node_Points(Heat_Work& work) {
 }
 
 /// Evaluates the laws once per equation, for the first point there that the
-/// step holds; the others of its material and start take the result.
+/// step holds; the others of its material and start take the result. The
+/// point is chosen at the step's first iteration.
 void Share_Node_Hydration(Heat_Work& work, double dt) {
     if (work.Node_Point_Start.size() != static_cast<std::size_t>(run.Num_Equations) + 2) Index_Node_Points(work);
-    Parallel_For(1, run.Num_Equations, [&work, dt](int n) {
+    bool chosen = work.Shared_Refresh != 0 && work.Shared_Refresh == work.Diffusion.Refreshes;
+    work.Shared_Refresh = work.Diffusion.Refreshes;
+    Parallel_For(1, run.Num_Equations, [&work, dt, chosen](int n) {
         auto q = static_cast<std::size_t>(n);
         Shared_Hydration& shared = work.Shared[q];
-        shared.Material = nullptr;
-        for (int i = work.Node_Point_Start[q]; i < work.Node_Point_Start[q + 1]; ++i) {
-            auto point = static_cast<std::size_t>(work.Node_Points[static_cast<std::size_t>(i)]);
-            int e = static_cast<int>(point / 4) + 1;
-            if (!Heat_Element(e)) continue;
-            const Thermal_Point_State& p = run.Thermal_States[e].Point[point % 4 + 1];
-            shared = Point_Hydration(Run_Material(e), dt, q, p.Maturity_Old, p.C_Maturity_Old, work.Hydration[point]);
-            return;
+        if (!chosen) {
+            shared.Material = nullptr;
+            for (int i = work.Node_Point_Start[q]; i < work.Node_Point_Start[q + 1]; ++i) {
+                int point = work.Node_Points[static_cast<std::size_t>(i)];
+                int e = point / 4 + 1;
+                if (!Heat_Element(e)) continue;
+                const Thermal_Point_State& p = run.Thermal_States[e].Point[static_cast<std::size_t>(point % 4 + 1)];
+                shared.Material = &Run_Material(e);
+                shared.Point = point;
+                shared.Maturity_Old = p.Maturity_Old;
+                shared.C_Maturity_Old = p.C_Maturity_Old;
+                break;
+            }
         }
+        if (!shared.Material) return;
+        Shared_Hydration made = Point_Hydration(*shared.Material, dt, q, shared.Maturity_Old, shared.C_Maturity_Old,
+                                                work.Hydration[static_cast<std::size_t>(shared.Point)]);
+        made.Point = shared.Point;
+        shared = made;
     });
 }
 

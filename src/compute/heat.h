@@ -36,6 +36,7 @@ struct Heat_System_Inputs {
 /// same maturities advance alike, and take it instead of evaluating the laws.
 struct Shared_Hydration {
     const Material_Record* Material = nullptr;  // none: nothing evaluated at the node
+    int Point = 0;                                // 4 (e − 1) + k − 1 of the point it was evaluated for
     double Maturity_Old = 0, C_Maturity_Old = 0;  // the start it was evaluated from
     double Maturity = 0, C_Maturity = 0, Heat = 0, Degree = 0;  // Degree times Max_Degree
 };
@@ -48,6 +49,7 @@ struct Heat_Work {
     std::vector<int> Node_Point_Start;        // per equation, its points' place in Node_Points, and one past the last
     std::vector<int> Node_Points;             // the Gauss points at each equation, elements ascending
     std::vector<Shared_Hydration> Shared;     // per equation, of the present iteration
+    unsigned Shared_Refresh = 0;              // the Diffusion.Refreshes its points were chosen at; 0 none
     std::vector<double> Base;                 // the diagonals before any penalty
     Heat_System_Inputs Inputs;                // of the system last assembled
     Heat_System_Inputs Next;                  // of this step's, noted here so that a step allocates nothing
