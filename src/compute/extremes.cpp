@@ -28,18 +28,24 @@ Place_Values Committed_Stress_Values(const Const_Point_Record& g) {
     return {0, sxx, syy, sxy, szz, 0};
 }
 
+/// The thermal field a channel of one value per point stores; null for the others.
+double Thermal_Point_State::*Thermal_Field(int channel) {
+    switch (channel) {
+        case 4: return &Thermal_Point_State::Maturity;
+        case 5: return &Thermal_Point_State::C_Maturity;
+        case 6: return &Thermal_Point_State::Moisture_Content;
+        case 7: return &Thermal_Point_State::Tensile_Strength;
+        case 8: return &Thermal_Point_State::Compressive_Strength;
+        case 16: return &Thermal_Point_State::Hydration_Degree;
+        default: return nullptr;
+    }
+}
+
 /// A Gauss point's committed value that a channel of one value per point stores.
 double Gauss_Value(const Thermal_Point_State& p, const Const_Point_Record* g, int channel) {
-    switch (channel) {
-        case 4: return p.Maturity;
-        case 5: return p.C_Maturity;
-        case 6: return p.Moisture_Content;
-        case 7: return p.Tensile_Strength;
-        case 8: return p.Compressive_Strength;
-        case 13: return g ? g->Crack_Opening() : 0.0;
-        case 16: return p.Hydration_Degree;
-        default: return 0;
-    }
+    if (channel == 13) return g ? g->Crack_Opening() : 0.0;
+    double Thermal_Point_State::*field = Thermal_Field(channel);
+    return field ? p.*field : 0;
 }
 
 using Rows = std::vector<const Result_Quantity_Row*>;
@@ -283,14 +289,31 @@ void Gauss_Ranges::Take(const Gauss_Ranges& later) {
 
 void Gauss_Ranges::Take(int element, bool mech) {
     const Thermal_State& thermal = run.Thermal_States[element];
-    for (int k = 1; k <= 4; ++k) {
-        const Thermal_Point_State& p = thermal.Point[static_cast<std::size_t>(k)];
-        if (!mech) {
-            Take(p, nullptr);
-            continue;
+    if (mech) {
+        for (int k = 1; k <= 4; ++k) {
+            Const_Point_Record g = Committed_Point(element, k);
+            Take(thermal.Point[static_cast<std::size_t>(k)], &g);
         }
-        Const_Point_Record g = Committed_Point(element, k);
-        Take(p, &g);
+        return;
+    }
+    // Without mechanics each row is a thermal value of the point or derived
+    // from one: a row at a time over the four points takes them in the same
+    // order, with the row's field looked up once.
+    const Rows& rows = Gauss_Rows(false);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Result_Quantity_Row& row = *rows[r];
+        int channel = row.Source.Channel;
+        if (row.Source.Derived) {
+            Place_Values one{};
+            for (std::size_t k = 1; k <= 4; ++k) {
+                one[1] = Gauss_Value(thermal.Point[k], nullptr, channel);
+                Take_Row(Of[r], row, one);
+            }
+        } else if (double Thermal_Point_State::*field = Thermal_Field(channel)) {
+            for (std::size_t k = 1; k <= 4; ++k) Of[r].Take(thermal.Point[k].*field);
+        } else {
+            for (std::size_t k = 1; k <= 4; ++k) Of[r].Take(0.0);
+        }
     }
 }
 
