@@ -102,9 +102,9 @@ void Block(int n) {
 /// The run's own preparation: numbering, run arrays, the state at time 0.
 void Prepare() {
     run.Num_Equations = project.Num_Nodes;
-    Set_Matrix_Structure();
-    Dimension_Run_Arrays();
-    Initialise_Computation(1);
+    Set_Matrix_Structure(project);
+    Dimension_Run_Arrays(project);
+    Initialise_Computation(project, 1);
 }
 
 double Profile_Flops(std::span<const int> d, int N) {
@@ -126,7 +126,7 @@ struct Factor_Figures {
 Factor_Figures Factor_Time() {
     run.Mid_Time = 0.125;
     Heat_Work work;
-    Assemble_Heat_System(work, 0.25, 0.25);
+    Assemble_Heat_System(project, work, 0.25, 0.25);
     std::vector<double> assembled(run.System_Matrix.All().begin(), run.System_Matrix.All().end());
     Factor_Figures f;
     System_Solver solver;
@@ -179,8 +179,8 @@ int main() {
             double t = s * dt;
             run.Mid_Time = t - dt / 2;
             long a = allocations.load();
-            Solve_Heat(*work, s, dt, t);
-            Commit_Time_Step(t);
+            Solve_Heat(project, *work, s, dt, t);
+            Commit_Time_Step(project, t);
             allocated += allocations.load() - a;
         }
         double per_step = Seconds_Since(start) / steps;

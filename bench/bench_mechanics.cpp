@@ -134,11 +134,11 @@ void Block(int n) {
 
 void Prepare(Mech_Work& mech) {
     run.Num_Equations = project.Num_Nodes;
-    Set_Matrix_Structure();
-    Number_Mechanical_Dofs(mech);
-    Dimension_Run_Arrays();
-    Link_Supports_To_Rebars(mech);
-    Initialise_Computation(1);
+    Set_Matrix_Structure(project);
+    Number_Mechanical_Dofs(project, mech);
+    Dimension_Run_Arrays(project);
+    Link_Supports_To_Rebars(project, mech);
+    Initialise_Computation(project, 1);
 }
 
 /// Warms the block by hydration, more in its heart, and lets it cool; the
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     for (int n : sizes) {
         Young_Concrete();
         Block(n);
-        auto analysis = std::make_unique<Analysis>();
+        auto analysis = std::make_unique<Analysis>(project);
         Prepare(analysis->Mech);
         const double dt = 1;
         const int steps = 72;
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
             Set_Step_Fields(t, n);
             long a = allocations.load();
             auto start = Clock::now();
-            Interpolate_To_Gauss_Points();
+            Interpolate_To_Gauss_Points(project);
             try {
                 Solve_Mechanical_Step(*analysis, s, dt, t);
             } catch (...) {
@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
             }
             mechanics += Seconds_Since(start);
             allocated += allocations.load() - a;
-            Commit_Time_Step(t);
+            Commit_Time_Step(project, t);
             most = std::max(most, run.Mech_Iteration.Step_Solves);
             largest_force = std::max(largest_force, run.Mech_Iteration.Step_Out_Of_Balance);
         }

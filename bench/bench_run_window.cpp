@@ -44,7 +44,7 @@ double Window_Run(const fs::path& folder, bool mech, std::chrono::milliseconds i
     project.Mech_Included = mech;
     if (!Set_Prescribed_Data()) return -1;
     results.Result_Folder = folder;
-    Set_Result_File_Names();
+    Set_Result_File_Names(project);
     window.Prepare_Run_Window();
     for (Check_Box* box : window.Check1) box->Set_Value(1);
     for (Check_Box* box : window.Check3) box->Set_Value(1);

@@ -11,6 +11,7 @@
 #include "compute/heat.h"
 #include "compute/moisture.h"
 #include "mechanics/mech_model.h"
+#include "model/project_state.h"
 
 // A step whose matrix differs from the one last factorised by no more than
 // this part of their diagonals keeps the factors it has. The iteration drives
@@ -29,6 +30,9 @@ struct Mech_Iteration_Work {
 };
 
 struct Analysis {
+    explicit Analysis(const Project_State& project) : Project(project) {}
+
+    const Project_State& Project;  // what the run computes: a copy, taken as it starts
     Heat_Work Heat;
     Moisture_Work Moisture;
     Factor_Cache Mech_Factors{Mech_Factor_Reuse_Part};  // within a variant only

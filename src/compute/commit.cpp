@@ -6,7 +6,7 @@
 #include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/material.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/property_function.h"
 #include "model/run_state.h"
 #include "model/time_function.h"
@@ -45,10 +45,10 @@ void Commit_Crack_State(Crack_Record& c) {
 // The creep models take the tensile strength kept at the interpolation (set
 // with the other strengths), so theirs is not evaluated here. Without mechanics the stresses, strains and
 // cracks never leave their start, and only the strengths are committed.
-Committed_Points Commit_Gauss_Points(bool interpolate) {
+Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpolate) {
     bool mech = project.Mech_Included;
-    auto commit = [mech, interpolate](Committed_Points& found, int e) {
-        if (interpolate) Interpolate_Element_To_Gauss_Points(e);
+    auto commit = [&project, mech, interpolate](Committed_Points& found, int e) {
+        if (interpolate) Interpolate_Element_To_Gauss_Points(project, e);
         double factor = run.Element_States[e].Strength_Factor;
         double f = factor < -0.99 ? 1.0 : factor;
         const Material_Record& m = Run_Material(e);
@@ -88,10 +88,10 @@ Committed_Points Commit_Gauss_Points(bool interpolate) {
                                              });
 }
 
-void Commit_Circuits(double t) {
+void Commit_Circuits(const Project_State& project, double t) {
     double mid = run.Mid_Time;
     for (int c = 1; c <= project.Num_Circuits; ++c) {
-        Circuit_Record& circuit = project.Circuits[c];
+        const Circuit_Record& circuit = project.Circuits[c];
         Circuit_State& state = run.Circuit_States[c];
         int sections = circuit.Num_Pipes + 2;
         if (circuit.Active_From < mid && mid < circuit.Active_Until) {
@@ -110,7 +110,7 @@ void Commit_Circuits(double t) {
     }
 }
 
-void Commit_Mechanics() {
+void Commit_Mechanics(const Project_State& project) {
     for (int e = 1; e <= run.Num_Mech_Equations; ++e) run.Displacements_Old[e] = run.Displacements[e];
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         if (!project.Interfaces[j].Active) continue;
@@ -141,10 +141,10 @@ void Commit_Mechanics() {
 
 }  // namespace
 
-Committed_Points Commit_Time_Step(double t, bool interpolate) {
+Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate) {
     Commit_Nodal_Fields();
-    Committed_Points points = Commit_Gauss_Points(interpolate);
-    Commit_Circuits(t);
-    if (project.Mech_Included) Commit_Mechanics();
+    Committed_Points points = Commit_Gauss_Points(project, interpolate);
+    Commit_Circuits(project, t);
+    if (project.Mech_Included) Commit_Mechanics(project);
     return points;
 }

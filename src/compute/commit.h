@@ -5,6 +5,8 @@
 
 #include "compute/extremes.h"
 
+struct Project_State;
+
 /// What the commit's pass over the Gauss points finds for the checks that
 /// follow it, so that they need no pass of their own.
 struct Committed_Points {
@@ -15,4 +17,4 @@ struct Committed_Points {
 /// t is the time at the end of the step [h]. With interpolate, each element's
 /// points take the step's temperatures first, as Interpolate_To_Gauss_Points
 /// gives them: a run without mechanics needs no pass of its own for it.
-Committed_Points Commit_Time_Step(double t, bool interpolate = false);
+Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate = false);

@@ -8,7 +8,7 @@
 #include "base/text_file.h"
 #include "compute/result_files.h"
 #include "model/material.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/time_function.h"
@@ -29,7 +29,7 @@ double Ring_Temperature(const Circuit_Record& circuit, int section) {
     return sum / 8;
 }
 
-void Circuit_Water_Temperature(int c, double t) {
+void Circuit_Water_Temperature(const Project_State& project, int c, double t) {
     const Circuit_Record& circuit = project.Circuits[c];
     int outlet = circuit.Num_Pipes + 2;
     auto& water = run.Circuit_States[c].Water_Temp;
@@ -72,11 +72,11 @@ double Stretch_End_Temperature(double tw, double p, double tc, double a) {
     return tw * e + p * ((1 / a + 1) * gained - 1) + tc * (1 - gained / a);
 }
 
-void Cooling_Water_Temperature(double t) {
-    for (int c = 1; c <= project.Num_Circuits; ++c) Circuit_Water_Temperature(c, t);
+void Cooling_Water_Temperature(const Project_State& project, double t) {
+    for (int c = 1; c <= project.Num_Circuits; ++c) Circuit_Water_Temperature(project, c, t);
 }
 
-std::string Circuit_Results_Text() {
+std::string Circuit_Results_Text(const Project_State& project) {
     Sequential_Writer out;
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
@@ -100,17 +100,17 @@ std::string Circuit_Results_Text() {
     return out.Take();
 }
 
-void Write_Circuit_Results(int variant) {
+void Write_Circuit_Results(const Project_State& project, int variant) {
     if (project.Num_Circuits < 1) return;
     std::filesystem::path file = Cooling_File(variant);
     try {
-        Write_File_Atomically(file, Circuit_Results_Text());
+        Write_File_Atomically(file, Circuit_Results_Text(project));
     } catch (const Data_Error& error) {
         throw File_Error(file.string() + ": " + error.what());
     }
 }
 
-void Read_Circuit_Results() {
+void Read_Circuit_Results(const Project_State& project) {
     results.Circuit_Results_Read = false;
     if (project.Num_Circuits < 1) return;
     int set = results.Actual_Variant >= 1 ? results.Actual_Variant : 1;
@@ -121,7 +121,7 @@ void Read_Circuit_Results() {
         Sequential_Reader in(text);
         if (run.Circuit_States.Count() < project.Num_Circuits) run.Circuit_States.Resize(project.Num_Circuits);
         for (int c = 1; c <= project.Num_Circuits; ++c) {
-            Circuit_Record& circuit = project.Circuits[c];
+            const Circuit_Record& circuit = project.Circuits[c];
             Circuit_State& state = run.Circuit_States[c];
             int count = in.Long();
             // A count beyond one record per step and the start is damage, not data to size by.

@@ -4,13 +4,14 @@
 
 #include "base/parallel.h"
 #include "base/same_bits.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "numerics/skyline_profile.h"
 
 namespace {
 
-Element_Integral_Inputs Integral_Inputs(int e, const Diffusion_Coefficients& c, bool shape) {
+Element_Integral_Inputs Integral_Inputs(const Project_State& project, int e, const Diffusion_Coefficients& c,
+                                        bool shape) {
     Element_Integral_Inputs in;
     in.Integrated = true;
     in.Shape = shape;
@@ -36,7 +37,7 @@ bool Terms_Hold(const Element_Integral_Inputs& kept, const Element_Integral_Inpu
 }
 
 
-void Size_Work(Diffusion_Work& work) {
+void Size_Work(const Project_State& project, Diffusion_Work& work) {
     auto n = static_cast<std::size_t>(project.Num_Elements) + 1;
     if (work.Terms.size() == n) return;
     work = Diffusion_Work{};
@@ -59,27 +60,28 @@ void Diffusion_Work::New_Variant() {
     Explicit_Refresh = 0;
 }
 
-bool Refresh_Diffusion_Terms(Diffusion_Work& work, const Diffusion_Field& field, const Theta_Weights& w) {
-    Size_Work(work);
+bool Refresh_Diffusion_Terms(const Project_State& project, Diffusion_Work& work, const Diffusion_Field& field,
+                             const Theta_Weights& w) {
+    Size_Work(project, work);
     bool weight_changed = !Same_Bits(work.Implicit, w.Implicit);
     work.Implicit = w.Implicit;
     ++work.Refreshes;
     std::vector<char>& changed = work.Changed;
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
-        bool holds = field.Holds(e);
+        bool holds = field.Holds(project, e);
         bool was = work.Assembled[i];
         work.Assembled[i] = holds;
         changed[i] = holds != was;
         if (!holds) return;
-        if (was && !weight_changed && field.Constant && field.Constant(e)) return;
-        Diffusion_Coefficients c = field.Coefficients(e);
+        if (was && !weight_changed && field.Constant && field.Constant(project, e)) return;
+        Diffusion_Coefficients c = field.Coefficients(project, e);
         Element_Matrix_Record& m = work.Terms[i];
-        Element_Integral_Inputs in = Integral_Inputs(e, c, field.Shape_Terms);
+        Element_Integral_Inputs in = Integral_Inputs(project, e, c, field.Shape_Terms);
         bool integrate = !Terms_Hold(m.Inputs, in);
         if (integrate) {
             m.Inputs.Integrated = false;
-            Integrate_Element(e, c.Capacity, c.Conductivity, m.Capacity_Terms, m.Conductivity_Terms,
+            Integrate_Element(project, e, c.Capacity, c.Conductivity, m.Capacity_Terms, m.Conductivity_Terms,
                               field.Shape_Terms ? &m.Shape_Terms : nullptr);
             m.Inputs = in;
         }
@@ -94,7 +96,7 @@ bool Refresh_Diffusion_Terms(Diffusion_Work& work, const Diffusion_Field& field,
     return any;
 }
 
-void Add_Diffusion_Terms(Diffusion_Work& work, const Profile_Matrix& K) {
+void Add_Diffusion_Terms(const Project_State& project, Diffusion_Work& work, const Profile_Matrix& K) {
     auto n = work.Terms.size();
     // Where the terms go holds as long as the pattern, which holds the corners' equations.
     unsigned pattern = run.Heat_Pattern_Number;
@@ -108,15 +110,17 @@ void Add_Diffusion_Terms(Diffusion_Work& work, const Profile_Matrix& K) {
         if (work.Assembled[e]) Add_Packed(K.A, work.Addresses[e], work.System_Terms[e]);
 }
 
-void Assemble_Diffusion_Matrix(Diffusion_Work& work, const Profile_Matrix& K, const Diffusion_Field& field,
+void Assemble_Diffusion_Matrix(const Project_State& project, Diffusion_Work& work, const Profile_Matrix& K,
+                               const Diffusion_Field& field,
                                const Theta_Weights& w) {
-    Refresh_Diffusion_Terms(work, field, w);
-    Add_Diffusion_Terms(work, K);
+    Refresh_Diffusion_Terms(project, work, field, w);
+    Add_Diffusion_Terms(project, work, K);
 }
 
-void Add_Diffusion_Loads(Diffusion_Work& work, std::span<double> rhs, std::span<const double> x_old,
+void Add_Diffusion_Loads(const Project_State& project, Diffusion_Work& work, std::span<double> rhs,
+                         std::span<const double> x_old,
                          const Diffusion_Field& field, const Theta_Weights& w, const Element_Source& source) {
-    Size_Work(work);
+    Size_Work(project, work);
     std::vector<char>& held = work.Held;
     // The iterations of a step share the explicit half: the terms, x_old and
     // the weight are those of the step.
@@ -125,7 +129,7 @@ void Add_Diffusion_Loads(Diffusion_Work& work, std::span<double> rhs, std::span<
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
         // Within a step the field holds what it held at the step's first iteration.
-        if (!made) held[i] = field.Holds(e);
+        if (!made) held[i] = field.Holds(project, e);
         if (!held[i]) return;
         Corner_Equations& eq = work.Equations[i];
         Vector4& f = work.Explicit_Loads[i];

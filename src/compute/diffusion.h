@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "compute/mesh_terms.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "numerics/packed_matrix.h"
 #include "numerics/quadrilateral.h"
@@ -36,15 +37,15 @@ struct Diffusion_Coefficients {
     Vector4 Conductivity{};
 };
 
-/// What a field supplies: whether it holds element e at this step, and e's
-/// coefficients. Both are called from any thread and only read.
+/// What a field supplies: whether it holds element e of the run's project at
+/// this step, and e's coefficients. Both are called from any thread and only read.
 struct Diffusion_Field {
-    std::function<bool(int e)> Holds;
-    std::function<Diffusion_Coefficients(int e)> Coefficients;
+    std::function<bool(const Project_State& project, int e)> Holds;
+    std::function<Diffusion_Coefficients(const Project_State& project, int e)> Coefficients;
     bool Shape_Terms = false;  // also ∫ Ni Nj dV, for sources at the Gauss points
     /// Whether e's coefficients stay as they are while the field holds it and
     /// its material is the same, so that they need not be made again; none: never.
-    std::function<bool(int e)> Constant = {};
+    std::function<bool(const Project_State& project, int e)> Constant = {};
 };
 
 /// What one field keeps per element from step to step: its terms, where they
@@ -79,13 +80,15 @@ struct Diffusion_Work {
 /// whose inputs differ from those they were integrated from, and sums
 /// C + θΔt·K. True when the field holds other elements than at the last
 /// assembly or any element's sum differs from what it was.
-bool Refresh_Diffusion_Terms(Diffusion_Work& work, const Diffusion_Field& field, const Theta_Weights& w);
+bool Refresh_Diffusion_Terms(const Project_State& project, Diffusion_Work& work, const Diffusion_Field& field,
+                             const Theta_Weights& w);
 
 /// Adds the sums that the last Refresh_Diffusion_Terms left into K, in element order.
-void Add_Diffusion_Terms(Diffusion_Work& work, const Profile_Matrix& K);
+void Add_Diffusion_Terms(const Project_State& project, Diffusion_Work& work, const Profile_Matrix& K);
 
 /// Refresh_Diffusion_Terms, then Add_Diffusion_Terms.
-void Assemble_Diffusion_Matrix(Diffusion_Work& work, const Profile_Matrix& K, const Diffusion_Field& field,
+void Assemble_Diffusion_Matrix(const Project_State& project, Diffusion_Work& work, const Profile_Matrix& K,
+                               const Diffusion_Field& field,
                                const Theta_Weights& w);
 
 /// An element's own right-hand side beyond the explicit half, over its corners;
@@ -94,7 +97,8 @@ using Element_Source = std::function<Vector4(int e, const Corner_Equations& eq)>
 
 /// rhs += (C − (1 − θ)Δt·K) x_old + source(e) of every element the field holds,
 /// from the matrices the last Assemble_Diffusion_Matrix left.
-void Add_Diffusion_Loads(Diffusion_Work& work, std::span<double> rhs, std::span<const double> x_old, const Diffusion_Field& field,
+void Add_Diffusion_Loads(const Project_State& project, Diffusion_Work& work, std::span<double> rhs,
+                         std::span<const double> x_old, const Diffusion_Field& field,
                          const Theta_Weights& w, const Element_Source& source);
 
 /// Equations that no element or border reached get a unit diagonal; true in

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "numerics/node_numbering.h"
 #include "numerics/system_solver.h"
 
-void Set_Matrix_Structure() {
+void Set_Matrix_Structure(const Project_State& project) {
     // Every element counts, present or not: the profile serves the whole run.
     Node_Groups groups;
     for (int e = 1; e <= project.Num_Elements; ++e) {
@@ -42,7 +42,7 @@ void Set_Matrix_Structure() {
     run.Heat_Pattern_Number = ++patterns;
 }
 
-void Dimension_Run_Arrays() {
+void Dimension_Run_Arrays(const Project_State& project) {
     bool mech = project.Mech_Included;
     int n = run.Num_Equations;
     int m = mech ? run.Num_Mech_Equations : 1;

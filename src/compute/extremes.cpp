@@ -8,7 +8,7 @@
 
 #include "base/parallel.h"
 #include "compute/result_quantities.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/time_function.h"
@@ -101,26 +101,26 @@ Row_Ranges Place_Ranges(const Rows& rows, int count, Values_Of values_of) {
 
 class Extremes_Update {
 public:
-    Extremes_Update(int step, double time, int storage, const Gauss_Ranges& points)
-        : step_(step), time_(time), storage_(storage), gauss_(points) {}
+    Extremes_Update(const Project_State& project, int step, double time, int storage, const Gauss_Ranges& points)
+        : project_(project), step_(step), time_(time), storage_(storage), gauss_(points) {}
 
     void Run() {
         if (step_ == 1) Clear_All();
-        bool mech = project.Mech_Included;
+        bool mech = project_.Mech_Included;
         Take(Value_Place::Corners, mech, [this](const Rows&) {
             Row_Ranges ranges;
             std::copy(gauss_.Of.begin(), gauss_.Of.end(), ranges.Of.begin());
             return ranges;
         });
-        Take(Value_Place::Nodes, mech, [](const Rows& rows) {
-            return Place_Ranges(rows, project.Num_Nodes, [](int i, int channel) {
+        Take(Value_Place::Nodes, mech, [this](const Rows& rows) {
+            return Place_Ranges(rows, project_.Num_Nodes, [](int i, int channel) {
                 Place_Values v{};
                 int q = run.Node_Equation[i];
                 v[1] = channel == 2 ? run.Temperatures[q] : run.Moisture[q];
                 return v;
             });
         });
-        if (project.Num_Circuits > 0) Circuit();
+        if (project_.Num_Circuits > 0) Circuit();
         if (mech) Mechanical();
         for (int k = 1; k < Num_Quantity_Slots; ++k) {
             results.Scale_Max[k] = results.Extreme_Max[k];
@@ -188,14 +188,14 @@ private:
     }
 
     void Circuit() {
-        int c = std::clamp(run.Diag_Circuit, 1, project.Num_Circuits);
-        const Circuit_Record& circuit = project.Circuits[c];
+        int c = std::clamp(run.Diag_Circuit, 1, project_.Num_Circuits);
+        const Circuit_Record& circuit = project_.Circuits[c];
         const Circuit_State& state = run.Circuit_States[c];
         double inlet = state.Water_Temp_Old[1], outlet = state.Water_Temp_Old[circuit.Num_Pipes + 2];
         Diagnose(6, inlet, outlet);
         Widen(6, std::min(inlet, outlet), std::max(inlet, outlet));
 
-        double q = Time_Function_Value(project.Flow_Functions[circuit.Flow_Function], time_);
+        double q = Time_Function_Value(project_.Flow_Functions[circuit.Flow_Function], time_);
         Diagnose(7, q, q);
         results.Extreme_Min[7] = 0;
         results.Extreme_Max[7] = step_ == 1 ? q : std::max(results.Extreme_Max[7], q);
@@ -220,26 +220,28 @@ private:
 
     void Mechanical() {
         // The FE nodes only: the extra nodes of joints and bars are not shown.
-        Take(Value_Place::Node_Dofs, true, [](const Rows& rows) {
-            return Place_Ranges(rows, project.Num_Nodes, [](int i, int) {
+        Take(Value_Place::Node_Dofs, true, [this](const Rows& rows) {
+            return Place_Ranges(rows, project_.Num_Nodes, [](int i, int) {
                 Place_Values v{};
                 v[1] = run.Displacements[run.Mech_Dof_Map[2 * i - 1]];
                 v[2] = run.Displacements[run.Mech_Dof_Map[2 * i]];
                 return v;
             });
         });
-        Take(Value_Place::Supports, true, [](const Rows& rows) {
-            return Place_Ranges(rows, project.Num_Mesh_Supports, [](int s, int) {
+        Take(Value_Place::Supports, true, [this](const Rows& rows) {
+            return Place_Ranges(rows, project_.Num_Mesh_Supports, [](int s, int) {
                 Place_Values v{};
                 v[1] = run.Support_Values[s][0];
                 return v;
             });
         });
-        Take(Value_Place::Interfaces, true, [](const Rows& rows) {
-            return Place_Ranges(rows, project.Num_Interfaces, [](int j, int) { return Item_Values(run.Interface_States[j], 4); });
+        Take(Value_Place::Interfaces, true, [this](const Rows& rows) {
+            return Place_Ranges(rows, project_.Num_Interfaces,
+                                [](int j, int) { return Item_Values(run.Interface_States[j], 4); });
         });
-        Take(Value_Place::Rebars, true, [](const Rows& rows) {
-            return Place_Ranges(rows, project.Num_Rebars, [](int b, int) { return Item_Values(run.Rebar_States[b], 5); });
+        Take(Value_Place::Rebars, true, [this](const Rows& rows) {
+            return Place_Ranges(rows, project_.Num_Rebars,
+                                [](int b, int) { return Item_Values(run.Rebar_States[b], 5); });
         });
     }
 
@@ -250,6 +252,7 @@ private:
         return v;
     }
 
+    const Project_State& project_;
     int step_;
     double time_;
     int storage_;
@@ -257,7 +260,7 @@ private:
 };
 
 /// Every Gauss point's quantities in one pass, elements in parallel.
-Gauss_Ranges Gauss_Point_Ranges(bool mech) {
+Gauss_Ranges Gauss_Point_Ranges(const Project_State& project, bool mech) {
     return Parallel_Reduce<Gauss_Ranges>(
         1, project.Num_Elements,
         [mech](Gauss_Ranges& r, int e) { r.Take(e, mech); },
@@ -317,10 +320,10 @@ void Gauss_Ranges::Take(int element, bool mech) {
     }
 }
 
-void Update_Extremes(int step, double time, int storage) {
-    Update_Extremes(step, time, storage, Gauss_Point_Ranges(project.Mech_Included));
+void Update_Extremes(const Project_State& project, int step, double time, int storage) {
+    Update_Extremes(project, step, time, storage, Gauss_Point_Ranges(project, project.Mech_Included));
 }
 
-void Update_Extremes(int step, double time, int storage, const Gauss_Ranges& points) {
-    Extremes_Update(step, time, storage, points).Run();
+void Update_Extremes(const Project_State& project, int step, double time, int storage, const Gauss_Ranges& points) {
+    Extremes_Update(project, step, time, storage, points).Run();
 }

@@ -11,6 +11,8 @@
 #include "mechanics/point_record.h"
 #include "model/run_state.h"
 
+struct Project_State;
+
 /// The smallest and largest value of a set at this step, as one pass over the
 /// values in order finds them: a NaN taken first stands, later NaNs are passed
 /// over, and of equal values the first stands. Parts taken in order merge
@@ -79,6 +81,6 @@ struct Gauss_Ranges {
 /// After the initial state (step 1, time 0, storage 1) and after every
 /// committed step: step is the diagnostic index, storage the number of
 /// storages made so far, this step's included. Sets the scales to the extremes.
-void Update_Extremes(int step, double time, int storage);
+void Update_Extremes(const Project_State& project, int step, double time, int storage);
 /// The same, with the Gauss points' ranges that the commit's pass gathered.
-void Update_Extremes(int step, double time, int storage, const Gauss_Ranges& points);
+void Update_Extremes(const Project_State& project, int step, double time, int storage, const Gauss_Ranges& points);

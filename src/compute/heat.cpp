@@ -13,7 +13,7 @@
 #include "compute/diffusion.h"
 #include "compute/factor_cache.h"
 #include "model/database.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "model/thermal_laws.h"
 #include "model/time_function.h"
@@ -28,7 +28,9 @@ constexpr double Radiation_Constant = 5.77e-8;  // [W/m2K4], as the model has al
 constexpr double Ring_Segment_Factor = 0.2618;   // π / 12: an eighth of the wall, over 3
 
 
-double Temperature_At(int function, double t) { return Time_Function_Value(project.Temperature_Functions[function], t); }
+double Temperature_At(const Project_State& project, int function, double t) {
+    return Time_Function_Value(project.Temperature_Functions[function], t);
+}
 
 /// The first thermal period of the border with From <= mid <= Until.
 const Thermal_Period* Thermal_Period_In_Force(const Border_Record& border, double mid) {
@@ -58,7 +60,8 @@ Ring_Segment Ring_Segment_Of(const Circuit_Record& circuit, int section, int k) 
 /// The wall term w·h·L/3 of one ring segment, L an eighth of the circumference.
 /// In axisymmetric analysis a section is a ring pipe round the axis, whose wall
 /// per radian is r metres long.
-double Ring_Segment_Weight(const Circuit_Record& circuit, double w, const Ring_Segment& s) {
+double Ring_Segment_Weight(const Project_State& project, const Circuit_Record& circuit, double w,
+                           const Ring_Segment& s) {
     double wp = w * circuit.Diameter / 2000 * circuit.Transfer * Ring_Segment_Factor;
     const Out_Of_Plane_Record& plane = project.Out_Of_Plane;
     if (plane.Axisymmetric)
@@ -66,9 +69,9 @@ double Ring_Segment_Weight(const Circuit_Record& circuit, double w, const Ring_S
     return wp;
 }
 
-bool Heat_Element(int e) { return Element_Present(project.Elements[e], run.Mid_Time); }
+bool Heat_Element(const Project_State& project, int e) { return Element_Present(project.Elements[e], run.Mid_Time); }
 
-Diffusion_Coefficients Heat_Coefficients(int e) {
+Diffusion_Coefficients Heat_Coefficients(const Project_State& project, int e) {
     auto t_old = run.Temperatures_Old.All();
     auto t_new = run.Temperatures.All();
     const Material_Record& material = Run_Material(e);
@@ -85,7 +88,7 @@ Diffusion_Coefficients Heat_Coefficients(int e) {
 }
 
 /// Capacity and conductivity that follow neither the water content nor a latent peak.
-bool Constant_Heat_Coefficients(int e) {
+bool Constant_Heat_Coefficients(const Project_State& project, int e) {
     const Material_Record& m = Run_Material(e);
     return !m.Capacity.Water_Dependent && !m.Capacity.Has_Latent_Table && !m.Conductivity_Water_Dependent;
 }
@@ -95,7 +98,7 @@ const Diffusion_Field heat_field{Heat_Element, Heat_Coefficients, true, Constant
 /// Heat in kJ and conductivities in W: one watt over dt hours is dt × 3.6 kJ.
 Theta_Weights Heat_Weights(double dt) { return Half_Step(dt * 3.6); }
 
-void Add_Border_Convection(const Profile_Matrix& K, double w) {
+void Add_Border_Convection(const Project_State& project, const Profile_Matrix& K, double w) {
     for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
         const Border_Record& border = project.Mesh_Borders[s];
         if (!border.Thermal_Active) continue;
@@ -105,18 +108,19 @@ void Add_Border_Convection(const Profile_Matrix& K, double w) {
         if (!(K.Diagonal(e1) > 0 && K.Diagonal(e2) > 0)) continue;
         if (!period->Has_Convection) continue;
         Edge_Matrix m;
-        Edge_Boundary_Matrix(s, period->Convection, m);
+        Edge_Boundary_Matrix(project, s, period->Convection, m);
         K.Add_Edge(e1, e2, m, w);
     }
 }
 
 // Each penalty scales with the diagonal as it stood before any penalty: taken
 // from a diagonal already raised, penalties compound until the factors overflow.
-void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, std::span<const double> base, double t, bool matrix) {
+void Add_Prescribed_Node_Temperatures(const Project_State& project, const Profile_Matrix& K,
+                                      std::span<const double> base, double t, bool matrix) {
     for (int i = 1; i <= run.Num_Node_T; ++i) {
         const Node_T_Record& item = run.Node_T_Items[i];
         if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
-        double tp = Temperature_At(item.Temperature_Function, t);
+        double tp = Temperature_At(project, item.Temperature_Function, t);
         int e = run.Node_Equation[item.Node];
         double d = base[static_cast<std::size_t>(e)];
         if (!(d > 0)) continue;
@@ -125,18 +129,18 @@ void Add_Prescribed_Node_Temperatures(const Profile_Matrix& K, std::span<const d
     }
 }
 
-void Add_Prescribed_Points(std::span<const double> base, double t, bool matrix) {
+void Add_Prescribed_Points(const Project_State& project, std::span<const double> base, double t, bool matrix) {
     for (int i = 1; i <= project.Num_Point_T; ++i) {
         const Point_T_Record& item = project.Point_T_Items[i];
         if (!Condition_Present(item.Present_From, item.Present_Until, run.Mid_Time)) continue;
         int element = run.Point_T_Places.Valid(i) ? run.Point_T_Places[i].Element : 0;
         if (element < 1 || element > project.Num_Elements) continue;
         if (!Element_Present(project.Elements[element], run.Mid_Time)) continue;
-        Point_Temperature_Penalty(i, Temperature_At(item.Temperature_Function, t), base, matrix);
+        Point_Temperature_Penalty(project, i, Temperature_At(project, item.Temperature_Function, t), base, matrix);
     }
 }
 
-void Add_Pipe_Walls(const Profile_Matrix& K, double w) {
+void Add_Pipe_Walls(const Project_State& project, const Profile_Matrix& K, double w) {
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
         if (!Circuit_Active(circuit, run.Mid_Time)) continue;
@@ -145,7 +149,7 @@ void Add_Pipe_Walls(const Profile_Matrix& K, double w) {
                 Ring_Segment s = Ring_Segment_Of(circuit, j, k);
                 int ea = run.Node_Equation[s.Node_A], eb = run.Node_Equation[s.Node_B];
                 if (!(K.Diagonal(ea) > 0 && K.Diagonal(eb) > 0)) continue;
-                double wp = Ring_Segment_Weight(circuit, w, s);
+                double wp = Ring_Segment_Weight(project, circuit, w, s);
                 K.Diagonal(ea) += wp;
                 K.Diagonal(eb) += wp;
                 K(ea, eb) += wp / 2;
@@ -155,7 +159,7 @@ void Add_Pipe_Walls(const Profile_Matrix& K, double w) {
 
 /// What decides the system besides the elements' terms: the step's length and
 /// which borders, prescribed items and circuits act in it.
-void Note_System_Inputs(Heat_System_Inputs& in, double dt) {
+void Note_System_Inputs(const Project_State& project, Heat_System_Inputs& in, double dt) {
     double mid = run.Mid_Time;
     in.Dt = dt;
     in.Border_Period.assign(static_cast<std::size_t>(project.Num_Mesh_Borders) + 1, nullptr);
@@ -190,7 +194,7 @@ Shared_Hydration Point_Hydration(const Material_Record& material, double dt, std
 }
 
 /// Which Gauss points stand at each equation, elements ascending.
-void Index_Node_Points(Heat_Work& work) {
+void Index_Node_Points(const Project_State& project, Heat_Work& work) {
     auto equations = static_cast<std::size_t>(run.Num_Equations) + 1;
     std::vector<int>& start = work.Node_Point_Start;
     start.assign(equations + 1, 0);
@@ -214,11 +218,12 @@ void Index_Node_Points(Heat_Work& work) {
 /// Evaluates the laws once per equation, for the first point there that the
 /// step holds; the others of its material and start take the result. The
 /// point is chosen at the step's first iteration.
-void Share_Node_Hydration(Heat_Work& work, double dt) {
-    if (work.Node_Point_Start.size() != static_cast<std::size_t>(run.Num_Equations) + 2) Index_Node_Points(work);
+void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double dt) {
+    if (work.Node_Point_Start.size() != static_cast<std::size_t>(run.Num_Equations) + 2)
+        Index_Node_Points(project, work);
     bool chosen = work.Shared_Refresh != 0 && work.Shared_Refresh == work.Diffusion.Refreshes;
     work.Shared_Refresh = work.Diffusion.Refreshes;
-    Parallel_For(1, run.Num_Equations, [&work, dt, chosen](int n) {
+    Parallel_For(1, run.Num_Equations, [&project, &work, dt, chosen](int n) {
         auto q = static_cast<std::size_t>(n);
         Shared_Hydration& shared = work.Shared[q];
         if (!chosen) {
@@ -226,7 +231,7 @@ void Share_Node_Hydration(Heat_Work& work, double dt) {
             for (int i = work.Node_Point_Start[q]; i < work.Node_Point_Start[q + 1]; ++i) {
                 int point = work.Node_Points[static_cast<std::size_t>(i)];
                 int e = point / 4 + 1;
-                if (!Heat_Element(e)) continue;
+                if (!Heat_Element(project, e)) continue;
                 const Thermal_Point_State& p = run.Thermal_States[e].Point[static_cast<std::size_t>(point % 4 + 1)];
                 shared.Material = &Run_Material(e);
                 shared.Point = point;
@@ -274,7 +279,7 @@ double Long_Wave_Flux(const Thermal_Period& period, double ambient, double surfa
     return Radiation_Constant * (period.Ea * (ta * ta) * (ta * ta) - period.Es * (ts * ts) * (ts * ts));
 }
 
-void Add_Border_Loads(std::span<double> rhs, double w) {
+void Add_Border_Loads(const Project_State& project, std::span<double> rhs, double w) {
     double mid = run.Mid_Time;
     auto t_old = run.Temperatures_Old.All();
     auto t_new = run.Temperatures.All();
@@ -287,17 +292,17 @@ void Add_Border_Loads(std::span<double> rhs, double w) {
         if (!run.Equation_Active[e1] || !run.Equation_Active[e2]) continue;
         auto i1 = static_cast<std::size_t>(e1), i2 = static_cast<std::size_t>(e2);
         Edge_Matrix m;
-        Edge_Boundary_Matrix(s, 1.0, m);
+        Edge_Boundary_Matrix(project, s, 1.0, m);
         if (period->Has_Convection) {
             // The explicit half of the exchange and the ambient of both halves, taken at mid-step.
-            double ta = Temperature_At(period->Temperature_Function, mid);
+            double ta = Temperature_At(project, period->Temperature_Function, mid);
             double d1 = 2 * ta - t_old[i1], d2 = 2 * ta - t_old[i2];
             rhs[i1] += w * period->Convection * (m[1] * d1 + m[2] * d2);
             rhs[i2] += w * period->Convection * (m[2] * d1 + m[3] * d2);
         }
         if (period->Has_Radiation) {
             // Explicit in the last iterate over the whole step; the iteration settles it.
-            double ta = Temperature_At(period->Temperature_Function, mid);
+            double ta = Temperature_At(project, period->Temperature_Function, mid);
             double q1 = Long_Wave_Flux(*period, ta, t_new[i1]);
             double q2 = Long_Wave_Flux(*period, ta, t_new[i2]);
             rhs[i1] += 2 * w * (m[1] * q1 + m[2] * q2);
@@ -311,7 +316,7 @@ void Add_Border_Loads(std::span<double> rhs, double w) {
     }
 }
 
-void Add_Pipe_Loads(std::span<double> rhs, double w) {
+void Add_Pipe_Loads(const Project_State& project, std::span<double> rhs, double w) {
     auto t_old = run.Temperatures_Old.All();
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
@@ -325,7 +330,7 @@ void Add_Pipe_Loads(std::span<double> rhs, double w) {
                 int ea = run.Node_Equation[s.Node_A], eb = run.Node_Equation[s.Node_B];
                 // As in the matrix: a segment with an end outside the concrete exchanges nothing.
                 if (!run.Equation_Active[ea] || !run.Equation_Active[eb]) continue;
-                double wp = Ring_Segment_Weight(circuit, w, s);
+                double wp = Ring_Segment_Weight(project, circuit, w, s);
                 double da = sum - t_old[static_cast<std::size_t>(ea)];
                 double db = sum - t_old[static_cast<std::size_t>(eb)];
                 rhs[static_cast<std::size_t>(ea)] += wp * da + wp * db / 2;
@@ -363,12 +368,13 @@ bool Take_Temperatures(int step) {
 }  // namespace
 
 
-void Element_Heat_Matrices(int element, const Vector4& c, const Vector4& lambda, Packed_Matrix& capacity_terms,
+void Element_Heat_Matrices(const Project_State& project, int element, const Vector4& c, const Vector4& lambda,
+                           Packed_Matrix& capacity_terms,
                            Packed_Matrix& conductivity_terms, Packed_Matrix& shape_terms) {
-    Integrate_Element(element, c, lambda, capacity_terms, conductivity_terms, &shape_terms);
+    Integrate_Element(project, element, c, lambda, capacity_terms, conductivity_terms, &shape_terms);
 }
 
-bool Assemble_Heat_System(Heat_Work& work, double dt, double t) {
+bool Assemble_Heat_System(const Project_State& project, Heat_Work& work, double dt, double t) {
     Profile_Matrix K = Heat_Profile();
     auto load = run.Prescribed_Heat_Load.All();
     std::fill(load.begin(), load.end(), 0.0);
@@ -377,31 +383,31 @@ bool Assemble_Heat_System(Heat_Work& work, double dt, double t) {
 
     // Equal inputs make an equal system: then only the prescribed loads,
     // which follow their functions in time, are made again.
-    Note_System_Inputs(work.Next, dt);
-    bool terms_changed = Refresh_Diffusion_Terms(work.Diffusion, heat_field, theta);
+    Note_System_Inputs(project, work.Next, dt);
+    bool terms_changed = Refresh_Diffusion_Terms(project, work.Diffusion, heat_field, theta);
     bool same = !terms_changed && work.Next == work.Inputs && work.Factors.Holds_Factors() &&
                 work.Base.size() == static_cast<std::size_t>(run.Num_Equations) + 1;
     std::swap(work.Inputs, work.Next);
     if (same) {
-        Add_Prescribed_Node_Temperatures(K, work.Base, t, false);
-        Add_Prescribed_Points(work.Base, t, false);
+        Add_Prescribed_Node_Temperatures(project, K, work.Base, t, false);
+        Add_Prescribed_Points(project, work.Base, t, false);
         ++work.Rebuilds_Skipped;
         return false;
     }
     K.Clear(run.Heat_Skyline_Length);
-    Add_Diffusion_Terms(work.Diffusion, K);
-    Add_Border_Convection(K, w);
+    Add_Diffusion_Terms(project, work.Diffusion, K);
+    Add_Border_Convection(project, K, w);
     std::vector<double>& base = work.Base;
     base.assign(static_cast<std::size_t>(run.Num_Equations) + 1, 0.0);
     for (int e = 1; e <= run.Num_Equations; ++e) base[static_cast<std::size_t>(e)] = K.Diagonal(e);
-    Add_Prescribed_Node_Temperatures(K, base, t, true);
-    Add_Prescribed_Points(base, t, true);
-    Add_Pipe_Walls(K, w);
+    Add_Prescribed_Node_Temperatures(project, K, base, t, true);
+    Add_Prescribed_Points(project, base, t, true);
+    Add_Pipe_Walls(project, K, w);
     Mark_Active_Equations(K, run.Num_Equations, run.Equation_Active);
     return true;
 }
 
-void Assemble_Heat_Load(Heat_Work& work, double dt, double t) {
+void Assemble_Heat_Load(const Project_State& project, Heat_Work& work, double dt, double t) {
     int n = run.Num_Equations;
     auto rhs = run.Heat_Rhs.All();
     auto load = run.Prescribed_Heat_Load.All();
@@ -409,18 +415,19 @@ void Assemble_Heat_Load(Heat_Work& work, double dt, double t) {
     Theta_Weights theta = Heat_Weights(dt);
     double w = theta.Explicit;
 
-    Share_Node_Hydration(work, dt);
-    Add_Diffusion_Loads(work.Diffusion, rhs, run.Temperatures_Old.All(), heat_field, theta,
+    Share_Node_Hydration(project, work, dt);
+    Add_Diffusion_Loads(project, work.Diffusion, rhs, run.Temperatures_Old.All(), heat_field, theta,
                         [&work, dt](int e, const Corner_Equations& eq) { return Hydration_Source(work, e, eq, dt); });
-    Add_Border_Loads(rhs, w);
-    Add_Pipe_Loads(rhs, w);
+    Add_Border_Loads(project, rhs, w);
+    Add_Pipe_Loads(project, rhs, w);
 
     auto t_old = run.Temperatures_Old.All();
     for (int e = 1; e <= n; ++e)
         if (!run.Equation_Active[e]) rhs[static_cast<std::size_t>(e)] = t_old[static_cast<std::size_t>(e)];
 }
 
-void Point_Temperature_Penalty(int item, double tp, std::span<const double> base, bool matrix) {
+void Point_Temperature_Penalty(const Project_State& project, int item, double tp, std::span<const double> base,
+                               bool matrix) {
     const Mesh_Place& point = run.Point_T_Places[item];
     Corner_Equations eq = Element_Equations(project.Elements[point.Element]);
     Profile_Matrix K = Heat_Profile();
@@ -436,20 +443,20 @@ void Point_Temperature_Penalty(int item, double tp, std::span<const double> base
     }
 }
 
-void Solve_Heat(Heat_Work& work, int step, double dt, double t) {
+void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double dt, double t) {
     auto points = static_cast<std::size_t>(4 * project.Num_Elements);
     if (step == 1 || work.Hydration.size() != points) {
         work.Hydration.assign(points, Hydration_Memory{});
-        Index_Node_Points(work);
+        Index_Node_Points(project, work);
     }
     Factor_Cache& factors = work.Factors;
-    if (Assemble_Heat_System(work, dt, t)) factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
+    if (Assemble_Heat_System(project, work, dt, t)) factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
     else factors.Reuse();
     for (int iteration = 1;; ++iteration) {
-        Assemble_Heat_Load(work, dt, t);
+        Assemble_Heat_Load(project, work, dt, t);
         factors.Solve(run.Heat_Rhs.All());
         run.Converged = Take_Temperatures(step);
-        Cooling_Water_Temperature(t);
+        Cooling_Water_Temperature(project, t);
         run.Heat_Factorisations = {factors.Made(), factors.Saved(), factors.Solves()};
         if (run.Converged) return;
         if (iteration >= Max_Heat_Iterations)

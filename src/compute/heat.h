@@ -15,10 +15,13 @@
 #include "numerics/packed_matrix.h"
 #include "numerics/quadrilateral.h"
 
+struct Project_State;
+
 
 /// Capacity, conductivity and shape terms of an element from the capacity c
 /// [kJ/m3K] and conductivity lambda [W/mK] at its Gauss points 1 to 4.
-void Element_Heat_Matrices(int element, const Vector4& c, const Vector4& lambda, Packed_Matrix& capacity_terms,
+void Element_Heat_Matrices(const Project_State& project, int element, const Vector4& c, const Vector4& lambda,
+                           Packed_Matrix& capacity_terms,
                            Packed_Matrix& conductivity_terms, Packed_Matrix& shape_terms);
 
 struct Thermal_Period;
@@ -60,16 +63,17 @@ struct Heat_Work {
 /// terms, run.Prescribed_Heat_Load and run.Equation_Active. A system that
 /// would come out as the one last assembled is not assembled again: then
 /// only the prescribed loads are made, and it returns false.
-bool Assemble_Heat_System(Heat_Work& work, double dt, double t);
+bool Assemble_Heat_System(const Project_State& project, Heat_Work& work, double dt, double t);
 
 /// The right-hand side of one heat iteration into run.Heat_Rhs; advances the
 /// Gauss points' maturities and degrees of hydration from the step's start.
-void Assemble_Heat_Load(Heat_Work& work, double dt, double t);
+void Assemble_Heat_Load(const Project_State& project, Heat_Work& work, double dt, double t);
 
 /// Drives the bilinear temperature at a prescribed point towards tp; the
 /// penalty scales with `base`, the diagonals before any penalty was added.
 /// With matrix false only the load is added.
-void Point_Temperature_Penalty(int item, double tp, std::span<const double> base, bool matrix = true);
+void Point_Temperature_Penalty(const Project_State& project, int item, double tp, std::span<const double> base,
+                               bool matrix = true);
 
 /// At most this many heat iterations in a step.
 inline constexpr int Max_Heat_Iterations = 100;
@@ -80,4 +84,4 @@ inline constexpr int Max_Heat_Iterations = 100;
 /// run.Temperatures. A failed factorisation, temperatures that are no finite
 /// numbers and an iteration that does not settle show their message and throw
 /// Solver_Failure: the variant ends as after a zero pivot.
-void Solve_Heat(Heat_Work& work, int step, double dt, double t);
+void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double dt, double t);

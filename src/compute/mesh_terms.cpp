@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "model/material.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 
 bool Element_Present(const Element_Record& element, double mid_time) {
@@ -18,7 +18,8 @@ Corner_Equations Element_Equations(const Element_Record& element) {
             equation[element.Corner[4]]};
 }
 
-double Integrate_Element(int element, const Vector4& c, const Vector4& lambda, Packed_Matrix& capacity,
+double Integrate_Element(const Project_State& project, int element, const Vector4& c, const Vector4& lambda,
+                         Packed_Matrix& capacity,
                          Packed_Matrix& conductivity, Packed_Matrix* shape) {
     const Element_Record& e = project.Elements[element];
     Quad quad;
@@ -46,7 +47,7 @@ double Integrate_Element(int element, const Vector4& c, const Vector4& lambda, P
     return volume;
 }
 
-void Edge_Boundary_Matrix(int segment, double coefficient, Edge_Matrix& m) {
+void Edge_Boundary_Matrix(const Project_State& project, int segment, double coefficient, Edge_Matrix& m) {
     const Border_Record& border = project.Mesh_Borders[segment];
     const Node_Record& a = project.Nodes[border.Node_1];
     const Node_Record& b = project.Nodes[border.Node_2];

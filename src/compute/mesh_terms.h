@@ -10,6 +10,8 @@
 #include "numerics/quadrilateral.h"
 #include "numerics/skyline_profile.h"
 
+struct Project_State;
+
 /// Present_From <= mid_time < Present_Until, in single precision as the fields are kept.
 bool Element_Present(const Element_Record& element, double mid_time);
 
@@ -20,12 +22,13 @@ Corner_Equations Element_Equations(const Element_Record& element);
 /// in axisymmetric analysis (else 1): Ni Nj dV c(k) into capacity,
 /// ∇Ni·∇Nj dV lambda(k) into conductivity and, when given, Ni Nj dV into shape.
 /// The outputs are zeroed first. Returns the element's volume Σ dV.
-double Integrate_Element(int element, const Vector4& c, const Vector4& lambda, Packed_Matrix& capacity,
+double Integrate_Element(const Project_State& project, int element, const Vector4& c, const Vector4& lambda,
+                         Packed_Matrix& capacity,
                          Packed_Matrix& conductivity, Packed_Matrix* shape = nullptr);
 
 /// ∫ Ni Nj · coefficient along a mesh border segment, lengths in m, with the
 /// radius as a factor in axisymmetric analysis: (1,1), (1,2), (2,2) in entries 1 to 3.
-void Edge_Boundary_Matrix(int segment, double coefficient, Edge_Matrix& m);
+void Edge_Boundary_Matrix(const Project_State& project, int segment, double coefficient, Edge_Matrix& m);
 
 /// The heat and moisture system matrix over its pattern.
 struct Profile_Matrix {

@@ -11,7 +11,7 @@
 #include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/hygral_laws.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "model/time_function.h"
 #include "numerics/skyline_solver.h"
@@ -23,7 +23,7 @@ constexpr double Lowest_Doh = 0.15;     // the sorption laws are not used below 
 constexpr double Capacity_Step = 0.0005;  // half the difference step of dw/dh
 
 
-bool Hygral_Element(int e, double mid) {
+bool Hygral_Element(const Project_State& project, int e, double mid) {
     return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
 }
 
@@ -56,10 +56,10 @@ double Damage_Factor(const Const_Point_Record& point, const Factor_Table_Record&
     return f > 1.0 ? f : 1;
 }
 
-bool Diffusing(int e) { return Hygral_Element(e, run.Mid_Time); }
+bool Diffusing(const Project_State& project, int e) { return Hygral_Element(project, e, run.Mid_Time); }
 
 /// Unit capacity, as the equation is written in h, and D at the mid-step potential of each point.
-Diffusion_Coefficients Diffusion_Of(int e) {
+Diffusion_Coefficients Diffusion_Of(const Project_State& project, int e) {
     auto h_new = run.Moisture.All();
     auto h_old = run.Moisture_Old.All();
     const Material_Record& material = Run_Material(e);
@@ -78,7 +78,7 @@ Diffusion_Coefficients Diffusion_Of(int e) {
 
 const Diffusion_Field moisture_field{Diffusing, Diffusion_Of, false};
 
-void Add_Evaporation_Borders(const Profile_Matrix& K, double w) {
+void Add_Evaporation_Borders(const Project_State& project, const Profile_Matrix& K, double w) {
     for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
         const Border_Record& border = project.Mesh_Borders[s];
         if (!border.Hygral_Active) continue;
@@ -88,7 +88,7 @@ void Add_Evaporation_Borders(const Profile_Matrix& K, double w) {
         if (!(K.Diagonal(e1) > 0 && K.Diagonal(e2) > 0)) continue;
         if (period->Water_Pressure) continue;
         Edge_Matrix m;
-        Edge_Boundary_Matrix(s, period->Transfer, m);
+        Edge_Boundary_Matrix(project, s, period->Transfer, m);
         K.Add_Edge(e1, e2, m, w);
     }
 }
@@ -161,7 +161,7 @@ Vector4 Hygral_Source(const Moisture_Work& work, int e, const Corner_Equations& 
     return s;
 }
 
-void Add_Evaporation_Loads(std::span<double> rhs, double w) {
+void Add_Evaporation_Loads(const Project_State& project, std::span<double> rhs, double w) {
     double mid = run.Mid_Time;
     auto h_old = run.Moisture_Old.All();
     for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
@@ -174,7 +174,7 @@ void Add_Evaporation_Loads(std::span<double> rhs, double w) {
         if (period->Water_Pressure) continue;
         auto i1 = static_cast<std::size_t>(e1), i2 = static_cast<std::size_t>(e2);
         Edge_Matrix m;
-        Edge_Boundary_Matrix(s, 1.0, m);
+        Edge_Boundary_Matrix(project, s, 1.0, m);
         double ha = Time_Function_Value(project.Moisture_Functions[period->Moisture_Function], mid);
         double d1 = 2 * ha - h_old[i1], d2 = 2 * ha - h_old[i2];
         rhs[i1] += w * period->Transfer * (m[1] * d1 + m[2] * d2);
@@ -214,50 +214,50 @@ double Water_Content(const Material_Record& material, double doh, double tempera
                              hy.H_Limit, h);
 }
 
-void Hygral_Element_Matrix(int element, const Vector4& D, Packed_Matrix& capacity_terms,
+void Hygral_Element_Matrix(const Project_State& project, int element, const Vector4& D, Packed_Matrix& capacity_terms,
                            Packed_Matrix& conductivity_terms) {
     // The equation is written in h: unit capacity.
     const Vector4 unit = {0, 1, 1, 1, 1};
-    Integrate_Element(element, unit, D, capacity_terms, conductivity_terms);
+    Integrate_Element(project, element, unit, D, capacity_terms, conductivity_terms);
 }
 
-void Assemble_Hygral_Matrix(Moisture_Work& work, double dt, double t) {
+void Assemble_Hygral_Matrix(const Project_State& project, Moisture_Work& work, double dt, double t) {
     Profile_Matrix K = Heat_Profile();
     K.Clear(run.Heat_Skyline_Length);
     auto rhs = run.Heat_Rhs.All();
     std::fill(rhs.begin(), rhs.begin() + run.Num_Equations + 1, 0.0);
     double w = Half_Step(dt).Implicit;
 
-    Assemble_Diffusion_Matrix(work.Diffusion, K, moisture_field, Half_Step(dt));
-    Add_Evaporation_Borders(K, w);
+    Assemble_Diffusion_Matrix(project, work.Diffusion, K, moisture_field, Half_Step(dt));
+    Add_Evaporation_Borders(project, K, w);
     Mark_Active_Equations(K, run.Num_Equations, run.Hygral_Equation_Active);
 }
 
-void Assemble_Hygral_Load(Moisture_Work& work, double dt, double t) {
+void Assemble_Hygral_Load(const Project_State& project, Moisture_Work& work, double dt, double t) {
     int n = run.Num_Equations;
     auto rhs = run.Heat_Rhs.All();
     std::fill(rhs.begin(), rhs.begin() + n + 1, 0.0);
     Theta_Weights theta = Half_Step(dt);
     double w = theta.Explicit;
 
-    Add_Diffusion_Loads(work.Diffusion, rhs, run.Moisture_Old.All(), moisture_field, theta,
+    Add_Diffusion_Loads(project, work.Diffusion, rhs, run.Moisture_Old.All(), moisture_field, theta,
                         [&work](int e, const Corner_Equations& eq) { return Hygral_Source(work, e, eq); });
-    Add_Evaporation_Loads(rhs, w);
+    Add_Evaporation_Loads(project, rhs, w);
 
     auto h_old = run.Moisture_Old.All();
     for (int e = 1; e <= n; ++e)
         if (!run.Hygral_Equation_Active[e]) rhs[static_cast<std::size_t>(e)] = h_old[static_cast<std::size_t>(e)];
 }
 
-void Solve_Moisture(Moisture_Work& work, int step, double dt, double t) {
-    Solve_Hygral_Step(work.Saturated, dt, t);
+void Solve_Moisture(const Project_State& project, Moisture_Work& work, int step, double dt, double t) {
+    Solve_Hygral_Step(project, work.Saturated, dt, t);
     int n = run.Num_Equations;
     auto solution = run.Heat_Rhs.All();
     auto h = run.Moisture.All();
     for (int solves = 1;; ++solves) {
-        Assemble_Hygral_Matrix(work, dt, t);
+        Assemble_Hygral_Matrix(project, work, dt, t);
         auto& factors = work.Factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
-        Assemble_Hygral_Load(work, dt, t);
+        Assemble_Hygral_Load(project, work, dt, t);
         factors.Solve(solution);
         Check_Finite_Potentials(step);
         if (solves >= Max_Moisture_Solves) break;

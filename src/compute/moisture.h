@@ -32,23 +32,23 @@ struct Moisture_Work {
 /// The saturated-flow step of the water-pressure borders, once per step before
 /// the diffusion passes; may raise run.Moisture and run.Moisture_Old. A failed
 /// factorisation throws Solver_Failure.
-void Solve_Hygral_Step(Saturated_Flow_Work& work, double dt, double t);
+void Solve_Hygral_Step(const Project_State& project, Saturated_Flow_Work& work, double dt, double t);
 
 /// Permeability matrix K (coefficient k [m/h]) and volume V of an element.
-void Hygral_Step_Element_Matrix(int element, double k, Packed_Matrix& K, double& V);
+void Hygral_Step_Element_Matrix(const Project_State& project, int element, double k, Packed_Matrix& K, double& V);
 
 /// The diffusion system of one pass into run.System_Matrix; zeroes run.Heat_Rhs
 /// and sets run.Hygral_Equation_Active.
-void Assemble_Hygral_Matrix(Moisture_Work& work, double dt, double t);
+void Assemble_Hygral_Matrix(const Project_State& project, Moisture_Work& work, double dt, double t);
 
 /// Unit capacity and diffusion matrices of an element from the diffusion
 /// coefficient D [m2/h] at its Gauss points.
-void Hygral_Element_Matrix(int element, const Vector4& D, Packed_Matrix& capacity_terms,
+void Hygral_Element_Matrix(const Project_State& project, int element, const Vector4& D, Packed_Matrix& capacity_terms,
                            Packed_Matrix& conductivity_terms);
 
 /// The right-hand side of one pass into run.Heat_Rhs; writes the Gauss points'
 /// moisture contents.
-void Assemble_Hygral_Load(Moisture_Work& work, double dt, double t);
+void Assemble_Hygral_Load(const Project_State& project, Moisture_Work& work, double dt, double t);
 
 /// Evaporable water [kg/m3] of a material at a degree of hydration, a
 /// temperature [°C] and a potential: its sorption table, else its isotherm.
@@ -62,4 +62,4 @@ inline constexpr int Max_Moisture_Solves = 26;
 /// estimate and the solution, at most 26 solves; the accepted potentials in
 /// run.Moisture, negatives as 0. A failed factorisation or potentials that are
 /// no finite numbers show their message and throw Solver_Failure.
-void Solve_Moisture(Moisture_Work& work, int step, double dt, double t);
+void Solve_Moisture(const Project_State& project, Moisture_Work& work, int step, double dt, double t);

@@ -4,7 +4,7 @@
 
 #include "base/number_text.h"
 #include "compute/result_quantities.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/settings.h"
 #include "numerics/quadrilateral.h"
@@ -13,7 +13,7 @@ namespace {
 
 using Corners = std::array<float, 5>;
 
-double Interpolate_Coordinate(int element, double xi, double eta, bool x) {
+double Interpolate_Coordinate(const Project_State& project, int element, double xi, double eta, bool x) {
     if (element <= 0) return 0;
     const auto& corner = project.Elements[element].Corner;
     Vector4 q{};
@@ -41,7 +41,7 @@ Place_Values Corner_Place(const Channel_Row& channel, const Element_Record& e, i
     return v;
 }
 
-Corners Corner_Values_Of(int code, int element) {
+Corners Corner_Values_Of(const Project_State& project, int code, int element) {
     Corners q{};
     const Result_Quantity_Row* row = Quantity_Row(code);
     const Channel_Row* channel = row ? Channel_Of(row->Source.Channel) : nullptr;
@@ -56,15 +56,20 @@ bool Shown_With_Strength(const Result_Quantity_Row* row) { return row && (row->S
 
 }  // namespace
 
-double Element_Local_X(int element, double xi, double eta) { return Interpolate_Coordinate(element, xi, eta, true); }
-double Element_Local_Y(int element, double xi, double eta) { return Interpolate_Coordinate(element, xi, eta, false); }
+double Element_Local_X(const Project_State& project, int element, double xi, double eta) {
+    return Interpolate_Coordinate(project, element, xi, eta, true);
+}
+double Element_Local_Y(const Project_State& project, int element, double xi, double eta) {
+    return Interpolate_Coordinate(project, element, xi, eta, false);
+}
 
-bool Quantity_At_Point(int code, int element, double xi, double eta, float& value, float& tensile_strength) {
+bool Quantity_At_Point(const Project_State& project, int code, int element, double xi, double eta, float& value,
+                       float& tensile_strength) {
     value = 0;
     tensile_strength = 0;
     if (code <= 0 || element <= 0) return false;
     float x = static_cast<float>(xi), y = static_cast<float>(eta);
-    value = Bilinear(Corner_Values_Of(code, element), x, y);
+    value = Bilinear(Corner_Values_Of(project, code, element), x, y);
     const Result_Quantity_Row* row = Quantity_Row(code);
     if (Shown_With_Strength(row)) {
         Corners ft{};
@@ -75,10 +80,11 @@ bool Quantity_At_Point(int code, int element, double xi, double eta, float& valu
     return true;
 }
 
-std::string Value_At_Point(int element, double xi, double eta, float& value, float& tensile_strength) {
+std::string Value_At_Point(const Project_State& project, int element, double xi, double eta, float& value,
+                           float& tensile_strength) {
     int code = results.Result_Quantity;
     try {
-        if (!Quantity_At_Point(code, element, xi, eta, value, tensile_strength)) return {};
+        if (!Quantity_At_Point(project, code, element, xi, eta, value, tensile_strength)) return {};
         const Result_Quantity_Row* row = Quantity_Row(code);
         if (!row) return Format_Number(value, 10, 2);
         if (row->Ratio_To_Ft) return Format_Number(value, 10, 2);
@@ -92,8 +98,8 @@ std::string Value_At_Point(int element, double xi, double eta, float& value, flo
     }
 }
 
-std::array<float, 4> Corner_Quantity_Values(int quantity, int element) {
-    Corners q = Corner_Values_Of(quantity, element);
+std::array<float, 4> Corner_Quantity_Values(const Project_State& project, int quantity, int element) {
+    Corners q = Corner_Values_Of(project, quantity, element);
     return {q[1], q[2], q[3], q[4]};
 }
 

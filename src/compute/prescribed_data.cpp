@@ -152,7 +152,7 @@ void Locate_Item(Item& item) {
 
 }  // namespace
 
-Quad Element_Quad(int element) {
+Quad Element_Quad(const Project_State& project, int element) {
     Quad q;
     const auto& corner = project.Elements[element].Corner;
     for (int k = 1; k <= 4; ++k) {
@@ -163,7 +163,7 @@ Quad Element_Quad(int element) {
 }
 
 Located_Point Locate_Point_In_Mesh(double x, double y) {
-    return Locate_Point(project.Num_Elements, Element_Quad, x, y);
+    return Locate_Point(project.Num_Elements, [](int e) { return Element_Quad(project, e); }, x, y);
 }
 
 void Set_In_Order(List<double>& distances, List<int>& nodes, int ntot) {

@@ -5,6 +5,8 @@
 #include "base/list.h"
 #include "numerics/quadrilateral.h"
 
+struct Project_State;
+
 /// Area and line temperatures become run.Node_T_Items; points are located
 /// in elements; line supports and loads are cut into one segment per pair of
 /// consecutive FE nodes; supports and loads get their out-of-plane size. False
@@ -25,4 +27,4 @@ void Set_In_Order(List<double>& distances, List<int>& nodes, int ntot);
 Located_Point Locate_Point_In_Mesh(double x, double y);
 
 /// The corners of an element of the mesh [mm].
-Quad Element_Quad(int element);
+Quad Element_Quad(const Project_State& project, int element);

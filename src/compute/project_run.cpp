@@ -15,10 +15,10 @@ int Run_Project_Computation(const std::filesystem::path& result_folder) {
     if (!Set_Prescribed_Data()) return 1;
     results.Result_Folder = result_folder;
     try {
-        Set_Result_File_Names();
+        Set_Result_File_Names(project);
     } catch (const Result_Name_Error&) {
         Msg_Box("Error in filename, try an other name");
         return 1;
     }
-    return Run_Computation() == Run_End::Completed ? 0 : 1;
+    return Run_Computation(project) == Run_End::Completed ? 0 : 1;
 }

@@ -12,7 +12,7 @@
 #include "base/binary_file.h"
 #include "base/host.h"
 #include "base/text_file.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
@@ -39,7 +39,7 @@ std::string Upper(std::string text) {
 /// The binary channels in the order a set opens them.
 constexpr int Opening_Order[] = {1, 2, 3, 4, 16, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15};
 
-int Values_Per_Record(int channel) {
+int Values_Per_Record(const Project_State& project, int channel) {
     int nodes = project.Num_Nodes, elements = project.Num_Elements;
     switch (channel) {
         case 2:
@@ -115,7 +115,7 @@ void Confirm_Replacing(const std::filesystem::path& chosen) {
 
 }  // namespace
 
-bool Select_Result_File() {
+bool Select_Result_File(Project_State& project) {
     File_Dialog_Request request;
     request.Initial_Dir = settings.Work_Dir;
     request.Save = true;
@@ -137,7 +137,7 @@ bool Select_Result_File() {
         project.Output_File = choice.Path.filename().string();
         // The sets go to the folder the user chose.
         results.Result_Folder = choice.Path.parent_path();
-        Set_Result_File_Names();
+        Set_Result_File_Names(project);
         Confirm_Replacing(choice.Path);
         return true;
     } catch (const Result_Name_Error&) {
@@ -147,7 +147,7 @@ bool Select_Result_File() {
     }
 }
 
-void Set_Result_File_Names() {
+void Set_Result_File_Names(Project_State& project) {
     if (project.Num_Variants == 0) {
         project.Num_Variants = 1;
         if (project.Variant_Materials.Count() < 1) project.Variant_Materials.Resize(1);
@@ -164,7 +164,7 @@ void Set_Result_File_Names() {
     }
 }
 
-bool Channel_In_Use(int channel) {
+bool Channel_In_Use(const Project_State& project, int channel) {
     bool mech = project.Mech_Included;
     switch (channel) {
         case 9:
@@ -178,7 +178,7 @@ bool Channel_In_Use(int channel) {
     }
 }
 
-bool Open_Result_Files(int set, Open_Mode mode) {
+bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode) {
     Discard_Result_Set(set);
     if (mode == Open_Mode::Run) pending_sets.insert(set);
     try {
@@ -188,9 +188,9 @@ bool Open_Result_Files(int set, Open_Mode mode) {
             Result_File_Record& record = records[static_cast<std::size_t>(channel)];
             record.File_Name = Channel_File_Name(header, channel);
             record.Records_Written = channel == Header_Channel ? 1 : 0;
-            record.Values_Per_Record = Values_Per_Record(channel);
+            record.Values_Per_Record = Values_Per_Record(project, channel);
             Close_Channel(set, channel);
-            if (!Channel_In_Use(channel)) continue;
+            if (!Channel_In_Use(project, channel)) continue;
             std::filesystem::path path = Channel_Path(set, channel);
             if (mode == Open_Mode::Read && !std::filesystem::exists(path)) {
                 if (Required_For_Reading(channel)) throw File_Error("missing " + path.string());
@@ -216,11 +216,11 @@ bool Open_Result_Files(int set, Open_Mode mode) {
     }
 }
 
-bool Open_All_Result_Files() {
+bool Open_All_Result_Files(Project_State& project) {
     if (project.Num_Variants < 1) project.Num_Variants = 1;
     // The first set that fails has said so; the others are not tried.
     for (int s = 1; s <= project.Num_Variants; ++s)
-        if (!Open_Result_Files(s, Open_Mode::Read)) return false;
+        if (!Open_Result_Files(project, s, Open_Mode::Read)) return false;
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+struct Project_State;
+
 class Binary_File;
 
 constexpr int Header_Channel = 1;
@@ -39,24 +41,24 @@ std::filesystem::path Channel_Path(int set, int channel);
 
 /// Asks for the result file name, sets project.Output_File and names the sets.
 /// False, after its message, when no usable name was taken.
-bool Select_Result_File();
+bool Select_Result_File(Project_State& project);
 
 /// Sizes the set bookkeeping for project.Num_Variants (at least 1) and fills
 /// the names and file numbers. Throws Result_Name_Error for a name of fewer
 /// than four characters.
-void Set_Result_File_Names();
+void Set_Result_File_Names(Project_State& project);
 
 /// Whether the channel of the set is opened and written in a run with the
 /// present model: one rule for opening, writing and reading.
-bool Channel_In_Use(int channel);
+bool Channel_In_Use(const Project_State& project, int channel);
 
 /// Opens the channels of one set. For a run every file is created empty beside
 /// the set it will replace; for reading only existing files are opened and none is created. False after the
 /// message when a file that must be there cannot be opened.
-bool Open_Result_Files(int set, Open_Mode mode);
+bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode);
 
 /// Opens every set for reading; false, after one message, at the first set that fails.
-bool Open_All_Result_Files();
+bool Open_All_Result_Files(Project_State& project);
 
 /// Closes the set's binary channels but the header, so that a write that
 /// failed shows before the header is written. Throws File_Error naming the file.

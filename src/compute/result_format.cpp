@@ -10,7 +10,7 @@
 #include "base/parallel.h"
 #include "compute/result_files.h"
 #include "mechanics/mechanics.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/units.h"
@@ -49,14 +49,14 @@ private:
 };
 
 template <class Value_Of>
-void Write_Gauss_Channel(int set, int channel, Value_Of value_of) {
+void Write_Gauss_Channel(const Project_State& project, int set, int channel, Value_Of value_of) {
     Record record(set, channel);
     for (int e = 1; e <= project.Num_Elements; ++e)
         for (int k = 1; k <= 4; ++k) record.Add(value_of(run.Thermal_States[e].Point[k]));
     record.Write();
 }
 
-void Write_Mechanical_Channels(int set) {
+void Write_Mechanical_Channels(const Project_State& project, int set) {
     Record displacements(set, 9);
     for (int i = 1; i <= project.Num_Nodes + project.Num_Extra_Nodes; ++i) {
         displacements.Add(run.Displacements[run.Mech_Dof_Map[2 * i - 1]]);
@@ -64,7 +64,7 @@ void Write_Mechanical_Channels(int set) {
     }
     displacements.Write();
 
-    std::vector<Element_Points<Point_Vector>> stored = Reset_Results();
+    std::vector<Element_Points<Point_Vector>> stored = Reset_Results(project);
     Record stresses(set, 10), cracks(set, 13);
     for (int e = 1; e <= project.Num_Elements; ++e)
         for (int k = 1; k <= 4; ++k) {
@@ -79,7 +79,7 @@ void Write_Mechanical_Channels(int set) {
     for (int s = 1; s <= project.Num_Mesh_Supports; ++s) reactions.Add(run.Support_Values[s][0]);
     reactions.Write();
 
-    if (Channel_In_Use(14)) {
+    if (Channel_In_Use(project, 14)) {
         Record joints(set, 14);
         for (int j = 1; j <= project.Num_Interfaces; ++j) {
             const Interface_State& f = run.Interface_States[j];
@@ -88,7 +88,7 @@ void Write_Mechanical_Channels(int set) {
         }
         joints.Write();
     }
-    if (Channel_In_Use(15)) {
+    if (Channel_In_Use(project, 15)) {
         Record bars(set, 15);
         for (int b = 1; b <= project.Num_Rebars; ++b) {
             const Rebar_State& r = run.Rebar_States[b];
@@ -116,20 +116,20 @@ std::int64_t Header_Size(std::int64_t num_time_steps, std::int64_t num_storages,
     return 1448 + 8 * (num_time_steps + num_storages) - (old_layout ? 2 : 0);
 }
 
-void Write_Step_Results(int set) {
+void Write_Step_Results(const Project_State& project, int set) {
     for (int channel : {2, 3}) {
         Record record(set, channel);
         const List<double>& field = channel == 2 ? run.Temperatures : run.Moisture;
         for (int i = 1; i <= project.Num_Nodes; ++i) record.Add(field[run.Node_Equation[i]]);
         record.Write();
     }
-    Write_Gauss_Channel(set, 4, [](const Thermal_Point_State& g) { return g.Maturity; });
-    Write_Gauss_Channel(set, 16, [](const Thermal_Point_State& g) { return g.Hydration_Degree; });
-    Write_Gauss_Channel(set, 5, [](const Thermal_Point_State& g) { return g.C_Maturity; });
-    Write_Gauss_Channel(set, 6, [](const Thermal_Point_State& g) { return g.Moisture_Content; });
-    Write_Gauss_Channel(set, 7, [](const Thermal_Point_State& g) { return g.Tensile_Strength; });
-    Write_Gauss_Channel(set, 8, [](const Thermal_Point_State& g) { return g.Compressive_Strength; });
-    if (project.Mech_Included) Write_Mechanical_Channels(set);
+    Write_Gauss_Channel(project, set, 4, [](const Thermal_Point_State& g) { return g.Maturity; });
+    Write_Gauss_Channel(project, set, 16, [](const Thermal_Point_State& g) { return g.Hydration_Degree; });
+    Write_Gauss_Channel(project, set, 5, [](const Thermal_Point_State& g) { return g.C_Maturity; });
+    Write_Gauss_Channel(project, set, 6, [](const Thermal_Point_State& g) { return g.Moisture_Content; });
+    Write_Gauss_Channel(project, set, 7, [](const Thermal_Point_State& g) { return g.Tensile_Strength; });
+    Write_Gauss_Channel(project, set, 8, [](const Thermal_Point_State& g) { return g.Compressive_Strength; });
+    if (project.Mech_Included) Write_Mechanical_Channels(project, set);
 }
 
 namespace {
@@ -175,7 +175,7 @@ unsigned Unstorable_Bits(int e, bool stresses) {
 namespace {
 
 /// The bits of every element, in one pass over the points.
-unsigned Unstorable_Gauss_Bits(bool stresses) {
+unsigned Unstorable_Gauss_Bits(const Project_State& project, bool stresses) {
     static std::vector<unsigned> bits;
     bits.assign(static_cast<std::size_t>(project.Num_Elements) + 1, 0);
     Parallel_For(1, project.Num_Elements,
@@ -194,9 +194,11 @@ bool Storable_Items(const List<T>& items, int count, Is_Storable storable) {
 
 }  // namespace
 
-std::string Unstorable_Quantity() { return Unstorable_Quantity(Unstorable_Gauss_Bits(project.Mech_Included)); }
+std::string Unstorable_Quantity(const Project_State& project) {
+    return Unstorable_Quantity(project, Unstorable_Gauss_Bits(project, project.Mech_Included));
+}
 
-std::string Unstorable_Quantity(unsigned gauss_bits) {
+std::string Unstorable_Quantity(const Project_State& project, unsigned gauss_bits) {
     for (int i = 1; i <= project.Num_Nodes; ++i) {
         int q = run.Node_Equation[i];
         if (!Storable(run.Temperatures[q])) return "temperatures";
@@ -257,7 +259,7 @@ std::string Count_Text(std::int64_t n, const char* what) { return std::to_string
 /// Why the set that the header describes cannot be shown with this project's
 /// mesh: every channel holds exactly its storages, each value a number. Empty
 /// when it can.
-std::string Set_Fault(int set) {
+std::string Set_Fault(const Project_State& project, int set) {
     const std::string& name = results.Result_File_Names[set];
     auto finite = [](const List<double>& times, int n) {
         for (int i = 1; i <= n; ++i)
@@ -316,7 +318,7 @@ std::string Set_Fault(int set) {
 
 const std::string& Result_Set_Refusal() { return refusal; }
 
-bool Read_Results_Header(int set) {
+bool Read_Results_Header(const Project_State& project, int set) {
     refusal.clear();
     Binary_File* file = Open_Channel(set, Header_Channel);
     if (!file) return false;
@@ -343,7 +345,7 @@ bool Read_Results_Header(int set) {
             results.Extreme_Min_Storage[k] = file->Read_Integer();
             results.Extreme_Max_Storage[k] = file->Read_Integer();
         }
-        refusal = Set_Fault(set);
+        refusal = Set_Fault(project, set);
     } catch (const File_Error&) {
         return false;
     }

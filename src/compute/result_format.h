@@ -12,19 +12,21 @@
 #include <cstdint>
 #include <string>
 
+struct Project_State;
+
 /// The header's length in bytes.
 std::int64_t Header_Size(std::int64_t num_time_steps, std::int64_t num_storages, bool old_layout = false);
 
 /// Appends one storage of every channel of the set in use. Throws File_Error
 /// when a file cannot be written.
-void Write_Step_Results(int set);
+void Write_Step_Results(const Project_State& project, int set);
 
 /// The first quantity that a storage of the present state would hold as
 /// infinite or not a number in single precision, as a message names it
 /// ("maturities"); empty when every value can be stored.
-std::string Unstorable_Quantity();
+std::string Unstorable_Quantity(const Project_State& project);
 /// The same, with the Gauss points' bits that the commit's pass gathered.
-std::string Unstorable_Quantity(unsigned gauss_bits);
+std::string Unstorable_Quantity(const Project_State& project, unsigned gauss_bits);
 /// A bit per Gauss-point quantity, then one for the stresses, that some point
 /// of element e cannot store.
 unsigned Unstorable_Bits(int e, bool stresses);
@@ -40,7 +42,7 @@ void Write_Results_Header(int set);
 /// converted to the display units, and checks the whole set against it and the
 /// present mesh. False when the header is damaged or short, or the set cannot
 /// be shown (Result_Set_Refusal says why).
-bool Read_Results_Header(int set);
+bool Read_Results_Header(const Project_State& project, int set);
 
 /// Why the last header read refused a whole set: another mesh's, a channel
 /// shorter or longer than its storages, values that are no numbers. Empty

@@ -13,7 +13,7 @@
 #include "model/database.h"
 #include "model/material.h"
 #include "model/material_check.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 
 namespace {
@@ -44,7 +44,7 @@ bool Material_Known(const std::string& name) {
     return false;
 }
 
-bool Any_Element_Replaced() {
+bool Any_Element_Replaced(const Project_State& project) {
     if (!project.Variants_Enabled || run.Replaced_Elements.Count() != project.Num_Elements) return false;
     for (int e = 1; e <= project.Num_Elements; ++e)
         if (run.Replaced_Elements[e]) return true;
@@ -60,7 +60,7 @@ bool Usable(double x) { return std::abs(x) <= Largest_Value; }  // false for NaN
 bool Near_Origin(double x, double y) { return std::abs(x) <= Largest_Coordinate && std::abs(y) <= Largest_Coordinate; }
 
 /// Each mesh border with a condition must be a side of an element, or the solver has no place for its terms.
-void Check_Mesh_Borders() {
+void Check_Mesh_Borders(const Project_State& project) {
     auto key = [](long long a, long long b) { return std::min(a, b) * (Max_Nodes + 1LL) + std::max(a, b); };
     std::unordered_set<long long> sides;
     sides.reserve(static_cast<std::size_t>(4 * project.Num_Elements));
@@ -75,7 +75,7 @@ void Check_Mesh_Borders() {
     }
 }
 
-void Check_Mesh() {
+void Check_Mesh(const Project_State& project) {
     if (project.Num_Elements < 1 || project.Num_Nodes < 1) throw Refusal{"There is no mesh to compute."};
     std::vector<std::string> bad;
     for (int e = 1; e <= project.Num_Elements; ++e) {
@@ -86,7 +86,7 @@ void Check_Mesh() {
             for (int j = 1; j < k; ++j) corners_ok = corners_ok && project.Elements[e].Corner[j] != n;
         }
         // det J must be positive at every Gauss point: corners counter-clockwise, not too distorted.
-        if (!corners_ok || !Jacobian_Positive(Element_Quad(e))) bad.push_back(std::to_string(e));
+        if (!corners_ok || !Jacobian_Positive(Element_Quad(project, e))) bad.push_back(std::to_string(e));
     }
     auto near = Near_Origin;
     for (int n = 1; n <= project.Num_Nodes; ++n)
@@ -98,7 +98,7 @@ void Check_Mesh() {
     if (!bad.empty())
         throw Refusal{"These elements have their corners in the wrong order or are too distorted to compute: " +
                       Listing(bad) + "."};
-    Check_Mesh_Borders();
+    Check_Mesh_Borders(project);
     if (!Usable(project.Out_Of_Plane.Offset_Radius))
         throw Refusal{"The offset radius of the section is not a number within 1E20."};
     if (project.Out_Of_Plane.Axisymmetric)
@@ -110,7 +110,7 @@ void Check_Mesh() {
 }
 
 /// The materials a run gives its elements: each element's by name, and the variants' replacements.
-std::set<int> Used_Material_Numbers() {
+std::set<int> Used_Material_Numbers(const Project_State& project) {
     std::set<int> used;
     for (int e = 1; e <= project.Num_Elements; ++e)
         for (int m = 1; m <= database.Num_Materials; ++m)
@@ -118,23 +118,23 @@ std::set<int> Used_Material_Numbers() {
                 used.insert(m);
                 break;
             }
-    if (Any_Element_Replaced()) {
+    if (Any_Element_Replaced(project)) {
         for (int v = 1; v <= project.Num_Variants; ++v) used.insert(project.Variant_Materials[v]);
         if (project.Num_Variants == 0) used.insert(run.Replaced_Material);
     }
     return used;
 }
 
-void Check_Materials() {
+void Check_Materials(const Project_State& project) {
     std::set<std::string> missing;
     for (int e = 1; e <= project.Num_Elements; ++e)
         if (!Material_Known(project.Elements[e].Material)) missing.insert("\"" + project.Elements[e].Material + "\"");
     if (!missing.empty())
         throw Refusal{"These materials of the mesh are not in the material database: " +
                       Listing({missing.begin(), missing.end()}) + "."};
-    if (project.Num_Variants >= 2 && !Any_Element_Replaced())
+    if (project.Num_Variants >= 2 && !Any_Element_Replaced(project))
         throw Refusal{"The material replacement of the computation variants must be chosen again under \"Runset\"."};
-    if (Any_Element_Replaced())
+    if (Any_Element_Replaced(project))
         for (int v = 1; v <= std::max(1, project.Num_Variants); ++v) {
             // Without a list of variants the one variant takes the replaced material.
             int m = project.Num_Variants == 0             ? run.Replaced_Material
@@ -144,7 +144,7 @@ void Check_Materials() {
                 throw Refusal{"Computation variant " + std::to_string(v) + " has no material of the database."};
         }
     // The laws divide by some values as they stand: inf or NaN must not reach the solver.
-    for (int m : Used_Material_Numbers()) {
+    for (int m : Used_Material_Numbers(project)) {
         const Material_Record& material = database.Materials[m];
         std::string why = Unusable_Material_Value(material, project.Mech_Included);
         if (!why.empty())
@@ -202,7 +202,7 @@ void Check_Macro_Values(const std::string& item, const Record& r) {
     Check_Value(Usable(r.Dead_Weight_Time), item, "the time of the dead weight must be a number");
 }
 
-void Check_Element_Values() {
+void Check_Element_Values(const Project_State& project) {
     for (int m = 1; m <= std::min(project.Num_Macros, project.Macros.Count()); ++m)
         Check_Macro_Values("Macro " + std::to_string(m), project.Macros[m]);
     for (int e = 1; e <= project.Num_Elements; ++e) {
@@ -235,7 +235,7 @@ void Check_Loads(const std::string& kind, const List<Load_Record>& loads, int co
     }
 }
 
-void Check_Functions() {
+void Check_Functions(const Project_State& project) {
     static const char* const names[Num_Function_Kinds] = {"Temperature", "Radiation", "Flow",     "Displacement",
                                                           "Spring",      "Moisture",  "Water pressure", "Load"};
     for (int k = 0; k < Num_Function_Kinds; ++k) {
@@ -254,11 +254,11 @@ void Check_Functions() {
 }
 
 /// Values that no physics allows, named by the item and field that hold them.
-void Check_Items() {
+void Check_Items(const Project_State& project) {
     for (int b = 1; b <= project.Num_Borders; ++b) Check_Border("Border " + std::to_string(b), project.Borders[b]);
     for (int b = 1; b <= project.Num_Mesh_Borders; ++b)
         Check_Border("Mesh border " + std::to_string(b), project.Mesh_Borders[b]);
-    Check_Element_Values();
+    Check_Element_Values(project);
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
         std::string item = "Cooling circuit " + std::to_string(c);
@@ -280,7 +280,7 @@ void Check_Items() {
     for (int i = 1; i <= project.Num_Area_T; ++i)
         Check_Window("Prescribed area " + std::to_string(i), project.Area_T_Items[i].Present_From,
                      project.Area_T_Items[i].Present_Until);
-    Check_Functions();
+    Check_Functions(project);
     if (!project.Mech_Included) return;
     Check_Supports("Point support", project.Point_Supports, project.Num_Point_Supports);
     Check_Supports("Line support", project.Line_Supports, project.Num_Line_Supports);
@@ -291,7 +291,7 @@ void Check_Items() {
                     "Bar " + std::to_string(b), "the diameter must be above 0");
 }
 
-void Check_Periods() {
+void Check_Periods(const Project_State& project) {
     if (project.Num_Periods < 1 || project.Periods.Count() < project.Num_Periods)
         throw Refusal{"The run settings hold no period to compute."};
     constexpr double most = std::numeric_limits<int>::max();
@@ -325,8 +325,8 @@ void Check_Periods() {
                       std::to_string(Max_Storages) + " can be kept."};
 }
 
-void Check_Mechanical_Data() {
-    for (int m : Used_Material_Numbers()) {
+void Check_Mechanical_Data(const Project_State& project) {
+    for (int m : Used_Material_Numbers(project)) {
         const Material_Record& material = database.Materials[m];
         const Crack_Model* crack = Crack_Model_Of(material);
         if (!material.Has_Mechanical || !crack || !crack->Has_Variation) continue;
@@ -350,15 +350,15 @@ void Check_Mechanical_Data() {
 
 }  // namespace
 
-bool Check_Run_Can_Start() {
+bool Check_Run_Can_Start(const Project_State& project) {
     try {
-        Check_Mesh();
+        Check_Mesh(project);
         if (project.Num_Circuits > 0 && !project.Circuits_Integrated)
             throw Refusal{"The cooling circuits are not integrated into the mesh: integrate them after meshing."};
-        Check_Materials();
-        Check_Periods();
-        Check_Items();
-        if (project.Mech_Included) Check_Mechanical_Data();
+        Check_Materials(project);
+        Check_Periods(project);
+        Check_Items(project);
+        if (project.Mech_Included) Check_Mechanical_Data(project);
         return true;
     } catch (const Refusal& r) {
         Msg_Box(r.Text, Msg_Buttons::OK, Msg_Icon::Critical);

@@ -3,9 +3,11 @@
 // materials for every element and variant, sensible run periods, and with
 // mechanics crack variations and steel tables the analysis can use.
 
+struct Project_State;
+
 /// False, after one message naming what is wrong, when the run cannot start.
 /// Touches no result file.
-bool Check_Run_Can_Start();
+bool Check_Run_Can_Start(const Project_State& project);
 
 /// The largest number of storages a run may make: storage numbers are 2-byte integers.
 constexpr int Max_Storages = 32767;

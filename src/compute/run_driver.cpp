@@ -27,7 +27,7 @@
 #include "compute/run_checks.h"
 #include "compute/run_initialisation.h"
 #include "mechanics/mechanics.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
@@ -87,7 +87,10 @@ enum class Variant_End { Done, Stopped, Failed };
 
 class Variant_Run {
 public:
-    Variant_Run(Analysis& analysis, int variant, bool mech) : analysis_(analysis), variant_(variant), mech_(mech) {}
+    /// `project` is the run's copy, which the variant's start derives into;
+    /// `edited` the project the windows show, which takes what it derived.
+    Variant_Run(Analysis& analysis, Project_State& project, Project_State& edited, int variant)
+        : analysis_(analysis), project_(project), edited_(edited), variant_(variant), mech_(project.Mech_Included) {}
 
     /// Computes the variant from time 0; its files are open. Returns after the
     /// end-of-variant work, which a file failure skips by throwing File_Error.
@@ -99,8 +102,9 @@ public:
         analysis_.Moisture.Saturated.Diffusion.New_Variant();
         run.Mech_Iteration.Variant_Scale_Sum = {};
         run.Mech_Iteration.Variant_Steps = 0;
-        Initialise_Computation(variant_);
-        Set_Time_Steps();
+        Initialise_Computation(project_, variant_);
+        Copy_Derived_Records(project_, edited_);
+        Set_Time_Steps(project_);
         Store_Initial_State();
         run.Stop_Run = false;
         Do_Events();
@@ -121,7 +125,7 @@ public:
 private:
     void Store_Initial_State() {
         results.Num_Storages = 0;
-        Write_Step_Results(variant_);
+        Write_Step_Results(project_, variant_);
         results.Num_Storages = results.Actual_Storage = 1;
         results.Diag_Times.Reset(0);
         for (int k = 0; k < Num_Quantity_Slots; ++k) {
@@ -134,7 +138,7 @@ private:
         results.Diag_Times[1] = 0;
         diagnostic_index_ = 1;
         storage_number_ = 1;
-        Update_Extremes(1, results.Diag_Times[1], 1);
+        Update_Extremes(project_, 1, results.Diag_Times[1], 1);
         Report_Storage(0);
     }
 
@@ -155,8 +159,6 @@ private:
         Announce(Run_Step{s, run.Num_Time_Steps, results.Num_Storages});
         Do_Events();
         if (run.Stop_Run) throw Variant_Stopped{};
-        // The run keeps the analysis it started with, whatever a form did meanwhile.
-        project.Mech_Included = mech_;
 
         step_ = s;
         t_ = run.Step_Times[s];
@@ -164,28 +166,29 @@ private:
         run.Mid_Time = (start + t_) * 0.5;
         dt_ = t_ - start;
 
-        Solve_Heat(analysis_.Heat, step_, dt_, t_);
-        if (run.Moist_Included) Solve_Moisture(analysis_.Moisture, step_, dt_, t_);
+        Solve_Heat(project_, analysis_.Heat, step_, dt_, t_);
+        if (run.Moist_Included) Solve_Moisture(project_, analysis_.Moisture, step_, dt_, t_);
         if (mech_) {
-            Interpolate_To_Gauss_Points();
+            Interpolate_To_Gauss_Points(project_);
             Solve_Mechanical_Step(analysis_, step_, dt_, t_);
         }
 
         // Without mechanics the points take the step's temperatures in the commit's pass.
-        Committed_Points points = Commit_Time_Step(t_, !mech_);
+        Committed_Points points = Commit_Time_Step(project_, t_, !mech_);
         // What a storage would hold as inf or NaN ends the variant, as a non-finite temperature does.
-        if (std::string quantity = Unstorable_Quantity(points.Unstorable_Bits); !quantity.empty())
+        if (std::string quantity = Unstorable_Quantity(project_, points.Unstorable_Bits); !quantity.empty())
             Fail_Step(quantity, step_, "are no finite numbers");
         diagnostic_index_ += 1;
         Make_Room_For_Diagnostics(diagnostic_index_);
         results.Diag_Times[diagnostic_index_] = t_;
         bool stored = run.Storage_Step[s];
         if (stored) storage_number_ += 1;
-        Update_Extremes(diagnostic_index_, results.Diag_Times[diagnostic_index_], storage_number_, points.Ranges);
+        Update_Extremes(project_, diagnostic_index_, results.Diag_Times[diagnostic_index_], storage_number_,
+                        points.Ranges);
         Announce(Run_Diagnostics{diagnostic_index_});
 
         if (stored) {
-            Write_Step_Results(variant_);
+            Write_Step_Results(project_, variant_);
             results.Num_Storages += 1;
             results.Storage_Times.Resize(results.Num_Storages);
             results.Storage_Times[results.Num_Storages] = t_;
@@ -196,7 +199,7 @@ private:
     }
 
     void Report_Storage(int s) {
-        std::string line = project.Num_Variants > 1 ? "Variant " + std::to_string(variant_) + ", storage "
+        std::string line = project_.Num_Variants > 1 ? "Variant " + std::to_string(variant_) + ", storage "
                                                     : "Storage ";
         line += std::to_string(results.Num_Storages) + " at " + Number_Text(s == 0 ? 0 : t_) + " h (step " +
                 std::to_string(s) + " of " + std::to_string(run.Num_Time_Steps) + ")";
@@ -210,8 +213,9 @@ private:
             return;
         }
         Clamp_Extreme_Steps();
-        Write_Circuit_Results(variant_);
-        project.Project_Version = 108;
+        Write_Circuit_Results(project_, variant_);
+        // Its results are written as this version writes them.
+        project_.Project_Version = edited_.Project_Version = 108;
         // A set whose records did not all reach the disk gets no header, so it
         // reads as unavailable rather than as a shorter result.
         Complete_Channels(variant_);
@@ -220,6 +224,8 @@ private:
     }
 
     Analysis& analysis_;
+    Project_State& project_;
+    Project_State& edited_;
     int variant_;
     bool mech_;
     int step_ = 0;
@@ -369,6 +375,7 @@ std::array<double, 2> Stiffest_Equations(const Mech_Work& mech) {
 }  // namespace
 
 void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
+    const Project_State& project = analysis.Project;
     Mech_Iteration_Record& record = run.Mech_Iteration;
     Mech_Work& mech = analysis.Mech;
     Mech_Iteration_Work& work = analysis.Iteration;
@@ -382,15 +389,15 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
     };
     // The matrix of the present state, made afresh: its factors too.
     auto refactorize = [&] {
-        Rebuild_Stiffness(mech, dt, t);
+        Rebuild_Stiffness(project, mech, dt, t);
         factors.Forget();
         factorize();
         work.Mixing.Restart();
     };
-    Assemble_Stiffness(mech, dt);
+    Assemble_Stiffness(project, mech, dt);
     std::array<double, 2> stiffest = Stiffest_Equations(mech);
-    Assemble_Load_Vector(mech, t);
-    Add_Support_Stiffness(mech, t);
+    Assemble_Load_Vector(project, mech, t);
+    Add_Support_Stiffness(project, mech, t);
     if (!iteration_shortcuts.Reuse_Factors) factors.Forget();
     factorize();
 
@@ -413,7 +420,7 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
     bool asked = false;
     Balance nearest;  // the iterate of the step nearest to balance
     std::optional<Stress_Iteration> iteration;
-    if (iteration_shortcuts.Affine_Law) iteration.emplace(mech);
+    if (iteration_shortcuts.Affine_Law) iteration.emplace(project, mech);
     for (;;) {
         Do_Events();
         block_iteration += 1;
@@ -475,9 +482,9 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
                 d = std::max(d, std::abs(run.Displacement_Increments[i]));
             }
             if (iteration) iteration->Update_Stresses(dt);
-            else Update_Stresses(mech, dt);  // the full law, as at the step's start
+            else Update_Stresses(project, mech, dt);  // the full law, as at the step's start
             std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
-            Compute_Support_Reactions(mech, t);
+            Compute_Support_Reactions(project, mech, t);
             Out_Of_Balance_Forces(mech);
             double slope = 0;
             for (int i = 1; i <= n; ++i) slope += work.Update[i] * run.Mech_Rhs[i];
@@ -579,25 +586,25 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
 namespace {
 
 /// The equation structure and the arrays, made once for every variant.
-void Prepare_Run(Mech_Work& mech) {
+void Prepare_Run(Project_State& project, Mech_Work& mech) {
     Restart_Random_Variation();
     run.Mech_Iteration = Mech_Iteration_Record{};
     run.Heat_Factorisations = Factor_Counts{};
     run.Num_Equations = project.Num_Nodes;
-    Set_Matrix_Structure();
+    Set_Matrix_Structure(project);
     if (project.Mech_Included) {
-        Number_Mechanical_Dofs(mech);
-        std::string warning = Uncomputed_Options_Warning();
+        Number_Mechanical_Dofs(project, mech);
+        std::string warning = Uncomputed_Options_Warning(project);
         if (!warning.empty()) Msg_Box(warning, Msg_Buttons::OK, Msg_Icon::Exclamation);
     }
-    Dimension_Run_Arrays();
-    Link_Supports_To_Rebars(mech);
+    Dimension_Run_Arrays(project);
+    Link_Supports_To_Rebars(project, mech);
 }
 
-bool Result_Names_Ready() {
+bool Result_Names_Ready(Project_State& project) {
     if (project.Num_Variants >= 1 && results.Result_File_Names.Count() == project.Num_Variants) return true;
     try {
-        Set_Result_File_Names();
+        Set_Result_File_Names(project);
         return true;
     } catch (const Result_Name_Error&) {
         Msg_Box("Error in filename, try an other name");
@@ -619,25 +626,27 @@ public:
 
 bool Run_In_Progress() { return Model_Held(); }
 
-Run_End Run_Computation() {
+Run_End Run_Computation(Project_State& project) {
     if (Model_Held()) return Run_End::Not_Started;
-    if (!Check_Run_Can_Start() || !Result_Names_Ready()) return Run_End::Not_Started;
+    if (!Check_Run_Can_Start(project) || !Result_Names_Ready(project)) return Run_End::Not_Started;
     Run_End end = Run_End::Completed;
     {
         Run_Scope scope;
         Announce(Run_Started{});
-        bool mech = project.Mech_Included;
-        auto analysis = std::make_unique<Analysis>();
+        // The run computes from its own copy: what a form does meanwhile
+        // changes nothing that a variant uses.
+        Project_State computed = project;
+        auto analysis = std::make_unique<Analysis>(computed);
         try {
-            Prepare_Run(analysis->Mech);
-            int variants = project.Num_Variants;
+            Prepare_Run(computed, analysis->Mech);
+            int variants = computed.Num_Variants;
             for (int v = 1; v <= variants; ++v) {
-                if (!Open_Result_Files(v, Open_Mode::Run)) {
+                if (!Open_Result_Files(computed, v, Open_Mode::Run)) {
                     end = Run_End::Failed;
                     break;
                 }
                 // A failed variant does not end the run; a stop request does.
-                if (Variant_Run(*analysis, v, mech).Run() == Variant_End::Failed) end = Run_End::Failed;
+                if (Variant_Run(*analysis, computed, project, v).Run() == Variant_End::Failed) end = Run_End::Failed;
                 if (run.Stop_Run) {
                     if (end == Run_End::Completed) end = Run_End::Stopped;
                     break;

@@ -11,6 +11,7 @@
 // of the next step, so the step in progress is completed and stored.
 
 struct Analysis;
+struct Project_State;
 
 /// How a run ended, for a caller without windows.
 enum class Run_End {
@@ -20,7 +21,7 @@ enum class Run_End {
     Failed,       // a variant ended early on a solver or file failure
 };
 
-Run_End Run_Computation();
+Run_End Run_Computation(Project_State& project);
 
 /// The mechanical iteration of step `step`, of length dt ending at t [h], as
 /// the run makes it: the matrix of the step's start state, factorised unless

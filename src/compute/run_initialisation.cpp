@@ -9,7 +9,7 @@
 #include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/material.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/property_function.h"
 #include "model/run_state.h"
 #include "model/time_function.h"
@@ -31,7 +31,7 @@ int Last_Material_Named(const std::string& name) {
     return 0;
 }
 
-void Resolve_Element_Materials(int variant) {
+void Resolve_Element_Materials(const Project_State& project, int variant) {
     if (run.Element_States.Count() != project.Num_Elements) run.Element_States.Resize(project.Num_Elements);
     for (int e = 1; e <= project.Num_Elements; ++e)
         if (int m = First_Material_Named(project.Elements[e].Material)) run.Element_States[e].Material_No = m;
@@ -41,7 +41,7 @@ void Resolve_Element_Materials(int variant) {
         if (run.Replaced_Elements[e]) run.Element_States[e].Material_No = project.Variant_Materials[variant];
 }
 
-void Set_Initial_Nodal_Values() {
+void Set_Initial_Nodal_Values(const Project_State& project) {
     // Macro by macro, so a node shared by several macros takes the values of
     // the highest-numbered one.
     std::vector<std::vector<int>> by_macro(static_cast<std::size_t>(project.Num_Macros) + 1);
@@ -86,7 +86,7 @@ void Initialise_Gauss_Point(Thermal_Point_State& p, const Element_Record& elemen
     }
 }
 
-void Initialise_Gauss_States() {
+void Initialise_Gauss_States(const Project_State& project) {
     run.Moist_Included = false;
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& element = project.Elements[e];
@@ -102,7 +102,7 @@ void Initialise_Gauss_States() {
 
 /// A factor 2v (r - 0.5) + 1, uniform in [1 - v, 1 + v), for every element
 /// with a variation v; the others get 1. Strength draws come before volume draws.
-void Draw_Random_Variation() {
+void Draw_Random_Variation(const Project_State& project) {
     for (int e = 1; e <= project.Num_Elements; ++e) {
         Element_State& element = run.Element_States[e];
         double v = element.Strength_Factor;
@@ -129,10 +129,10 @@ void Draw_Random_Variation() {
     }
 }
 
-void Initialise_Circuits() {
+void Initialise_Circuits(const Project_State& project) {
     run.Circuit_States.Reset(project.Num_Circuits);
     for (int c = 1; c <= project.Num_Circuits; ++c) {
-        Circuit_Record& circuit = project.Circuits[c];
+        const Circuit_Record& circuit = project.Circuits[c];
         Circuit_State& state = run.Circuit_States[c];
         int sections = circuit.Num_Pipes + 2;
         float inlet = static_cast<float>(
@@ -159,7 +159,7 @@ void Clear_Displacements() {
         for (int i = 1; i <= std::min(run.Num_Mech_Equations, v->Count()); ++i) (*v)[i] = 0;
 }
 
-void Clear_Supports() {
+void Clear_Supports(const Project_State& project) {
     if (run.Support_States.Count() != project.Num_Mesh_Supports) run.Support_States.Resize(project.Num_Mesh_Supports);
     for (Support_State& s : run.Support_States) {
         s.Offset_Value = 0;
@@ -168,7 +168,7 @@ void Clear_Supports() {
     run.Support_Values.Reset(project.Num_Mesh_Supports);
 }
 
-void Initialise_Interfaces() {
+void Initialise_Interfaces(Project_State& project) {
     const auto& nodes = project.Nodes;
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Interface_Record& f = project.Interfaces[j];
@@ -215,7 +215,7 @@ void Initialise_Interfaces() {
     }
 }
 
-void Initialise_Rebars() {
+void Initialise_Rebars(Project_State& project) {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         Rebar_Record& bar = project.Rebars[b];
         Rebar_State& state = run.Rebar_States[b];
@@ -257,26 +257,52 @@ double Next_Random() { return run.Random_Variation() * (1.0 / 4294967296.0); }
 
 void Restart_Random_Variation() { run.Random_Variation = std::mt19937{}; }
 
-void Initialise_Computation(int variant) {
+void Initialise_Computation(Project_State& project, int variant) {
     run.Thermal_States.Reset(project.Num_Elements);
     run.Mech_Points = Point_Store{};
-    Resolve_Element_Materials(variant);
-    Set_Initial_Nodal_Values();
-    Initialise_Gauss_States();
+    Resolve_Element_Materials(project, variant);
+    Set_Initial_Nodal_Values(project);
+    Initialise_Gauss_States(project);
     if (project.Mech_Included) {
         Make_Point_Records();
-        Draw_Random_Variation();
+        Draw_Random_Variation(project);
     } else {
         // Without the random pass the variations would act as factors.
         for (int e = 1; e <= project.Num_Elements; ++e)
             run.Element_States[e].Strength_Factor = run.Element_States[e].Crack_Param_2 = 1.0;
     }
-    Initialise_Circuits();
+    Initialise_Circuits(project);
     if (project.Mech_Included) Clear_Displacements();
-    Clear_Supports();
+    Clear_Supports(project);
     if (!project.Mech_Included) return;
-    Initialise_Interfaces();
-    Initialise_Rebars();
+    Initialise_Interfaces(project);
+    Initialise_Rebars(project);
+}
+
+void Copy_Derived_Records(const Project_State& computed, Project_State& edited) {
+    if (!computed.Mech_Included) return;  // a run without mechanics derives none
+    int elements = std::min(computed.Num_Elements, edited.Num_Elements);
+    for (int e = 1; e <= elements; ++e) edited.Elements[e].Dof_Nodes = computed.Elements[e].Dof_Nodes;
+    int supports = std::min(computed.Num_Mesh_Supports, edited.Num_Mesh_Supports);
+    for (int i = 1; i <= supports; ++i) edited.Mesh_Supports[i].Dofs = computed.Mesh_Supports[i].Dofs;
+    int interfaces = std::min(computed.Num_Interfaces, edited.Num_Interfaces);
+    for (int j = 1; j <= interfaces; ++j) {
+        const Interface_Record& from = computed.Interfaces[j];
+        Interface_Record& to = edited.Interfaces[j];
+        to.Active = from.Active;
+        to.Material_No = from.Material_No;
+        to.Cos = from.Cos;
+        to.Sin = from.Sin;
+    }
+    int loads = std::min(computed.Num_Point_Loads, edited.Num_Point_Loads);
+    for (int i = 1; i <= loads; ++i) {
+        edited.Point_Loads[i].Cos_Angle = computed.Point_Loads[i].Cos_Angle;
+        edited.Point_Loads[i].Sin_Angle = computed.Point_Loads[i].Sin_Angle;
+    }
+    // The bar elements are the numbering's own.
+    edited.Num_Rebars = computed.Num_Rebars;
+    edited.Rebars = computed.Rebars;
+    edited.Num_Extra_Nodes = computed.Num_Extra_Nodes;
 }
 
 Time_Step_Table Make_Time_Steps(const List<Period_Record>& periods, int num_periods, double end_time) {
@@ -341,7 +367,7 @@ long long Table_Step_Count(const List<Period_Record>& periods, int num_periods, 
     return count;
 }
 
-void Set_Time_Steps() {
+void Set_Time_Steps(const Project_State& project) {
     if (project.Num_Periods < 1) {
         run.Num_Time_Steps = 0;
         return;

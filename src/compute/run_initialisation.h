@@ -6,10 +6,19 @@
 #include "model/numbered.h"
 #include "model/records.h"
 
+struct Project_State;
+
 /// Materials of the elements (with the variant's replacement), start values of
 /// nodes and Gauss points, random strength variation, cooling circuits,
 /// supports, and with mechanics the displacements, interfaces and bars.
-void Initialise_Computation(int variant);
+void Initialise_Computation(Project_State& project, int variant);
+
+/// What the run's numbering and a variant's start derive into the records of
+/// the project they compute, which the file stores and the result windows
+/// read: the equations of elements and supports, the bar elements, which
+/// interfaces and bars act, and the directions of interfaces and point loads.
+/// `edited` takes them from `computed`, item by item as far as both hold it.
+void Copy_Derived_Records(const Project_State& computed, Project_State& edited);
 
 struct Rebar_Data;
 
@@ -39,4 +48,4 @@ long long Table_Step_Count(const List<Period_Record>& periods, int num_periods, 
 
 /// Make_Time_Steps of the project's run settings into run.Num_Time_Steps,
 /// run.Step_Times and run.Storage_Step.
-void Set_Time_Steps();
+void Set_Time_Steps(const Project_State& project);

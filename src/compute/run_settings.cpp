@@ -7,7 +7,7 @@
 
 #include "base/rounding.h"
 #include "model/database.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
 

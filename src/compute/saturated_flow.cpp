@@ -10,7 +10,7 @@
 #include "compute/moisture.h"
 #include "model/database.h"
 #include "model/hygral_laws.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "model/time_function.h"
 #include "numerics/skyline_solver.h"
@@ -24,13 +24,13 @@ constexpr int Max_Halvings = 60;
 constexpr double No_Inflow_Time = 1e35;  // [h]
 
 
-bool Hygral_Element(int e, double mid) {
+bool Hygral_Element(const Project_State& project, int e, double mid) {
     return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
 }
 
 /// Water-pressure periods of a border that apply in this step: every one strictly around mid-step.
 template <class Action>
-void For_Each_Pressure_Period(Action action) {
+void For_Each_Pressure_Period(const Project_State& project, Action action) {
     double mid = run.Mid_Time;
     for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {
         const Border_Record& border = project.Mesh_Borders[s];
@@ -44,13 +44,13 @@ void For_Each_Pressure_Period(Action action) {
 }
 
 /// The head below a water surface falls with height; none above it.
-double Head_At(const Hygral_Period& period, int node) {
+double Head_At(const Project_State& project, const Hygral_Period& period, int node) {
     if (period.Pressure_Mode == 2) return std::max(0.0, period.Water_Level - project.Nodes[node].Y / 1000);
     return Time_Function_Value(project.Water_Pressure_Functions[period.Water_Pressure_Function], run.Mid_Time);
 }
 
 /// The corners of element e at or below its saturation threshold.
-int Dry_Corners(int e) {
+int Dry_Corners(const Project_State& project, int e) {
     double threshold = Run_Material(e).Hygral.H_Limit - Saturation_Margin;
     Corner_Equations eq = Element_Equations(project.Elements[e]);
     int dry = 0;
@@ -61,11 +61,12 @@ int Dry_Corners(int e) {
 
 /// Water flows under pressure through the elements of saturated-flow materials
 /// that hold some saturated corner; the flow is steady, without capacity.
-bool Flowing(int e) {
-    return Hygral_Element(e, run.Mid_Time) && Run_Material(e).Hygral.Saturated_Flow && Dry_Corners(e) < 4;
+bool Flowing(const Project_State& project, int e) {
+    return Hygral_Element(project, e, run.Mid_Time) && Run_Material(e).Hygral.Saturated_Flow && Dry_Corners(project,
+            e) < 4;
 }
 
-Diffusion_Coefficients Permeability_Of(int e) {
+Diffusion_Coefficients Permeability_Of(const Project_State& project, int e) {
     double k = Run_Material(e).Hygral.Saturated_Permeability;
     return {{}, {0, k, k, k, k}};
 }
@@ -95,7 +96,7 @@ void Raise(int e, double h) {
 /// One step's sweeps, over the run's saturated-flow work.
 class Saturated_Step {
 public:
-    explicit Saturated_Step(Saturated_Flow_Work& work) : work(work) {}
+    Saturated_Step(const Project_State& project, Saturated_Flow_Work& work) : project(project), work(work) {}
 
     void Prepare_Work() {
         int n = run.Num_Equations;
@@ -104,7 +105,7 @@ public:
         work.Front.reserve(static_cast<std::size_t>(project.Num_Elements));
         for (int e = 1; e <= project.Num_Elements; ++e) {
             const Element_Record& element = project.Elements[e];
-            if (!Hygral_Element(e, run.Mid_Time)) continue;
+            if (!Hygral_Element(project, e, run.Mid_Time)) continue;
             double limit = Run_Material(e).Hygral.H_Limit;
             Corner_Equations eq = Element_Equations(element);
             for (int i = 1; i <= 4; ++i) {
@@ -133,17 +134,17 @@ public:
     }
 
     void Assemble_Saturated_System(const Profile_Matrix& K) {
-        Assemble_Diffusion_Matrix(work.Diffusion, K, saturated_field, Steady());
+        Assemble_Diffusion_Matrix(project, work.Diffusion, K, saturated_field, Steady());
         for (int e = 1; e <= project.Num_Elements; ++e)
-            if (Flowing(e) && Dry_Corners(e) > 0) work.Front.push_back(e);
+            if (Flowing(project, e) && Dry_Corners(project, e) > 0) work.Front.push_back(e);
     }
 
     void Fix_Border_Heads(const Profile_Matrix& K) {
-        For_Each_Pressure_Period([&](const Border_Record& border, const Hygral_Period& period) {
+        For_Each_Pressure_Period(project, [&](const Border_Record& border, const Hygral_Period& period) {
             for (int node : {border.Node_1, border.Node_2}) {
                 int e = run.Node_Equation[node];
                 if (work.Fixed[static_cast<std::size_t>(e)]) continue;
-                double phi = Head_At(period, node);
+                double phi = Head_At(project, period, node);
                 Saturate(e);
                 Fix_Head(K, e, phi);
             }
@@ -170,7 +171,7 @@ public:
         Corner_Equations eq = Element_Equations(e);
         Packed_Matrix k;
         double volume;
-        Hygral_Step_Element_Matrix(element, hy.Saturated_Permeability, k, volume);
+        Hygral_Step_Element_Matrix(project, element, hy.Saturated_Permeability, k, volume);
         Vector4 phi{}, q;
         for (int i = 1; i <= 4; ++i) phi[i] = run.Pressure_Head[eq[i]];
         Matrix_Times_Vector4(q, k, phi);
@@ -225,7 +226,7 @@ public:
         work.Fixed.assign(static_cast<std::size_t>(n) + 1, 0);
         work.Front.clear();
 
-        For_Each_Pressure_Period([this](const Border_Record& border, const Hygral_Period&) {
+        For_Each_Pressure_Period(project, [this](const Border_Record& border, const Hygral_Period&) {
             Saturate(run.Node_Equation[border.Node_1]);
             Saturate(run.Node_Equation[border.Node_2]);
         });
@@ -249,19 +250,20 @@ public:
     }
 
 private:
+    const Project_State& project;
     Saturated_Flow_Work& work;
 };
 
 }  // namespace
 
-void Hygral_Step_Element_Matrix(int element, double k, Packed_Matrix& K, double& V) {
+void Hygral_Step_Element_Matrix(const Project_State& project, int element, double k, Packed_Matrix& K, double& V) {
     const Vector4 none{}, permeability = {0, k, k, k, k};
     Packed_Matrix unused;
-    V = Integrate_Element(element, none, permeability, unused, K);
+    V = Integrate_Element(project, element, none, permeability, unused, K);
 }
 
-void Solve_Hygral_Step(Saturated_Flow_Work& work, double dt, double t) {
-    Saturated_Step step(work);
+void Solve_Hygral_Step(const Project_State& project, Saturated_Flow_Work& work, double dt, double t) {
+    Saturated_Step step(project, work);
     step.Prepare_Work();
     while (step.Sweep(dt)) {
     }

@@ -5,7 +5,7 @@
 #include "base/binary_file.h"
 #include "compute/result_files.h"
 #include "compute/result_quantities.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/units.h"
@@ -92,28 +92,29 @@ Place_Values Place_Of(const std::vector<float>& v, int n, std::size_t p) {
     return place;
 }
 
-void Ensure_Size(List<float>& list, std::size_t count) {
+void Ensure_Size(const Project_State& project, List<float>& list, std::size_t count) {
     if (list.Count() < static_cast<int>(count)) list.Resize(static_cast<int>(count));
 }
 
-void Ensure_Size(List<Corner_Block>& list) {
+void Ensure_Size(const Project_State& project, List<Corner_Block>& list) {
     if (list.Count() < project.Num_Elements) list.Resize(project.Num_Elements);
 }
 
-void Read_Nodal(int set, const Channel_Row& channel, int storage) {
+void Read_Nodal(const Project_State& project, int set, const Channel_Row& channel, int storage) {
     std::vector<float> v = Read_Record(set, channel, storage);
     if (v.empty()) return results.Nodal_Values.Clear();
-    Ensure_Size(results.Nodal_Values, v.size());
+    Ensure_Size(project, results.Nodal_Values, v.size());
     for (std::size_t i = 0; i < v.size(); ++i) results.Nodal_Values[static_cast<int>(i) + 1] = v[i];
     Place_Range range(Shown_In(channel));
     int n = channel.Components;
     for (std::size_t p = 0; p < v.size() / static_cast<std::size_t>(n); ++p) range.Take(Place_Of(v, n, p));
 }
 
-void Read_Corners(int set, const Channel_Row& channel, int storage, List<Corner_Block>& into, bool shown) {
+void Read_Corners(const Project_State& project, int set, const Channel_Row& channel, int storage,
+                  List<Corner_Block>& into, bool shown) {
     std::vector<float> v = Read_Record(set, channel, storage);
     if (v.empty()) return into.Clear();
-    Ensure_Size(into);
+    Ensure_Size(project, into);
     Place_Range range(shown ? Shown_In(channel) : Shown_Quantity{});
     int n = channel.Components;
     std::size_t p = 0;
@@ -146,7 +147,7 @@ void Read_Items(int set, const Channel_Row& channel, int storage, List<State>& s
 
 }  // namespace
 
-void Read_Step_Results(int channel, int storage, int set) {
+void Read_Step_Results(const Project_State& project, int channel, int storage, int set) {
     // A step without values (a channel not stored, a set without supports)
     // shows nothing: neither the values nor the extremes of what was read before.
     results.Shown_Max = results.Shown_Min = 0;
@@ -154,11 +155,11 @@ void Read_Step_Results(int channel, int storage, int set) {
         switch (row->Place) {
             case Value_Place::Nodes:
             case Value_Place::Node_Dofs:
-            case Value_Place::Supports: Read_Nodal(set, *row, storage); break;
-            case Value_Place::Corners: Read_Corners(set, *row, storage, results.Corner_Values, true); break;
+            case Value_Place::Supports: Read_Nodal(project, set, *row, storage); break;
+            case Value_Place::Corners: Read_Corners(project, set, *row, storage, results.Corner_Values, true); break;
             case Value_Place::Interfaces: Read_Items(set, *row, storage, run.Interface_States, project.Num_Interfaces); break;
             case Value_Place::Rebars: Read_Items(set, *row, storage, run.Rebar_States, project.Num_Rebars); break;
         }
     }
-    if (project.Mech_Included) Read_Corners(set, *Channel_Of(7), storage, results.Corner_Ft, false);
+    if (project.Mech_Included) Read_Corners(project, set, *Channel_Of(7), storage, results.Corner_Ft, false);
 }

@@ -2,10 +2,12 @@
 // One stored step of one channel read back into the plot arrays, in display
 // units, with the largest and smallest value of the shown quantity.
 
+struct Project_State;
+
 /// Reads storage (1 = the state at time 0) of the channel of the set into
 /// results.Nodal_Values or results.Corner_Values (or the interface and bar
 /// records), sets results.Shown_Max and Shown_Min, and with mechanics refreshes
 /// results.Corner_Ft. A channel that is not open, or that holds no values,
 /// empties the values it would fill and gives extremes of 0. Throws File_Error
 /// when the file ends before the record.
-void Read_Step_Results(int channel, int storage, int set);
+void Read_Step_Results(const Project_State& project, int channel, int storage, int set);

@@ -10,7 +10,7 @@
 
 #include "mechanics/mech_model.h"
 #include "model/database.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "numerics/skyline_profile.h"
 
 namespace {
@@ -23,16 +23,18 @@ struct Piece {
     Rebar_State& State;
 };
 
-Piece Piece_Of(int b) { return {project.Rebars[b], run.Rebar_States[b]}; }
+Piece Piece_Of(const Project_State& project, int b) { return {project.Rebars[b], run.Rebar_States[b]}; }
 
 bool Present(const Piece& piece) {
     return piece.Bar.Present_From <= run.Mid_Time && run.Mid_Time < piece.Bar.Present_Until;
 }
 
-bool Bonded(const Piece& piece) { return piece.State.Host_Element > 0 && Takes_Part(piece.State.Host_Element); }
+bool Bonded(const Project_State& project, const Piece& piece) {
+    return piece.State.Host_Element > 0 && Takes_Part(project, piece.State.Host_Element);
+}
 
-bool Acts(Mech_Work& mech, int b) {
-    Piece piece = Piece_Of(b);
+bool Acts(const Project_State& project, Mech_Work& mech, int b) {
+    Piece piece = Piece_Of(project, b);
     return piece.Bar.Active && mech.Bar_Acting[mech.Bar_Of_Piece[b]] && Present(piece);
 }
 
@@ -43,9 +45,9 @@ struct Piece_Equations {
     bool Bonded = false;
 };
 
-Piece_Equations Equations_Of(const Piece& piece) {
+Piece_Equations Equations_Of(const Project_State& project, const Piece& piece) {
     Piece_Equations q;
-    q.Bonded = Bonded(piece);
+    q.Bonded = Bonded(project, piece);
     int own = piece.Bar.Dof_Count - 4;
     for (int i = 0; i < 4; ++i) q.Own[i] = Equation_Of(piece.Bar.Dof_List[own + 1 + i]);
     if (q.Bonded)
@@ -83,7 +85,7 @@ void Add_End_Force(const Piece& piece, const Piece_Equations& q, int end, double
 }
 
 /// The host's temperature change over the step at the piece's middle.
-double Host_Warming(const Piece& piece) {
+double Host_Warming(const Project_State& project, const Piece& piece) {
     if (piece.State.Host_Element <= 0) return 0;
     const Element_Record& host = project.Elements[piece.State.Host_Element];
     double change = 0;
@@ -134,9 +136,9 @@ double Thermal_Dilatation(const Piece& piece) {
 
 }  // namespace
 
-void Begin_Bar_Step(Mech_Work& mech, bool new_variant) {
+void Begin_Bar_Step(const Project_State& project, Mech_Work& mech, bool new_variant) {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        Piece piece = Piece_Of(b);
+        Piece piece = Piece_Of(project, b);
         // Every step starts from the committed history.
         piece.State.Plastic_Strain = piece.State.Plastic_Strain_Old;
         piece.State.Axial_Aux = piece.State.Axial_Aux_Old;
@@ -162,24 +164,24 @@ void Begin_Bar_Step(Mech_Work& mech, bool new_variant) {
     // A bar acts only where some piece is bonded: else nothing would hold it.
     for (int d = 1; d <= project.Num_Design_Rebars; ++d) mech.Bar_Acting[d] = false;
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        Piece piece = Piece_Of(b);
-        if (piece.Bar.Active && Present(piece) && Bonded(piece)) mech.Bar_Acting[mech.Bar_Of_Piece[b]] = true;
+        Piece piece = Piece_Of(project, b);
+        if (piece.Bar.Active && Present(piece) && Bonded(project, piece)) mech.Bar_Acting[mech.Bar_Of_Piece[b]] = true;
     }
 }
 
-void Update_Bars(Mech_Work& mech) {
+void Update_Bars(const Project_State& project, Mech_Work& mech) {
     std::span<double> forces = run.Internal_Forces.All();
     std::span<const double> du = run.Displacement_Increments.All();
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        if (!Acts(mech, b)) continue;
-        Piece piece = Piece_Of(b);
-        Piece_Equations q = Equations_Of(piece);
+        if (!Acts(project, mech, b)) continue;
+        Piece piece = Piece_Of(project, b);
+        Piece_Equations q = Equations_Of(project, piece);
         double tx = piece.Bar.Cos, ty = piece.Bar.Sin, nx = -piece.Bar.Sin, ny = piece.Bar.Cos;
 
         // Steel, whose thermal strain follows the host's temperature.
         double stretch = Own_Along(q, 2, du, tx, ty) - Own_Along(q, 1, du, tx, ty);
-        piece.State.Axial_Strain =
-            mech.Axial_Strain_Start[b] + stretch / piece.Bar.Length - Thermal_Dilatation(piece) * Host_Warming(piece);
+        piece.State.Axial_Strain = mech.Axial_Strain_Start[b] + stretch / piece.Bar.Length -
+                                   Thermal_Dilatation(piece) * Host_Warming(project, piece);
         Envelope_Update steel = Envelope_Stress(Steel_Law(mech, piece), piece.State.Plastic_Strain_Old, piece.State.Axial_Strain);
         piece.State.Axial_Stress = steel.Stress;
         piece.State.Plastic_Strain = steel.Plastic;
@@ -221,16 +223,16 @@ void Update_Bars(Mech_Work& mech) {
     }
 }
 
-void Assemble_Bars(Mech_Work& mech) {
+void Assemble_Bars(const Project_State& project, Mech_Work& mech) {
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View diagonals = run.Mech_Pattern();
     std::array<double, 78> upper;
     std::array<double, 12> g;
     std::array<int, 12> equations;
     for (int b = 1; b <= project.Num_Rebars; ++b) {
-        if (!Acts(mech, b)) continue;
-        Piece piece = Piece_Of(b);
-        Piece_Equations q = Equations_Of(piece);
+        if (!Acts(project, mech, b)) continue;
+        Piece piece = Piece_Of(project, b);
+        Piece_Equations q = Equations_Of(project, piece);
         // Equations: the host's eight when bonded, then the piece's own four.
         int host = q.Bonded ? 8 : 0, count = host + 4;
         for (int i = 0; i < host; ++i) equations[i] = q.Host[i];

@@ -15,7 +15,7 @@
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/database.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "numerics/skyline_profile.h"
 
 namespace {
@@ -216,16 +216,16 @@ Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, co
 
 /// Runs part(el, k, into) over the elements that take part, in parallel, with
 /// their kinematics; the others are marked as taking none.
-template <class Part> void For_Each_Element(Mech_Work& mech, Part part) {
+template <class Part> void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part) {
     mech.Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     Parallel_For(1, project.Num_Elements, [&](int el) {
         Element_Part& into = mech.Parts[static_cast<std::size_t>(el)];
         into.Count = 0;
-        if (!Takes_Part(el)) return;
+        if (!Takes_Part(project, el)) return;
         // Made afresh, for kept for the whole mesh they cost more to read back
         // than to make; per thread, so that the steps allocate nothing.
         thread_local Element_Kinematics k;
-        Element_Kinematics_Of(mech, el, k);
+        Element_Kinematics_Of(project, mech, el, k);
         into.Equations = k.Equations;
         into.Count = k.Count;
         std::fill_n(into.Forces.begin(), k.Count, 0.0);
@@ -245,7 +245,7 @@ void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const
 
 /// forces += the elements' forces, in element order; the largest force one
 /// element puts on one node's equation, and on an out-of-plane one.
-std::array<double, 2> Add_Element_Forces(Mech_Work& mech, std::span<double> forces) {
+std::array<double, 2> Add_Element_Forces(const Project_State& project, Mech_Work& mech, std::span<double> forces) {
     std::array<double, 2> largest{};
     int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
     for (int el = 1; el <= project.Num_Elements; ++el) {
@@ -262,15 +262,15 @@ std::array<double, 2> Add_Element_Forces(Mech_Work& mech, std::span<double> forc
 }
 
 /// Acceptance: the accepted increments, whole, without forces.
-void Update_Points(Mech_Work& mech, double dt, Point_Pass pass) {
-    Section section = Model_Section();
+void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
+    Section section = Model_Section(project);
     std::span<const double> increments = run.Displacement_Increments.All();
     bool first = pass == Point_Pass::Step_Start;
     bool iterating = pass == Point_Pass::Iteration;
     if (first) mech.Law_Step += 1;
     unsigned law_step = mech.Law_Step;
     Point_Store& store = run.Mech_Points;
-    For_Each_Element(mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
+    For_Each_Element(project, mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         double du[Max_Element_Equations];
         for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
@@ -337,20 +337,22 @@ void Update_Points(Mech_Work& mech, double dt, Point_Pass pass) {
 
 }  // namespace
 
-void Update_Elements(Mech_Work& mech, double dt, Point_Pass pass) {
-    Update_Points(mech, dt, pass);
-    std::array<double, 2> largest = Add_Element_Forces(mech, run.Internal_Forces.All());
+void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
+    Update_Points(project, mech, dt, pass);
+    std::array<double, 2> largest = Add_Element_Forces(project, mech, run.Internal_Forces.All());
     mech.Largest_Nodal_Force = largest[0];
     mech.Largest_Out_Of_Plane_Force = largest[1];
 }
 
-void Accept_Elements(Mech_Work& mech, double dt) { Update_Points(mech, dt, Point_Pass::Acceptance); }
+void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt) {
+    Update_Points(project, mech, dt, Point_Pass::Acceptance);
+}
 
-void Compute_Imposed_Forces(Mech_Work& mech, double dt) {
-    Section section = Model_Section();
+void Compute_Imposed_Forces(const Project_State& project, Mech_Work& mech, double dt) {
+    Section section = Model_Section(project);
     std::span<double> forces = mech.Imposed_Forces.All();
     std::fill(forces.begin(), forces.end(), 0.0);
-    For_Each_Element(mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
+    For_Each_Element(project, mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         Transient_Settings transient_settings = Transient_Settings_Of(m);
         for (int p = 1; p <= 4; ++p) {
@@ -369,16 +371,16 @@ void Compute_Imposed_Forces(Mech_Work& mech, double dt) {
             Point_Forces(k, k.Point[p], Packed_Times(g.Law()->Tangent, imposed), into.Forces);
         }
     });
-    Add_Element_Forces(mech, forces);
+    Add_Element_Forces(project, mech, forces);
 }
 
-void Assemble_Elements(Mech_Work& mech) {
+void Assemble_Elements(const Project_State& project, Mech_Work& mech) {
     mech.Stiffness_Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View pattern = run.Mech_Pattern();
-    Section section = Model_Section();
+    Section section = Model_Section(project);
     std::span<const double> increments = run.Displacement_Increments.All();
-    For_Each_Element(mech, [&](int el, const Element_Kinematics& k, Element_Part&) {
+    For_Each_Element(project, mech, [&](int el, const Element_Kinematics& k, Element_Part&) {
         Element_Stiffness& part = mech.Stiffness_Parts[static_cast<std::size_t>(el)];
         auto& upper = part.Upper;
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);

@@ -5,7 +5,7 @@
 #include "base/parallel.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/property_function.h"
 
 namespace {
@@ -20,11 +20,11 @@ double At_Point(const Element_Record& e, int k, const List<double>& field) {
 
 }  // namespace
 
-void Interpolate_To_Gauss_Points() {
-    Parallel_For(1, project.Num_Elements, [](int el) { Interpolate_Element_To_Gauss_Points(el); });
+void Interpolate_To_Gauss_Points(const Project_State& project) {
+    Parallel_For(1, project.Num_Elements, [&](int el) { Interpolate_Element_To_Gauss_Points(project, el); });
 }
 
-void Interpolate_Element_To_Gauss_Points(int el) {
+void Interpolate_Element_To_Gauss_Points(const Project_State& project, int el) {
     // Without mechanics only the kept tensile strength is read.
     bool mech = project.Mech_Included;
     {

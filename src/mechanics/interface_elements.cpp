@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "mechanics/mech_model.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "numerics/skyline_profile.h"
 
 namespace {
@@ -19,10 +19,10 @@ struct Joint {
     Interface_State& State;
 };
 
-Joint Joint_Of(int j) { return {project.Interfaces[j], run.Interface_States[j]}; }
+Joint Joint_Of(const Project_State& project, int j) { return {project.Interfaces[j], run.Interface_States[j]}; }
 
 /// Equations of a point's two nodes: x, y on Element_1's side, then on Element_2's.
-std::array<int, 4> Point_Equations(const Joint& f, int point) {
+std::array<int, 4> Point_Equations(const Project_State& project, const Joint& f, int point) {
     const Element_Record& one = project.Elements[f.State.Element_1];
     const Element_Record& two = project.Elements[f.State.Element_2];
     // Element_1's side runs Node_1 → Node_2, Element_2's back.
@@ -32,26 +32,28 @@ std::array<int, 4> Point_Equations(const Joint& f, int point) {
             Equation_Of(two.Dof_Nodes[2 * corner_2 - 1]), Equation_Of(two.Dof_Nodes[2 * corner_2])};
 }
 
-bool Acts(Mech_Work& mech, const Joint& f) { return f.Record.Active && Takes_Part(f.State.Element_1) && Takes_Part(f.State.Element_2); }
+bool Acts(const Project_State& project, Mech_Work& mech, const Joint& f) {
+    return f.Record.Active && Takes_Part(project, f.State.Element_1) && Takes_Part(project, f.State.Element_2);
+}
 
 }  // namespace
 
-void Refresh_Interface_Laws(Mech_Work& mech) {
+void Refresh_Interface_Laws(const Project_State& project, Mech_Work& mech) {
     // The cohesion factor is the run's start value of the joint.
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
-        Joint f = Joint_Of(j);
+        Joint f = Joint_Of(project, j);
         Interface_Law& law = mech.Interface_Laws[j];
         if (f.Record.Active && !law.Tension.empty()) law.Cohesion_Factor = f.State.Friction;
     }
 }
 
-void Update_Interfaces(Mech_Work& mech) {
+void Update_Interfaces(const Project_State& project, Mech_Work& mech) {
     std::span<double> forces = run.Internal_Forces.All();
     std::span<const double> du = run.Displacement_Increments.All();
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
-        Joint f = Joint_Of(j);
+        Joint f = Joint_Of(project, j);
         if (!f.Record.Active) continue;
-        bool acts = Acts(mech, f);
+        bool acts = Acts(project, mech, f);
         double nx = -f.Record.Sin, ny = f.Record.Cos;  // opening
         double tx = f.Record.Cos, ty = f.Record.Sin;   // slip
         for (int p = 1; p <= 2; ++p) {
@@ -65,7 +67,7 @@ void Update_Interfaces(Mech_Work& mech) {
                 f.State.Normal_Stress[p] = f.State.Shear_Stress[p] = 0;
                 continue;
             }
-            std::array<int, 4> q = Point_Equations(f, p);
+            std::array<int, 4> q = Point_Equations(project, f, p);
             double jx = du[q[0]] - du[q[2]], jy = du[q[1]] - du[q[3]];
             f.State.Normal_Jump[p] = f.State.Normal_Jump_Old[p] + jx * nx + jy * ny;
             f.State.Shear_Jump[p] = f.State.Shear_Jump_Old[p] + jx * tx + jy * ty;
@@ -96,12 +98,12 @@ void Update_Interfaces(Mech_Work& mech) {
     }
 }
 
-void Assemble_Interfaces(Mech_Work& mech) {
+void Assemble_Interfaces(const Project_State& project, Mech_Work& mech) {
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View diagonals = run.Mech_Pattern();
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
-        Joint f = Joint_Of(j);
-        if (!Acts(mech, f)) continue;
+        Joint f = Joint_Of(project, j);
+        if (!Acts(project, mech, f)) continue;
         double n[2] = {-f.Record.Sin, f.Record.Cos}, t[2] = {f.Record.Cos, f.Record.Sin};
         for (int p = 1; p <= 2; ++p) {
             double kn = mech.Normal_Tangent[j][p] * f.State.Weight[p], ks = mech.Shear_Tangent[j][p] * f.State.Weight[p];
@@ -111,7 +113,7 @@ void Assemble_Interfaces(Mech_Work& mech) {
             // [K −K; −K K] over the two nodes, upper triangle by rows.
             std::array<double, 10> upper = {k[0][0],  k[0][1],  -k[0][0], -k[0][1], k[1][1],
                                             -k[1][0], -k[1][1], k[0][0],  k[0][1],  k[1][1]};
-            std::array<int, 4> q = Point_Equations(f, p);
+            std::array<int, 4> q = Point_Equations(project, f, p);
             Scatter_Symmetric(matrix, diagonals, q, upper);
             // The matrix now holds these branches.
             f.State.Normal_Branch[p] = mech.Normal_Branch_Found[j][p];

@@ -8,7 +8,7 @@
 #include "mechanics/mechanics.h"
 #include "model/angle.h"
 #include "model/database.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/time_function.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr double Water_Pressure = 0.00981;  // [MPa] per m of depth
 
 bool Acting(const Load_Record& l, double t) { return l.Present_From <= t && t < l.Present_Until; }
 
-double Function_Intensity(const Load_Record& l, double t) {
+double Function_Intensity(const Project_State& project, const Load_Record& l, double t) {
     return l.Factor * Time_Function_Value(project.Load_Functions[l.Load_Function], t);
 }
 
@@ -30,23 +30,22 @@ void Add_Force(Mech_Work& mech, int dof_x, int dof_y, double fx, double fy) {
     if (mech.Stiffened[qy]) forces[qy] += fy;
 }
 
-void Add_Point_Loads(Mech_Work& mech, double t) {
+void Add_Point_Loads(const Project_State& project, Mech_Work& mech, double t) {
     for (int i = 1; i <= project.Num_Point_Loads; ++i) {
-        Load_Record& l = project.Point_Loads[i];
+        const Load_Record& l = project.Point_Loads[i];
         double angle = l.Angle / Degrees_Per_Radian;
-        l.Cos_Angle = std::cos(angle);
-        l.Sin_Angle = std::sin(angle);
+        double x = std::cos(angle), y = std::sin(angle);  // its direction
         if (!Acting(l, t) || l.Element <= 0) continue;
-        double force = (l.Use_Function ? Function_Intensity(l, t) : l.Value) * run.Point_Load_Sizes[i].Thickness_Or_Radius;
+        double force = (l.Use_Function ? Function_Intensity(project, l,
+                                                            t) : l.Value) * run.Point_Load_Sizes[i].Thickness_Or_Radius;
         const Element_Record& e = project.Elements[l.Element];
         Vector4 w = Corner_Weights(l.Xi, l.Eta);
         for (int c = 1; c <= 4; ++c)
-            Add_Force(mech, e.Dof_Nodes[2 * c - 1], e.Dof_Nodes[2 * c], w[c] * force * l.Cos_Angle,
-                      w[c] * force * l.Sin_Angle);
+            Add_Force(mech, e.Dof_Nodes[2 * c - 1], e.Dof_Nodes[2 * c], w[c] * force * x, w[c] * force * y);
     }
 }
 
-void Add_Line_Loads(Mech_Work& mech, double t) {
+void Add_Line_Loads(const Project_State& project, Mech_Work& mech, double t) {
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
     for (int j = 1; j <= run.Num_Mesh_Line_Loads; ++j) {
         const Load_Record& l = run.Mesh_Line_Loads[j];
@@ -57,7 +56,7 @@ void Add_Line_Loads(Mech_Work& mech, double t) {
         double side = Atan2(static_cast<float>(b.Y - a.Y), static_cast<float>(b.X - a.X));
         double fx, fy;
         if (l.Use_Function) {
-            double force = Function_Intensity(l, t) * size.Thickness_Or_Radius * size.Length;
+            double force = Function_Intensity(project, l, t) * size.Thickness_Or_Radius * size.Length;
             double angle = l.Angle / Degrees_Per_Radian + (l.Global ? 0 : side);
             fx = force * std::cos(angle);
             fy = force * std::sin(angle);
@@ -81,16 +80,16 @@ void Add_Line_Loads(Mech_Work& mech, double t) {
     }
 }
 
-void Add_Dead_Weight(Mech_Work& mech) {
+void Add_Dead_Weight(const Project_State& project, Mech_Work& mech) {
     float mid = static_cast<float>(run.Mid_Time);
     Element_Kinematics k;
     for (int el = 1; el <= project.Num_Elements; ++el) {
         const Element_Record& e = project.Elements[el];
-        if (!Takes_Part(el) || mid < e.Dead_Weight_Time) continue;
+        if (!Takes_Part(project, el) || mid < e.Dead_Weight_Time) continue;
         double density = Run_Material(el).Dead_Weight * Gravity;
         if (density == 0) continue;
-        Quad quad = Element_Quad(e);
-        Element_Kinematics_Of(mech, el, k);
+        Quad quad = Element_Quad(project, e);
+        Element_Kinematics_Of(project, mech, el, k);
         for (int p = 1; p <= 4; ++p) {
             Quad_Point at = Evaluate_At_Gauss_Point(quad, p);
             for (int c = 1; c <= 4; ++c)
@@ -101,8 +100,8 @@ void Add_Dead_Weight(Mech_Work& mech) {
 
 }  // namespace
 
-void Assemble_Load_Vector(Mech_Work& mech, double t) {
-    Add_Point_Loads(mech, t);
-    Add_Line_Loads(mech, t);
-    Add_Dead_Weight(mech);
+void Assemble_Load_Vector(const Project_State& project, Mech_Work& mech, double t) {
+    Add_Point_Loads(project, mech, t);
+    Add_Line_Loads(project, mech, t);
+    Add_Dead_Weight(project, mech);
 }

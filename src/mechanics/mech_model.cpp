@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "model/database.h"
-#include "model/project.h"
+#include "model/project_state.h"
 
 
-Section Model_Section() {
+Section Model_Section(const Project_State& project) {
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
     if (o.Axisymmetric) return Section::Axisymmetric;
     return o.Plane_Stress ? Section::Plane_Stress : Section::Plane_Strain;
@@ -27,7 +27,7 @@ bool Has_Stiffness(const Material_Record& material) {
     return material.Has_Mechanical && material.Mechanical_Model.Of() != Mechanical_Kind::Other;
 }
 
-bool Takes_Part(int element) {
+bool Takes_Part(const Project_State& project, int element) {
     const Element_Record& e = project.Elements[element];
     if (!Present_At_Mid_Time(e)) return false;
     const Material_Record* m = Element_Material(element);
@@ -48,7 +48,7 @@ double Property_Maturity_End(const Material_Record& material, const Thermal_Poin
     return C_Method(material) ? point.C_Maturity : point.Maturity;
 }
 
-Quad Element_Quad(const Element_Record& element) {
+Quad Element_Quad(const Project_State& project, const Element_Record& element) {
     Quad quad;
     for (int c = 1; c <= 4; ++c) {
         const Node_Record& n = project.Nodes[element.Corner[c]];
@@ -60,10 +60,10 @@ Quad Element_Quad(const Element_Record& element) {
 
 int Corner_Mech_Node(const Element_Record& element, int corner) { return element.Dof_Nodes[2 * corner] / 2; }
 
-void Element_Kinematics_Of(const Mech_Work& mech, int element, Element_Kinematics& k) {
+void Element_Kinematics_Of(const Project_State& project, const Mech_Work& mech, int element, Element_Kinematics& k) {
     const Element_Record& e = project.Elements[element];
-    Quad quad = Element_Quad(e);
-    Section section = Model_Section();
+    Quad quad = Element_Quad(project, e);
+    Section section = Model_Section(project);
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
 
     k.Count = 0;

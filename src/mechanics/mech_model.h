@@ -19,6 +19,7 @@
 #include "model/material.h"
 #include "model/numbered.h"
 #include "model/records.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "numerics/quadrilateral.h"
 
@@ -112,7 +113,7 @@ struct Mech_Work {
 
 // ---------------------------------------------------------------- shared by the parts
 
-Section Model_Section();
+Section Model_Section(const Project_State& project);
 
 /// Present at run.Mid_Time, compared in single precision as the fields are.
 bool Present_At_Mid_Time(const Element_Record& element);
@@ -124,17 +125,17 @@ const Material_Record* Element_Material(int element);
 bool Has_Stiffness(const Material_Record& material);
 
 /// Present, and of a model with a stiffness.
-bool Takes_Part(int element);
+bool Takes_Part(const Project_State& project, int element);
 
 /// The maturity that a material's properties take: C-maturity for a C-method material.
 double Property_Maturity_Start(const Material_Record& material, const Thermal_Point_State& point);
 double Property_Maturity_End(const Material_Record& material, const Thermal_Point_State& point);
 
 /// Element corners as a quadrilateral [mm].
-Quad Element_Quad(const Element_Record& element);
+Quad Element_Quad(const Project_State& project, const Element_Record& element);
 
 /// Equations, strain matrices and volumes of an element's four Gauss points.
-void Element_Kinematics_Of(const Mech_Work& mech, int element, Element_Kinematics& k);
+void Element_Kinematics_Of(const Project_State& project, const Mech_Work& mech, int element, Element_Kinematics& k);
 
 /// The equation of a node-dof number.
 inline int Equation_Of(int node_dof) { return run.Mech_Dof_Map[node_dof]; }
@@ -154,24 +155,24 @@ enum class Point_Pass {
     Acceptance,  // the accepted increments: the points' states whole, without forces
 };
 
-void Update_Elements(Mech_Work& mech, double dt, Point_Pass pass);
+void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass);
 /// Update_Stresses for the given pass.
-void Update_All(Mech_Work& mech, double dt, Point_Pass pass);
+void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass);
 /// The elements' points at the accepted increments, whole: what the updates
 /// of the iteration left out is made. Leaves the forces alone.
-void Accept_Elements(Mech_Work& mech, double dt);
+void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt);
 /// Each point whose crack opens in the step with the secant of its present
 /// crack, not the law's tangent.
-void Assemble_Elements(Mech_Work& mech);
-void Compute_Imposed_Forces(Mech_Work& mech, double dt);
+void Assemble_Elements(const Project_State& project, Mech_Work& mech);
+void Compute_Imposed_Forces(const Project_State& project, Mech_Work& mech, double dt);
 
-void Refresh_Interface_Laws(Mech_Work& mech);
-void Update_Interfaces(Mech_Work& mech);
-void Assemble_Interfaces(Mech_Work& mech);
+void Refresh_Interface_Laws(const Project_State& project, Mech_Work& mech);
+void Update_Interfaces(const Project_State& project, Mech_Work& mech);
+void Assemble_Interfaces(const Project_State& project, Mech_Work& mech);
 
-void Begin_Bar_Step(Mech_Work& mech, bool new_variant);
-void Update_Bars(Mech_Work& mech);
+void Begin_Bar_Step(const Project_State& project, Mech_Work& mech, bool new_variant);
+void Update_Bars(const Project_State& project, Mech_Work& mech);
 /// Each bond with the secant of its present slip.
-void Assemble_Bars(Mech_Work& mech);
+void Assemble_Bars(const Project_State& project, Mech_Work& mech);
 
-void Add_Support_Springs(Mech_Work& mech);
+void Add_Support_Springs(const Project_State& project, Mech_Work& mech);

@@ -10,6 +10,7 @@
 #include "mechanics/principal_stress.h"
 
 struct Mech_Work;
+struct Project_State;
 
 // ---------------------------------------------------------------- once per run
 
@@ -17,23 +18,23 @@ struct Mech_Work;
 /// interfaces and bars) and builds their profile: run.Num_Mech_Equations,
 /// run.Mech_Dof_Map, run.Mech_Diagonals, run.Mech_Skyline_Length, and every
 /// element's Dof_Nodes. Prepares the mesh interfaces and makes the bar elements.
-void Number_Mechanical_Dofs(Mech_Work& mech);
+void Number_Mechanical_Dofs(Project_State& project, Mech_Work& mech);
 
 /// What the model holds but the analysis does not compute, naming material and
 /// option; empty when there is nothing to say. Shown once after the numbering.
-std::string Uncomputed_Options_Warning();
+std::string Uncomputed_Options_Warning(const Project_State& project);
 
 /// Ties every mesh support that lies on a bar end to that bar end.
-void Link_Supports_To_Rebars(Mech_Work& mech);
+void Link_Supports_To_Rebars(Project_State& project, Mech_Work& mech);
 
 // ---------------------------------------------------------------- every step, in this order
 
 /// The step's temperatures and moisture potentials at the Gauss points, with
 /// the imposed strain increment and the tensile strength the commit keeps.
 /// Runs also without mechanics.
-void Interpolate_To_Gauss_Points();
+void Interpolate_To_Gauss_Points(const Project_State& project);
 /// The same for one element's points.
-void Interpolate_Element_To_Gauss_Points(int element);
+void Interpolate_Element_To_Gauss_Points(const Project_State& project, int element);
 
 /// The stiffness of the step into run.System_Matrix and the imposed strains'
 /// forces into run.External_Forces; starts the step from a zero increment.
@@ -41,13 +42,13 @@ void Interpolate_Element_To_Gauss_Points(int element);
 /// crack opens with the secant of that crack (an open crack has softened the
 /// point, and the law's own tangent would be far stiffer than the structure),
 /// each bond with the secant of its slip, each joint on its branch.
-void Assemble_Stiffness(Mech_Work& mech, double dt);
+void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt);
 
 /// Adds the loads active in the step, at time t, to run.External_Forces.
-void Assemble_Load_Vector(Mech_Work& mech, double t);
+void Assemble_Load_Vector(const Project_State& project, Mech_Work& mech, double t);
 
 /// Adds the supports active in the step as springs to run.System_Matrix.
-void Add_Support_Stiffness(Mech_Work& mech, double t);
+void Add_Support_Stiffness(const Project_State& project, Mech_Work& mech, double t);
 
 /// run.Mech_Rhs = External_Forces - Internal_Forces; once per iteration, before the solve.
 void Out_Of_Balance_Forces(Mech_Work& mech);
@@ -55,14 +56,14 @@ void Out_Of_Balance_Forces(Mech_Work& mech);
 /// Strains, stresses, cracks, interfaces and bars from the present
 /// displacements; rebuilds run.Internal_Forces. Sets run.Stiffness_Changed when
 /// the matrix no longer fits the state.
-void Update_Stresses(Mech_Work& mech, double dt);
+void Update_Stresses(const Project_State& project, Mech_Work& mech, double dt);
 
 /// The updates of a step's iteration, after its first: the tangents stay as
 /// that one made them, and the points' states are made only as far as the
 /// forces need until Accept_Stresses. Ends with the scope, accepted or not.
 class Stress_Iteration {
 public:
-    explicit Stress_Iteration(Mech_Work& mech) : mech_(mech) {}
+    Stress_Iteration(const Project_State& project, Mech_Work& mech) : project_(project), mech_(mech) {}
     Stress_Iteration(const Stress_Iteration&) = delete;
     Stress_Iteration& operator=(const Stress_Iteration&) = delete;
     /// Update_Stresses within the iteration.
@@ -71,6 +72,7 @@ public:
     void Accept_Stresses(double dt);
 
 private:
+    const Project_State& project_;
     Mech_Work& mech_;
 };
 
@@ -85,15 +87,15 @@ double Largest_Out_Of_Plane_Force(const Mech_Work& mech);
 int First_Out_Of_Plane_Equation(const Mech_Work& mech);
 
 /// The reaction of every mesh support into run.Support_Values.
-void Compute_Support_Reactions(Mech_Work& mech, double t);
+void Compute_Support_Reactions(const Project_State& project, Mech_Work& mech, double t);
 
 /// The stiffness of the present iterate assembled afresh, leaving the force
 /// vectors and the increments alone: after run.Stiffness_Changed, or when the
 /// out-of-balance has stopped falling. The driver factorises it again.
-void Rebuild_Stiffness(Mech_Work& mech, double dt, double t);
+void Rebuild_Stiffness(const Project_State& project, Mech_Work& mech, double dt, double t);
 
 // ---------------------------------------------------------------- storage and results
 
 /// The stresses a storage writes, per element (0 spare) and Gauss point: each
 /// point's committed one, or smoothed over the nodes when the run settings ask for it.
-std::vector<Element_Points<Point_Vector>> Reset_Results();
+std::vector<Element_Points<Point_Vector>> Reset_Results(const Project_State& project);

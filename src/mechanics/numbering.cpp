@@ -14,7 +14,8 @@
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/database.h"
-#include "model/project.h"
+#include "model/angle.h"
+#include "model/project_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "numerics/node_numbering.h"
@@ -33,7 +34,7 @@ struct Side_Of {
 };
 
 /// The first element whose side runs from one node to another, by that direction.
-std::unordered_map<long long, Side_Of> Directed_Sides() {
+std::unordered_map<long long, Side_Of> Directed_Sides(const Project_State& project) {
     std::unordered_map<long long, Side_Of> sides;
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& el = project.Elements[e];
@@ -67,7 +68,7 @@ int Material_Named(const std::string& name) {
 // An interface is active where both its elements are found; also, here, only
 // with a length and an interface material, since an interface that the run's
 // start would switch off must not split the mesh apart.
-void Init_Interfaces(const std::unordered_map<long long, Side_Of>& sides) {
+void Init_Interfaces(Project_State& project, const std::unordered_map<long long, Side_Of>& sides) {
     run.Interface_States.Reset(project.Num_Interfaces);
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Interface_Record& f = project.Interfaces[j];
@@ -95,7 +96,7 @@ void Set_Corner_Node(Element_Record& e, int corner, int node) {
 /// Around each node on an active interface, the elements joined by sides that
 /// are no interface form groups; the first keeps the node, each other gets a
 /// node of its own. Returns the number of nodes added.
-int Split_Interface_Nodes() {
+int Split_Interface_Nodes(Project_State& project) {
     for (int e = 1; e <= project.Num_Elements; ++e)
         for (int k = 1; k <= 4; ++k) Set_Corner_Node(project.Elements[e], k, project.Elements[e].Corner[k]);
 
@@ -198,11 +199,11 @@ bool Clip_To_Element(const Quad& q, double px, double py, double dx, double dy, 
 }
 
 /// Every design bar cut at the element sides, with the stretches outside the mesh, in bar order.
-std::vector<Piece> Cut_Bars() {
+std::vector<Piece> Cut_Bars(const Project_State& project) {
     std::vector<Piece> pieces;
     std::vector<Quad> quads;
     quads.reserve(static_cast<std::size_t>(project.Num_Elements));
-    for (int e = 1; e <= project.Num_Elements; ++e) quads.push_back(Element_Quad(project.Elements[e]));
+    for (int e = 1; e <= project.Num_Elements; ++e) quads.push_back(Element_Quad(project, project.Elements[e]));
     for (int b = 1; b <= project.Num_Design_Rebars; ++b) {
         const Rebar_Record& bar = project.Design_Rebars[b];
         double px = bar.X[1], py = bar.Y[1], dx = bar.X[2] - px, dy = bar.Y[2] - py;
@@ -254,7 +255,7 @@ Vector4 Shape_At(const Quad& q, double x, double y) {
 
 /// Makes the bar elements of the mesh from the pieces; consecutive pieces of a
 /// bar share a node. Returns the number of nodes added.
-int Make_Bar_Elements(Mech_Work& mech, const std::vector<Piece>& pieces, int first_node) {
+int Make_Bar_Elements(Project_State& project, Mech_Work& mech, const std::vector<Piece>& pieces, int first_node) {
     project.Num_Rebars = static_cast<int>(pieces.size());
     if (project.Rebars.Count() < project.Num_Rebars) project.Rebars.Resize(project.Num_Rebars);
     mech.Bar_Of_Piece.Reset(project.Num_Rebars);
@@ -285,7 +286,7 @@ int Make_Bar_Elements(Mech_Work& mech, const std::vector<Piece>& pieces, int fir
         if (p.Host > 0) {
             const Element_Record& host = project.Elements[p.Host];
             for (int d = 1; d <= 8; ++d) piece.Dof_List[++k] = host.Dof_Nodes[d];
-            Quad q = Element_Quad(host);
+            Quad q = Element_Quad(project, host);
             piece.Shape_End_1 = Shape_At(q, piece.X[1], piece.Y[1]);
             piece.Shape_End_2 = Shape_At(q, piece.X[2], piece.Y[2]);
         }
@@ -303,7 +304,7 @@ int Make_Bar_Elements(Mech_Work& mech, const std::vector<Piece>& pieces, int fir
 // ---------------------------------------------------------------- equations
 
 /// The nodes that share matrix entries: elements, acting interfaces, bar pieces.
-Node_Groups Mechanical_Groups() {
+Node_Groups Mechanical_Groups(const Project_State& project) {
     Node_Groups groups;
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& el = project.Elements[e];
@@ -330,7 +331,7 @@ Node_Groups Mechanical_Groups() {
 
 /// The equations that an element, interface, bar piece or support ties
 /// together, one group each.
-Node_Groups Mechanical_Equation_Groups(Mech_Work& mech, const Node_Groups& groups) {
+Node_Groups Mechanical_Equation_Groups(const Project_State& project, Mech_Work& mech, const Node_Groups& groups) {
     Node_Groups tied;
     std::vector<int> equations;
     for (int g = 1; g <= groups.Count(); ++g) {
@@ -355,7 +356,7 @@ Node_Groups Mechanical_Equation_Groups(Mech_Work& mech, const Node_Groups& group
     return tied;
 }
 
-void Number_Equations(Mech_Work& mech, const Node_Groups& groups) {
+void Number_Equations(const Project_State& project, Mech_Work& mech, const Node_Groups& groups) {
     int nodes = mech.Num_Mech_Nodes;
     Node_Adjacency adjacency = Build_Adjacency(nodes, groups);
     List<int> order = Reverse_Cuthill_McKee(adjacency);
@@ -368,7 +369,7 @@ void Number_Equations(Mech_Work& mech, const Node_Groups& groups) {
     int count = 2 * nodes;
     mech.Out_Of_Plane_Equation.fill(0);
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
-    if (Model_Section() == Section::Plane_Strain && !o.Dilatation_Fixed) {
+    if (Model_Section(project) == Section::Plane_Strain && !o.Dilatation_Fixed) {
         mech.Out_Of_Plane_Equation[1] = ++count;
         if (!o.Rotation_Y_Fixed) mech.Out_Of_Plane_Equation[2] = ++count;
         if (!o.Rotation_X_Fixed) mech.Out_Of_Plane_Equation[3] = ++count;
@@ -377,7 +378,8 @@ void Number_Equations(Mech_Work& mech, const Node_Groups& groups) {
 }
 
 /// Node-dof numbers of a segment's two nodes, from the first element with that side.
-std::array<int, 5> Segment_Dofs(const std::unordered_map<long long, Side_Of>& sides, int n1, int n2) {
+std::array<int, 5> Segment_Dofs(const Project_State& project, const std::unordered_map<long long, Side_Of>& sides,
+                                int n1, int n2) {
     std::array<int, 5> dofs{0, 2 * n1 - 1, 2 * n1, 2 * n2 - 1, 2 * n2};
     Side_Of s = Find_Either_Side(sides, n1, n2);
     if (s.Element == 0) return dofs;
@@ -389,21 +391,22 @@ std::array<int, 5> Segment_Dofs(const std::unordered_map<long long, Side_Of>& si
     return dofs;
 }
 
-void Set_Support_And_Load_Dofs(Mech_Work& mech, const std::unordered_map<long long, Side_Of>& sides) {
+void Set_Support_And_Load_Dofs(Project_State& project, Mech_Work& mech, const std::unordered_map<long long,
+                               Side_Of>& sides) {
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         Support_Record& s = project.Mesh_Supports[i];
         s.Dofs.fill(0);
-        if (s.Node_1 > 0) s.Dofs = Segment_Dofs(sides, s.Node_1, s.Node_2);
+        if (s.Node_1 > 0) s.Dofs = Segment_Dofs(project, sides, s.Node_1, s.Node_2);
     }
     mech.Line_Load_Dofs.Reset(run.Num_Mesh_Line_Loads);
     for (int j = 1; j <= run.Num_Mesh_Line_Loads; ++j) {
         const Load_Record& l = run.Mesh_Line_Loads[j];
-        mech.Line_Load_Dofs[j] = Segment_Dofs(sides, l.Node_1, l.Node_2);
+        mech.Line_Load_Dofs[j] = Segment_Dofs(project, sides, l.Node_1, l.Node_2);
     }
 }
 
 /// The laws that come from the database alone, made once for the run.
-void Make_Laws(Mech_Work& mech) {
+void Make_Laws(const Project_State& project, Mech_Work& mech) {
     int materials = database.Num_Materials;
     mech.Crack_Tables.Reset(materials);
     for (int m = 1; m <= materials; ++m) {
@@ -430,7 +433,7 @@ void Make_Laws(Mech_Work& mech) {
     }
 }
 
-void Size_Work(Mech_Work& mech) {
+void Size_Work(const Project_State& project, Mech_Work& mech) {
     // Counted apart from mech, which each numbering makes afresh.
     static unsigned numberings = 0;
     mech.Numbering = ++numberings;
@@ -453,12 +456,12 @@ void Size_Work(Mech_Work& mech) {
 
 }  // namespace
 
-void Number_Mechanical_Dofs(Mech_Work& mech) {
+void Number_Mechanical_Dofs(Project_State& project, Mech_Work& mech) {
     mech = Mech_Work{};
-    auto sides = Directed_Sides();
-    Init_Interfaces(sides);
+    auto sides = Directed_Sides(project);
+    Init_Interfaces(project, sides);
 
-    std::vector<Piece> pieces = Cut_Bars();
+    std::vector<Piece> pieces = Cut_Bars(project);
     if (static_cast<long long>(pieces.size()) > Max_Rebars) {
         Msg_Box("The reinforcement bars make " + std::to_string(pieces.size()) +
                     " bar elements in this mesh; at most " + std::to_string(Max_Rebars) +
@@ -466,23 +469,30 @@ void Number_Mechanical_Dofs(Mech_Work& mech) {
                 Msg_Buttons::OK, Msg_Icon::Critical);
         throw Quiet_Failure();
     }
-    int joint_nodes = Split_Interface_Nodes();
-    int bar_nodes = Make_Bar_Elements(mech, pieces, project.Num_Nodes + joint_nodes + 1);
+    int joint_nodes = Split_Interface_Nodes(project);
+    int bar_nodes = Make_Bar_Elements(project, mech, pieces, project.Num_Nodes + joint_nodes + 1);
     project.Num_Extra_Nodes = joint_nodes + bar_nodes;
     mech.Num_Mech_Nodes = project.Num_Nodes + project.Num_Extra_Nodes;
 
-    Node_Groups groups = Mechanical_Groups();
-    Number_Equations(mech, groups);
-    Set_Support_And_Load_Dofs(mech, sides);
-    Set_System_Pattern(run.Num_Mech_Equations, Mechanical_Equation_Groups(mech, groups), Sparse_From.Mech_Equations,
+    Node_Groups groups = Mechanical_Groups(project);
+    Number_Equations(project, mech, groups);
+    Set_Support_And_Load_Dofs(project, mech, sides);
+    Set_System_Pattern(run.Num_Mech_Equations, Mechanical_Equation_Groups(project, mech, groups),
+                       Sparse_From.Mech_Equations,
                        run.Mech_Diagonals, run.Mech_Rows);
     run.Mech_Skyline_Length = run.Mech_Diagonals[run.Num_Mech_Equations];
 
-    Make_Laws(mech);
-    Size_Work(mech);
+    Make_Laws(project, mech);
+    Size_Work(project, mech);
+    // The file stores each point load's direction beside its angle.
+    for (int i = 1; i <= project.Num_Point_Loads; ++i) {
+        Load_Record& l = project.Point_Loads[i];
+        l.Cos_Angle = std::cos(l.Angle / Degrees_Per_Radian);
+        l.Sin_Angle = std::sin(l.Angle / Degrees_Per_Radian);
+    }
 }
 
-void Link_Supports_To_Rebars(Mech_Work& mech) {
+void Link_Supports_To_Rebars(Project_State& project, Mech_Work& mech) {
     double tolerance = view.Pick_Tolerance;  // taken as mm
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         Support_Record& s = project.Mesh_Supports[i];

@@ -10,7 +10,7 @@
 #include "base/host.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
-#include "model/project.h"
+#include "model/project_state.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ void Clear_Matrix() {
     std::fill_n(matrix.begin() + 1, run.Mech_Skyline_Length, 0.0);
 }
 
-void Assemble_Parts(Mech_Work& mech) {
+void Assemble_Parts(const Project_State& project, Mech_Work& mech) {
     Clear_Matrix();
-    Assemble_Elements(mech);
-    Assemble_Interfaces(mech);
-    Assemble_Bars(mech);
+    Assemble_Elements(project, mech);
+    Assemble_Interfaces(project, mech);
+    Assemble_Bars(project, mech);
 }
 
 /// An equation that no present element or bar holds stays where it is.
@@ -44,13 +44,13 @@ void Hold_Idle_Equations(Mech_Work& mech, bool find) {
 
 }  // namespace
 
-void Assemble_Stiffness(Mech_Work& mech, double dt) {
+void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt) {
     // Time runs on within a variant; a step that does not come later starts a new one.
     bool new_variant = !mech.Stepped || !(run.Mid_Time > mech.Last_Mid_Time);
     mech.Stepped = true;
     mech.Last_Mid_Time = run.Mid_Time;
-    Begin_Bar_Step(mech, new_variant);
-    Refresh_Interface_Laws(mech);
+    Begin_Bar_Step(project, mech, new_variant);
+    Refresh_Interface_Laws(project, mech);
 
     // The first out-of-balance force belongs to a zero increment of this step.
     std::fill(mech.Imposed_Forces.begin(), mech.Imposed_Forces.end(), 0.0);
@@ -58,10 +58,10 @@ void Assemble_Stiffness(Mech_Work& mech, double dt) {
         run.Displacements[i] = run.Displacements_Old[i];
         run.Displacement_Increments[i] = 0;
     }
-    Update_Stresses(mech, dt);
-    Compute_Imposed_Forces(mech, dt);
+    Update_Stresses(project, mech, dt);
+    Compute_Imposed_Forces(project, mech, dt);
 
-    Assemble_Parts(mech);
+    Assemble_Parts(project, mech);
     Hold_Idle_Equations(mech, true);
     run.Stiffness_Changed = false;  // the matrix holds the branches just found
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
@@ -70,16 +70,16 @@ void Assemble_Stiffness(Mech_Work& mech, double dt) {
     }
 }
 
-void Rebuild_Stiffness(Mech_Work& mech, double dt, double t) {
-    Assemble_Parts(mech);
+void Rebuild_Stiffness(const Project_State& project, Mech_Work& mech, double dt, double t) {
+    Assemble_Parts(project, mech);
     Hold_Idle_Equations(mech, false);
-    Add_Support_Springs(mech);
+    Add_Support_Springs(project, mech);
     run.Stiffness_Changed = false;
 }
 
-void Stress_Iteration::Update_Stresses(double dt) { Update_All(mech_, dt, Point_Pass::Iteration); }
+void Stress_Iteration::Update_Stresses(double dt) { Update_All(project_, mech_, dt, Point_Pass::Iteration); }
 
-void Stress_Iteration::Accept_Stresses(double dt) { Accept_Elements(mech_, dt); }
+void Stress_Iteration::Accept_Stresses(double dt) { Accept_Elements(project_, mech_, dt); }
 
 double Largest_Nodal_Force(const Mech_Work& mech) { return mech.Largest_Nodal_Force; }
 double Largest_Out_Of_Plane_Force(const Mech_Work& mech) { return mech.Largest_Out_Of_Plane_Force; }
@@ -96,16 +96,18 @@ void Out_Of_Balance_Forces(Mech_Work& mech) {
         run.Mech_Rhs[i] = mech.Stiffened[i] ? run.External_Forces[i] - run.Internal_Forces[i] : 0;
 }
 
-void Update_Stresses(Mech_Work& mech, double dt) { Update_All(mech, dt, Point_Pass::Step_Start); }
+void Update_Stresses(const Project_State& project, Mech_Work& mech, double dt) {
+    Update_All(project, mech, dt, Point_Pass::Step_Start);
+}
 
-void Update_All(Mech_Work& mech, double dt, Point_Pass pass) {
+void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
     run.Stiffness_Changed = false;
     std::span<double> forces = run.Internal_Forces.All();
     std::fill_n(forces.begin() + 1, run.Num_Mech_Equations, 0.0);
-    Update_Elements(mech, dt, pass);
+    Update_Elements(project, mech, dt, pass);
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) forces[i] += mech.Imposed_Forces[i];
-    Update_Interfaces(mech);
-    Update_Bars(mech);
+    Update_Interfaces(project, mech);
+    Update_Bars(project, mech);
     for (int i = 1; i <= run.Num_Mech_Equations; ++i)
         if (!std::isfinite(forces[i])) {
             Msg_Box("The stresses of the step ending at " + Hours_Text(run.Mid_Time + dt / 2) +

@@ -9,9 +9,9 @@
 #include "base/parallel.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
-#include "model/project.h"
+#include "model/project_state.h"
 
-std::vector<Element_Points<Point_Vector>> Reset_Results() {
+std::vector<Element_Points<Point_Vector>> Reset_Results(const Project_State& project) {
     std::vector<Element_Points<Point_Vector>> out(static_cast<std::size_t>(project.Num_Elements) + 1);
     Parallel_For(1, project.Num_Elements, [&](int el) {
         for (int k = 1; k <= 4; ++k) out[static_cast<std::size_t>(el)][static_cast<std::size_t>(k)] = Committed_Point(el, k).Stress(0).Old;
@@ -22,7 +22,7 @@ std::vector<Element_Points<Point_Vector>> Reset_Results() {
     std::vector<std::array<double, 5>> sums(static_cast<std::size_t>(nodes) + 1, std::array<double, 5>{});
     std::vector<int> counts(static_cast<std::size_t>(nodes) + 1, 0);
     for (int el = 1; el <= project.Num_Elements; ++el) {
-        if (!Takes_Part(el)) continue;
+        if (!Takes_Part(project, el)) continue;
         const Element_Record& e = project.Elements[el];
         for (int k = 1; k <= 4; ++k) {
             int n = Corner_Mech_Node(e, k);
@@ -33,7 +33,7 @@ std::vector<Element_Points<Point_Vector>> Reset_Results() {
         }
     }
     for (int el = 1; el <= project.Num_Elements; ++el) {
-        if (!Takes_Part(el)) continue;
+        if (!Takes_Part(project, el)) continue;
         const Element_Record& e = project.Elements[el];
         for (int k = 1; k <= 4; ++k) {
             int n = Corner_Mech_Node(e, k);

@@ -8,7 +8,7 @@
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/angle.h"
-#include "model/project.h"
+#include "model/project_state.h"
 #include "model/time_function.h"
 #include "numerics/skyline_profile.h"
 
@@ -26,7 +26,7 @@ struct Support_Action {
 
 bool Active(const Support_Record& s) { return s.Present_From <= run.Mid_Time && run.Mid_Time < s.Present_Until; }
 
-Support_Action Action_Of(const Support_Record& s) {
+Support_Action Action_Of(const Project_State& project, const Support_Record& s) {
     Support_Action a;
     auto add = [&](int dof_x, int dof_y, double weight) {
         a.Equations[2 * a.Nodes] = Equation_Of(dof_x);
@@ -63,7 +63,7 @@ double Along(const Support_Action& a) {
     return u;
 }
 
-double Deformation(int i, double u, double t) {
+double Deformation(const Project_State& project, int i, double u, double t) {
     const Support_Record& s = project.Mesh_Supports[i];
     Support_State& state = run.Support_States[i];
     // An offset holds the displacement reached when the support began to act.
@@ -79,24 +79,24 @@ double Deformation(int i, double u, double t) {
 }
 
 /// What a spring's force and stiffness are multiplied by: the out-of-plane size, and a segment's length.
-double Spring_Size(int i) {
+double Spring_Size(const Project_State& project, int i) {
     const Item_Size& size = run.Support_States[i].Size;
     return size.Thickness_Or_Radius * (project.Mesh_Supports[i].Node_1 > 0 ? size.Length : 1);
 }
 
-double Support_Force(int i, double x) {
+double Support_Force(const Project_State& project, int i, double x) {
     const Support_Record& s = project.Mesh_Supports[i];
     if (!s.Is_Spring) return Support_Penalty * run.Support_States[i].Max_Diagonal * x;
     const Time_Function& f = project.Spring_Functions[s.Spring_Function];
-    double size = Spring_Size(i);
+    double size = Spring_Size(project, i);
     return (f.Is_Constant ? f.Constant * x : Time_Function_Value(f, x)) * size;
 }
 
-double Support_Slope(int i, double x) {
+double Support_Slope(const Project_State& project, int i, double x) {
     const Support_Record& s = project.Mesh_Supports[i];
     if (!s.Is_Spring) return Support_Penalty * run.Support_States[i].Max_Diagonal;
     const Time_Function& f = project.Spring_Functions[s.Spring_Function];
-    double size = Spring_Size(i);
+    double size = Spring_Size(project, i);
     if (f.Is_Constant) return f.Constant * size;
     return (Time_Function_Value(f, x) - Time_Function_Value(f, x - 0.001)) * 1000 * size;
 }
@@ -112,32 +112,32 @@ void Add_Reaction(Mech_Work& mech, const Support_Action& a, double force) {
 }
 
 /// Reaction [kN] and −u into Support_Values; the force joins the internal forces.
-void Evaluate(Mech_Work& mech, int i, double t) {
-    Support_Record& s = project.Mesh_Supports[i];
+void Evaluate(const Project_State& project, Mech_Work& mech, int i, double t) {
+    const Support_Record& s = project.Mesh_Supports[i];
     if (!Active(s)) {
         run.Support_Values[i] = {0, 0};
         return;
     }
-    Support_Action a = Action_Of(s);
+    Support_Action a = Action_Of(project, s);
     if (a.Nodes == 0) {
         run.Support_Values[i] = {0, 0};  // a point in no element and on no bar end holds nothing
         return;
     }
     double u = Along(a);
-    double force = Support_Force(i, Deformation(i, u, t));
+    double force = Support_Force(project, i, Deformation(project, i, u, t));
     Add_Reaction(mech, a, force);
     run.Support_Values[i] = {force / 1000, -u};
 }
 
 }  // namespace
 
-void Add_Support_Stiffness(Mech_Work& mech, double t) {
+void Add_Support_Stiffness(const Project_State& project, Mech_Work& mech, double t) {
     std::span<const double> matrix = run.System_Matrix.All();
     // Every penalty takes the matrix before any support is added, or penalties would compound along a line.
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
-        Support_Record& s = project.Mesh_Supports[i];
+        const Support_Record& s = project.Mesh_Supports[i];
         if (!Active(s)) continue;
-        Support_Action a = Action_Of(s);
+        Support_Action a = Action_Of(project, s);
         double largest = 0;
         for (int k = 0; k < 2 * a.Nodes; ++k)
             if (a.Weights[k / 2] != 0 && mech.Stiffened[a.Equations[k]])
@@ -146,24 +146,24 @@ void Add_Support_Stiffness(Mech_Work& mech, double t) {
     }
     // The step's first evaluation, at the zero increment: offsets and spring slopes are taken here.
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
-        Support_Record& s = project.Mesh_Supports[i];
+        const Support_Record& s = project.Mesh_Supports[i];
         mech.Support_Stiffness[i] = 0;
-        Evaluate(mech, i, t);
+        Evaluate(project, mech, i, t);
         if (!Active(s)) continue;
-        Support_Action a = Action_Of(s);
+        Support_Action a = Action_Of(project, s);
         if (a.Nodes == 0) continue;
-        mech.Support_Stiffness[i] = Support_Slope(i, Deformation(i, Along(a), t));
+        mech.Support_Stiffness[i] = Support_Slope(project, i, Deformation(project, i, Along(a), t));
     }
-    Add_Support_Springs(mech);
+    Add_Support_Springs(project, mech);
 }
 
-void Add_Support_Springs(Mech_Work& mech) {
+void Add_Support_Springs(const Project_State& project, Mech_Work& mech) {
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View diagonals = run.Mech_Pattern();
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         const Support_Record& s = project.Mesh_Supports[i];
         if (!Active(s) || mech.Support_Stiffness[i] == 0) continue;
-        Support_Action a = Action_Of(s);
+        Support_Action a = Action_Of(project, s);
         double k = mech.Support_Stiffness[i];
         double direction[2] = {a.Cos, a.Sin};
         for (int m = 0; m < 2 * a.Nodes; ++m)
@@ -176,6 +176,6 @@ void Add_Support_Springs(Mech_Work& mech) {
     }
 }
 
-void Compute_Support_Reactions(Mech_Work& mech, double t) {
-    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) Evaluate(mech, i, t);
+void Compute_Support_Reactions(const Project_State& project, Mech_Work& mech, double t) {
+    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) Evaluate(project, mech, i, t);
 }

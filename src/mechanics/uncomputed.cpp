@@ -9,7 +9,7 @@
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/database.h"
-#include "model/project.h"
+#include "model/project_state.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ int First_Material_Named(const std::string& name) {
 }
 
 /// The materials a run can meet: the elements', the variants', the bars'.
-std::set<int> Materials_In_Use() {
+std::set<int> Materials_In_Use(const Project_State& project) {
     std::set<int> used;
     auto add = [&](int m) {
         if (m >= 1 && m <= database.Num_Materials) used.insert(m);
@@ -50,9 +50,9 @@ void Material_Lines(const Material_Record& m, std::string& text) {
 
 }  // namespace
 
-std::string Uncomputed_Options_Warning() {
+std::string Uncomputed_Options_Warning(const Project_State& project) {
     std::string text;
-    for (int m : Materials_In_Use()) Material_Lines(database.Materials[m], text);
+    for (int m : Materials_In_Use(project)) Material_Lines(database.Materials[m], text);
     for (int b = 1; b <= project.Num_Design_Rebars; ++b)
         if (project.Design_Rebars[b].Lateral_Coefficient != 0)
             text += "\nBar " + std::to_string(b) + ": its lateral coefficient";

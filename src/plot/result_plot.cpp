@@ -153,7 +153,7 @@ void Contour_Legend(Canvas& c, const Result_Quantity_Row& row, double scale_min,
 
 /// The quantity over the tensile strength at each corner.
 std::array<float, 4> Corner_Ratios(const Result_Quantity_Row& row, int e) {
-    std::array<float, 4> szz = Corner_Quantity_Values(row.Code, e), ft = Corner_Tensile_Strength(e);
+    std::array<float, 4> szz = Corner_Quantity_Values(project, row.Code, e), ft = Corner_Tensile_Strength(e);
     std::array<float, 4> ratio{};
     for (std::size_t k = 0; k < 4; ++k) ratio[k] = Ratio_To_Ft(szz[k], ft[k]);
     return ratio;
@@ -190,7 +190,7 @@ void Draw_Contours(Picture& picture, Canvas& c, const Result_Quantity_Row& row, 
     for (int e : Present_Elements(t)) {
         std::array<float, 4> q;
         try {
-            q = row.Ratio_To_Ft ? Corner_Ratios(row, e) : Corner_Quantity_Values(row.Code, e);
+            q = row.Ratio_To_Ft ? Corner_Ratios(row, e) : Corner_Quantity_Values(project, row.Code, e);
         } catch (const std::out_of_range&) {
             continue;  // no value of this element in the step
         }

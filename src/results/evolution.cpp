@@ -33,7 +33,7 @@ std::string Set_Material_Name(int set) {
 void Read_Shown_Storage_Back() {
     int channel = Read_Channel(results.Result_Quantity);
     if (channel != 0 && Is_Stored_Step(results.Actual_Storage) && results.Actual_Variant >= 1)
-        Read_Step_Results(channel, results.Actual_Storage, results.Actual_Variant);
+        Read_Step_Results(project, channel, results.Actual_Storage, results.Actual_Variant);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ bool Read_Evolution_Steps(int quantity, bool reactions, const std::function<bool
                 h.Curves = 0;
                 return false;
             }
-            if (row) Read_Step_Results(row->Source.Channel, s, m);
+            if (row) Read_Step_Results(project, row->Source.Channel, s, m);
             for (int p = 1; p <= h.Curves; ++p) {
                 std::size_t i = h.Index(m, p, s);
                 if (reactions) {
@@ -89,7 +89,7 @@ bool Read_Evolution_Steps(int quantity, bool reactions, const std::function<bool
                     const History_Point& point = r.History_Points[p];
                     float v = 0, f = 0;
                     try {
-                        Quantity_At_Point(quantity, point.Element, point.Xi, point.Eta, v, f);
+                        Quantity_At_Point(project, quantity, point.Element, point.Xi, point.Eta, v, f);
                     } catch (const std::out_of_range&) {
                         v = f = 0;  // the step holds no such element: a point of another mesh
                     }

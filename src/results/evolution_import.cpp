@@ -107,8 +107,9 @@ std::vector<int> Add_Imported_Points(const std::vector<Imported_Entry>& entries)
             not_added.push_back(e.Line);
             continue;
         }
-        History_Point point{found.Element, found.Xi, found.Eta, Element_Local_X(found.Element, found.Xi, found.Eta),
-                            Element_Local_Y(found.Element, found.Xi, found.Eta)};
+        History_Point point{found.Element, found.Xi, found.Eta, Element_Local_X(project, found.Element, found.Xi,
+                found.Eta),
+                            Element_Local_Y(project, found.Element, found.Xi, found.Eta)};
         r.Num_History_Points = r.History_Points.Add(point);
     }
     return not_added;

@@ -27,7 +27,7 @@ World To_World(double x, double y) {
 /// The value and strength at the corners 1 to 4 of an element, by the cut's rules.
 void Corner_Values(const Result_Quantity_Row& row, int element, std::array<double, 5>& value,
                    std::array<double, 5>& strength) {
-    std::array<float, 4> q = Corner_Quantity_Values(row.Code, element);
+    std::array<float, 4> q = Corner_Quantity_Values(project, row.Code, element);
     std::array<float, 4> ft{};
     if (row.Strength_Lines || row.Ratio_To_Ft) ft = Corner_Tensile_Strength(element);
     for (int k = 1; k <= 4; ++k) {

@@ -152,7 +152,7 @@ void Name_Result_Sets(const fs::path& file) {
     if (project.Output_File.empty()) return;
     int variants = project.Num_Variants;
     List<int> materials = project.Variant_Materials;
-    Set_Result_File_Names();  // one set when there are no variants
+    Set_Result_File_Names(project);  // one set when there are no variants
     project.Num_Variants = variants;
     project.Variant_Materials = std::move(materials);
     std::error_code error;

@@ -52,7 +52,7 @@ TEST_F(Commit, StrengthsFollowTheCommittedMaturity) {
         }
     Point(2, 3).Kelvin()->Now[2] = 7e-5;
     run.Mid_Time = 0.5;
-    Commit_Time_Step(1);
+    Commit_Time_Step(project, 1);
 
     EXPECT_DOUBLE_EQ(Thermal(1, 2).Tensile_Strength, 4.0);
     EXPECT_DOUBLE_EQ(Thermal(1, 2).Compressive_Strength, 40.0);
@@ -90,7 +90,7 @@ TEST_F(Commit, MechanicalHistoryMovesOnlyInAMechanicalRun) {
         bar.Plastic_Strain = 1e-3;
         bar.Segment[2].Plastic_Slip = 0.2, bar.Segment[1].Max_Slip = 0.3;
         run.Moisture[1] = 0.7;
-        Commit_Time_Step(1);
+        Commit_Time_Step(project, 1);
 
         double moved = mechanics ? 1 : 0;
         SCOPED_TRACE(mechanics ? "with mechanics" : "without mechanics");

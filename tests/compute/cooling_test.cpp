@@ -48,7 +48,7 @@ TEST_F(Cooling, WaterWarmsTowardsTheConcreteAlongThePipe) {
     run.Mid_Time = 1;
     for (double q : {0.5, 1.5, 0.05}) {
         Set_Flow(q);
-        Cooling_Water_Temperature(2);
+        Cooling_Water_Temperature(project, 2);
         // outlet = T − (T − inlet) · exp(−h π D L / (ρc Q)), per stretch cumulated.
         double length = 0;
         for (int i = 1; i <= 3; ++i) {
@@ -75,12 +75,12 @@ TEST_F(Cooling, WithoutFlowOrOutsideItsTimeTheWaterKeepsTheInletTemperature) {
     Prepare(30);
     run.Mid_Time = 1;
     Set_Flow(0);
-    Cooling_Water_Temperature(2);
+    Cooling_Water_Temperature(project, 2);
     for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(Water().Water_Temp[i], 10);
 
     Set_Flow(0.5);
     c.Active_From = 1;  // Mid_Time at the start of its time: inactive
-    Cooling_Water_Temperature(2);
+    Cooling_Water_Temperature(project, 2);
     for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(Water().Water_Temp[i], 10);
 }
 
@@ -90,10 +90,10 @@ TEST_F(Cooling, ClosedCircuitFeedsItsOutletBack) {
     Prepare(30);
     Set_Water(c, 10);
     run.Mid_Time = 1;
-    Cooling_Water_Temperature(2);
+    Cooling_Water_Temperature(project, 2);
     float first_outlet = Water().Water_Temp[4];
     EXPECT_FLOAT_EQ(Water().Water_Temp[1], 10);
-    Cooling_Water_Temperature(2);
+    Cooling_Water_Temperature(project, 2);
     EXPECT_FLOAT_EQ(Water().Water_Temp[1], first_outlet);
     EXPECT_GT(Water().Water_Temp[4], first_outlet);
 }
@@ -126,10 +126,10 @@ TEST_F(Cooling, AxisymmetricPipeWallCarriesTheRadius) {
         project.Out_Of_Plane.Axisymmetric = axisymmetric;
         project.Out_Of_Plane.Offset_Radius = 10000;
         project.Circuits[1].Active_From = 0;
-        Assemble_Heat_System(Heat_Side(), 1, 2);
+        Assemble_Heat_System(project, Heat_Side(), 1, 2);
         double with = run.System_Matrix[run.Diagonal_Address[Equation(Node(1, 0))]];
         project.Circuits[1].Active_From = 5;
-        Assemble_Heat_System(Heat_Side(), 1, 2);
+        Assemble_Heat_System(project, Heat_Side(), 1, 2);
         return with - run.System_Matrix[run.Diagonal_Address[Equation(Node(1, 0))]];
     };
     double plane = pipe_diagonal(false), ring = pipe_diagonal(true);
@@ -158,7 +158,7 @@ TEST_F(Cooling, ResultsFileHoldsEveryRecordAndReadsBack) {
     results.Actual_Variant = 1;
     run.Num_Time_Steps = 10;
 
-    Write_Circuit_Results(1);
+    Write_Circuit_Results(project, 1);
     std::vector<std::string> lines = Read_Text_Lines(folder / "RUN.COO");
     ASSERT_EQ(lines.size(), 22u);  // 1 + 3 × (3 + 4)
     EXPECT_EQ(lines[0], "3");
@@ -168,14 +168,14 @@ TEST_F(Cooling, ResultsFileHoldsEveryRecordAndReadsBack) {
 
     Water().Outputs.Reset(0);
     Water().Num_Outputs = 0;
-    Read_Circuit_Results();
+    Read_Circuit_Results(project);
     EXPECT_TRUE(results.Circuit_Results_Read);
     EXPECT_EQ(Water().Outputs, written.Outputs);
     EXPECT_TRUE(host.Messages.empty());
 
     // A count no run can have made.
     folder.Write("RUN.COO", "99\r\n0\r\n");
-    Read_Circuit_Results();
+    Read_Circuit_Results(project);
     EXPECT_FALSE(results.Circuit_Results_Read);
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text, "File " + results.Result_Files[1][12].File_Name +

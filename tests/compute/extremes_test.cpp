@@ -40,7 +40,7 @@ TEST_F(Extremes_Test, FirstStepStartsEverySlotAfresh) {
     results.Extreme_Max[11] = 99;   // from another run
     results.Extreme_Min_Storage[30] = 7;
     Temperatures({20, 21, 22, 23});
-    Update_Extremes(1, 0, 1);
+    Update_Extremes(project, 1, 0, 1);
     EXPECT_EQ(results.Extreme_Min[1], 20);
     EXPECT_EQ(results.Extreme_Max[1], 23);
     EXPECT_EQ(results.Diag_Min[1][1], 20);
@@ -62,11 +62,11 @@ TEST_F(Extremes_Test, FirstStepStartsEverySlotAfresh) {
 
 TEST_F(Extremes_Test, LaterStepsKeepTheStorageOfTheFirstOccurrence) {
     Temperatures({20, 21, 22, 23});
-    Update_Extremes(1, 0, 1);
+    Update_Extremes(project, 1, 0, 1);
     Temperatures({19, 21, 22, 23});
-    Update_Extremes(2, 1, 1);  // not stored: belongs to the last storage before it
+    Update_Extremes(project, 2, 1, 1);  // not stored: belongs to the last storage before it
     Temperatures({19, 21, 22, 25});
-    Update_Extremes(3, 2, 2);
+    Update_Extremes(project, 3, 2, 2);
     EXPECT_EQ(results.Extreme_Min[1], 19);
     EXPECT_EQ(results.Extreme_Min_Storage[1], 1);
     EXPECT_EQ(results.Extreme_Max[1], 25);
@@ -90,7 +90,7 @@ TEST_F(Extremes_Test, SzzOverFtLeavesOutPointsWithoutStrength) {
     Point(3).Stress(0).Old[4] = 5;
     Thermal(4).Tensile_Strength = -1;
     for (int k = 1; k <= 4; ++k) Point(k).Stress(0).Old[1] = 0.1 * k;  // Sxx
-    Update_Extremes(1, 0, 1);
+    Update_Extremes(project, 1, 0, 1);
     EXPECT_EQ(results.Extreme_Max[16], static_cast<double>(0.4f));  // in single precision, as the step files
     EXPECT_DOUBLE_EQ(results.Extreme_Max[19], 0.5);
     EXPECT_EQ(results.Extreme_Min[19], 0);
@@ -112,13 +112,13 @@ TEST_F(Extremes_Test, AStationaryCoolingCapacityGetsARange) {
     run.Circuit_States[1].Water_Temp_Old = Filled(3, 12.0f);
     project.Flow_Functions[1].Is_Constant = true;
     project.Flow_Functions[1].Constant = 2;
-    Update_Extremes(1, 0, 1);
+    Update_Extremes(project, 1, 0, 1);
     EXPECT_EQ(results.Extreme_Min[6], 12);
     EXPECT_EQ(results.Extreme_Max[7], 2);
     EXPECT_EQ(results.Extreme_Min[8], 0);
     EXPECT_DOUBLE_EQ(results.Extreme_Max[8], 0.1);
     run.Circuit_States[1].Water_Temp_Old[3] = 13.8f;  // outlet 1.8 K warmer
-    Update_Extremes(2, 1, 1);
+    Update_Extremes(project, 2, 1, 1);
     EXPECT_NEAR(results.Extreme_Max[8], 1.8 * 2 * 4180 / 3600, 1e-5);
     EXPECT_NEAR(results.Diag_Max[6][2], 13.8, 1e-6);
     EXPECT_EQ(results.Diag_Min[6][2], 12);

@@ -148,7 +148,7 @@ protected:
             v->Reset(n);
         run.Equation_Active.Reset(n);
         run.Hygral_Equation_Active.Reset(n);
-        analysis = std::make_unique<Analysis>();
+        analysis = std::make_unique<Analysis>(project);
         // Whether or not a test then turns mechanics on.
         Make_Point_Records();
         run.Thermal_States.Reset(project.Num_Elements);
@@ -169,7 +169,7 @@ protected:
         time = 0;
     }
 
-    std::unique_ptr<Analysis> analysis = std::make_unique<Analysis>();  // of the run the steps belong to
+    std::unique_ptr<Analysis> analysis = std::make_unique<Analysis>(project);  // of the run the steps belong to
     Heat_Work& Heat_Side() { return analysis->Heat; }
     Moisture_Work& Moisture_Side() { return analysis->Moisture; }
     int step = 0;
@@ -182,9 +182,9 @@ protected:
     /// One computed step of heat and, with hygral data, moisture.
     void Step(double dt) {
         Begin_Step(dt);
-        Solve_Heat(Heat_Side(), step, dt, time);
-        if (run.Moist_Included) Solve_Moisture(Moisture_Side(), step, dt, time);
-        Commit_Time_Step(time);
+        Solve_Heat(project, Heat_Side(), step, dt, time);
+        if (run.Moist_Included) Solve_Moisture(project, Moisture_Side(), step, dt, time);
+        Commit_Time_Step(project, time);
     }
 
     /// ∫ v dV of a nodal field [unit·m3 per metre]: exact for bilinear fields on rectangles.

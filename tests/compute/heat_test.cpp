@@ -18,7 +18,7 @@ TEST_F(Heat, UnitSquareMatricesAreTheExactIntegrals) {
     Prepare(20);
     Vector4 one = {0, 1, 1, 1, 1};
     Packed_Matrix c, k, n;
-    Element_Heat_Matrices(1, one, one, c, k, n);
+    Element_Heat_Matrices(project, 1, one, one, c, k, n);
     // Corners 1-2 and 1-4 adjacent, 1-3 opposite.
     struct Entry {
         int i, j;
@@ -35,10 +35,10 @@ TEST_F(Heat, UnitSquareMatricesAreTheExactIntegrals) {
     // Axisymmetric with both ends at radius r: r times the plane segment.
     Add_Border(Node(1, 0), Node(1, 1));
     Edge_Matrix plane, ring;
-    Edge_Boundary_Matrix(1, 2.0, plane);
+    Edge_Boundary_Matrix(project, 1, 2.0, plane);
     project.Out_Of_Plane.Axisymmetric = true;
     project.Out_Of_Plane.Offset_Radius = 2000;  // the segment lies at r = 3 m
-    Edge_Boundary_Matrix(1, 2.0, ring);
+    Edge_Boundary_Matrix(project, 1, 2.0, ring);
     for (int i = 1; i <= 3; ++i) EXPECT_NEAR(ring[i], 3 * plane[i], 1e-12);
     EXPECT_NEAR(plane[1], 2.0 / 3, 1e-14);
 }
@@ -49,11 +49,11 @@ TEST_F(Heat, KeptElementTermsFollowTheirCoefficientsAndCorners) {
     Prepare(20);
     run.Mid_Time = 0.5;
     auto expect_integrals = [&](double c, double k, const char* after) {
-        Assemble_Heat_System(Heat_Side(), 1.0, 1.0);
+        Assemble_Heat_System(project, Heat_Side(), 1.0, 1.0);
         Vector4 cv = {0, c, c, c, c}, kv = {0, k, k, k, k};
         for (int e = 1; e <= project.Num_Elements; ++e) {
             Packed_Matrix capacity, conductivity, shape;
-            Element_Heat_Matrices(e, cv, kv, capacity, conductivity, shape);
+            Element_Heat_Matrices(project, e, cv, kv, capacity, conductivity, shape);
             const Element_Matrix_Record& kept = Heat_Side().Diffusion.Of(e);
             EXPECT_EQ(kept.Capacity_Terms, capacity) << after << e;
             EXPECT_EQ(kept.Conductivity_Terms, conductivity) << after << e;

@@ -40,19 +40,19 @@ TEST_F(Compute_Test, TheWallOnTheSlabHeatsAndCoolsAsTheIndependentSolverSays) {
     ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM"));
     ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
 
-    ASSERT_TRUE(Open_All_Result_Files());
-    ASSERT_TRUE(Read_Results_Header(1));
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    ASSERT_TRUE(Read_Results_Header(project, 1));
     std::vector<std::vector<double>> expected = Expected_Rows();
     ASSERT_EQ(results.Num_Storages, static_cast<int>(expected.size()));
     for (int n = 1; n <= results.Num_Storages; ++n) {
         const std::vector<double>& row = expected[static_cast<std::size_t>(n - 1)];
         EXPECT_DOUBLE_EQ(results.Storage_Times[n], row[0]);
-        Read_Step_Results(2, n, 1);
+        Read_Step_Results(project, 2, n, 1);
         int column = 1;
         for (int node : {133, 135, 163, 53})
             EXPECT_NEAR(results.Nodal_Values[node], row[static_cast<std::size_t>(column++)], 0.01)
                 << "node " << node << " at " << row[0] << " h";
-        Read_Step_Results(4, n, 1);
+        Read_Step_Results(project, 4, n, 1);
         EXPECT_NEAR(results.Corner_Values[91](1, 1), row[5], 0.1) << "maturity at " << row[0] << " h";
     }
 }

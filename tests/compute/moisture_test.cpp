@@ -137,8 +137,8 @@ TEST_F(Moisture, SealedConcreteKeepsItsWater) {
             doh += c.doh_rate;
             temperature += c.warming;
             for (int e = 1; e <= run.Num_Equations; ++e) run.Temperatures[e] = temperature;
-            Solve_Moisture(Moisture_Side(), step, 1, time);
-            Commit_Time_Step(time);
+            Solve_Moisture(project, Moisture_Side(), step, 1, time);
+            Commit_Time_Step(project, time);
         }
         SCOPED_TRACE(c.name);
         EXPECT_LT(std::abs(H(Node(1, 0)) - 0.97), 0.05);
@@ -166,12 +166,12 @@ TEST_F(Moisture, CrackedPointsDiffuseFaster) {
     const double softening[] = {0.7, 0.2, 1.0};
     for (int k = 1; k <= 3; ++k) Mech_Point(1, k).Crack()->Softening_Old[1] = softening[k - 1];
     Begin_Step(1);
-    Assemble_Hygral_Matrix(Moisture_Side(), 1, time);
+    Assemble_Hygral_Matrix(project, Moisture_Side(), 1, time);
 
     // Loss of stiffness 0.3 interpolates, 0.8 lies beyond the table, 0 gives no factor.
     const Vector4 D = {0, 1e-4 * 5.5, 1e-4 * 10, 1e-4, 1e-4};
     Packed_Matrix capacity, conductivity;
-    Hygral_Element_Matrix(1, D, capacity, conductivity);
+    Hygral_Element_Matrix(project, 1, D, capacity, conductivity);
     for (int c = 1; c <= 10; ++c)
         EXPECT_NEAR(Moisture_Side().Diffusion.Of(1).Conductivity_Terms[c], conductivity[c], 1e-15) << c;
 }
@@ -182,14 +182,14 @@ TEST_F(Moisture, StepSettlesWithDiffusionAtMidStep) {
     Evaporate(0, 0, 2e-3, 0.2);
     Prepare(20, 1.0);
     Begin_Step(10);
-    Solve_Moisture(Moisture_Side(), step, 10, time);
+    Solve_Moisture(project, Moisture_Side(), step, 10, time);
     List<double> accepted = run.Moisture;
     ASSERT_LT(H(Node(0, 0)), 0.9);
 
     // The same step with the coefficients at the mid-step of the accepted potentials gives them back.
-    Assemble_Hygral_Matrix(Moisture_Side(), 10, time);
+    Assemble_Hygral_Matrix(project, Moisture_Side(), 10, time);
     ASSERT_TRUE(Skyline_Factorize(run.System_Matrix.All(), run.Num_Equations, run.Diagonal_Address.All()));
-    Assemble_Hygral_Load(Moisture_Side(), 10, time);
+    Assemble_Hygral_Load(project, Moisture_Side(), 10, time);
     Skyline_Solve(run.System_Matrix.All(), run.Heat_Rhs.All(), run.Num_Equations, run.Diagonal_Address.All());
     for (int e = 1; e <= run.Num_Equations; ++e) EXPECT_NEAR(run.Heat_Rhs[e], accepted[e], 0.005) << e;
 }
@@ -226,7 +226,7 @@ TEST_F(Moisture, SaturatedColumnCarriesItsInflowIntoTheFront) {
         return Sorption_Isotherm(0.5, 350, 0.6, 20, 20, 1.05, h);
     };
     double before = front_water();
-    Solve_Hygral_Step(Moisture_Side().Saturated, dt, 10);
+    Solve_Hygral_Step(project, Moisture_Side().Saturated, dt, 10);
 
     // Steady seepage: the head falls linearly from 3 m at the border to 0 at the front's dry side.
     for (int j = 0; j <= 3; ++j)
@@ -259,7 +259,7 @@ TEST_F(Moisture, ConstantLevelGivesTheHydrostaticHead) {
         Set_Row(3, 0.8);
         run.Saturation_Potential = 1.05;
         run.Mid_Time = 5;
-        Solve_Hygral_Step(Moisture_Side().Saturated, 1, 10);
+        Solve_Hygral_Step(project, Moisture_Side().Saturated, 1, 10);
         for (int j = 0; j <= 2; ++j)
             for (int i = 0; i <= 1; ++i)
                 EXPECT_NEAR(Head(Node(i, j)), c.heads[j], 1e-3) << "level " << c.level << " row " << j;
@@ -279,7 +279,7 @@ TEST_F(Moisture, PressureWaterEntersTheMaterialOfHigherLimit) {
     Prepare(20, 0.8);
     run.Saturation_Potential = 1.0;  // the last hygral element's limit
     run.Mid_Time = 5;
-    Solve_Hygral_Step(Moisture_Side().Saturated, 10, 10);
+    Solve_Hygral_Step(project, Moisture_Side().Saturated, 10, 10);
     EXPECT_DOUBLE_EQ(H(Node(0, 0)), 1.2);
     EXPECT_GT(H(Node(0, 1)), 0.8);
     EXPECT_LE(H(Node(0, 1)), 1.2);
@@ -291,7 +291,7 @@ TEST_F(Moisture, NonFinitePotentialsEndTheVariantWithAMessage) {
     Evaporate(0, 0, 0.05, std::nan(""));
     Prepare(20, 0.9);
     Begin_Step(1);
-    EXPECT_THROW(Solve_Moisture(Moisture_Side(), step, 1, time), Solver_Failure);
+    EXPECT_THROW(Solve_Moisture(project, Moisture_Side(), step, 1, time), Solver_Failure);
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_NE(host.Messages[0].Text.find("moisture potentials of step 1"), std::string::npos);
     for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_TRUE(std::isfinite(H(node)));

@@ -149,10 +149,10 @@ TEST(Set_In_Order, SortsStablyAndMovesTheNodes) {
 TEST_F(Prescribed_Test, PointValuesInterpolateTheShownQuantity) {
     Strip(1, 1000);
     project.Elements[1].Dof_Nodes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(Element_Local_X(1, 1, 1), 1000);
-    EXPECT_EQ(Element_Local_Y(1, 0, 1), 1000);
-    EXPECT_EQ(Element_Local_X(1, 0.5, 0.25), 500);
-    EXPECT_EQ(Element_Local_X(0, 0.5, 0.5), 0);
+    EXPECT_EQ(Element_Local_X(project, 1, 1, 1), 1000);
+    EXPECT_EQ(Element_Local_Y(project, 1, 0, 1), 1000);
+    EXPECT_EQ(Element_Local_X(project, 1, 0.5, 0.25), 500);
+    EXPECT_EQ(Element_Local_X(project, 0, 0.5, 0.5), 0);
 
     results.Nodal_Values = Numbered({10.0f, 20.0f, 30.0f, 40.0f, 0.0f, 0.0f, 40.0f, 0.0f});  // Ux of corner 4 is dof 7
     results.Corner_Values.Reset(1);
@@ -172,9 +172,9 @@ TEST_F(Prescribed_Test, PointValuesInterpolateTheShownQuantity) {
                           Case{11, 0, 1, "    40.000 mm"}, Case{16, 0.3, 0.3, "      1.50  (ft=   2.00] Mpa"},
                           Case{19, 0.3, 0.3, "      0.00"}, Case{7, 0.5, 0.5, "      0.00"}}) {
         results.Result_Quantity = c.Code;
-        EXPECT_EQ(Value_At_Point(1, c.Xi, c.Eta, value, ft), c.Text) << c.Code;
+        EXPECT_EQ(Value_At_Point(project, 1, c.Xi, c.Eta, value, ft), c.Text) << c.Code;
     }
-    EXPECT_EQ(Value_At_Point(0, 0.5, 0.5, value, ft), "");
+    EXPECT_EQ(Value_At_Point(project, 0, 0.5, 0.5, value, ft), "");
     EXPECT_EQ(value, 0);
 }
 

@@ -71,7 +71,7 @@ TEST_F(Compute_Test, ResultNamesSetsChannelsAndFileNumbers) {
     EXPECT_EQ(Channel_File_Name("TEST.DAT.RES", 12), "TEST.DAT.COO");
 
     project.Num_Variants = 3;
-    Set_Result_File_Names();
+    Set_Result_File_Names(project);
     EXPECT_EQ(results.Result_File_Names[2], "RUN2.RES");
     EXPECT_EQ(results.Result_Files[1][1].File_No, 11);
     EXPECT_EQ(results.Result_Files[3][1].File_No, 43);
@@ -83,7 +83,7 @@ TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolderAndTheSetsGoToTheChosenOne)
     project.Output_File.clear();
     host.File_Choices = {File_Dialog_Result{true, folder / "Wall.res", 2}};
     results.Result_Folder = "stale";
-    EXPECT_TRUE(Select_Result_File());
+    EXPECT_TRUE(Select_Result_File(project));
     EXPECT_EQ(project.Output_File, "Wall.res");
     EXPECT_EQ(results.Result_File_Names[1], "WALL.RES");
     EXPECT_EQ(Result_Path("WALL.RES"), folder / "WALL.RES");
@@ -92,7 +92,7 @@ TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolderAndTheSetsGoToTheChosenOne)
 
     host.Clear();
     host.File_Choices = {File_Dialog_Result{true, "abc", 1}};
-    EXPECT_FALSE(Select_Result_File());
+    EXPECT_FALSE(Select_Result_File(project));
     EXPECT_EQ(host.File_Requests[0].Title, "TAVO I/O");
     EXPECT_EQ(host.File_Requests[0].File_Name, "Wall.res");
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in filename, try an other name"});
@@ -108,7 +108,7 @@ TEST_F(Compute_Test, ResultsGoToTheChosenFolderAndThoseThereAreReplacedOnlyOnYes
         project.Output_File = "Wall.res";
         host.File_Choices = {File_Dialog_Result{true, folder / "wall.res", 2}};
         host.Answers = {answer};
-        EXPECT_EQ(Select_Result_File(), answer == Msg_Answer::Yes);
+        EXPECT_EQ(Select_Result_File(project), answer == Msg_Answer::Yes);
         ASSERT_FALSE(host.Texts().empty());
         EXPECT_EQ(host.Texts()[0], (folder / "WALL.RES").string() + " already exists. Replace the results it holds ?");
         EXPECT_EQ(project.Output_File, answer == Msg_Answer::Yes ? "wall.res" : "");
@@ -117,12 +117,12 @@ TEST_F(Compute_Test, ResultsGoToTheChosenFolderAndThoseThereAreReplacedOnlyOnYes
     // The dialog asked for the very file itself: no second question.
     host.Clear();
     host.File_Choices = {File_Dialog_Result{true, folder / "WALL.RES", 2}};
-    EXPECT_TRUE(Select_Result_File());
+    EXPECT_TRUE(Select_Result_File(project));
     EXPECT_TRUE(host.Texts().empty());
 }
 
 TEST_F(Result_Files_Test, DefaultRunWritesTheThermalSetByteForByte) {
-    ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed) << testing::PrintToString(host.Texts());
     for (const char* name : {"RUN.RES", "RUN.REA", "RUN.REB", "RUN.REC", "RUN.RED", "RUN.REE", "RUN.REF", "RUN.REH",
                              "RUN.REP"})
         EXPECT_TRUE(fs::exists(Result(name))) << name;
@@ -171,7 +171,7 @@ TEST_F(Result_Files_Test, DefaultRunWritesTheThermalSetByteForByte) {
 
 TEST_F(Result_Files_Test, StoredStepReadsBackAsWritten) {
     One_Period(8, 2, 1, 8);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     std::vector<float> last(7);
     for (int i = 1; i <= 6; ++i) last[i] = static_cast<float>(run.Temperatures[run.Node_Equation[i]]);
     float maturity = static_cast<float>(run.Thermal_States[2].Point[3].Maturity);
@@ -179,31 +179,31 @@ TEST_F(Result_Files_Test, StoredStepReadsBackAsWritten) {
     run = Run_State{};
     results = Results_State{};
     results.Result_Folder = folder.Path();
-    Set_Result_File_Names();
-    ASSERT_TRUE(Open_All_Result_Files());
-    ASSERT_TRUE(Read_Results_Header(1));
+    Set_Result_File_Names(project);
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    ASSERT_TRUE(Read_Results_Header(project, 1));
     EXPECT_EQ(run.Num_Time_Steps, 8);
     ASSERT_EQ(results.Num_Storages, 5);
     EXPECT_EQ(results.Storage_Times[5], 8.0);
 
     results.Result_Quantity = 1;
-    Read_Step_Results(2, 5, 1);
+    Read_Step_Results(project, 2, 5, 1);
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(results.Nodal_Values[i], last[i]);
     EXPECT_EQ(results.Shown_Max, *std::max_element(last.begin() + 1, last.end()));
-    Read_Step_Results(4, 5, 1);
+    Read_Step_Results(project, 4, 5, 1);
     EXPECT_EQ(results.Corner_Values[2](1, 3), maturity);
     EXPECT_EQ(maturity, 8.0f);
-    Read_Step_Results(2, 1, 1);
+    Read_Step_Results(project, 2, 1, 1);
     EXPECT_EQ(results.Shown_Min, 20.0);
     EXPECT_EQ(results.Shown_Max, 20.0);
     // Mechanical channels of a thermal set are not there: a step of them shows
     // nothing, neither the temperatures read before nor their extremes, so the
     // reactions legend agrees with the header's 0 beside it.
     for (int channel : {9, 10, 11}) {
-        Read_Step_Results(2, 5, 1);
-        Read_Step_Results(4, 5, 1);
+        Read_Step_Results(project, 2, 5, 1);
+        Read_Step_Results(project, 4, 5, 1);
         ASSERT_GT(results.Shown_Max, 0.0);
-        Read_Step_Results(channel, 5, 1);
+        Read_Step_Results(project, channel, 5, 1);
         EXPECT_EQ(results.Shown_Max, 0.0) << channel;
         EXPECT_EQ(results.Shown_Min, 0.0) << channel;
         if (channel == 10)
@@ -216,25 +216,25 @@ TEST_F(Result_Files_Test, StoredStepReadsBackAsWritten) {
 
 TEST_F(Result_Files_Test, ImperialHeaderAndStepAreConverted) {
     One_Period(2, 1, 1, 2);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     double si_max = results.Scale_Max[1];
     int max_storage = results.Extreme_Max_Storage[1];
     Show_Imperial(true);
-    ASSERT_TRUE(Open_All_Result_Files());
-    ASSERT_TRUE(Read_Results_Header(1));
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    ASSERT_TRUE(Read_Results_Header(project, 1));
     EXPECT_DOUBLE_EQ(results.Scale_Max[1], si_max * 1.8 + 32);
     EXPECT_EQ(results.Extreme_Max_Storage[1], max_storage);
-    Read_Step_Results(2, 1, 1);
+    Read_Step_Results(project, 2, 1, 1);
     EXPECT_FLOAT_EQ(results.Nodal_Values[1], 68.0f);
     EXPECT_FLOAT_EQ(results.Shown_Min, 68.0f);
 }
 
 TEST_F(Result_Files_Test, ANewRunLeavesNoRecordsOfTheOldOne) {
     One_Period(10, 1, 1, 10);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * 6 * 11);
     One_Period(2, 1, 1, 2);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * 6 * 3);
     EXPECT_EQ(fs::file_size(Result("RUN.REP")), 16u * 2 * 3);
     EXPECT_EQ(fs::file_size(Result("RUN.RES")), 1448u + 8 * (2 + 3));
@@ -250,7 +250,7 @@ std::map<std::string, std::string> Folder_Files(const fs::path& folder) {
 
 TEST_F(Result_Files_Test, ARunThatFailsOrIsStoppedLeavesTheEarlierSetWhole) {
     One_Period(4, 1, 1, 4);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     const std::map<std::string, std::string> earlier = Folder_Files(folder.Path());
     ASSERT_EQ(earlier.size(), 9u);  // the header and eight channels
     One_Period(2, 1, 1, 2);
@@ -260,7 +260,7 @@ TEST_F(Result_Files_Test, ARunThatFailsOrIsStoppedLeavesTheEarlierSetWhole) {
         // The new temperatures go to a disk that is full.
         fs::create_symlink(full, Result("RUN.REA.new"));
         host.Clear();
-        EXPECT_EQ(Run_Computation(), Run_End::Failed);
+        EXPECT_EQ(Run_Computation(project), Run_End::Failed);
         ASSERT_EQ(host.Texts().size(), 1u);
         EXPECT_NE(host.Texts()[0].find("RUN.REA"), std::string::npos) << host.Texts()[0];
         EXPECT_EQ(Folder_Files(folder.Path()), earlier);
@@ -270,48 +270,48 @@ TEST_F(Result_Files_Test, ARunThatFailsOrIsStoppedLeavesTheEarlierSetWhole) {
         if (step.Step == 2) run.Stop_Run = true;
     });
     host.Clear();
-    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
     EXPECT_TRUE(host.Texts().empty());
     EXPECT_EQ(Folder_Files(folder.Path()), earlier);
 
     // Once complete, the new set replaces the earlier one.
     stop.Cancel();
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * 6 * 3);
     EXPECT_EQ(Folder_Files(folder.Path()).size(), 9u);
 }
 
 TEST_F(Result_Files_Test, ReadingNeverCreatesAMissingFile) {
     One_Period(2, 1, 1, 2);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     fs::remove(Result("RUN.REA"));
     host.Clear();
-    EXPECT_FALSE(Open_All_Result_Files());
+    EXPECT_FALSE(Open_All_Result_Files(project));
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error occured during opening of result files !"});
     EXPECT_FALSE(fs::exists(Result("RUN.REA")));
 }
 
 TEST_F(Result_Files_Test, AChannelThatIsAPipeIsRefusedRatherThanWaitedFor) {
     One_Period(2, 1, 1, 2);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     fs::remove(Result("RUN.REB"));
     ASSERT_EQ(::mkfifo(Result("RUN.REB").c_str(), 0600), 0);
     host.Clear();
-    EXPECT_FALSE(Open_All_Result_Files());
+    EXPECT_FALSE(Open_All_Result_Files(project));
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error occured during opening of result files !"});
 }
 
 TEST_F(Result_Files_Test, ReadingStopsAtTheFirstSetThatFailsWithOneMessage) {
     project.Num_Variants = 3;  // none of the three sets was computed
-    Set_Result_File_Names();
-    EXPECT_FALSE(Open_All_Result_Files());
+    Set_Result_File_Names(project);
+    EXPECT_FALSE(Open_All_Result_Files(project));
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error occured during opening of result files !"});
     EXPECT_FALSE(fs::exists(Result("RUN2.REA")));
 }
 
 TEST_F(Result_Files_Test, DamagedHeaderIsRefused) {
     One_Period(2, 1, 1, 2);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     std::string bytes = Read_File_Bytes(Result("RUN.RES"));
     struct Damage {
         const char* What;
@@ -325,12 +325,12 @@ TEST_F(Result_Files_Test, DamagedHeaderIsRefused) {
     for (const Damage& d : {Damage{"short", bytes.substr(0, bytes.size() - 1)}, Damage{"huge count", huge_count},
                             Damage{"negative count", negative}, Damage{"empty", ""}}) {
         Write_File_Atomically(Result("RUN.RES"), d.Bytes);
-        ASSERT_TRUE(Open_All_Result_Files()) << d.What;
-        EXPECT_FALSE(Read_Results_Header(1)) << d.What;
+        ASSERT_TRUE(Open_All_Result_Files(project)) << d.What;
+        EXPECT_FALSE(Read_Results_Header(project, 1)) << d.What;
     }
     // The refused set does not keep the next run from replacing it.
     host.Clear();
-    EXPECT_EQ(Run_Computation(), Run_End::Completed);
+    EXPECT_EQ(Run_Computation(project), Run_End::Completed);
     EXPECT_TRUE(host.Texts().empty()) << host.Texts().front();
     EXPECT_EQ(Read_File_Bytes(Result("RUN.RES")), bytes);
 }
@@ -341,14 +341,14 @@ namespace {
 
 TEST_F(Result_Files_Test, ASetIsReadOnlyWholeAndWithItsOwnMesh) {
     One_Period(4, 1, 1, 4);
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     const std::map<std::string, std::string> good = Folder_Files(folder.Path());
     auto refusal_after = [&](const std::function<void()>& change) {
         for (const auto& [name, bytes] : good) Write_File_Atomically(Result(name), bytes);
         Project_State kept = project;
         change();
-        EXPECT_TRUE(Open_All_Result_Files());
-        bool read = Read_Results_Header(1);
+        EXPECT_TRUE(Open_All_Result_Files(project));
+        bool read = Read_Results_Header(project, 1);
         project = kept;
         return read ? std::string("read") : Result_Set_Refusal();
     };

@@ -69,7 +69,7 @@ protected:
 TEST_F(Run_Test, StopDuringAStepCompletesItSkipsTheOtherVariantsAndReplacesNoSet) {
     Two_Variants(1, 1);
     At_Event_Of_Step(6, 1, [] { run.Stop_Run = true; });  // inside the factorisation of step 6
-    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
     EXPECT_TRUE(host.Messages.empty());
     EXPECT_EQ(run.Num_Time_Steps, 8);
     EXPECT_EQ(results.Num_Storages, 4);  // the initial state and steps 2, 4 and 6
@@ -82,7 +82,7 @@ TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
     Subscription spoiled = Spoil_When_Started(
         [broken] { database.Materials[broken].Capacity.Value = std::numeric_limits<float>::infinity(); });
     Two_Variants(broken, 1);
-    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error division by zero in solver"});
     EXPECT_FALSE(run.Stop_Run);
     EXPECT_FALSE(fs::exists(Result("RUN1.RES")));
@@ -94,7 +94,7 @@ TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
 TEST_F(Run_Test, ANonFiniteSolutionEndsTheVariantAndIsNeverStored) {
     Subscription spoiled = Spoil_When_Started(
         [] { project.Temperature_Functions[1].Constant = std::numeric_limits<double>::quiet_NaN(); });
-    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text,
               "The temperatures of step 1 are no finite numbers. The computations of this variant have been stopped.");
@@ -106,7 +106,7 @@ TEST_F(Run_Test, LabelsDiagnosticsAndProgressFollowTheSteps) {
     Recorded<Run_Step> steps;
     Recorded<Run_Diagnostics> diagnostics;
     Recorded<Run_Finished> finished;
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     EXPECT_EQ(started.Count(), 1);
     ASSERT_EQ(steps.Count(), 8);
     EXPECT_EQ(steps.Seen[0].Step, 1);
@@ -131,12 +131,12 @@ TEST_F(Run_Test, ACircuitLeavesItsRecordsBesideTheSet) {
     project.Circuits = Numbered({c});
     project.Num_Circuits = 1;
     project.Circuits_Integrated = true;
-    ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed) << testing::PrintToString(host.Texts());
     // Per circuit its count, then per record time, flow, capacity and three water temperatures.
     EXPECT_EQ(Read_Text_Lines(Result("RUN.COO")).size(), 1u + 9 * 6);
     run.Circuit_States[1].Outputs.Clear();
     results.Actual_Variant = 1;
-    Read_Circuit_Results();
+    Read_Circuit_Results(project);
     EXPECT_TRUE(results.Circuit_Results_Read);
     EXPECT_EQ(run.Circuit_States[1].Num_Outputs, 9);
     EXPECT_EQ(run.Circuit_States[1].Outputs[9].Time, 8.0);
@@ -243,7 +243,7 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
         Material_Database kept_database = database;
         c.Spoil();
         host.Clear();
-        EXPECT_EQ(Run_Computation(), Run_End::Not_Started) << c.Name;
+        EXPECT_EQ(Run_Computation(project), Run_End::Not_Started) << c.Name;
         EXPECT_EQ(host.Texts(), std::vector<std::string>{c.Message}) << c.Name;
         EXPECT_TRUE(fs::is_empty(folder.Path())) << c.Name;
         project = kept;
@@ -253,7 +253,7 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
     // Without mechanics the mechanical values play no part.
     Make_Mechanical(1, 3, 40);
     database.Materials[1].Poisson_Ratio.Y_Values[1] = 0.5;
-    EXPECT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+    EXPECT_EQ(Run_Computation(project), Run_End::Completed) << testing::PrintToString(host.Texts());
 }
 
 TEST_F(Run_Test, AMaturityBeyondWhatASingleHoldsEndsTheVariant) {
@@ -262,7 +262,7 @@ TEST_F(Run_Test, AMaturityBeyondWhatASingleHoldsEndsTheVariant) {
     m.Arrhenius_Active = true;
     m.Activation_QR = 4000;
     m.Reference_Temperature = 23;
-    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"The maturities of step 1 are no finite numbers. "
                                                      "The computations of this variant have been stopped."});
     EXPECT_TRUE(fs::is_empty(folder.Path()));
@@ -274,7 +274,7 @@ TEST_F(Run_Test, WithoutMechanicsAStrengthVariationIsNoFactor) {
     crack.Softening = true;
     crack.Has_Variation = true;
     crack.Variation_Ft = 0.2;
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     for (const char* name : {"RUN.REF", "RUN.REH"}) {
         std::string bytes = Read_File_Bytes(Result(name));
         ASSERT_EQ(bytes.size(), 16u * 2 * 5) << name;
@@ -302,7 +302,7 @@ protected:
 };
 
 TEST_F(Mechanical_Run_Test, WritesTheMechanicalChannelsAtEveryStorage) {
-    ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed) << testing::PrintToString(host.Texts());
     EXPECT_EQ(fs::file_size(Result("RUN.REI")), 4u * 2 * 6 * 5);
     EXPECT_EQ(fs::file_size(Result("RUN.REJ")), 64u * 2 * 5);
     EXPECT_EQ(fs::file_size(Result("RUN.REK")), 4u * 3 * 5);
@@ -317,7 +317,7 @@ TEST_F(Mechanical_Run_Test, StopAtTheIterationQuestionEndsTheRunBeforeTheStep) {
     settings.Iteration_Limit = 1;
     host.Iteration_Answers = {false};
     Recorded<Run_Iteration> iterations;
-    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
     ASSERT_EQ(host.Iteration_Queries.size(), 1u);
     EXPECT_EQ(host.Iteration_Queries[0].Iterations, 1);
     ASSERT_EQ(iterations.Count(), 1);
@@ -331,7 +331,7 @@ TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree)
     settings.Convergence_Limits = Numbered({-1.0, -1.0, -1.0});  // never converged
     host.Iteration_Answers = {true, false};
     Recorded<Run_Iteration> iterations;
-    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
     ASSERT_EQ(host.Iteration_Queries.size(), 2u);
     EXPECT_EQ(host.Iteration_Queries[0].Iterations, 4);
     EXPECT_EQ(host.Iteration_Queries[1].Iterations, 4);
@@ -346,7 +346,7 @@ TEST_F(Mechanical_Run_Test, AStepThatComesNoCloserToBalanceSaysSoAndWhere) {
     settings.Iteration_Limit = 4;
     settings.Convergence_Limits = Numbered({0.001, 0.001, 0.001, 1e-30});  // a balance out of reach
     host.Iteration_Answers.assign(50, true);
-    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     ASSERT_GE(host.Iteration_Queries.size(), 1u);
     ASSERT_LT(host.Iteration_Queries.size(), 50u);
     const Iteration_Query& q = host.Iteration_Queries[0];
@@ -385,7 +385,7 @@ TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
             project.Num_Mesh_Supports = 1;
             host.Messages.clear();
             Recorded<Run_Iteration> iterations;
-            EXPECT_EQ(Run_Computation(), Run_End::Stopped) << nx;
+            EXPECT_EQ(Run_Computation(project), Run_End::Stopped) << nx;
             EXPECT_EQ(run.Mech_Pattern().Sparse(), sparse_from == 1) << nx;
             ASSERT_EQ(host.Messages.size(), 1u) << nx << testing::PrintToString(host.Texts());
             EXPECT_TRUE(host.Messages[0].Text.starts_with("The supports leave the structure free to move at node "))
@@ -408,7 +408,7 @@ TEST_F(Mechanical_Run_Test, AStrengthVariationGivesTheSameFilesOnEveryRun) {
     crack.Variation_Ft = 0.2;
     std::vector<std::string> first, strengths;
     for (int pass = 1; pass <= 2; ++pass) {
-        ASSERT_EQ(Run_Computation(), Run_End::Completed) << testing::PrintToString(host.Texts());
+        ASSERT_EQ(Run_Computation(project), Run_End::Completed) << testing::PrintToString(host.Texts());
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(folder.Path())) files.push_back(Read_File_Bytes(entry.path()));
         std::sort(files.begin(), files.end());
@@ -425,6 +425,6 @@ TEST_F(Run_Test, CircuitsOutOfTheirMeshStopTheRunBeforeItStarts) {
     project.Circuits = Numbered({c});
     project.Num_Circuits = 1;
     project.Circuits_Integrated = false;  // laid out anew since the mesh was integrated
-    EXPECT_FALSE(Check_Run_Can_Start());
+    EXPECT_FALSE(Check_Run_Can_Start(project));
     EXPECT_EQ(host.Texts().back(), "The cooling circuits are not integrated into the mesh: integrate them after meshing.");
 }

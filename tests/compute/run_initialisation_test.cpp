@@ -18,8 +18,8 @@ protected:
         project.Elements[2].Material = right;
         project.Elements[2].Init_Temperature = 10;
         run.Num_Equations = project.Num_Nodes;
-        Set_Matrix_Structure();
-        Dimension_Run_Arrays();
+        Set_Matrix_Structure(project);
+        Dimension_Run_Arrays(project);
     }
     Point_Record Point(int e, int k) { return Mech_Point(e, k); }
     Thermal_Point_State& Thermal(int e, int k) { return run.Thermal_States[e].Point[static_cast<std::size_t>(k)]; }
@@ -34,7 +34,7 @@ TEST_F(Initialisation_Test, StartValuesOfNodesAndGaussPoints) {
     database.Materials[young].Hygral.H_Limit = 1.1;
     Two_Macros("Old concrete", "Young concrete");
     project.Elements[2].Init_Maturity = 5;
-    Initialise_Computation(1);
+    Initialise_Computation(project, 1);
     EXPECT_EQ(run.Element_States[2].Material_No, young);
     EXPECT_EQ(Temperature_Of(1), 20);
     EXPECT_EQ(Temperature_Of(2), 10);  // shared with macro 2, which comes last
@@ -58,7 +58,7 @@ TEST_F(Initialisation_Test, RandomStrengthFactorsLieWithinTheVariation) {
     crack.Lch = 50;
     Two_Macros("Concrete", "Concrete");
     project.Mech_Included = true;
-    Initialise_Computation(1);
+    Initialise_Computation(project, 1);
     for (int e = 1; e <= 2; ++e) {
         double f = run.Element_States[e].Strength_Factor;
         EXPECT_GE(f, 0.8);
@@ -88,7 +88,7 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     for (auto* v : {&run.Displacements_Old, &run.Displacements, &run.Displacement_Increments, &run.Mech_Rhs,
                     &run.Internal_Forces})
         v->Reset(2);
-    Initialise_Computation(1);
+    Initialise_Computation(project, 1);
     run.Element_States[1].Strength_Factor = 0.5;
 
     Point_Record g = Point(1, 2);
@@ -102,7 +102,7 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     run.Displacements[2] = 0.1;
     run.Circuit_States[1].Water_Temp[2] = 15;
     run.Mid_Time = 0.5;
-    Commit_Time_Step(1);
+    Commit_Time_Step(project, 1);
 
     EXPECT_EQ(run.Temperatures_Old[1], 33);
     EXPECT_EQ(p.Maturity_Old, 7);

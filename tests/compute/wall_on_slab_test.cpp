@@ -281,7 +281,7 @@ TEST(Wall_On_Slab, NoImpossibleDatabaseValueRunsSilently) {
                     database.Num_Materials = read.Num_Materials;
                     database.Materials = std::move(read.Materials);
                     host.Clear();
-                    if (Check_Run_Can_Start())
+                    if (Check_Run_Can_Start(project))
                         silent.push_back("line " + std::to_string(l + 1) + " \"" + line + "\", value " + token);
                     else if (host.Texts().size() != 1 || host.Texts()[0].find("Material \"") != 0)
                         silent.push_back("line " + std::to_string(l + 1) + ": " + testing::PrintToString(host.Texts()));
@@ -395,7 +395,7 @@ TEST(Wall_On_Slab, NoImpossibleProjectValueRunsSilently) {
                     *field = static_cast<T>(impossible);
                     host.Clear();
                     spoiled += 1;
-                    bool started = Check_Run_Can_Start();
+                    bool started = Check_Run_Can_Start(project);
                     *field = kept;
                     if (started || host.Texts().size() != 1)
                         silent.push_back(Item_Holding(field) + " (" + testing::PrintToString(kept) +
@@ -411,7 +411,7 @@ TEST(Wall_On_Slab, NoImpossibleProjectValueRunsSilently) {
     for (const std::string& s : silent) listing += "\n  " + s;
     EXPECT_TRUE(silent.empty()) << silent.size() << " run silently:" << listing;
     host.Clear();
-    EXPECT_TRUE(Check_Run_Can_Start()) << testing::PrintToString(host.Texts());
+    EXPECT_TRUE(Check_Run_Can_Start(project)) << testing::PrintToString(host.Texts());
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ struct Run_Of_The_Case : Run_Window {
         project.Periods = Numbered({Period_Record{0, 72, 1, 1}});
         results.Result_Folder = folder.Path();
         ASSERT_TRUE(Set_Prescribed_Data());
-        Set_Result_File_Names();
+        Set_Result_File_Names(project);
         Connect_Run_Windows();
     }
 };

@@ -22,9 +22,9 @@ protected:
     void Run_To(double end, double dt) {
         while (time < end - 1e-9) {
             Begin_Step(dt);
-            Solve_Heat(Heat_Side(), step, dt, time);
-            Interpolate_To_Gauss_Points();
-            Commit_Time_Step(time);
+            Solve_Heat(project, Heat_Side(), step, dt, time);
+            Interpolate_To_Gauss_Points(project);
+            Commit_Time_Step(project, time);
         }
     }
 };

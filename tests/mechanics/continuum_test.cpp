@@ -268,12 +268,12 @@ TEST_F(Element_Type, Constant_Shear_Takes_The_Mean_Over_The_Element) {
         Hold_Node_Both_Ways(1);
         Prepare();
         run.Mid_Time = 0.5;
-        Interpolate_To_Gauss_Points();
-        Assemble_Stiffness(mech, 1);
+        Interpolate_To_Gauss_Points(project);
+        Assemble_Stiffness(project, mech, 1);
         for (int n = 1; n <= 4; ++n)
             run.Displacement_Increments[run.Mech_Dof_Map[2 * n - 1]] =
                 kappa * project.Nodes[n].X * project.Nodes[n].Y;
-        Update_Stresses(mech, 1);
+        Update_Stresses(project, mech, 1);
         for (int k = 1; k <= 4; ++k) {
             Const_Point_Record p = Point(1, k);
             double x = k == 2 || k == 3 ? g : -g, y = k >= 3 ? g : -g;

@@ -24,9 +24,9 @@ TEST_F(Water_Load, Presses_Only_Below_The_Water_Level) {
     Hold_Node_Both_Ways(Node(1, 1, 0));
     Prepare();
     run.Mid_Time = 0.5;
-    Interpolate_To_Gauss_Points();
-    Assemble_Stiffness(mech, 1);
-    Assemble_Load_Vector(mech, 1);
+    Interpolate_To_Gauss_Points(project);
+    Assemble_Stiffness(project, mech, 1);
+    Assemble_Load_Vector(project, mech, 1);
     double total = 0;
     for (int j = 0; j <= 6; ++j) {
         int n = Node(1, 0, j);
@@ -56,7 +56,7 @@ TEST_F(Stored_Stress, Smoothing_Counts_Only_Elements_That_Carry_Stress) {
         Prepare();
         Step(1, [](int) { return 40; });
         run.Smoothen_Stresses = true;
-        auto stored = Reset_Results();
+        auto stored = Reset_Results(project);
         Const_Point_Record own = Point(1, 2);  // at corner 2, on the shared side
         double mean =
             neighbour_present ? (own.Stress(0).Old[1] + Point(2, 1).Stress(0).Old[1]) / 2 : own.Stress(0).Old[1];
@@ -64,7 +64,7 @@ TEST_F(Stored_Stress, Smoothing_Counts_Only_Elements_That_Carry_Stress) {
         EXPECT_NEAR(stored[1][2][1], mean, 1e-12) << neighbour_present;
         EXPECT_NEAR(stored[1][1][1], Point(1, 1).Stress(0).Old[1], 1e-12) << neighbour_present;
         run.Smoothen_Stresses = false;
-        stored = Reset_Results();
+        stored = Reset_Results(project);
         EXPECT_EQ(stored[1][2][1], own.Stress(0).Old[1]);
     }
 }

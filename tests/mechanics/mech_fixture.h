@@ -159,11 +159,11 @@ public:
     /// Numbers, sizes and initialises as a run's start does.
     void Prepare() {
         run.Num_Equations = project.Num_Nodes;
-        Set_Matrix_Structure();
-        Number_Mechanical_Dofs(mech);
-        Dimension_Run_Arrays();
-        Link_Supports_To_Rebars(mech);
-        Initialise_Computation(1);
+        Set_Matrix_Structure(project);
+        Number_Mechanical_Dofs(project, mech);
+        Dimension_Run_Arrays(project);
+        Link_Supports_To_Rebars(project, mech);
+        Initialise_Computation(project, 1);
         time_ = 0;
     }
 
@@ -174,17 +174,17 @@ public:
         run.Mid_Time = (time_ + t) / 2;
         for (int n = 1; n <= project.Num_Nodes; ++n)
             if (temperature) run.Temperatures[run.Node_Equation[n]] = temperature(n);
-        Interpolate_To_Gauss_Points();
+        Interpolate_To_Gauss_Points(project);
         int solves = Solve_Mechanics(dt, t);
-        Commit_Time_Step(t);
+        Commit_Time_Step(project, t);
         time_ = t;
         return solves;
     }
 
     int Solve_Mechanics(double dt, double t) {
-        Assemble_Stiffness(mech, dt);
-        Assemble_Load_Vector(mech, t);
-        Add_Support_Stiffness(mech, t);
+        Assemble_Stiffness(project, mech, dt);
+        Assemble_Load_Vector(project, mech, t);
+        Add_Support_Stiffness(project, mech, t);
         Factorize();
         for (int iteration = 1; iteration <= 2000; ++iteration) {
             Out_Of_Balance_Forces(mech);
@@ -196,10 +196,10 @@ public:
                 e = std::max(e, std::abs(run.Mech_Rhs[i]));
                 d = std::max(d, std::abs(run.Displacement_Increments[i]));
             }
-            Update_Stresses(mech, dt);
-            Compute_Support_Reactions(mech, t);
+            Update_Stresses(project, mech, dt);
+            Compute_Support_Reactions(project, mech, t);
             if (run.Stiffness_Changed) {
-                Rebuild_Stiffness(mech, dt, t);
+                Rebuild_Stiffness(project, mech, dt, t);
                 Factorize();
                 continue;
             }

@@ -53,7 +53,7 @@ TEST_F(Mechanical_Run, Says_Once_What_It_Does_Not_Compute_And_Goes_On) {
     Material_Record& m = database.Materials[1];
     m.Crack.EPFL = true;
     m.Crack.Lvol_Option = 1;
-    ASSERT_EQ(Run_Computation(), Run_End::Completed);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text,
               "The mechanical analysis does not compute these, and goes on without them:\n"
@@ -81,7 +81,7 @@ TEST_F(Mechanical_Run, Too_Many_Bar_Pieces_End_The_Run_Before_It_Writes) {
         project.Design_Rebars.Add(bar);
     }
     project.Num_Design_Rebars = project.Design_Rebars.Count();
-    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"The reinforcement bars make 25002 bar elements in this mesh; at "
                                                      "most 25000 are possible. The computations have been stopped."});
     EXPECT_TRUE(fs::is_empty(folder.Path()));
@@ -93,7 +93,7 @@ TEST_F(Mechanical_Run, Running_Away_Stops_With_Its_Message) {
     m.E_Modulus.Y_Values[1] = 1e-6;
     m.Dead_Weight = 2400;
     for (int e = 1; e <= project.Num_Elements; ++e) project.Elements[e].Dead_Weight_Time = 0;
-    EXPECT_EQ(Run_Computation(), Run_End::Stopped);
+    EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Displacements > 10000 mm. Computations have been stopped."});
     Expect_Only_Numbers();
 }
@@ -101,7 +101,7 @@ TEST_F(Mechanical_Run, Running_Away_Stops_With_Its_Message) {
 TEST_F(Mechanical_Run, Stresses_That_Are_No_Numbers_End_The_Variant_Unstored) {
     Subscription spoiled = Spoil_When_Started(
         [] { database.Materials[1].E_Modulus.Y_Values[1] = std::numeric_limits<float>::infinity(); });
-    EXPECT_EQ(Run_Computation(), Run_End::Failed);
+    EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     EXPECT_EQ(host.Texts(),
               std::vector<std::string>{"The stresses of the step ending at 1 hours are no finite numbers. "
                                        "The computations of this variant have been stopped."});

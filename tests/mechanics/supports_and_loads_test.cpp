@@ -54,9 +54,9 @@ TEST_F(Load_Assembly, Acts_In_Its_Window_By_Its_Mode_And_Direction) {
             Add_Line_Load(l, {1000, 100});
         Prepare();
         run.Mid_Time = c.t - 0.5;
-        Interpolate_To_Gauss_Points();
-        Assemble_Stiffness(mech, 1);
-        Assemble_Load_Vector(mech, c.t);
+        Interpolate_To_Gauss_Points(project);
+        Assemble_Stiffness(project, mech, 1);
+        Assemble_Load_Vector(project, mech, c.t);
         double fx = 0, fy = 0;
         for (int n = 1; n <= 4; ++n) {
             fx += run.External_Forces[run.Mech_Dof_Map[2 * n - 1]];
@@ -85,9 +85,9 @@ TEST_F(Load_Assembly, An_Axisymmetric_Segment_Shares_By_The_Radii) {
     Add_Line_Load(l, {150, 100});
     Prepare();
     run.Mid_Time = 0.5;
-    Interpolate_To_Gauss_Points();
-    Assemble_Stiffness(mech, 1);
-    Assemble_Load_Vector(mech, 1);
+    Interpolate_To_Gauss_Points(project);
+    Assemble_Stiffness(project, mech, 1);
+    Assemble_Load_Vector(project, mech, 1);
     double force = 0.00981 * 150 * 100;  // normal to a side in +x: +y
     EXPECT_NEAR(run.External_Forces[run.Mech_Dof_Map[2 * Node(1, 0, 0)]], force * 4 / 9, 1e-9);
     EXPECT_NEAR(run.External_Forces[run.Mech_Dof_Map[2 * Node(1, 1, 0)]], force * 5 / 9, 1e-9);

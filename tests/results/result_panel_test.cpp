@@ -146,7 +146,7 @@ TEST_F(Result_Panel, AfterTheEvolutionPlotTheShownStorageIsReadBackAndDrawn) {
     QImage fifth = panel->Picture1->Image().copy();
     float wall = results.Nodal_Values[1];
     // The evolution plot reads every storage; the last one stays in the shared arrays.
-    Read_Step_Results(2, results.Num_Storages, results.Actual_Variant);
+    Read_Step_Results(project, 2, results.Num_Storages, results.Actual_Variant);
     ASSERT_NE(results.Nodal_Values[1], wall);
     panel->Plot_Actual_State();
     EXPECT_EQ(results.Actual_Storage, 5);

@@ -59,7 +59,7 @@ int Storage_At(double hours) {
 double Point_Value(double x, double y) {
     Element_Point found = Locate_Element(x, y, x, y, results.Storage_Times[results.Actual_Storage]);
     float value = 0, ft = 0;
-    Value_At_Point(found.Element, found.Xi, found.Eta, value, ft);
+    Value_At_Point(project, found.Element, found.Xi, found.Eta, value, ft);
     return value;
 }
 
@@ -119,7 +119,7 @@ TEST_F(Result_Tools, EvolutionCurvesAreTheStoredStepsReadOneByOne) {
     ASSERT_EQ(h.Curves, 3);
     ASSERT_EQ(h.Storages, results.Num_Storages);
     for (int s = 1; s <= results.Num_Storages; s += 7) {
-        Read_Step_Results(2, s, 1);
+        Read_Step_Results(project, 2, s, 1);
         for (int p = 1; p <= 3; ++p) {
             const History_Point& point = results.History_Points[p];
             EXPECT_NEAR(h.Value(1, p, s), Point_Value(point.X, point.Y), 1e-4) << "point " << p << " storage " << s;

@@ -241,7 +241,7 @@ void frmDiag::Command2_Click() {
         Command2->setText(Stop_Caption);
         Check2->setEnabled(false);  // the run keeps the analysis it started with
         QPointer<frmDiag> self(this);
-        Run_Computation();
+        Run_Computation(project);
         // The window has no close box inside the main window: the run's end
         // records what its unloading would.
         run.Mech_Last_Run = project.Mech_Included;

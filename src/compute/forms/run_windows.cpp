@@ -39,7 +39,7 @@ bool Show_Run_Window() {
     Keep_Picks_Of_This_Mesh();
     frmDiag& window = Load_Form<frmDiag>();
     window.Command2->setText("Start computations");
-    if (!Select_Result_File()) return false;
+    if (!Select_Result_File(project)) return false;
     window.Prepare_Run_Window();
     window.Show();
     return true;

@@ -16,11 +16,11 @@ namespace {
 
 /// Opens and reads the header of a set; the message of a failure is shown.
 bool Load_Set(int set) {
-    if (!Open_All_Result_Files()) {
+    if (!Open_All_Result_Files(project)) {
         Msg_Box("Results (" + project.Output_File + ") not available", Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }
-    bool read = Read_Results_Header(set);
+    bool read = Read_Results_Header(project, set);
     Results_Loaded();
     if (!read || results.Num_Storages < 1) {
         const std::string& refusal = Result_Set_Refusal();
@@ -56,7 +56,7 @@ void frmMatK::Command1_Click() {
         return;
     }
     // The panels, the header and Actual_Variant stay with the set shown before.
-    if (previous >= 1 && Open_All_Result_Files() && Read_Results_Header(previous)) {
+    if (previous >= 1 && Open_All_Result_Files(project) && Read_Results_Header(project, previous)) {
         Results_Loaded();
         Announce(Result_Set_Read{false});
     }

@@ -212,7 +212,7 @@ void frmResA::Show_Storage(int storage) {
     results.Actual_Storage = storage;
     int channel = Read_Channel(results.Result_Quantity);
     if (channel == 0) return;
-    Read_Step_Results(channel, storage, results.Actual_Variant);
+    Read_Step_Results(project, channel, storage, results.Actual_Variant);
     Plot_Shown();
 }
 
@@ -511,9 +511,9 @@ void frmResA::Read_Out(double x, double y) {
         return;
     }
     float value, ft;
-    std::string text = Value_At_Point(found.Element, found.Xi, found.Eta, value, ft);
-    double X = Element_Local_X(found.Element, found.Xi, found.Eta),
-           Y = Element_Local_Y(found.Element, found.Xi, found.Eta);
+    std::string text = Value_At_Point(project, found.Element, found.Xi, found.Eta, value, ft);
+    double X = Element_Local_X(project, found.Element, found.Xi, found.Eta),
+           Y = Element_Local_Y(project, found.Element, found.Xi, found.Eta);
     Place_Read_Out(To_Pixel_X(X), To_Pixel_Y(Y), text);
 }
 
@@ -595,8 +595,9 @@ void frmResA::Picture1_MouseUp(int Button, int, double X, double Y) {
         Element_Point found =
             Locate_Element(editor.Snap_X, editor.Snap_Y, editor.Mouse_X, editor.Mouse_Y, Shown_Time());
         if (found.Element > 0) {
-            History_Point point{found.Element, found.Xi, found.Eta, Element_Local_X(found.Element, found.Xi, found.Eta),
-                                Element_Local_Y(found.Element, found.Xi, found.Eta)};
+            History_Point point{found.Element, found.Xi, found.Eta, Element_Local_X(project, found.Element, found.Xi,
+                    found.Eta),
+                                Element_Local_Y(project, found.Element, found.Xi, found.Eta)};
             results.Num_History_Points = results.History_Points.Add(point);
             Note_Picks_Mesh();
             Mark(point.X, point.Y, results.Num_History_Points, 5);

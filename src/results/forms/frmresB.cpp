@@ -269,7 +269,7 @@ void frmresB::Fill_Page(const Result_Quantity_Row& row, bool focus) {
     const Tab_Place& page = row.Tab;
     results.Result_Quantity = row.Code;
     if (Is_Stored_Step(results.Actual_Storage))
-        Read_Step_Results(row.Source.Channel, results.Actual_Storage, results.Actual_Variant);
+        Read_Step_Results(project, row.Source.Channel, results.Actual_Storage, results.Actual_Variant);
     bool diagram = Drawn_As_Diagram(row);
     if (!diagram) Draw_In_Panel();
 
@@ -292,7 +292,7 @@ void frmresB::Fill_Page(const Result_Quantity_Row& row, bool focus) {
 void frmresB::Fill_Deformed_Page(const Result_Quantity_Row& row) {
     results.Result_Quantity = row.Code;
     if (Is_Stored_Step(results.Actual_Storage))
-        Read_Step_Results(row.Source.Channel, results.Actual_Storage, results.Actual_Variant);
+        Read_Step_Results(project, row.Source.Channel, results.Actual_Storage, results.Actual_Variant);
     Draw_In_Panel();
     std::string unit = Legend_Unit(row);
     std::size_t slot = static_cast<std::size_t>(row.Slot);
@@ -443,7 +443,7 @@ void Reread_Offered_Result_Header() {
 
 void Reread_Result_Header() {
     if (results.Actual_Variant < 1) return;
-    Read_Results_Header(results.Actual_Variant);
+    Read_Results_Header(project, results.Actual_Variant);
     Results_Loaded();
     if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->SSTab1_Click(tabs->SSTab1->Tab());
 }

@@ -77,8 +77,8 @@ Results_Outcome Show_Result_Panels() {
     results.Result_Panel_Start = false;
     results.Actual_Variant = 1;
 
-    if (!Open_All_Result_Files()) return Results_Outcome::Files_Missing;
-    bool read = Read_Results_Header(results.Actual_Variant);
+    if (!Open_All_Result_Files(project)) return Results_Outcome::Files_Missing;
+    bool read = Read_Results_Header(project, results.Actual_Variant);
     Results_Loaded();
     if (!read || results.Num_Storages <= 0) return Results_Outcome::Header_Failed;
 
@@ -97,7 +97,7 @@ Results_Outcome Show_Result_Panels() {
     panel.Release_Buttons();
     panel.Toolbar1->Set_Button_Visible(Select_Button, project.Variants_Enabled);
 
-    Read_Circuit_Results();
+    Read_Circuit_Results(project);
     tabs.SSTab1->Set_Tab_Visible(Cooling_Tab, results.Circuit_Results_Read);
     Do_Events();
     return Results_Outcome::Shown;
