@@ -264,7 +264,7 @@ void Initialise_Computation(Project_State& project, int variant) {
     Set_Initial_Nodal_Values(project);
     Initialise_Gauss_States(project);
     if (project.Mech_Included) {
-        Make_Point_Records();
+        Make_Point_Records(project);
         Draw_Random_Variation(project);
     } else {
         // Without the random pass the variations would act as factors.

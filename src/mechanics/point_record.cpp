@@ -6,7 +6,7 @@
 #include "mechanics/creep_step.h"
 #include "mechanics/mech_model.h"
 #include "model/database.h"
-#include "model/project.h"
+#include "model/project_state.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ Point_Layout Point_Layout_Of(const Material_Record& m) {
     return layout;
 }
 
-void Make_Point_Records() {
+void Make_Point_Records(const Project_State& project) {
     Point_Store& store = run.Mech_Points;
     store.Layouts.assign(static_cast<std::size_t>(database.Num_Materials) + 1, Point_Layout{});
     for (int m = 0; m <= database.Num_Materials; ++m)

@@ -15,6 +15,8 @@
 #include "model/material.h"
 #include "model/run_state.h"
 
+struct Project_State;
+
 /// Components 1 xx, 2 yy, 3 xy (engineering shear for strains), 4 zz, kept as four.
 struct Point_Vector {
     std::array<double, 4> At{};
@@ -80,7 +82,7 @@ Point_Layout Point_Layout_Of(const Material_Record& material);
 
 /// Sizes run.Mech_Points for the elements' materials (run.Element_States),
 /// every part at its start values.
-void Make_Point_Records();
+void Make_Point_Records(const Project_State& project);
 
 /// One point's record through its layout.
 template <class Byte> class Point_Record_Of {

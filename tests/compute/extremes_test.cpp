@@ -18,7 +18,7 @@ protected:
         run.Moisture = Filled(4, 0.5);
         run.Thermal_States.Reset(1);
         run.Element_States.Reset(1);
-        Make_Point_Records();
+        Make_Point_Records(project);
         for (auto& p : run.Thermal_States[1].Point) {
             p.Moisture_Content = 130;
             p.Tensile_Strength = 2;

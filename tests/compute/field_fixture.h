@@ -150,7 +150,7 @@ protected:
         run.Hygral_Equation_Active.Reset(n);
         analysis = std::make_unique<Analysis>(project);
         // Whether or not a test then turns mechanics on.
-        Make_Point_Records();
+        Make_Point_Records(project);
         run.Thermal_States.Reset(project.Num_Elements);
         for (int i = 1; i <= n; ++i) {
             run.Temperatures_Old[i] = run.Temperatures[i] = temperature;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <string>
 
 #include "base/text_file.h"
 #include "compute/compute_fixture.h"
@@ -47,6 +49,27 @@ protected:
             }
         }
     }
+
+    static void Add_Steel() {
+        Material_Record steel;
+        steel.Name = "Steel";
+        steel.Is_Rebar = true;
+        steel.Rebar.Num_Steel_Points = 2;
+        steel.Rebar.Steel_Strain = Numbered({0.0, 0.01});
+        steel.Rebar.Steel_Stress = Numbered({0.0, 2000.0});
+        steel.Rebar.Num_Bond_Points = 2;
+        steel.Rebar.Bond_Slip = Numbered({0.0, 0.1});
+        steel.Rebar.Bond_Stress = Numbered({0.0, 5.0});
+        database.Num_Materials = database.Materials.Add(steel);
+    }
+
+    /// Every file of the result folder by name.
+    std::map<std::string, std::string> Result_Bytes() const {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            bytes[entry.path().filename().string()] = Read_File_Bytes(entry.path());
+        return bytes;
+    }
 };
 
 TEST_F(Mechanical_Run, Says_Once_What_It_Does_Not_Compute_And_Goes_On) {
@@ -63,16 +86,7 @@ TEST_F(Mechanical_Run, Says_Once_What_It_Does_Not_Compute_And_Goes_On) {
 
 // More pieces than the mesh can hold end the run before any result file is opened.
 TEST_F(Mechanical_Run, Too_Many_Bar_Pieces_End_The_Run_Before_It_Writes) {
-    Material_Record steel;
-    steel.Name = "Steel";
-    steel.Is_Rebar = true;
-    steel.Rebar.Num_Steel_Points = 2;
-    steel.Rebar.Steel_Strain = Numbered({0.0, 0.01});
-    steel.Rebar.Steel_Stress = Numbered({0.0, 2000.0});
-    steel.Rebar.Num_Bond_Points = 2;
-    steel.Rebar.Bond_Slip = Numbered({0.0, 0.1});
-    steel.Rebar.Bond_Stress = Numbered({0.0, 5.0});
-    database.Num_Materials = database.Materials.Add(steel);
+    Add_Steel();
     for (int b = 0; b < 12501; ++b) {
         Rebar_Record bar = Default_New_Rebar();
         bar.Material = "Steel";
@@ -107,6 +121,55 @@ TEST_F(Mechanical_Run, Stresses_That_Are_No_Numbers_End_The_Variant_Unstored) {
                                        "The computations of this variant have been stopped."});
     EXPECT_TRUE(fs::is_empty(folder.Path()));  // nothing of the variant is kept
     Expect_Only_Numbers();
+}
+
+// A form that edits the project between steps (the run lets events run at
+// every step) changes nothing that the running variant computes, and the run
+// leaves the edits as they were made.
+TEST_F(Mechanical_Run, Edits_During_A_Run_Change_Nothing_It_Computes) {
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
+    std::map<std::string, std::string> undisturbed = Result_Bytes();
+    ASSERT_GT(undisturbed.size(), 8u);
+
+    Subscription steps = Subscribe<Run_Step>([](const Run_Step& step) {
+        if (step.Step != 2) return;
+        project.Mech_Included = false;
+        project.Elements[1].Thickness *= 2;
+        project.Elements[2].Material = "Other";
+        project.Nodes[2].X += 100;
+        project.Mesh_Supports[1].Angle = 0;
+        project.Temperature_Functions[1].Constant = 40;
+        project.Periods[1].Time_Increment = 0.5;
+        project.Num_Variants = 3;
+    });
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
+    EXPECT_EQ(Result_Bytes(), undisturbed);
+    EXPECT_FALSE(project.Mech_Included);
+    EXPECT_EQ(project.Temperature_Functions[1].Constant, 40);
+    EXPECT_EQ(project.Num_Variants, 3);
+}
+
+// The bar elements the numbering cuts and the equations it gives reach the
+// edited project, which the file stores and the result windows draw; a run
+// that finds them as the project holds them leaves a saved project saved.
+TEST_F(Mechanical_Run, The_Project_Takes_What_The_Run_Derives_And_No_More) {
+    project.Macros.Resize(project.Num_Macros);  // as a stored project holds them
+    Add_Steel();
+    Rebar_Record bar = Default_New_Rebar();
+    bar.Material = "Steel";
+    bar.X = {0, 500, 1500};  // across both elements
+    bar.Y = {0, 100, 100};
+    project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed) << testing::PrintToString(host.Texts());
+    EXPECT_EQ(project.Num_Rebars, 2);  // a piece in each element
+    ASSERT_EQ(project.Rebars.Count(), 2);
+    EXPECT_TRUE(project.Rebars[1].Active);
+    EXPECT_GT(project.Rebars[1].Dof_Count, 0);
+    EXPECT_EQ(project.Num_Extra_Nodes, 3);  // the pieces' ends
+
+    Remember_Stored_Project();
+    ASSERT_EQ(Run_Computation(project), Run_End::Completed);
+    EXPECT_TRUE(Project_Saved());
 }
 
 }  // namespace
