@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QTimer>
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "base/text_file.h"
@@ -154,11 +156,12 @@ TEST_F(Run_Window, CurvesLabelsAndTheirUnits) {
     EXPECT_EQ(f.Label7[1]->text(), "2");  // maturity without decimals
     EXPECT_EQ(f.Label9[0]->text(), "4.0");
 
-    // A quantity that never changes: a flat line at the top, and the run's minimum follows.
+    // A quantity that never changes: a flat line at the top, the run's extremes untouched.
     results.Extreme_Min[1] = results.Extreme_Max[1] = 20;
     for (int j = 1; j <= 5; ++j) results.Diag_Min[1][j] = results.Diag_Max[1][j] = 20;
     f.Update_Diagnostics(5);
-    EXPECT_DOUBLE_EQ(results.Extreme_Min[1], 19.99);
+    EXPECT_EQ(f.Label8[0]->text(), "19.99");
+    EXPECT_DOUBLE_EQ(results.Extreme_Min[1], 20);
     QImage image = f.Picture1[0]->Image();
     int top = qRound(f.Picture_Layout(0).Frame.top() * image.devicePixelRatio());
     QColor mid = image.pixelColor(image.width() / 2, top);
@@ -351,6 +354,22 @@ TEST_F(Run_Of_The_Case, TheIterationQuestionTakesNewLimitsAndGoesOnDuringTheRun)
     EXPECT_TRUE(asking.Texts().empty()) << asking.Texts().front();
     ASSERT_FALSE(at_question.isNull());
     EXPECT_NE(at_question, before_step_2);  // step 2 is drawn while the question waits
+}
+
+TEST_F(Run_Of_The_Case, TheResultFilesDoNotDependOnThePicturesShown) {
+    // The case's C-maturity stays nought: a flat picture when shown.
+    auto run_with = [&](std::initializer_list<int> thermal) {
+        frmDiag& f = Open();
+        Tick(f, thermal, {});
+        Click(f.Command2);
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            files[entry.path().filename().string()] = Read_File_Bytes(entry.path());
+        return files;
+    };
+    auto shown = run_with({0, 1, 2});
+    ASSERT_GE(shown.size(), 8u);
+    EXPECT_EQ(run_with({}), shown);
 }
 
 TEST_F(Run_Of_The_Case, CurvesRedrawAsOftenAsSeenAndEndAsEveryStepWouldDrawThem) {

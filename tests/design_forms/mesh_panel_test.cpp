@@ -82,7 +82,9 @@ TEST_F(Mesh_Panel_Test, OneSquareIsSplitStepsBackAndForward) {
     EXPECT_EQ(Counts(), "Generated nodes    : 4 / Generated elements : 1");
     EXPECT_FALSE(Enabled("Backward"));
 
-    // The hint shows over a side, and a click splits its strip.
+    // The hint shows over a side, and a click splits its strip. The pointer
+    // comes from elsewhere: an earlier test may have left it on that side.
+    QTest::mouseMove(Panel().Picture1, QPoint(To_Pixel_X(500), To_Pixel_Y(500)));
     QTest::mouseMove(Panel().Picture1, QPoint(To_Pixel_X(500), To_Pixel_Y(0)));
     EXPECT_TRUE(Panel().Label1->isVisible());
     Click_At(500, 0);

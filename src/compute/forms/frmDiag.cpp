@@ -330,10 +330,12 @@ void frmDiag::Draw_Picture(int p, int index, bool due) {
     const Diag_Picture& d = Diag_Pictures[p];
     int slot = Quantity_Slot(d.Code);
     auto shown = [&](double v) { return settings.SI_Units || d.Category == 0 ? v : UnitConv(true, d.Category, v); };
-    // A quantity that never changes is drawn flat at the top; the run's extreme follows.
-    if (index > 1 && results.Extreme_Min[slot] >= results.Extreme_Max[slot])
-        results.Extreme_Min[slot] = results.Extreme_Max[slot] - 0.01;
-    double top = shown(results.Extreme_Max[slot]), bottom = shown(results.Extreme_Min[slot]);
+    // A quantity that never changes is drawn flat at the top. The run's own
+    // extremes stay as they are: what a run writes never depends on what this
+    // window shows, nor on whether it is open.
+    double high = results.Extreme_Max[slot], low = results.Extreme_Min[slot];
+    if (index > 1 && low >= high) low = high - 0.01;
+    double top = shown(high), bottom = shown(low);
     // More decimals only where the two ends would read alike ("0" over "-0").
     int decimals = std::max(d.Code == 2 || d.Code == 3 ? 0 : 2, End_Decimals(bottom, top, 0));
     Label7[p]->setText(Label_Text(Format_Number(top, 14, decimals)));
