@@ -52,6 +52,8 @@ void NumberBox::Set_Value(double value, const QString& q) {
     value_ = value;
     writing_ = true;
     setText(q);
+    // A number wider than the box shows its first digits, which tell its size, not its last.
+    setCursorPosition(0);
     writing_ = false;
     written_ = q;
     Show_Accepted();

@@ -96,6 +96,12 @@ TEST_F(Number_Box_Test, ShowsAndReadsTheUnitsInForceAndNeverAStar) {
     box->Set_Format(4, 2);
     box->Set_Value(12345.6);
     EXPECT_EQ(box->text(), "12345.60");
+
+    // A value far wider than the box, typed or written, shows its first digits, not the tail of its digits.
+    Type("1e300");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(box->Value(), 1e300);
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 TEST_F(Number_Box_Test, FocusSelectsAllAndEnterStaysInTheBox) {
