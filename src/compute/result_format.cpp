@@ -176,13 +176,9 @@ namespace {
 
 /// The bits of every element, in one pass over the points.
 unsigned Unstorable_Gauss_Bits(const Project_State& project, bool stresses) {
-    static std::vector<unsigned> bits;
-    bits.assign(static_cast<std::size_t>(project.Num_Elements) + 1, 0);
-    Parallel_For(1, project.Num_Elements,
-                 [&](int e) { bits[static_cast<std::size_t>(e)] = Unstorable_Bits(e, stresses); });
-    unsigned all = 0;
-    for (unsigned b : bits) all |= b;
-    return all;
+    return Parallel_Reduce<unsigned>(
+        1, project.Num_Elements, [stresses](unsigned& bits, int e) { bits |= Unstorable_Bits(e, stresses); },
+        [](unsigned& earlier, unsigned later) { earlier |= later; });
 }
 
 template <class T, class Is_Storable>
@@ -252,8 +248,6 @@ void Write_Results_Header(int set) {
 
 namespace {
 
-std::string refusal;
-
 std::string Count_Text(std::int64_t n, const char* what) { return std::to_string(n) + " " + what; }
 
 /// Why the set that the header describes cannot be shown with this project's
@@ -316,9 +310,10 @@ std::string Set_Fault(const Project_State& project, int set) {
 
 }  // namespace
 
-const std::string& Result_Set_Refusal() { return refusal; }
+const std::string& Result_Set_Refusal() { return results.Set_Refusal; }
 
 bool Read_Results_Header(const Project_State& project, int set) {
+    std::string& refusal = results.Set_Refusal;
     refusal.clear();
     Binary_File* file = Open_Channel(set, Header_Channel);
     if (!file) return false;

@@ -101,6 +101,7 @@ struct Results_State {
     List<std::array<Result_File_Record, Num_Channels + 1>> Result_Files;
     int Actual_Variant = 0;
     std::filesystem::path Result_Folder;  // where the sets lie; empty: the work directory
+    std::string Set_Refusal;              // why the last header read cannot be shown; empty when it can
 
     // storages
     int Num_Storages = 0;
