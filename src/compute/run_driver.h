@@ -21,6 +21,11 @@ enum class Run_End {
     Failed,       // a variant ended early on a solver or file failure
 };
 
+/// Runs every variant of `project`, the project the windows edit. The run
+/// computes from a copy taken as it starts, which the numbering and each
+/// variant's start derive into; the edited project takes what they derive at
+/// each variant's start (Copy_Derived_Records) and, at a variant's end, the
+/// version its results are written in. Nothing else of it changes.
 Run_End Run_Computation(Project_State& project);
 
 /// The mechanical iteration of step `step`, of length dt ending at t [h], as
@@ -43,6 +48,5 @@ struct Iteration_Shortcuts {
 };
 extern Iteration_Shortcuts iteration_shortcuts;
 
-/// True while a run is in progress: no second run may start, and
-/// project.Mech_Included must not change.
+/// True while a run is in progress: no second run may start.
 bool Run_In_Progress();
