@@ -137,7 +137,7 @@ void Prepare(Mech_Work& mech) {
     Set_Matrix_Structure(project);
     Number_Mechanical_Dofs(project, mech);
     Dimension_Run_Arrays(project);
-    Link_Supports_To_Rebars(project, mech);
+    Link_Supports_To_Rebars(project, mech, view.Pick_Tolerance);
     Initialise_Computation(project, 1);
 }
 

@@ -586,7 +586,8 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
 namespace {
 
 /// The equation structure and the arrays, made once for every variant.
-void Prepare_Run(Project_State& project, Mech_Work& mech) {
+/// A support within bar_end_tolerance [mm] of a bar end holds that end.
+void Prepare_Run(Project_State& project, Mech_Work& mech, double bar_end_tolerance) {
     Restart_Random_Variation();
     run.Mech_Iteration = Mech_Iteration_Record{};
     run.Heat_Factorisations = Factor_Counts{};
@@ -598,7 +599,7 @@ void Prepare_Run(Project_State& project, Mech_Work& mech) {
         if (!warning.empty()) Msg_Box(warning, Msg_Buttons::OK, Msg_Icon::Exclamation);
     }
     Dimension_Run_Arrays(project);
-    Link_Supports_To_Rebars(project, mech);
+    Link_Supports_To_Rebars(project, mech, bar_end_tolerance);
 }
 
 bool Result_Names_Ready(Project_State& project) {
@@ -638,7 +639,7 @@ Run_End Run_Computation(Project_State& project) {
         Project_State computed = project;
         auto analysis = std::make_unique<Analysis>(computed);
         try {
-            Prepare_Run(computed, analysis->Mech);
+            Prepare_Run(computed, analysis->Mech, view.Pick_Tolerance);  // the pick's reach, taken as mm
             int variants = computed.Num_Variants;
             for (int v = 1; v <= variants; ++v) {
                 if (!Open_Result_Files(computed, v, Open_Mode::Run)) {

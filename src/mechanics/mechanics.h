@@ -24,8 +24,8 @@ void Number_Mechanical_Dofs(Project_State& project, Mech_Work& mech);
 /// option; empty when there is nothing to say. Shown once after the numbering.
 std::string Uncomputed_Options_Warning(const Project_State& project);
 
-/// Ties every mesh support that lies on a bar end to that bar end.
-void Link_Supports_To_Rebars(Project_State& project, Mech_Work& mech);
+/// Ties every mesh support that lies within tolerance [mm] of a bar end to that bar end.
+void Link_Supports_To_Rebars(Project_State& project, Mech_Work& mech, double tolerance);
 
 // ---------------------------------------------------------------- every step, in this order
 

@@ -17,7 +17,6 @@
 #include "model/angle.h"
 #include "model/project_state.h"
 #include "model/run_state.h"
-#include "model/settings.h"
 #include "numerics/node_numbering.h"
 #include "numerics/skyline_profile.h"
 #include "numerics/system_solver.h"
@@ -492,8 +491,7 @@ void Number_Mechanical_Dofs(Project_State& project, Mech_Work& mech) {
     }
 }
 
-void Link_Supports_To_Rebars(Project_State& project, Mech_Work& mech) {
-    double tolerance = view.Pick_Tolerance;  // taken as mm
+void Link_Supports_To_Rebars(Project_State& project, Mech_Work& mech, double tolerance) {
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         Support_Record& s = project.Mesh_Supports[i];
         if (s.Node_1 != 0 || s.Element >= 1) continue;
