@@ -130,6 +130,19 @@ TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetres) {
     EXPECT_EQ(main->workdata[1]->text().toDouble(), editor.Mouse_X);
 }
 
+TEST_F(Design_Panel_Test, ShownAgainItFitsTheViewToItsOwnPicture) {
+    Start();
+    frmDesign& design = Design();
+    View_State fitted = view;
+    // Another picture, such as the result panel's, fitted the shared view to itself.
+    view.View_X0 = -5000;
+    view.View_Scale_X = view.View_Scale_Y = fitted.View_Scale_X / 3;
+    Click_Toolbar1(Design_Button);
+    EXPECT_TRUE(design.isVisible());
+    EXPECT_DOUBLE_EQ(view.View_X0, fitted.View_X0);
+    EXPECT_DOUBLE_EQ(view.View_Scale_X, fitted.View_Scale_X);
+}
+
 TEST_F(Design_Panel_Test, AReleaseWithoutALeftPressInZoomModeLeavesTheView) {
     Start();
     frmDesign* design = Loaded_Form<frmDesign>();

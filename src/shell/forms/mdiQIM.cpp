@@ -697,6 +697,8 @@ void mdiQIM::Toolbar1_ButtonClick(const QString& button_key) {
         design.setWindowTitle("Design panel");
         design.move(0, 0);
         design.Show();
+        // The result and mesh pictures fit the shared view to themselves.
+        design.Fit();
         design.Redraw();
     } else if (key == "mesh") {
         Toolbar1->Set_Pressed(Mesh_Button, true);
