@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
         if (!Load_Project(file)) return 1;
         std::cout << "materials " << database.Num_Materials << ", macros " << project.Num_Macros << ", FE nodes "
                   << project.Num_Nodes << ", elements " << project.Num_Elements << "\n";
-        // The result files go beside the project.
+        // The result files go beside the project. One saved before any run
+        // names none: its results take the project's name.
+        if (project.Output_File.empty()) project.Output_File = file.stem().string() + ".RES";
         return Run_Project_Computation(file.parent_path());
     } catch (const Program_End& end) {
         return end.Code == 0 ? 1 : end.Code;
