@@ -37,9 +37,7 @@ void Set_Matrix_Structure(const Project_State& project) {
     }
     Set_System_Pattern(n, equations, Sparse_From.Heat_Equations, run.Diagonal_Address, run.Heat_Rows);
     run.Heat_Skyline_Length = run.Diagonal_Address[n];
-    // Counted apart from run, which a new run makes afresh.
-    static unsigned patterns = 0;
-    run.Heat_Pattern_Number = ++patterns;
+    run.Heat_Pattern_Number += 1;
 }
 
 void Dimension_Run_Arrays(const Project_State& project) {

@@ -105,7 +105,7 @@ struct Mech_Work {
     std::vector<Element_Part> Parts;
     std::vector<Element_Stiffness> Stiffness_Parts;
 
-    unsigned Numbering = 0;    // which numbering this is, of all the program made: an equation stands for one thing within it
+    unsigned Numbering = 0;    // 0 until numbered; an equation stands for one thing while it holds
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant
     bool Stepped = false;
 };

@@ -433,9 +433,8 @@ void Make_Laws(const Project_State& project, Mech_Work& mech) {
 }
 
 void Size_Work(const Project_State& project, Mech_Work& mech) {
-    // Counted apart from mech, which each numbering makes afresh.
-    static unsigned numberings = 0;
-    mech.Numbering = ++numberings;
+    // Each numbering makes the work afresh, with no part placed by another.
+    mech.Numbering = 1;
     int n = run.Num_Mech_Equations;
     mech.Stiffened.Reset(n);
     mech.Imposed_Forces.Reset(n);

@@ -284,7 +284,7 @@ struct Run_State {
     List<int> Node_Equation;
     List<int> Diagonal_Address;
     List<int> Heat_Rows;                // of a sparse pattern; empty for a profile
-    unsigned Heat_Pattern_Number = 0;   // which pattern this is, of all the program made; 0 none
+    unsigned Heat_Pattern_Number = 0;   // which pattern this is, of those made since run state began; 0 none
     int Heat_Skyline_Length = 0;        // Diagonal_Address[N], either kind
 
     // mechanical equations
