@@ -213,6 +213,9 @@ void Index_Node_Points(const Project_State& project, Heat_Work& work) {
     for (std::size_t p = 0; p < at.size(); ++p)
         if (at[p] > 0) work.Node_Points[static_cast<std::size_t>(fill[static_cast<std::size_t>(at[p])]++)] = int(p);
     work.Shared.assign(equations, Shared_Hydration{});
+    work.Node_Heat.assign(equations, 0.0);
+    work.Follows.assign(at.size(), 0);
+    work.Follows_Known = false;
 }
 
 /// Evaluates the laws once per equation, for the first point there that the
@@ -223,6 +226,7 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
         Index_Node_Points(project, work);
     bool chosen = work.Shared_Refresh != 0 && work.Shared_Refresh == work.Diffusion.Refreshes;
     work.Shared_Refresh = work.Diffusion.Refreshes;
+    if (!chosen) work.Follows_Known = false;
     Parallel_For(1, run.Num_Equations, [&project, &work, dt, chosen](int n) {
         auto q = static_cast<std::size_t>(n);
         Shared_Hydration& shared = work.Shared[q];
@@ -245,33 +249,66 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
                                                 work.Hydration[static_cast<std::size_t>(shared.Point)]);
         made.Point = shared.Point;
         shared = made;
+        work.Node_Heat[q] = made.Heat;
     });
 }
 
 /// Hydration over the step, from the start-of-step maturity of each point, as
-/// sources at the Gauss points; advances the points' maturities and degrees.
+/// sources at the Gauss points; advances the points' maturities and degrees,
+/// those that take their equation's Shared later when they are deferred.
 Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, double dt) {
     const Material_Record& material = Run_Material(e);
     Thermal_State& state = run.Thermal_States[e];
+    char* follows = work.Follows.data() + 4 * static_cast<std::size_t>(e - 1);
     Vector4 q{}, g;
     for (int k = 1; k <= 4; ++k) {
-        Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
         auto ek = static_cast<std::size_t>(eq[k]);
+        // After the step's first iteration a follower needs no more than the heat.
+        if (work.Follows_Known && work.Points_Deferred && follows[k - 1]) {
+            q[k] = work.Node_Heat[ek];
+            continue;
+        }
+        Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
         const Shared_Hydration* shared = &work.Shared[ek];
         Shared_Hydration own;
-        if (shared->Material != &material || !Same_Bits(shared->Maturity_Old, p.Maturity_Old) ||
-            !Same_Bits(shared->C_Maturity_Old, p.C_Maturity_Old)) {
+        bool follower = shared->Material == &material && Same_Bits(shared->Maturity_Old, p.Maturity_Old) &&
+                        Same_Bits(shared->C_Maturity_Old, p.C_Maturity_Old);
+        follows[k - 1] = follower;
+        if (!follower) {
             own = Point_Hydration(material, dt, ek, p.Maturity_Old, p.C_Maturity_Old,
                                   work.Hydration[static_cast<std::size_t>(4 * (e - 1) + k - 1)]);
             shared = &own;
         }
+        q[k] = shared->Heat;
+        if (follower && work.Points_Deferred) continue;
         p.Maturity = shared->Maturity;
         p.C_Maturity = shared->C_Maturity;
-        q[k] = shared->Heat;
         p.Hydration_Degree = shared->Degree;
     }
     Matrix_Times_Vector4(g, work.Diffusion.Of(e).Shape_Terms, q);
     return g;
+}
+
+/// The deferred points take their equations' maturities and degrees of the last iteration.
+void Write_Deferred_Points(Heat_Work& work) {
+    if (!work.Points_Deferred || !work.Follows_Known) return;
+    const Diffusion_Work& diffusion = work.Diffusion;
+    int elements = static_cast<int>(std::min(diffusion.Held.size(), work.Follows.size() / 4 + 1)) - 1;
+    Parallel_For(1, elements, [&](int e) {
+        auto i = static_cast<std::size_t>(e);
+        if (!diffusion.Held[i]) return;
+        const Corner_Equations& eq = diffusion.Equations[i];
+        const char* follows = work.Follows.data() + 4 * (i - 1);
+        Thermal_State& state = run.Thermal_States[e];
+        for (int k = 1; k <= 4; ++k) {
+            if (!follows[k - 1]) continue;
+            const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(eq[k])];
+            Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+            p.Maturity = shared.Maturity;
+            p.C_Maturity = shared.C_Maturity;
+            p.Hydration_Degree = shared.Degree;
+        }
+    });
 }
 
 double Long_Wave_Flux(const Thermal_Period& period, double ambient, double surface) {
@@ -418,6 +455,7 @@ void Assemble_Heat_Load(const Project_State& project, Heat_Work& work, double dt
     Share_Node_Hydration(project, work, dt);
     Add_Diffusion_Loads(project, work.Diffusion, rhs, run.Temperatures_Old.All(), heat_field, theta,
                         [&work, dt](int e, const Corner_Equations& eq) { return Hydration_Source(work, e, eq, dt); });
+    work.Follows_Known = true;
     Add_Border_Loads(project, rhs, w);
     Add_Pipe_Loads(project, rhs, w);
 
@@ -449,6 +487,15 @@ void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double 
         work.Hydration.assign(points, Hydration_Memory{});
         Index_Node_Points(project, work);
     }
+    // The points that take their node's values are written once, as the last iteration left them.
+    struct Deferred_Points {
+        Heat_Work& work;
+        explicit Deferred_Points(Heat_Work& w) : work(w) { work.Points_Deferred = true; }
+        ~Deferred_Points() {
+            Write_Deferred_Points(work);
+            work.Points_Deferred = false;
+        }
+    } deferred(work);
     Factor_Cache& factors = work.Factors;
     if (Assemble_Heat_System(project, work, dt, t)) factors.Factorize(run.System_Matrix.All(), run.Heat_Pattern());
     else factors.Reuse();

@@ -52,7 +52,11 @@ struct Heat_Work {
     std::vector<int> Node_Point_Start;        // per equation, its points' place in Node_Points, and one past the last
     std::vector<int> Node_Points;             // the Gauss points at each equation, elements ascending
     std::vector<Shared_Hydration> Shared;     // per equation, of the present iteration
+    std::vector<double> Node_Heat;            // per equation, Shared's heat, for the iterations to read alone
+    std::vector<char> Follows;                // per Gauss point: takes its equation's Shared in this step
     unsigned Shared_Refresh = 0;              // the Diffusion.Refreshes its points were chosen at; 0 none
+    bool Follows_Known = false;               // Follows is this step's
+    bool Points_Deferred = false;             // the points that follow are written once the step's iterations end
     std::vector<double> Base;                 // the diagonals before any penalty
     Heat_System_Inputs Inputs;                // of the system last assembled
     Heat_System_Inputs Next;                  // of this step's, noted here so that a step allocates nothing
