@@ -257,9 +257,8 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
 /// sources at the Gauss points; advances the points' maturities and degrees,
 /// those that take their equation's Shared later when they are deferred.
 Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, double dt) {
-    const Material_Record& material = Run_Material(e);
-    Thermal_State& state = run.Thermal_States[e];
     char* follows = work.Follows.data() + 4 * static_cast<std::size_t>(e - 1);
+    const Material_Record* material = nullptr;  // looked up only for a point that evaluates or compares
     Vector4 q{}, g;
     for (int k = 1; k <= 4; ++k) {
         auto ek = static_cast<std::size_t>(eq[k]);
@@ -268,14 +267,15 @@ Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, dou
             q[k] = work.Node_Heat[ek];
             continue;
         }
-        Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+        if (!material) material = &Run_Material(e);
+        Thermal_Point_State& p = run.Thermal_States[e].Point[static_cast<std::size_t>(k)];
         const Shared_Hydration* shared = &work.Shared[ek];
         Shared_Hydration own;
-        bool follower = shared->Material == &material && Same_Bits(shared->Maturity_Old, p.Maturity_Old) &&
+        bool follower = shared->Material == material && Same_Bits(shared->Maturity_Old, p.Maturity_Old) &&
                         Same_Bits(shared->C_Maturity_Old, p.C_Maturity_Old);
         follows[k - 1] = follower;
         if (!follower) {
-            own = Point_Hydration(material, dt, ek, p.Maturity_Old, p.C_Maturity_Old,
+            own = Point_Hydration(*material, dt, ek, p.Maturity_Old, p.C_Maturity_Old,
                                   work.Hydration[static_cast<std::size_t>(4 * (e - 1) + k - 1)]);
             shared = &own;
         }

@@ -20,8 +20,13 @@ constexpr int Packed_Index(int i, int j) {
     return (i - 1) * (10 - i) / 2 + j - i + 1;
 }
 
-/// out = M · v. out and v must be distinct arrays.
-void Matrix_Times_Vector4(Vector4& out, const Packed_Matrix& M, const Vector4& v);
+/// out = M · v. out and v must be distinct arrays. Inline: the element loops call it per iteration.
+inline void Matrix_Times_Vector4(Vector4& out, const Packed_Matrix& M, const Vector4& v) {
+    out[1] = M[1] * v[1] + M[2] * v[2] + M[3] * v[3] + M[4] * v[4];
+    out[2] = M[2] * v[1] + M[5] * v[2] + M[6] * v[3] + M[7] * v[4];
+    out[3] = M[3] * v[1] + M[6] * v[2] + M[8] * v[3] + M[9] * v[4];
+    out[4] = M[4] * v[1] + M[7] * v[2] + M[9] * v[3] + M[10] * v[4];
+}
 
 /// m += w · a aᵀ, the product of the values of two shape functions.
 void Add_Outer_Product(Packed_Matrix& m, const Vector4& a, double w);
