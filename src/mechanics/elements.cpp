@@ -141,9 +141,10 @@ void Store_Point(const Point_Update& next, int stored_units, bool cracks, const 
 }
 
 /// The point's law for the iterations of the step, from its first update,
-/// next: what that update made of the point.
+/// next: what that update made of the point; a crack's part into its record.
 Step_Law Step_Law_Of(const Creep_Law& law, const Point_State& old, const Point_Step& step,
-                     const Crack_Softening* crack, const Point_Update& next, unsigned law_step) {
+                     const Crack_Softening* crack, const Point_Update& next, unsigned law_step,
+                     Crack_Record* crack_record) {
     Step_Law affine;
     thread_local Creep_State start;
     Creep_Law_Update(law, old.Creep, Components{}, start);
@@ -153,15 +154,17 @@ Step_Law Step_Law_Of(const Creep_Law& law, const Point_State& old, const Point_S
                                               step.Moisture_Change,
                                               Compliance_Shape(law.Out_Of_Plane, Law_Poisson_Ratio(law)),
                                               old.Creep.Stress[0]);
-    Components shut{};
-    if (crack) affine.Crack = Shut_Crack_Of(*crack, old.Crack, next.State.Crack, next.Tangent, shut);
+    if (crack) {
+        Components shut{};
+        crack_record->Shut = Shut_Crack_Of(*crack, old.Crack, next.State.Crack, next.Tangent, shut);
+        for (std::size_t k = 0; k < 4; ++k) crack_record->Shut_Strain[k] = shut[k + 1];
+    }
     affine.Cracks = crack != nullptr;
     for (std::size_t k = 0; k < 4; ++k) {
         affine.Start_Stress[k] = start.Stress[0][k + 1];
         // The free strain dilates: xx, yy and zz.
         double free = k == 2 ? 0 : step.Free_Strain_Increment;
         affine.Imposed_Strain[k] = free + transient[k + 1];
-        affine.Shut_Strain[k] = shut[k + 1];
     }
     affine.Step = law_step;
     return affine;
@@ -186,18 +189,20 @@ Components Iterated_Stress(const Law_Record& at, const Components& strain_increm
     // The strain the law takes with every crack as it was committed.
     Components e = strain_increment;
     for (std::size_t c = 0; c < 4; ++c) e[c + 1] -= affine.Imposed_Strain[c];
+    if (!affine.Cracks) return Affine_Stress(affine, tangent, e);
+    const Crack_Record& record = *g.Crack();
     Components shut = e;
-    for (std::size_t c = 0; c < 4; ++c) shut[c + 1] -= affine.Shut_Strain[c];
+    for (std::size_t c = 0; c < 4; ++c) shut[c + 1] -= record.Shut_Strain[c];
     Components stress = Affine_Stress(affine, tangent, shut);
-    if (!affine.Cracks || Stays_Shut(affine.Crack, section, stress)) return stress;
+    if (Stays_Shut(record.Shut, section, stress)) return stress;
 
     Crack_Softening crack = Crack_Softening_Of(curve, model, t.Tensile_Strength_Saved, k, section);
-    Crack_State old = Committed_Crack(*g.Crack());
+    Crack_State old = Committed_Crack(record);
     Components committed = Crack_Strain_Components(old);
     for (int c = 1; c <= 4; ++c) e[c] += committed[c];
     Components closed = Affine_Stress(affine, tangent, e);
-    bool history = affine.Crack.Cos != 0 || affine.Crack.Sin != 0;
-    Crack_Result cracked = history ? Crack_Update_In(affine.Crack, crack, old, closed, tangent)
+    bool history = record.Shut.Cos != 0 || record.Shut.Sin != 0;
+    Crack_Result cracked = history ? Crack_Update_In(record.Shut, crack, old, closed, tangent)
                                    : Crack_Update(crack, old, As_Components(g.Stress(0).Old), closed, tangent);
     Components relief = Packed_Times(tangent, cracked.Strain);
     for (int c = 1; c <= 4; ++c) closed[c] -= relief[c];
@@ -214,11 +219,14 @@ Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, co
     return e;
 }
 
-/// Runs part(el, k, into) over the elements that take part, in parallel, with
-/// their kinematics; the others are marked as taking none.
-template <class Part> void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part) {
+/// Runs part(el, k, into) over the elements first to last (all by default)
+/// that take part, in parallel, with their kinematics; the others are marked
+/// as taking none.
+template <class Part>
+void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part, int first = 1, int last = -1) {
+    if (last < 0) last = project.Num_Elements;
     mech.Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
-    Parallel_For(1, project.Num_Elements, [&](int el) {
+    Parallel_For(first, last, [&](int el) {
         Element_Part& into = mech.Parts[static_cast<std::size_t>(el)];
         into.Count = 0;
         if (!Takes_Part(project, el)) return;
@@ -328,7 +336,8 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
             if (first) {
                 at.Tangent = new_point.Tangent;
-                at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step);
+                at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step,
+                                     cracks ? g.Crack() : nullptr);
             }
             Point_Forces(k, gk, As_Components(g.Stress(0).Now), into.Forces);
         }
@@ -374,62 +383,71 @@ void Compute_Imposed_Forces(const Project_State& project, Mech_Work& mech, doubl
     Add_Element_Forces(project, mech, forces);
 }
 
+// The elements' matrices are made in parallel a block at a time and added in
+// element order after each, so that only one block of them is ever kept.
+constexpr int Matrix_Block_Elements = 2048;
+
 void Assemble_Elements(const Project_State& project, Mech_Work& mech) {
-    mech.Stiffness_Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+    mech.Entries.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+    mech.Matrix_Block.resize(static_cast<std::size_t>(std::min(project.Num_Elements, Matrix_Block_Elements)));
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View pattern = run.Mech_Pattern();
     Section section = Model_Section(project);
     std::span<const double> increments = run.Displacement_Increments.All();
-    For_Each_Element(project, mech, [&](int el, const Element_Kinematics& k, Element_Part&) {
-        Element_Stiffness& part = mech.Stiffness_Parts[static_cast<std::size_t>(el)];
-        auto& upper = part.Upper;
-        std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
-        std::fill_n(upper.begin(), size, 0.0);
-        for (int p = 1; p <= 4; ++p) {
-            const Gauss_Kinematics& gk = k.Point[p];
-            Packed_Matrix secant;
-            Const_Point_Record g = Committed_Point(el, p);
-            const Law_Record& at = *g.Law();
-            const Packed_Matrix* law = &at.Tangent;
-            if (at.Law.Cracks && at.Law.Step == mech.Law_Step) {
-                // A crack that opens softens the point: the matrix takes it as it now stands.
-                const Material_Record& m = Run_Material(el);
-                const Crack_Model* model = Crack_Model_Of(m);
-                const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
-                double du[Max_Element_Equations];
-                for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
-                Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
-                                &secant);
-                law = &secant;
+    for (int block = 1; block <= project.Num_Elements; block += Matrix_Block_Elements) {
+        int block_last = std::min(project.Num_Elements, block + Matrix_Block_Elements - 1);
+        For_Each_Element(project, mech, [&](int el, const Element_Kinematics& k, Element_Part&) {
+            Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
+            Element_Matrix& upper = mech.Matrix_Block[static_cast<std::size_t>(el - block)];
+            std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
+            std::fill_n(upper.begin(), size, 0.0);
+            for (int p = 1; p <= 4; ++p) {
+                const Gauss_Kinematics& gk = k.Point[p];
+                Packed_Matrix secant;
+                Const_Point_Record g = Committed_Point(el, p);
+                const Law_Record& at = *g.Law();
+                const Packed_Matrix* law = &at.Tangent;
+                if (at.Law.Cracks && at.Law.Step == mech.Law_Step) {
+                    // A crack that opens softens the point: the matrix takes it as it now stands.
+                    const Material_Record& m = Run_Material(el);
+                    const Crack_Model* model = Crack_Model_Of(m);
+                    const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
+                    double du[Max_Element_Equations];
+                    for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
+                    Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
+                                    &secant);
+                    law = &secant;
+                }
+                const Packed_Matrix& d = *law;
+                // D·B column by column, then Bᵀ of it.
+                std::array<std::array<double, Max_Element_Equations>, 5> db{};
+                for (int r = 1; r <= 4; ++r)
+                    for (int i = 0; i < k.Count; ++i) {
+                        double sum = 0;
+                        for (int c = 1; c <= 4; ++c) sum += d[Packed_Index(r, c)] * gk.B[c][i];
+                        db[r][i] = sum * gk.Volume;
+                    }
+                std::size_t n = 0;
+                for (int i = 0; i < k.Count; ++i)
+                    for (int j = i; j < k.Count; ++j) {
+                        double sum = 0;
+                        for (int r = 1; r <= 4; ++r) sum += gk.B[r][i] * db[r][j];
+                        upper[n++] += sum;
+                    }
             }
-            const Packed_Matrix& d = *law;
-            // D·B column by column, then Bᵀ of it.
-            std::array<std::array<double, Max_Element_Equations>, 5> db{};
-            for (int r = 1; r <= 4; ++r)
-                for (int i = 0; i < k.Count; ++i) {
-                    double sum = 0;
-                    for (int c = 1; c <= 4; ++c) sum += d[Packed_Index(r, c)] * gk.B[c][i];
-                    db[r][i] = sum * gk.Volume;
-                }
-            std::size_t n = 0;
-            for (int i = 0; i < k.Count; ++i)
-                for (int j = i; j < k.Count; ++j) {
-                    double sum = 0;
-                    for (int r = 1; r <= 4; ++r) sum += gk.B[r][i] * db[r][j];
-                    upper[n++] += sum;
-                }
+            if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
+                Symmetric_Entry_Addresses(matrix.size(), pattern,
+                                          std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
+                                          std::span<int>(part.At.data(), size));
+                part.Numbering = mech.Numbering;
+            }
+        }, block, block_last);
+        for (int el = block; el <= block_last; ++el) {
+            const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
+            const Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
+            const Element_Matrix& upper = mech.Matrix_Block[static_cast<std::size_t>(el - block)];
+            auto size = static_cast<std::size_t>(element.Count * (element.Count + 1) / 2);
+            for (std::size_t k = 0; k < size; ++k) matrix[static_cast<std::size_t>(part.At[k])] += upper[k];
         }
-        if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
-            Symmetric_Entry_Addresses(matrix.size(), pattern,
-                                      std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
-                                      std::span<int>(part.At.data(), size));
-            part.Numbering = mech.Numbering;
-        }
-    });
-    for (int el = 1; el <= project.Num_Elements; ++el) {
-        const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
-        const Element_Stiffness& part = mech.Stiffness_Parts[static_cast<std::size_t>(el)];
-        auto size = static_cast<std::size_t>(element.Count * (element.Count + 1) / 2);
-        for (std::size_t k = 0; k < size; ++k) matrix[static_cast<std::size_t>(part.At[k])] += part.Upper[k];
     }
 }

@@ -49,16 +49,16 @@ struct Element_Part {
     std::array<double, Max_Element_Equations> Forces{};  // its points' together, point by point
 };
 
-/// An element's matrix, upper triangle by rows, and where its entries go in
-/// the system, found on the element's thread; apart from its forces, which
-/// are summed after every update and so are best read in one stream.
+/// Where an element's matrix entries go in the system, found on the element's
+/// thread and kept while the equations hold.
 constexpr std::size_t Max_Element_Entries = Max_Element_Equations * (Max_Element_Equations + 1) / 2;
-struct Element_Stiffness {
-    std::array<double, Max_Element_Entries> Upper;
+struct Element_Entries {
     std::array<int, Max_Element_Entries> At;
-    unsigned Numbering = 0;  // the mech.Numbering At was found for: it holds while the equations do
+    unsigned Numbering = 0;  // the mech.Numbering At was found for
 };
 
+/// An element's matrix, upper triangle by rows.
+using Element_Matrix = std::array<double, Max_Element_Entries>;
 
 struct Mech_Work {
     int Num_Mech_Nodes = 0;
@@ -103,7 +103,8 @@ struct Mech_Work {
 
     // per element; sized once per mesh, so that the steps allocate nothing
     std::vector<Element_Part> Parts;
-    std::vector<Element_Stiffness> Stiffness_Parts;
+    std::vector<Element_Entries> Entries;
+    std::vector<Element_Matrix> Matrix_Block;  // the matrices of one block of elements, added before the next
 
     unsigned Numbering = 0;    // 0 until numbered; an equation stands for one thing while it holds
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant

@@ -48,17 +48,18 @@ struct Crack_Record {
     std::array<double, 4> Softening_Old{0, 1, 1, 1}, Softening{0, 1, 1, 1};  // 1 while uncracked
     Value_Pair Cos{1, 1}, Sin;     // the crack's direction 1
     double Opening = 0;            // the widest present width [mm]
+    // The crack's part of the step's law (Step_Law), for a crack that softens.
+    std::array<double, 4> Shut_Strain{};  // the crack strain's change to the closed widths, xx, yy, xy, zz
+    Shut_Crack Shut;                      // while it holds, the crack stays at its closed widths
 };
 
 /// A concrete point's law within a step is affine in its strain: the stress
 /// is Start_Stress + the tangent × the strain it takes, the strain less
-/// Imposed_Strain and the change of crack strain. Made by the step's first
-/// update and read by every iteration.
+/// Imposed_Strain and the change of crack strain (Crack_Record's Shut_Strain).
+/// Made by the step's first update and read by every iteration.
 struct Step_Law {
     std::array<double, 4> Start_Stress{};    // xx, yy, xy, zz at no strain [MPa]
     std::array<double, 4> Imposed_Strain{};  // free and transient strain
-    std::array<double, 4> Shut_Strain{};     // the crack strain's change to the closed widths
-    Shut_Crack Crack;                        // while it holds, a crack stays at its closed widths
     bool Cracks = false;                     // the point has a crack that softens
     unsigned Step = 0;                       // the Law_Step that made it
 };
