@@ -294,17 +294,18 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
         const Point_Store::Place& place = store.Elements[static_cast<std::size_t>(el)];
         const Point_Layout& layout = store.Layouts[static_cast<std::size_t>(place.Layout)];
         std::byte* points = reinterpret_cast<std::byte*>(store.Data.data()) + place.At;
-        // Where every point takes this way, the next element's points, on
-        // their way from memory while these are worked out.
-        if (!iterating && el < project.Num_Elements) {
+        // The next element's points, or in an iteration their laws, on their
+        // way from memory while these are worked out.
+        if (el < project.Num_Elements) {
             const Point_Store::Place& next = store.Elements[static_cast<std::size_t>(el) + 1];
+            const Point_Layout& next_layout = store.Layouts[static_cast<std::size_t>(next.Layout)];
             Prefetch(reinterpret_cast<const std::byte*>(store.Data.data()) + next.At,
-                     4 * store.Layouts[static_cast<std::size_t>(next.Layout)].Size);
+                     iterating ? 4 * next_layout.Law_Size : next_layout.Element_Size());
         }
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
             Components strain_increment = Strain_Of(k, gk, du);
-            Point_Record g(points + (p - 1) * layout.Size, layout);
+            Point_Record g(points, p, layout);
             Law_Record& at = *g.Law();
             if (iterating && at.Law.Step == law_step) {
                 Components stress = Iterated_Stress(at, strain_increment, section, curve, model, k,

@@ -17,11 +17,11 @@ int Place_Part(int& end, std::size_t size) {
     return at;
 }
 
-void Start_Parts(std::byte* point, const Point_Layout& layout) {
+void Start_Parts(std::byte* law, std::byte* point, const Point_Layout& layout) {
     new (point + layout.Core_At) Point_Core{};
     for (int u = 0; u <= layout.Kept_Units; ++u)
         new (point + layout.Stress_At + u * static_cast<int>(sizeof(Vector_Pair))) Vector_Pair{};
-    if (layout.Law_At >= 0) new (point + layout.Law_At) Law_Record{};
+    if (layout.Law_Size > 0) new (law) Law_Record{};
     if (layout.Kelvin_At >= 0) new (point + layout.Kelvin_At) Vector_Pair{};
     if (layout.Crack_At >= 0) new (point + layout.Crack_At) Crack_Record{};
     if (layout.Chain_At >= 0) {
@@ -43,9 +43,12 @@ Point_Layout Point_Layout_Of(const Material_Record& m) {
     layout.Units = units;
     // Only a chain reads its units' stresses; the Burger model's Kelvin body has a strain of its own.
     layout.Kept_Units = chain ? units : 0;
+    if (Has_Stiffness(m)) {
+        int law = 0;
+        Place_Part(law, sizeof(Law_Record));
+        layout.Law_Size = law;
+    }
     int end = 0;
-    // In the order the passes read them: an iteration the law first.
-    if (Has_Stiffness(m)) layout.Law_At = Place_Part(end, sizeof(Law_Record));
     layout.Core_At = Place_Part(end, sizeof(Point_Core));
     layout.Stress_At = Place_Part(end, sizeof(Vector_Pair) * static_cast<std::size_t>(layout.Kept_Units + 1));
     if (m.Has_Mechanical && kind == Mechanical_Kind::Burger_Model) layout.Kelvin_At = Place_Part(end, sizeof(Vector_Pair));
@@ -74,14 +77,17 @@ void Make_Point_Records(const Project_State& project) {
         Point_Store::Place& place = store.Elements[static_cast<std::size_t>(e)];
         place.At = bytes;
         place.Layout = m;
-        bytes += 4 * static_cast<std::size_t>(store.Layouts[static_cast<std::size_t>(m)].Size);
+        bytes += static_cast<std::size_t>(store.Layouts[static_cast<std::size_t>(m)].Element_Size());
     }
     store.Data.assign(bytes / sizeof(double), 0.0);
     auto* data = reinterpret_cast<std::byte*>(store.Data.data());
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Point_Store::Place& place = store.Elements[static_cast<std::size_t>(e)];
         const Point_Layout& layout = store.Layouts[static_cast<std::size_t>(place.Layout)];
-        for (int k = 0; k < 4; ++k) Start_Parts(data + place.At + static_cast<std::size_t>(k * layout.Size), layout);
+        for (int k = 1; k <= 4; ++k) {
+            Point_Record g(data + place.At, k, layout);
+            Start_Parts(g.Law_Start(), g.Start(), layout);
+        }
     }
 }
 
@@ -90,7 +96,7 @@ Point_Record Mech_Point(Point_Store& store, int element, int k) {
     if (k < 1 || k > 4) throw std::out_of_range("Gauss point outside 1..4");
     const Point_Layout& layout = store.Layouts[static_cast<std::size_t>(place.Layout)];
     auto* data = reinterpret_cast<std::byte*>(store.Data.data());
-    return {data + place.At + static_cast<std::size_t>((k - 1) * layout.Size), layout};
+    return {data + place.At, k, layout};
 }
 
 Const_Point_Record Mech_Point(const Point_Store& store, int element, int k) {
@@ -98,5 +104,5 @@ Const_Point_Record Mech_Point(const Point_Store& store, int element, int k) {
     if (k < 1 || k > 4) throw std::out_of_range("Gauss point outside 1..4");
     const Point_Layout& layout = store.Layouts[static_cast<std::size_t>(place.Layout)];
     auto* data = reinterpret_cast<const std::byte*>(store.Data.data());
-    return {data + place.At + static_cast<std::size_t>((k - 1) * layout.Size), layout};
+    return {data + place.At, k, layout};
 }

@@ -88,30 +88,33 @@ void Make_Point_Records(const Project_State& project);
 /// One point's record through its layout.
 template <class Byte> class Point_Record_Of {
 public:
-    Point_Record_Of(Byte* at, const Point_Layout& layout) : at_(at), layout_(&layout) {}
+    /// Point k (1 to 4) of the element whose block starts at element.
+    Point_Record_Of(Byte* element, int k, const Point_Layout& layout)
+        : law_(element + (k - 1) * layout.Law_Size), at_(element + 4 * layout.Law_Size + (k - 1) * layout.Size),
+          layout_(&layout) {}
     /// A record read only.
     template <class Other>
         requires(std::is_const_v<Byte> && !std::is_const_v<Other>)
-    Point_Record_Of(const Point_Record_Of<Other>& g) : at_(g.Start()), layout_(&g.Layout()) {}
+    Point_Record_Of(const Point_Record_Of<Other>& g) : law_(g.Law_Start()), at_(g.Start()), layout_(&g.Layout()) {}
 
     Byte* Start() const { return at_; }
-
+    Byte* Law_Start() const { return law_; }
     const Point_Layout& Layout() const { return *layout_; }
     int Units() const { return layout_->Units; }
     int Kept_Units() const { return layout_->Kept_Units; }
 
-    auto& Core() const { return *Part<Point_Core>(layout_->Core_At); }
+    auto& Core() const { return *Part<Point_Core>(at_, layout_->Core_At); }
     /// Unit u of the kept ones, 0 the total.
-    auto& Stress(int u) const { return Part<Vector_Pair>(layout_->Stress_At)[u]; }
-    auto* Kelvin() const { return Part<Vector_Pair>(layout_->Kelvin_At); }
-    auto* Crack() const { return Part<Crack_Record>(layout_->Crack_At); }
-    auto* Law() const { return Part<Law_Record>(layout_->Law_At); }
-    auto* Chain() const { return Part<Chain_Record>(layout_->Chain_At); }
+    auto& Stress(int u) const { return Part<Vector_Pair>(at_, layout_->Stress_At)[u]; }
+    auto* Kelvin() const { return Part<Vector_Pair>(at_, layout_->Kelvin_At); }
+    auto* Crack() const { return Part<Crack_Record>(at_, layout_->Crack_At); }
+    auto* Law() const { return Part<Law_Record>(law_, layout_->Law_Size > 0 ? 0 : -1); }
+    auto* Chain() const { return Part<Chain_Record>(at_, layout_->Chain_At); }
     /// The chain's factors, units 0 to Units(); empty without a chain.
     auto Chain_Factors() const {
         using Factors = std::conditional_t<std::is_const_v<Byte>, const Unit_Factors, Unit_Factors>;
         if (layout_->Chain_At < 0) return std::span<Factors>();
-        return std::span<Factors>(Part<Factors>(layout_->Chain_At + static_cast<int>(sizeof(Chain_Record))),
+        return std::span<Factors>(Part<Factors>(at_, layout_->Chain_At + static_cast<int>(sizeof(Chain_Record))),
                                   static_cast<std::size_t>(layout_->Units) + 1);
     }
     bool Crack_Model_Active() const { return layout_->Crack_At >= 0; }
@@ -119,11 +122,12 @@ public:
     double Crack_Opening() const { return Crack() ? Crack()->Opening : 0.0; }
 
 private:
-    template <class T> auto* Part(int offset) const {
+    template <class T> static auto* Part(Byte* base, int offset) {
         using Kept = std::conditional_t<std::is_const_v<Byte>, const T, T>;
-        return offset < 0 ? nullptr : std::launder(reinterpret_cast<Kept*>(at_ + offset));
+        return offset < 0 ? nullptr : std::launder(reinterpret_cast<Kept*>(base + offset));
     }
 
+    Byte* law_;
     Byte* at_;
     const Point_Layout* layout_;
 };

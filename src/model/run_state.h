@@ -62,20 +62,23 @@ struct Thermal_State {
     bool operator==(const Thermal_State&) const = default;
 };
 
-/// Where the parts of a Gauss point's mechanical record lie, from the
-/// point's start [bytes]; a part the material's law does not use has none (-1).
-/// The parts themselves are the mechanics' (mechanics/point_record.h).
+/// Where the parts of a Gauss point's mechanical record lie [bytes]; a part the
+/// material's law does not use has none (-1). An element's block holds its
+/// four points' step laws first, which an iteration reads alone, then the
+/// rest of each point. The parts themselves are the mechanics' (mechanics/point_record.h).
 struct Point_Layout {
     int Units = 0;        // the creep units of the law: 0 elastic, 1 Burger, m a chain
     int Kept_Units = 0;   // of them, those whose stresses the record keeps besides the total
-    int Law_At = -1;      // the step's law and tangent: a model with a stiffness
+    int Law_Size = 0;     // of a point's step law and tangent; 0 for a model without a stiffness
+    // From the start of the point's rest:
     int Core_At = 0;      // strains and the largest principal stress
     int Stress_At = 0;    // units 0 to Kept_Units, 0 the total
     int Kelvin_At = -1;   // the Burger model's Kelvin variable
     int Crack_At = -1;    // an active crack model
     int Chain_At = -1;    // the chain's factors of the step
-    int Size = 0;         // of one point [bytes], a multiple of 8
+    int Size = 0;         // of a point's rest, a multiple of 8
 
+    int Element_Size() const { return 4 * (Law_Size + Size); }
     bool operator==(const Point_Layout&) const = default;
 };
 
