@@ -71,6 +71,43 @@ TEST_F(Initialisation_Test, RandomStrengthFactorsLieWithinTheVariation) {
     EXPECT_NE(run.Element_States[1].Strength_Factor, run.Element_States[2].Strength_Factor);
 }
 
+// A point keeps what its law uses: a chain its units and their factors, a
+// crack model its crack, the Burger model its Kelvin body; a heat run nothing.
+TEST_F(Initialisation_Test, APointsRecordHoldsWhatItsLawUsesAndAHeatRunKeepsNone) {
+    int elastic = Add_Material("Elastic");
+    Make_Mechanical(elastic, 3.0, 40);
+    int chain = Add_Material("Chain");
+    Make_Mechanical(chain, 3.0, 40);
+    Material_Record& c = database.Materials[chain];
+    c.Mechanical_Model = "Maxwell Chain";
+    c.Maxwell.Num_Units = 4;
+    c.Maxwell.Crack.Softening = true;
+    Two_Macros("Elastic", "Chain");
+    Initialise_Computation(1);
+    EXPECT_TRUE(run.Mech_Points.Empty());
+
+    project.Mech_Included = true;
+    Initialise_Computation(1);
+    Point_Record plain = Mech_Point(1, 3), creep = Mech_Point(2, 3);
+    EXPECT_EQ(plain.Kept_Units(), 0);
+    EXPECT_FALSE(plain.Crack() || plain.Chain() || plain.Kelvin());
+    ASSERT_TRUE(plain.Law() && creep.Law() && creep.Crack() && creep.Chain());
+    EXPECT_EQ(creep.Kept_Units(), 4);
+    EXPECT_EQ(creep.Chain_Factors().size(), 5u);
+    EXPECT_EQ(creep.Crack()->Softening_Old[1], 1.0);
+    // The blocks follow one another and hold nothing else.
+    const Point_Layout& a = plain.Layout();
+    const Point_Layout& b = creep.Layout();
+    EXPECT_LT(a.Element_Size(), b.Element_Size());
+    EXPECT_EQ(run.Mech_Points.Data.size() * sizeof(double), std::size_t(a.Element_Size() + b.Element_Size()));
+    EXPECT_EQ(Mech_Point(2, 1).Law_Start(), Mech_Point(1, 4).Start() + a.Size);
+
+    c.Mechanical_Model = "Burger Model";
+    Initialise_Computation(1);
+    EXPECT_TRUE(Mech_Point(2, 1).Kelvin());
+    EXPECT_EQ(Mech_Point(2, 1).Kept_Units(), 0);
+}
+
 TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     int m = Add_Material("Concrete");
     Make_Mechanical(m, 3.0, 40);
