@@ -83,11 +83,11 @@ TEST_F(Initialisation_Test, APointsRecordHoldsWhatItsLawUsesAndAHeatRunKeepsNone
     c.Maxwell.Num_Units = 4;
     c.Maxwell.Crack.Softening = true;
     Two_Macros("Elastic", "Chain");
-    Initialise_Computation(1);
+    Initialise_Computation(project, 1);
     EXPECT_TRUE(run.Mech_Points.Empty());
 
     project.Mech_Included = true;
-    Initialise_Computation(1);
+    Initialise_Computation(project, 1);
     Point_Record plain = Mech_Point(1, 3), creep = Mech_Point(2, 3);
     EXPECT_EQ(plain.Kept_Units(), 0);
     EXPECT_FALSE(plain.Crack() || plain.Chain() || plain.Kelvin());
@@ -103,7 +103,7 @@ TEST_F(Initialisation_Test, APointsRecordHoldsWhatItsLawUsesAndAHeatRunKeepsNone
     EXPECT_EQ(Mech_Point(2, 1).Law_Start(), Mech_Point(1, 4).Start() + a.Size);
 
     c.Mechanical_Model = "Burger Model";
-    Initialise_Computation(1);
+    Initialise_Computation(project, 1);
     EXPECT_TRUE(Mech_Point(2, 1).Kelvin());
     EXPECT_EQ(Mech_Point(2, 1).Kept_Units(), 0);
 }
