@@ -19,12 +19,6 @@
 
 namespace {
 
-// One open file object per set and channel; the file numbers stay bookkeeping.
-std::map<std::pair<int, int>, std::unique_ptr<Binary_File>> open_files;
-
-// The sets a run is writing: their files lie beside the set they replace
-// until the variant is complete.
-std::set<int> pending_sets;
 constexpr const char* Pending_Suffix = ".new";
 
 constexpr const char* Name_Error_Message = "Error in filename, try an other name";
@@ -59,10 +53,10 @@ int Values_Per_Record(const Project_State& project, int channel) {
 bool Required_For_Reading(int channel) { return channel <= 8 || channel == 16; }
 
 void Close_Channel(int set, int channel) {
-    auto it = open_files.find({set, channel});
-    if (it == open_files.end()) return;
+    auto it = results.Open_Files.find({set, channel});
+    if (it == results.Open_Files.end()) return;
     std::unique_ptr<Binary_File> file = std::move(it->second);
-    open_files.erase(it);
+    results.Open_Files.erase(it);
     file->Close();
 }
 
@@ -95,7 +89,7 @@ std::filesystem::path Result_Path(const std::string& name) {
 
 std::filesystem::path Channel_Path(int set, int channel) {
     std::filesystem::path path = Result_Path(results.Result_Files[set][static_cast<std::size_t>(channel)].File_Name);
-    if (pending_sets.contains(set)) path += Pending_Suffix;
+    if (results.Pending_Sets.contains(set)) path += Pending_Suffix;
     return path;
 }
 
@@ -180,7 +174,7 @@ bool Channel_In_Use(const Project_State& project, int channel) {
 
 bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode) {
     Discard_Result_Set(set);
-    if (mode == Open_Mode::Run) pending_sets.insert(set);
+    if (mode == Open_Mode::Run) results.Pending_Sets.insert(set);
     try {
         const std::string& header = results.Result_File_Names[set];
         auto& records = results.Result_Files[set];
@@ -196,7 +190,7 @@ bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode) {
                 if (Required_For_Reading(channel)) throw File_Error("missing " + path.string());
                 continue;
             }
-            open_files[{set, channel}] = std::make_unique<Binary_File>(
+            results.Open_Files[{set, channel}] = std::make_unique<Binary_File>(
                 path, mode == Open_Mode::Run ? Binary_File::Mode::Create : Binary_File::Mode::Read_Only);
         }
         if (project.Num_Circuits > 0) {
@@ -240,36 +234,36 @@ bool Close_Result_Files(int set) {
 }
 
 void Abandon_Result_Files() {
-    for (auto& [key, file] : open_files) {
+    for (auto& [key, file] : results.Open_Files) {
         try {
             file->Close();
         } catch (const File_Error&) {
         }
     }
-    open_files.clear();
-    for (int set : std::set<int>(pending_sets)) Discard_Result_Set(set);
+    results.Open_Files.clear();
+    for (int set : std::set<int>(results.Pending_Sets)) Discard_Result_Set(set);
 }
 
 void Discard_Result_Set(int set) {
     for (int channel = 1; channel <= 16; ++channel) {
-        auto it = open_files.find({set, channel});
-        if (it == open_files.end()) continue;
+        auto it = results.Open_Files.find({set, channel});
+        if (it == results.Open_Files.end()) continue;
         try {
             it->second->Close();
         } catch (const File_Error&) {
         }
-        open_files.erase(it);
+        results.Open_Files.erase(it);
     }
-    if (!pending_sets.contains(set)) return;
+    if (!results.Pending_Sets.contains(set)) return;
     for (int channel = 1; channel <= 16; ++channel) {
         std::error_code ignored;
         std::filesystem::remove(Channel_Path(set, channel), ignored);
     }
-    pending_sets.erase(set);
+    results.Pending_Sets.erase(set);
 }
 
 bool Replace_Result_Set(int set) {
-    if (!pending_sets.contains(set)) return true;
+    if (!results.Pending_Sets.contains(set)) return true;
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moves;
     std::vector<std::filesystem::path> stale;
     for (int channel : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, Header_Channel}) {
@@ -295,11 +289,11 @@ bool Replace_Result_Set(int set) {
         Msg_Box(std::string(Close_Error_Message) + ": " + e.what(), Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }
-    pending_sets.erase(set);
+    results.Pending_Sets.erase(set);
     return true;
 }
 
 Binary_File* Open_Channel(int set, int channel) {
-    auto it = open_files.find({set, channel});
-    return it == open_files.end() ? nullptr : it->second.get();
+    auto it = results.Open_Files.find({set, channel});
+    return it == results.Open_Files.end() ? nullptr : it->second.get();
 }

@@ -5,9 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "base/binary_file.h"
 #include "base/list.h"
 #include "model/numbered.h"
 
@@ -102,6 +106,11 @@ struct Results_State {
     int Actual_Variant = 0;
     std::filesystem::path Result_Folder;  // where the sets lie; empty: the work directory
     std::string Set_Refusal;              // why the last header read cannot be shown; empty when it can
+    // One open file per set and channel; the file numbers stay bookkeeping.
+    std::map<std::pair<int, int>, std::unique_ptr<Binary_File>> Open_Files;
+    // The sets a run is writing: their files lie beside the set they replace
+    // until the variant is complete.
+    std::set<int> Pending_Sets;
 
     // storages
     int Num_Storages = 0;
