@@ -1,6 +1,7 @@
 #include "compute/commit.h"
 
 #include "base/parallel.h"
+#include "compute/heat.h"
 #include "compute/result_format.h"
 #include "mechanics/mechanics.h"
 #include "mechanics/point_record.h"
@@ -45,9 +46,10 @@ void Commit_Crack_State(Crack_Record& c) {
 // The creep models take the tensile strength kept at the interpolation (set
 // with the other strengths), so theirs is not evaluated here. Without mechanics the stresses, strains and
 // cracks never leave their start, and only the strengths are committed.
-Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpolate) {
+Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpolate, Heat_Work* heat) {
     bool mech = project.Mech_Included;
-    auto commit = [&project, mech, interpolate](Committed_Points& found, int e) {
+    auto commit = [&project, mech, interpolate, heat](Committed_Points& found, int e) {
+        if (heat) Write_Pending_Points(*heat, e);
         if (interpolate) Interpolate_Element_To_Gauss_Points(project, e);
         double factor = run.Element_States[e].Strength_Factor;
         double f = factor < -0.99 ? 1.0 : factor;
@@ -141,9 +143,10 @@ void Commit_Mechanics(const Project_State& project) {
 
 }  // namespace
 
-Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate) {
+Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate, Heat_Work* heat) {
     Commit_Nodal_Fields();
-    Committed_Points points = Commit_Gauss_Points(project, interpolate);
+    Committed_Points points = Commit_Gauss_Points(project, interpolate, heat);
+    if (heat) heat->Points_Pending = false;
     Commit_Circuits(project, t);
     if (project.Mech_Included) Commit_Mechanics(project);
     return points;

@@ -14,7 +14,11 @@ struct Committed_Points {
     Gauss_Ranges Ranges;           // for Update_Extremes
 };
 
+struct Heat_Work;
+
 /// t is the time at the end of the step [h]. With interpolate, each element's
 /// points take the step's temperatures first, as Interpolate_To_Gauss_Points
-/// gives them: a run without mechanics needs no pass of its own for it.
-Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate = false);
+/// gives them: a run without mechanics needs no pass of its own for it. With
+/// heat, before that, the hydration values its step left to this pass.
+Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate = false,
+                                  Heat_Work* heat = nullptr);

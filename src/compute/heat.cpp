@@ -289,26 +289,27 @@ Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, dou
     return g;
 }
 
-/// The deferred points take their equations' maturities and degrees of the last iteration.
-void Write_Deferred_Points(Heat_Work& work) {
-    if (!work.Points_Deferred || !work.Follows_Known) return;
+/// Element e's points that follow their node take its maturities and degree of the last iteration.
+void Write_Followers(Heat_Work& work, int e) {
     const Diffusion_Work& diffusion = work.Diffusion;
-    int elements = static_cast<int>(std::min(diffusion.Held.size(), work.Follows.size() / 4 + 1)) - 1;
-    Parallel_For(1, elements, [&](int e) {
-        auto i = static_cast<std::size_t>(e);
-        if (!diffusion.Held[i]) return;
-        const Corner_Equations& eq = diffusion.Equations[i];
-        const char* follows = work.Follows.data() + 4 * (i - 1);
-        Thermal_State& state = run.Thermal_States[e];
-        for (int k = 1; k <= 4; ++k) {
-            if (!follows[k - 1]) continue;
-            const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(eq[k])];
-            Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
-            p.Maturity = shared.Maturity;
-            p.C_Maturity = shared.C_Maturity;
-            p.Hydration_Degree = shared.Degree;
-        }
-    });
+    auto i = static_cast<std::size_t>(e);
+    if (i >= diffusion.Held.size() || 4 * i > work.Follows.size() || !diffusion.Held[i]) return;
+    const Corner_Equations& eq = diffusion.Equations[i];
+    const char* follows = work.Follows.data() + 4 * (i - 1);
+    Thermal_State& state = run.Thermal_States[e];
+    for (int k = 1; k <= 4; ++k) {
+        if (!follows[k - 1]) continue;
+        const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(eq[k])];
+        Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+        p.Maturity = shared.Maturity;
+        p.C_Maturity = shared.C_Maturity;
+        p.Hydration_Degree = shared.Degree;
+    }
+}
+
+void Write_All_Followers(Heat_Work& work) {
+    if (!work.Follows_Known) return;
+    Parallel_For(1, static_cast<int>(work.Diffusion.Held.size()) - 1, [&work](int e) { Write_Followers(work, e); });
 }
 
 double Long_Wave_Flux(const Thermal_Period& period, double ambient, double surface) {
@@ -481,19 +482,30 @@ void Point_Temperature_Penalty(const Project_State& project, int item, double tp
     }
 }
 
-void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double dt, double t) {
+void Write_Pending_Points(Heat_Work& work, int e) {
+    if (work.Points_Pending) Write_Followers(work, e);
+}
+
+void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double dt, double t, bool points_to_commit) {
     auto points = static_cast<std::size_t>(4 * project.Num_Elements);
     if (step == 1 || work.Hydration.size() != points) {
         work.Hydration.assign(points, Hydration_Memory{});
         Index_Node_Points(project, work);
     }
-    // The points that take their node's values are written once, as the last iteration left them.
+    if (work.Points_Pending) {
+        Write_All_Followers(work);
+        work.Points_Pending = false;
+    }
+    // The points that take their node's values are written once, as the last
+    // iteration left them: here, or by the commit's pass when it is asked to.
     struct Deferred_Points {
         Heat_Work& work;
+        bool leave = false;
         explicit Deferred_Points(Heat_Work& w) : work(w) { work.Points_Deferred = true; }
         ~Deferred_Points() {
-            Write_Deferred_Points(work);
             work.Points_Deferred = false;
+            if (leave && work.Follows_Known) work.Points_Pending = true;
+            else Write_All_Followers(work);
         }
     } deferred(work);
     Factor_Cache& factors = work.Factors;
@@ -505,7 +517,10 @@ void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double 
         run.Converged = Take_Temperatures(step);
         Cooling_Water_Temperature(project, t);
         run.Heat_Factorisations = {factors.Made(), factors.Saved(), factors.Solves()};
-        if (run.Converged) return;
+        if (run.Converged) {
+            deferred.leave = points_to_commit;
+            return;
+        }
         if (iteration >= Max_Heat_Iterations)
             End_Variant("The temperatures of step " + std::to_string(step) + " have not converged in " +
                         std::to_string(Max_Heat_Iterations) +

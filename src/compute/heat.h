@@ -57,6 +57,7 @@ struct Heat_Work {
     unsigned Shared_Refresh = 0;              // the Diffusion.Refreshes its points were chosen at; 0 none
     bool Follows_Known = false;               // Follows is this step's
     bool Points_Deferred = false;             // the points that follow are written once the step's iterations end
+    bool Points_Pending = false;              // and left for the commit's pass to write
     std::vector<double> Base;                 // the diagonals before any penalty
     Heat_System_Inputs Inputs;                // of the system last assembled
     Heat_System_Inputs Next;                  // of this step's, noted here so that a step allocates nothing
@@ -87,5 +88,13 @@ inline constexpr int Max_Heat_Iterations = 100;
 /// until no temperature changes by more than 0.01 °C. New temperatures in
 /// run.Temperatures. A failed factorisation, temperatures that are no finite
 /// numbers and an iteration that does not settle show their message and throw
-/// Solver_Failure: the variant ends as after a zero pivot.
-void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double dt, double t);
+/// Solver_Failure: the variant ends as after a zero pivot. The points whose
+/// laws were evaluated at another point of their node take its values at the
+/// end; with points_to_commit, when the commit's pass is the next to read
+/// them, they are left to it (Write_Pending_Points).
+void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double dt, double t,
+                bool points_to_commit = false);
+
+/// Writes element e's points that the last Solve_Heat left to the commit;
+/// the commit then clears work.Points_Pending. Called from any thread.
+void Write_Pending_Points(Heat_Work& work, int e);

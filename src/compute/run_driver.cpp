@@ -166,7 +166,9 @@ private:
         run.Mid_Time = (start + t_) * 0.5;
         dt_ = t_ - start;
 
-        Solve_Heat(project_, analysis_.Heat, step_, dt_, t_);
+        // Without mechanics or moisture the commit's pass is the next to read the points' hydration.
+        bool points_to_commit = !mech_ && !run.Moist_Included;
+        Solve_Heat(project_, analysis_.Heat, step_, dt_, t_, points_to_commit);
         if (run.Moist_Included) Solve_Moisture(project_, analysis_.Moisture, step_, dt_, t_);
         if (mech_) {
             Interpolate_To_Gauss_Points(project_);
@@ -174,7 +176,7 @@ private:
         }
 
         // Without mechanics the points take the step's temperatures in the commit's pass.
-        Committed_Points points = Commit_Time_Step(project_, t_, !mech_);
+        Committed_Points points = Commit_Time_Step(project_, t_, !mech_, points_to_commit ? &analysis_.Heat : nullptr);
         // What a storage would hold as inf or NaN ends the variant, as a non-finite temperature does.
         if (std::string quantity = Unstorable_Quantity(project_, points.Unstorable_Bits); !quantity.empty())
             Fail_Step(quantity, step_, "are no finite numbers");
