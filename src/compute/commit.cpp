@@ -76,7 +76,7 @@ Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpol
             Point_Record g = Mech_Point(e, k);
             if (kind != Mechanical_Kind::Other) Commit_Creep_State(g, m);
             if (Crack_Record* crack = g.Crack()) Commit_Crack_State(*crack);
-            Commit(g.Core().Inelastic_Strain);
+            if (Vector_Pair* inelastic = g.Inelastic_Strain()) Commit(*inelastic);
             Commit(g.Core().Max_Principal_Stress);
         }
         // While the element's points are at hand.

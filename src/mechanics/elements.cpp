@@ -114,7 +114,7 @@ void Load_Point(const Point_Record& g, bool cracks, Point_State& old) {
     old.Creep.Kelvin = g.Kelvin() ? As_Components(g.Kelvin()->Old) : Components{};
     const Point_Core& core = g.Core();
     old.Strain = As_Components(core.Strain.Old);
-    old.Inelastic_Strain = As_Components(core.Inelastic_Strain.Old);
+    old.Inelastic_Strain = g.Inelastic_Strain() ? As_Components(g.Inelastic_Strain()->Old) : Components{};
     old.Crack = cracks ? Committed_Crack(*g.Crack()) : Crack_State{};
     old.Max_Principal_Stress = core.Max_Principal_Stress.Old;
 }
@@ -126,7 +126,7 @@ void Store_Point(const Point_Update& next, int stored_units, bool cracks, const 
     if (Vector_Pair* kelvin = g.Kelvin()) kelvin->Now = As_Four(creep.Kelvin);
     Point_Core& core = g.Core();
     core.Strain.Now = As_Four(next.State.Strain);
-    core.Inelastic_Strain.Now = As_Four(next.State.Inelastic_Strain);
+    if (Vector_Pair* inelastic = g.Inelastic_Strain()) inelastic->Now = As_Four(next.State.Inelastic_Strain);
     core.Max_Principal_Stress.Now = next.State.Max_Principal_Stress;
     if (!cracks) return;
     Crack_Record& crack = *g.Crack();

@@ -22,6 +22,7 @@ void Start_Parts(std::byte* law, std::byte* point, const Point_Layout& layout) {
     for (int u = 0; u <= layout.Kept_Units; ++u)
         new (point + layout.Stress_At + u * static_cast<int>(sizeof(Vector_Pair))) Vector_Pair{};
     if (layout.Law_Size > 0) new (law) Law_Record{};
+    if (layout.Inelastic_At >= 0) new (point + layout.Inelastic_At) Vector_Pair{};
     if (layout.Kelvin_At >= 0) new (point + layout.Kelvin_At) Vector_Pair{};
     if (layout.Crack_At >= 0) new (point + layout.Crack_At) Crack_Record{};
     if (layout.Chain_At >= 0) {
@@ -51,12 +52,17 @@ Point_Layout Point_Layout_Of(const Material_Record& m) {
     int end = 0;
     layout.Core_At = Place_Part(end, sizeof(Point_Core));
     layout.Stress_At = Place_Part(end, sizeof(Vector_Pair) * static_cast<std::size_t>(layout.Kept_Units + 1));
-    if (m.Has_Mechanical && kind == Mechanical_Kind::Burger_Model) layout.Kelvin_At = Place_Part(end, sizeof(Vector_Pair));
+    bool crack_active = false, transient = false;
     if (m.Has_Mechanical) {
         const Crack_Model* crack = Crack_Model_Of(m);
         bool creep = kind == Mechanical_Kind::Maxwell_Chain || kind == Mechanical_Kind::Burger_Model;
-        if (crack && (crack->Softening || (creep && crack->EPFL))) layout.Crack_At = Place_Part(end, sizeof(Crack_Record));
+        crack_active = crack && (crack->Softening || (creep && crack->EPFL));
+        transient = (kind == Mechanical_Kind::Maxwell_Chain && m.Maxwell.Transient_Creep) ||
+                    (kind == Mechanical_Kind::Burger_Model && m.Burger.Transient_Creep);
     }
+    if (crack_active || transient) layout.Inelastic_At = Place_Part(end, sizeof(Vector_Pair));
+    if (m.Has_Mechanical && kind == Mechanical_Kind::Burger_Model) layout.Kelvin_At = Place_Part(end, sizeof(Vector_Pair));
+    if (crack_active) layout.Crack_At = Place_Part(end, sizeof(Crack_Record));
     if (chain)
         layout.Chain_At =
             Place_Part(end, sizeof(Chain_Record) + sizeof(Unit_Factors) * static_cast<std::size_t>(units + 1));

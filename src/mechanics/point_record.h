@@ -37,7 +37,6 @@ struct Value_Pair {
 /// What every mechanical point keeps.
 struct Point_Core {
     Vector_Pair Strain;            // total strain less the imposed dilatation
-    Vector_Pair Inelastic_Strain;  // crack strain plus transient creep strain
     Value_Pair Max_Principal_Stress;
 };
 
@@ -106,6 +105,8 @@ public:
     auto& Core() const { return *Part<Point_Core>(at_, layout_->Core_At); }
     /// Unit u of the kept ones, 0 the total.
     auto& Stress(int u) const { return Part<Vector_Pair>(at_, layout_->Stress_At)[u]; }
+    /// Crack strain plus transient creep strain; null for a law with neither, where it stays 0.
+    auto* Inelastic_Strain() const { return Part<Vector_Pair>(at_, layout_->Inelastic_At); }
     auto* Kelvin() const { return Part<Vector_Pair>(at_, layout_->Kelvin_At); }
     auto* Crack() const { return Part<Crack_Record>(at_, layout_->Crack_At); }
     auto* Law() const { return Part<Law_Record>(law_, layout_->Law_Size > 0 ? 0 : -1); }

@@ -73,6 +73,7 @@ struct Point_Layout {
     // From the start of the point's rest:
     int Core_At = 0;      // strains and the largest principal stress
     int Stress_At = 0;    // units 0 to Kept_Units, 0 the total
+    int Inelastic_At = -1;  // crack and transient creep strain, for a model with either
     int Kelvin_At = -1;   // the Burger model's Kelvin variable
     int Crack_At = -1;    // an active crack model
     int Chain_At = -1;    // the chain's factors of the step
