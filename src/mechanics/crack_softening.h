@@ -14,12 +14,10 @@
 // Maxwell.Crack or Burger.Crack) where it has Softening: "ISOT" by
 // Isot_Softening(S1_Factor, W1, W2), "ISOM" by Isom_Softening(Crack_Widths,
 // Stress_Factors) over points 1 to Num_Points; Alfa its Alfa. Band_Width is the
-// point's Crack_Band_Width when positive, else √(element area).
+// crack model's Lch when positive, else √(element area).
 // Tensile_Strength is the point's Tensile_Strength_Saved. Out_Of_Plane as for
-// the creep law. The state: Strain(i) = Crack_Strain_Old(i), Max_Width(i) =
-// Crack_Aux_Old(i), Cos and Sin = Crack_Cos_Old, Crack_Sin_Old; the result goes
-// to Crack_Strain, Crack_Aux (entry 4 and Crack_Aux2 stay 0), Crack_Cos,
-// Crack_Sin, Softening_Factor and Crack_Opening.
+// the creep law. The state is the committed half of the point's crack record
+// (mechanics/point_record.h); the result goes to its trial half.
 struct Crack_Softening {
     std::span<const Table_Point> Softening;  // strength factor s over crack width [mm], held by the caller
     double Alfa = 0;              // where unloading reaches zero stress, over the widest opening
