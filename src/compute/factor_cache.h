@@ -16,7 +16,9 @@ public:
     /// reuse_part 0: equal matrices only. Else a matrix whose every entry (i, j)
     /// lies within reuse_part × √(di·dj) of the factorised one, di and dj the
     /// factorised diagonals, keeps the factors.
-    explicit Factor_Cache(double reuse_part = 0) : reuse_part_(reuse_part) {}
+    /// many_solves: for a system solved many times for each factorisation.
+    explicit Factor_Cache(double reuse_part = 0, bool many_solves = false)
+        : reuse_part_(reuse_part), solver_(many_solves) {}
 
     /// Whether the kept factors serve A over the pattern, by the rule.
     bool Fits(std::span<const double> A, const Pattern_View& pattern) const;

@@ -46,7 +46,7 @@ struct Shared_Hydration {
 
 /// What the heat side of a run keeps from step to step.
 struct Heat_Work {
-    Factor_Cache Factors;
+    Factor_Cache Factors{0, true};  // one factorisation serves a run's steps as long as the system holds
     Diffusion_Work Diffusion;
     std::vector<Hydration_Memory> Hydration;  // per Gauss point, 4 (e − 1) + k − 1
     std::vector<int> Node_Point_Start;        // per equation, its points' place in Node_Points, and one past the last

@@ -304,7 +304,7 @@ struct Sparse_Cholesky::Library {
     Supernode_Tree tree;       // made at the first factorisation of an analysis
     bool tree_made = false;
 
-    Library() {
+    explicit Library(bool many_solves) {
         openblas_set_num_threads(1);
         cholmod_start(&common);
         common.print = 0;
@@ -317,6 +317,10 @@ struct Sparse_Cholesky::Library {
         common.nmethods = 1;
         common.method[0].ordering = CHOLMOD_NESDIS;
         common.postorder = true;
+        // A supernode may take rows of zeros to grow, which speeds the
+        // factorisation; a system solved many times for each factorisation
+        // keeps the factor free of them, which the solves then need not read.
+        if (many_solves) common.zrelax[0] = common.zrelax[1] = common.zrelax[2] = 0;
     }
     ~Library() {
         Free();
@@ -348,7 +352,7 @@ struct Sparse_Cholesky::Library {
     }
 };
 
-Sparse_Cholesky::Sparse_Cholesky() : lib_(std::make_unique<Library>()) {}
+Sparse_Cholesky::Sparse_Cholesky(bool many_solves) : lib_(std::make_unique<Library>(many_solves)) {}
 Sparse_Cholesky::~Sparse_Cholesky() = default;
 
 bool Sparse_Cholesky::Analysed() const { return lib_->factor != nullptr; }

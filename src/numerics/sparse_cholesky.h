@@ -13,7 +13,8 @@
 
 class Sparse_Cholesky {
 public:
-    Sparse_Cholesky();
+    /// many_solves: a factor for many solves each, at some cost to its factorisation.
+    explicit Sparse_Cholesky(bool many_solves = false);
     ~Sparse_Cholesky();
     Sparse_Cholesky(const Sparse_Cholesky&) = delete;
     Sparse_Cholesky& operator=(const Sparse_Cholesky&) = delete;

@@ -30,6 +30,9 @@ void Set_System_Pattern(int N, const Node_Groups& equation_groups, int sparse_fr
 
 class System_Solver {
 public:
+    /// many_solves: sparse factors laid out for many solves each (Sparse_Cholesky).
+    explicit System_Solver(bool many_solves = false) : sparse_(many_solves) {}
+
     /// Factorises A over the pattern: 0 on success; the equation of a pivot of
     /// at most `fraction` of its column's diagonal, without a message; or -1
     /// after Zero_Pivot_Message. A profile is overwritten by its factors. A
