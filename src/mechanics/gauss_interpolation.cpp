@@ -36,7 +36,9 @@ void Interpolate_Element_To_Gauss_Points(const Project_State& project, int el) {
         for (int k = 1; k <= 4; ++k) {
             Thermal_Point_State& g = run.Thermal_States[el].Point[k];
             if (!mech) {
-                g.Temperature_End = At_Point(e, k, run.Temperatures);
+                // Without mechanics nothing else reads the point's temperature.
+                const Property_Function& ft = m->Tensile_Strength;
+                if (!ft.Is_Constant && !ft.Maturity_Based) g.Temperature_End = At_Point(e, k, run.Temperatures);
                 g.Tensile_Strength_Saved =
                     Function_Value(m->Tensile_Strength, g.Temperature_End, Property_Maturity_End(*m, g)) * factor;
                 continue;
