@@ -27,6 +27,11 @@ struct Mech_Iteration_Work {
     std::vector<double> Element_Forces;  // the internal forces before the supports' share
     std::vector<double> Residual;        // the out-of-balance forces the update is solved from
     std::vector<double> Start;           // the displacements the update starts from
+    // The displacement rates of the variant's last two accepted steps [mm/h],
+    // from which a step's first iterate is carried on.
+    std::vector<double> Last_Rate, Rate_Before;
+    int Rates = 0;     // how many of them hold
+    int Rate_Step = 0; // the step of Last_Rate
 };
 
 struct Analysis {

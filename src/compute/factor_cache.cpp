@@ -36,7 +36,8 @@ bool Factor_Cache::Fits(std::span<const double> A, const Pattern_View& p) const 
     return true;
 }
 
-int Factor_Cache::Try_Factorize(std::span<const double> A, const Pattern_View& pattern, double fraction) {
+int Factor_Cache::Try_Factorize(std::span<const double> A, const Pattern_View& pattern, double fraction,
+                                Pivots pivots) {
     if (Fits(A, pattern)) {
         ++saved_;
         return 0;
@@ -52,10 +53,10 @@ int Factor_Cache::Try_Factorize(std::span<const double> A, const Pattern_View& p
     int verdict;
     if (pattern.Sparse()) {
         factors_.clear();
-        verdict = solver_.Factorize(matrix_, own, fraction);
+        verdict = solver_.Factorize(matrix_, own, fraction, pivots);
     } else {
         factors_.assign(matrix_.begin(), matrix_.end());
-        verdict = solver_.Factorize(factors_, own, fraction);
+        verdict = solver_.Factorize(factors_, own, fraction, pivots);
     }
     valid_ = verdict == 0;
     return verdict;

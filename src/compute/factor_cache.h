@@ -31,7 +31,9 @@ public:
     /// The same without a message of its own: 0 when the factors fit or were
     /// made; the equation of a pivot of at most `fraction` of its column's
     /// diagonal; or -1 after Zero_Pivot_Message. The factors are then gone.
-    [[nodiscard]] int Try_Factorize(std::span<const double> A, const Pattern_View& pattern, double fraction);
+    /// Pivots::Positive takes a matrix only when it is positive definite.
+    [[nodiscard]] int Try_Factorize(std::span<const double> A, const Pattern_View& pattern, double fraction,
+                                    Pivots pivots = Pivots::Any_Sign);
 
     /// Takes the kept factors for a system known to be the one they came from.
     void Reuse() { ++saved_; }

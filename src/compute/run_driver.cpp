@@ -101,6 +101,7 @@ public:
         analysis_.Moisture.Diffusion.New_Variant();
         analysis_.Moisture.Saturated.Diffusion.New_Variant();
         run.Mech_Iteration.Variant_Scale_Sum = {};
+        analysis_.Iteration.Rates = 0;
         run.Mech_Iteration.Variant_Steps = 0;
         Initialise_Computation(project_, variant_);
         Copy_Derived_Records(project_, edited_);
@@ -278,11 +279,10 @@ constexpr double Round_Off_Displacement = 1e-9;
 // The matrix of the step is made afresh from the present state when the
 // balance ratio has grown past this many times the least since the last
 // factorisation (the iterate has run off, as where a crack snaps back), or
-// when it has not fallen below this part of what it was at that
-// factorisation within that many iterations (it has stopped falling).
+// when an iteration has not brought it below this part of what it was before
+// (it falls too slowly for the factors it has).
 constexpr double Growth = 2;
-constexpr double Falling_Part = 0.5;
-constexpr int Falling_Iterations = 3;
+constexpr double Falling_Part = 0.7;
 
 // The line search: a point along the update is good enough where the slope of
 // the energy along it is within this part of the slope at its start; it takes
@@ -306,9 +306,12 @@ bool Ask_To_Go_On(int iterations, double t, double e, double d, const Balance& b
     return go_on;
 }
 
-// A step that has not brought its out-of-balance below this part of what it
-// was at the last question comes no closer.
+// A step that has not brought its least out-of-balance below this part of
+// what it was that many questions before comes no closer. Where cracks have
+// opened at many points together and only some of them go on, the iterates
+// wander for some blocks before they settle.
 constexpr double Closer_Part = 0.9;
+constexpr int Patience = 8;
 
 std::string Force_Text(double f) {
     char text[32];
@@ -389,49 +392,101 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
         Factorize_Mechanical_System(factors);
         record.Step_Factorisations += static_cast<int>(factors.Made() - made);
     };
+    // The matrix of the present state takes each opening crack with its own
+    // slope, a falling one too, for the Newton step that slope gives; where
+    // the falling slopes leave it not positive definite, or once the iterate
+    // has run off in the step, with their least positive stiffness.
+    bool slopes = true;
+    auto factorize_present = [&](bool rebuild) {
+        if (slopes) {
+            mech.Crack_Matrix = Crack_Stiffness::Slope;
+            if (rebuild) Rebuild_Stiffness(project, mech, dt, t);
+            long made = factors.Made();
+            int verdict = factors.Try_Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction,
+                                                Pivots::Positive);
+            record.Step_Factorisations += static_cast<int>(factors.Made() - made);
+            if (verdict < 0) throw Variant_Failed{};
+            if (verdict == 0) return;
+            rebuild = true;
+        }
+        mech.Crack_Matrix = Crack_Stiffness::Positive;
+        if (rebuild) Rebuild_Stiffness(project, mech, dt, t);
+        factorize();
+    };
     // The matrix of the present state, made afresh: its factors too.
     auto refactorize = [&] {
-        Rebuild_Stiffness(project, mech, dt, t);
         factors.Forget();
-        factorize();
+        factorize_present(true);
         work.Mixing.Restart();
     };
-    Assemble_Stiffness(project, mech, dt);
-    std::array<double, 2> stiffest = Stiffest_Equations(mech);
-    Assemble_Load_Vector(project, mech, t);
-    Add_Support_Stiffness(project, mech, t);
-    if (!iteration_shortcuts.Reuse_Factors) factors.Forget();
-    factorize();
-
     const int n = run.Num_Mech_Equations;
     work.Update.resize(n + 1);
     work.Element_Forces.resize(n + 1);
     work.Residual.resize(n + 1);
     work.Start.resize(n + 1);
+    std::optional<Stress_Iteration> iteration;
+    if (iteration_shortcuts.Affine_Law) iteration.emplace(project, mech);
+    // The stresses and out-of-balance forces of the present displacements.
+    auto evaluate = [&] {
+        if (iteration) iteration->Update_Stresses(dt);
+        else Update_Stresses(project, mech, dt);  // the full law, as at the step's start
+        std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
+        Compute_Support_Reactions(project, mech, t);
+        Out_Of_Balance_Forces(mech);
+    };
+
+    mech.Crack_Matrix = Crack_Stiffness::Slope;
+    Assemble_Stiffness(project, mech, dt);
+    std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
+    std::array<double, 2> stiffest = Stiffest_Equations(mech);
+    Assemble_Load_Vector(project, mech, t);
+    Add_Support_Stiffness(project, mech, t);
+    if (!iteration_shortcuts.Reuse_Factors) factors.Forget();
+    Out_Of_Balance_Forces(mech);
+    // The first iterate carries the displacements on at the rates of the
+    // steps before, where no increment is out of balance and the carried one
+    // is nearer balance; the matrix is then made there.
+    bool carried = false;
+    Balance from_zero = Balance_Of_Iterate(mech, work, stiffest);
+    if (work.Rates > 0 && work.Rate_Step == step - 1 && !from_zero.Within(Balance_Limit())) {
+        for (int i = 1; i <= n; ++i) {
+            double rate = work.Rates > 1 ? 2 * work.Last_Rate[i] - work.Rate_Before[i] : work.Last_Rate[i];
+            run.Displacement_Increments[i] = mech.Stiffened[i] ? rate * dt : 0;
+            run.Displacements[i] = run.Displacements_Old[i] + run.Displacement_Increments[i];
+        }
+        evaluate();
+        carried = Balance_Of_Iterate(mech, work, stiffest).Ratio() < from_zero.Ratio();
+        if (!carried) {
+            for (int i = 1; i <= n; ++i) {
+                run.Displacements[i] = run.Displacements_Old[i];
+                run.Displacement_Increments[i] = 0;
+            }
+            evaluate();
+        }
+    }
+    factorize_present(carried);
+
     work.Mixing.Start(n);
     int iteration_block = 0;
     int block_iteration = 0;
     double last_e = 0, last_d = 0;
     Balance balance;
-    Out_Of_Balance_Forces(mech);
-    int since_factors = 0;
+    double last_ratio = std::numeric_limits<double>::infinity();
     double least_since_factors = std::numeric_limits<double>::infinity();
-    double largest_at_factors = least_since_factors;
     double least_in_step = least_since_factors;  // the least balance ratio of the step so far
-    double least_at_question = least_since_factors;
-    bool asked = false;
+    std::vector<double> least_at_questions;  // least_in_step at each question
     Balance nearest;  // the iterate of the step nearest to balance
-    std::optional<Stress_Iteration> iteration;
-    if (iteration_shortcuts.Affine_Law) iteration.emplace(project, mech);
     for (;;) {
         Do_Events();
         block_iteration += 1;
         Announce(Run_Iteration{static_cast<long long>(iteration_block) * settings.Iteration_Limit + block_iteration});
         if (block_iteration >= settings.Iteration_Limit) {
             double limit = Balance_Limit();
-            // Out of balance, and no nearer than at the last question: going
+            // Out of balance, and no nearer than some questions before: going
             // on would only ask again.
-            if (asked && !balance.Within(limit) && !(least_in_step < Closer_Part * least_at_question)) {
+            int questions = static_cast<int>(least_at_questions.size());
+            if (questions >= Patience && !balance.Within(limit) &&
+                !(least_in_step < Closer_Part * least_at_questions[static_cast<std::size_t>(questions - Patience)])) {
                 Msg_Box("The mechanical iterations of step " + std::to_string(step) + ", ending at " +
                             Number_Text(t) + " h, come no closer to balance: the largest out-of-balance force does not fall below " +
                             Force_Text(nearest.Largest) + " N, " + Force_Text(nearest.Ratio() / limit) +
@@ -444,16 +499,14 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
                 run.Stop_Run = true;
                 throw Variant_Stopped{};
             }
-            asked = true;
-            least_at_question = least_in_step;
+            least_at_questions.push_back(least_in_step);
             iteration_block += 1;
             block_iteration = 3;
             // What can still bring it closer: fresh factors of the present
             // state, and a mixing that starts from them.
             if (!balance.Within(limit)) {
                 refactorize();
-                since_factors = 0;
-                least_since_factors = largest_at_factors = balance.Ratio();
+                least_since_factors = balance.Ratio();
             }
         }
         std::copy_n(run.Mech_Rhs.All().begin() + 1, n, work.Residual.begin() + 1);
@@ -483,11 +536,7 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
                 e = std::max(e, std::abs(eta * work.Update[i]));
                 d = std::max(d, std::abs(run.Displacement_Increments[i]));
             }
-            if (iteration) iteration->Update_Stresses(dt);
-            else Update_Stresses(project, mech, dt);  // the full law, as at the step's start
-            std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
-            Compute_Support_Reactions(project, mech, t);
-            Out_Of_Balance_Forces(mech);
+            evaluate();
             double slope = 0;
             for (int i = 1; i <= n; ++i) slope += work.Update[i] * run.Mech_Rhs[i];
             return slope;
@@ -538,22 +587,28 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
             }
         }
         balance = Balance_Of_Iterate(mech, work, stiffest);
+        // Run off: a Newton step on falling slopes has left the branches it
+        // started on, and the rest of the step takes the positive matrix.
+        double ratio_before = last_ratio;
+        if (!(balance.Ratio() <= Growth * ratio_before)) slopes = false;
+        last_ratio = balance.Ratio();
         if (balance.Ratio() < least_in_step) {
             least_in_step = balance.Ratio();
             nearest = balance;
         }
         last_e = e;
         last_d = d;
-        if (run.Stiffness_Changed) {
-            // A joint changed its branch: the step has not converged, and the
-            // next solve needs the matrix of the present state.
+        // A joint that changed its branch: the step has not converged, and the
+        // next solve needs the matrix of the present state; unless the update
+        // was rounding, which can flip a joint at the end of its branch back
+        // and forth for ever.
+        if (run.Stiffness_Changed && !(e <= Round_Off_Displacement)) {
             refactorize();
-            since_factors = 0;
-            least_since_factors = largest_at_factors = balance.Ratio();
+            least_since_factors = balance.Ratio();
             continue;
         }
         if (block_iteration == 1) {
-            least_since_factors = largest_at_factors = balance.Ratio();
+            least_since_factors = balance.Ratio();
             continue;
         }
         if (!std::isfinite(d)) Fail_Step("displacements", step, "are no finite numbers");
@@ -561,20 +616,23 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
         const List<double>& limit = settings.Convergence_Limits;
         bool settled = e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
         if (settled && balance.Within(Balance_Limit())) break;
-        since_factors += 1;
         bool grew = !(balance.Ratio() <= Growth * least_since_factors);
-        bool stalled = since_factors >= Falling_Iterations && !(balance.Ratio() <= Falling_Part * largest_at_factors);
+        bool stalled = !(balance.Ratio() <= Falling_Part * ratio_before);
         least_since_factors = std::min(least_since_factors, balance.Ratio());
         if (grew || stalled) {
-            // The out-of-balance has stopped falling: the matrix of the step
-            // no longer stands for the structure, whose cracks and bonds have
-            // softened. Their secants as they now stand take its place.
+            // The out-of-balance does not fall as it should: the matrix no
+            // longer stands for the structure, whose cracks and bonds have
+            // opened or slipped on. Their present branches take its place.
             refactorize();
-            since_factors = 0;
-            least_since_factors = largest_at_factors = balance.Ratio();
+            least_since_factors = balance.Ratio();
         }
     }
     if (iteration) iteration->Accept_Stresses(dt);
+    std::swap(work.Rate_Before, work.Last_Rate);
+    work.Last_Rate.resize(n + 1);
+    for (int i = 1; i <= n; ++i) work.Last_Rate[i] = dt > 0 ? run.Displacement_Increments[i] / dt : 0;
+    work.Rates = std::min(work.Rates + 1, 2);
+    work.Rate_Step = step;
     for (std::size_t k = 0; k < 2; ++k) record.Variant_Scale_Sum[k] += balance.Parts[k].Step_Scale;
     record.Variant_Steps += 1;
     record.Step_Out_Of_Balance = balance.Largest;

@@ -36,7 +36,8 @@ void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, c
         // The trial with all crack strain closed goes where the answer will be.
         next.Tangent = Creep_Law_Update(law, old.Creep, closed, next.State.Creep);
         Crack_Result cracked =
-            Crack_Update(*crack, old.Crack, old.Creep.Stress[0], next.State.Creep.Stress[0], next.Tangent);
+            Crack_Update(*crack, old.Crack, old.Creep.Stress[0], next.State.Creep.Stress[0], next.Tangent,
+                         step.Opening_Axes);
         crack_strain = cracked.Strain;
         e = Plus(closed, crack_strain, -1);
         next.State.Crack = cracked.State;

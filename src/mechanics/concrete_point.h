@@ -29,6 +29,7 @@ struct Point_Step {
     double Transient_B = 0;            // [1/MPa]
     double Temperature_Change = 0;     // [K]
     double Moisture_Change = 0;
+    Crack_Axes Opening_Axes;  // of a crack without history; none at the step's first update
 };
 
 struct Point_Update {

@@ -160,7 +160,7 @@ Shut_Crack Shut_Crack_Of(const Crack_Softening& crack, const Crack_State& old, c
         shut.Opening_Stress = std::numeric_limits<double>::quiet_NaN();
         return shut;
     }
-    bool history = old.Max_Width[1] > 0 || old.Max_Width[2] > 0 || old.Max_Width[3] > 0;
+    bool history = Has_History(old);
     if (!history) {
         // A crack opens where a principal stress reaches the curve's start.
         shut.Opening_Stress = std::max(crack.Tensile_Strength, 0.0) * Table_Value(crack.Softening, 0);
@@ -210,23 +210,24 @@ bool Stays_Shut(const Shut_Crack& shut, Section out_of_plane, const Components& 
 }
 
 Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old, const Components& committed_stress,
-                          const Components& closed_stress, const Packed_Matrix& tangent) {
+                          const Components& closed_stress, const Packed_Matrix& tangent, Crack_Axes opening) {
     if (!(crack.Band_Width > 0)) throw std::invalid_argument("crack band width must be positive");
     Direction committed{old.Cos, old.Sin};
     if (committed.Cos == 0 && committed.Sin == 0) committed = {1, 0};
     double strength = std::abs(crack.Tensile_Strength);
     double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
-    bool history = old.Max_Width[1] > 0 || old.Max_Width[2] > 0 || old.Max_Width[3] > 0;
+    bool history = Has_History(old);
     // A crack with a history turns with the stress from step to step, not
     // within one: its axes for the step are those of the committed stress with
     // the committed crack strain closed, so that every iteration of the step
     // meets the same law. Turned with the iterate's stress, a crack's strain
     // feeds back on that stress and wide cracking never settles. A shut crack
-    // keeps its axes; a crack that opens in this step follows its stress until
-    // it has a history.
+    // keeps its axes; a crack that opens in this step takes those of the
+    // step's first update, when given, else its stress's.
     Direction n = committed;
     if (!history) {
-        n = Principal_Direction(closed_stress, committed, strength);
+        n = opening.Given() ? Direction{opening.Cos, opening.Sin}
+                            : Principal_Direction(closed_stress, committed, strength);
     } else if (!Closed(old, alfa, crack.Band_Width)) {
         Components relieved = Packed_Times(tangent, Crack_Strain_Components(old));
         for (int k = 1; k <= 4; ++k) relieved[k] += committed_stress[k];
@@ -235,14 +236,33 @@ Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old, 
     return Solve_In(n, crack, old, closed_stress, tangent);
 }
 
-Packed_Matrix Crack_Secant(const Crack_Softening& crack, const Crack_State& old, const Crack_State& now,
-                           const Components& stress, const Packed_Matrix& tangent) {
+namespace {
+
+/// The slope dσ/dw of the branch a direction is on at width w [MPa/mm]: the
+/// line back to its closed width below the widest opening, else the envelope's
+/// piece at w, flat beyond its ends.
+double Branch_Slope(const Crack_Softening& crack, double max_width, double w) {
+    double ft = std::max(crack.Tensile_Strength, 0.0);
+    double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
+    if (w < max_width * (1 - 1e-9) && alfa < 1)
+        return ft * Table_Value(crack.Softening, max_width) / ((1 - alfa) * max_width);
+    std::span<const Table_Point> curve = crack.Softening;
+    for (std::size_t j = 0; j + 1 < curve.size(); ++j)
+        if (w >= curve[j].X && w < curve[j + 1].X && curve[j + 1].X > curve[j].X)
+            return ft * (curve[j + 1].Y - curve[j].Y) / (curve[j + 1].X - curve[j].X);
+    return 0;
+}
+
+}  // namespace
+
+Packed_Matrix Crack_Tangent(const Crack_Softening& crack, const Crack_State& old, const Crack_State& now,
+                            const Packed_Matrix& tangent, Crack_Stiffness stiffness) {
     double band = crack.Band_Width;
     if (!(band > 0)) return tangent;
     double alfa = std::clamp(crack.Alfa, 0.0, 1.0);
     int directions = crack.Out_Of_Plane == Section::Plane_Stress ? 2 : 3;
     double c = now.Cos, n = now.Sin;
-    // Unit crack strain of each direction in xx, yy, xy (engineering), zz, and its normal stress.
+    // Unit crack strain of each direction in xx, yy, xy (engineering), zz, and its crack's own stiffness.
     std::array<Components, 3> axis{};
     std::array<double, 3> crack_stiffness{};
     int open = 0;
@@ -253,14 +273,17 @@ Packed_Matrix Crack_Secant(const Crack_Softening& crack, const Crack_State& old,
         if (i == 1) a = {0, c * c, n * n, 2 * c * n, 0, 0};
         if (i == 2) a = {0, n * n, c * c, -2 * c * n, 0, 0};
         if (i == 3) a = {0, 0, 0, 0, 1, 0};
-        double normal = 0;  // aᵀσ: the engineering shear in a makes it the normal stress
-        for (int k = 1; k <= 4; ++k) normal += a[k] * stress[k];
         Components da = Packed_Times(tangent, a);
         double own = 0;
         for (int k = 1; k <= 4; ++k) own += a[k] * da[k];
         if (!(own > 0)) continue;
+        double slope = Branch_Slope(crack, old.Max_Width[i], now.Strain[i] * band) * band;
+        double least = stiffness == Crack_Stiffness::Slope ? -Steepest_Fall * own : Least_Crack_Stiffness * own;
+        // A slope near zero either way is taken as the least positive one:
+        // a crack that carries nothing more must not make the matrix singular.
+        if (std::abs(slope) < Least_Crack_Stiffness * own) slope = Least_Crack_Stiffness * own;
         axis[static_cast<std::size_t>(open)] = a;
-        crack_stiffness[static_cast<std::size_t>(open)] = std::max(std::max(normal, 0.0) / now.Strain[i], 1e-6 * own);
+        crack_stiffness[static_cast<std::size_t>(open)] = std::max(slope, least);
         ++open;
     }
     if (open == 0) return tangent;
@@ -276,7 +299,8 @@ Packed_Matrix Crack_Secant(const Crack_Softening& crack, const Crack_State& old,
         }
         m[i][i] += crack_stiffness[static_cast<std::size_t>(i)];
     }
-    // The inverse of the small symmetric positive matrix, by Gauss–Jordan.
+    // The inverse of the small symmetric matrix, by Gauss–Jordan; a falling
+    // slope no steeper than a tenth of the law's keeps its pivots positive.
     double inv[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (int p = 0; p < open; ++p) {
         double pivot = m[p][p];
@@ -294,14 +318,14 @@ Packed_Matrix Crack_Secant(const Crack_Softening& crack, const Crack_State& old,
             }
         }
     }
-    Packed_Matrix secant = tangent;
+    Packed_Matrix matrix = tangent;
     for (int r = 1; r <= 4; ++r)
         for (int q = r; q <= 4; ++q) {
             double sum = 0;
             for (int i = 0; i < open; ++i)
                 for (int j = 0; j < open; ++j)
                     sum += da[static_cast<std::size_t>(i)][r] * inv[i][j] * da[static_cast<std::size_t>(j)][q];
-            secant[Packed_Index(r, q)] -= sum;
+            matrix[Packed_Index(r, q)] -= sum;
         }
-    return secant;
+    return matrix;
 }

@@ -41,6 +41,11 @@ struct Crack_State {
     bool operator==(const Crack_State&) const = default;
 };
 
+/// Whether any direction of the crack has opened before.
+inline bool Has_History(const Crack_State& state) {
+    return state.Max_Width[1] > 0 || state.Max_Width[2] > 0 || state.Max_Width[3] > 0;
+}
+
 struct Crack_Result {
     Crack_State State;
     Components Strain{};                        // the crack strain in xx, yy, xy, zz
@@ -48,12 +53,22 @@ struct Crack_Result {
     double Opening = 0;                         // the widest present width [mm]
 };
 
+/// The axes a crack without history opens in during a step: those of the
+/// step's first update, so that every iteration of the step meets the same
+/// law. 0, 0: the principal axes of the stress it is given.
+struct Crack_Axes {
+    double Cos = 0;
+    double Sin = 0;
+
+    bool Given() const { return Cos != 0 || Sin != 0; }
+};
+
 /// committed_stress: the total stress at the start of the step; closed_stress:
 /// the creep law's stress with all crack strain closed; tangent: the creep
 /// law's, isotropic. Takes the first width on each direction's curve where the
 /// stress it leaves matches, sweeping the directions until they settle.
 Crack_Result Crack_Update(const Crack_Softening& crack, const Crack_State& old, const Components& committed_stress,
-                          const Components& closed_stress, const Packed_Matrix& tangent);
+                          const Components& closed_stress, const Packed_Matrix& tangent, Crack_Axes opening = {});
 
 /// When a crack keeps its closed width in a step whatever the strain, as long
 /// as the stress stays below Opening_Stress in every direction: a crack
@@ -81,15 +96,22 @@ Crack_Result Crack_Update_In(const Shut_Crack& shut, const Crack_Softening& crac
 /// the rounding of the axes, so that Crack_Update would find the same widths.
 bool Stays_Shut(const Shut_Crack& shut, Section out_of_plane, const Components& stress);
 
+/// How the matrix of the iteration takes a crack's own stiffness, the slope of
+/// its present branch over the crack strain: as it is, a falling one no steeper
+/// than Steepest_Fall of the law's own stiffness across the crack, so that a
+/// Newton step stays near the branch it starts on; or kept positive, at least
+/// Least_Crack_Stiffness of it, for a structure whose matrix with the falling
+/// slopes is not positive definite.
+enum class Crack_Stiffness { Slope, Positive };
+inline constexpr double Steepest_Fall = 0.1;
+inline constexpr double Least_Crack_Stiffness = 1e-3;
+
 /// A matrix for the iteration of a point whose crack opens in the step: the
-/// creep law's tangent with each opening direction softened to the secant of
-/// its crack, its stress over its crack strain (floored, so that it stays
-/// positive definite). A falling branch's own slope would make the system
-/// indefinite; the secant holds the crack as it now stands. old: the committed
-/// state; now: the present one, with stress the point's total stress. The
-/// tangent itself where no direction opens beyond its closed width.
-Packed_Matrix Crack_Secant(const Crack_Softening& crack, const Crack_State& old, const Crack_State& now,
-                           const Components& stress, const Packed_Matrix& tangent);
+/// creep law's tangent with each opening direction in series with its crack's
+/// own stiffness. old: the committed state; now: the present one. The tangent
+/// itself where no direction opens beyond its closed width.
+Packed_Matrix Crack_Tangent(const Crack_Softening& crack, const Crack_State& old, const Crack_State& now,
+                            const Packed_Matrix& tangent, Crack_Stiffness stiffness);
 
 /// The crack strain of a state turned to xx, yy, xy (engineering), zz.
 Components Crack_Strain_Components(const Crack_State& state);

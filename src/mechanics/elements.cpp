@@ -179,13 +179,14 @@ Components Affine_Stress(const Step_Law& affine, const Packed_Matrix& tangent, c
 
 /// The stress of a point in an iteration of its step, on the step's law; a
 /// crack that may open is solved for, but the point's state is left alone.
-/// With secant, also the matrix for the point as it now stands.
+/// With matrix, also the matrix for the point as it now stands.
 Components Iterated_Stress(const Law_Record& at, const Components& strain_increment, Section section,
                            const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
-                           const Const_Point_Record& g, const Thermal_Point_State& t, Packed_Matrix* secant = nullptr) {
+                           const Const_Point_Record& g, const Thermal_Point_State& t, Packed_Matrix* matrix = nullptr,
+                           Crack_Stiffness stiffness = Crack_Stiffness::Positive) {
     const Step_Law& affine = at.Law;
     const Packed_Matrix& tangent = at.Tangent;
-    if (secant) *secant = tangent;
+    if (matrix) *matrix = tangent;
     // The strain the law takes with every crack as it was committed.
     Components e = strain_increment;
     for (std::size_t c = 0; c < 4; ++c) e[c + 1] -= affine.Imposed_Strain[c];
@@ -203,10 +204,11 @@ Components Iterated_Stress(const Law_Record& at, const Components& strain_increm
     Components closed = Affine_Stress(affine, tangent, e);
     bool history = record.Shut.Cos != 0 || record.Shut.Sin != 0;
     Crack_Result cracked = history ? Crack_Update_In(record.Shut, crack, old, closed, tangent)
-                                   : Crack_Update(crack, old, As_Components(g.Stress(0).Old), closed, tangent);
+                                   : Crack_Update(crack, old, As_Components(g.Stress(0).Old), closed, tangent,
+                                                  record.Opening_Axes);
     Components relief = Packed_Times(tangent, cracked.Strain);
     for (int c = 1; c <= 4; ++c) closed[c] -= relief[c];
-    if (secant) *secant = Crack_Secant(crack, old, cracked.State, closed, tangent);
+    if (matrix) *matrix = Crack_Tangent(crack, old, cracked.State, tangent, stiffness);
     return closed;
 }
 
@@ -323,6 +325,9 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             step.Transient_B = transient.B;
             step.Temperature_Change = t.Temperature_End - t.Temperature_Start;
             step.Moisture_Change = t.Moisture_End - t.Moisture_Start;
+            // A crack without history keeps the axes of the step's first update.
+            bool axes_found = cracks && g.Crack()->Axes_Step == mech.Steps_Begun;
+            if (axes_found) step.Opening_Axes = g.Crack()->Opening_Axes;
             Crack_Softening crack = Crack_Softening_Of(curve, model, t.Tensile_Strength_Saved, k, section);
 
             Creep_Law law = Law_At(m, t, section, dt);
@@ -339,6 +344,13 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 at.Tangent = new_point.Tangent;
                 at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step,
                                      cracks ? g.Crack() : nullptr);
+                if (cracks && !axes_found) {
+                    Crack_Record& record = *g.Crack();
+                    record.Opening_Axes = Has_History(old_point.Crack)
+                                              ? Crack_Axes{}
+                                              : Crack_Axes{new_point.State.Crack.Cos, new_point.State.Crack.Sin};
+                    record.Axes_Step = mech.Steps_Begun;
+                }
             }
             Point_Forces(k, gk, As_Components(g.Stress(0).Now), into.Forces);
         }
@@ -404,7 +416,7 @@ void Assemble_Elements(const Project_State& project, Mech_Work& mech) {
             std::fill_n(upper.begin(), size, 0.0);
             for (int p = 1; p <= 4; ++p) {
                 const Gauss_Kinematics& gk = k.Point[p];
-                Packed_Matrix secant;
+                Packed_Matrix cracked;
                 Const_Point_Record g = Committed_Point(el, p);
                 const Law_Record& at = *g.Law();
                 const Packed_Matrix* law = &at.Tangent;
@@ -416,8 +428,8 @@ void Assemble_Elements(const Project_State& project, Mech_Work& mech) {
                     double du[Max_Element_Equations];
                     for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
                     Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
-                                    &secant);
-                    law = &secant;
+                                    &cracked, mech.Crack_Matrix);
+                    law = &cracked;
                 }
                 const Packed_Matrix& d = *law;
                 // D·B column by column, then Bᵀ of it.

@@ -70,6 +70,8 @@ struct Mech_Work {
     List<double> Imposed_Forces;  // of the step's imposed strains
 
     unsigned Law_Step = 0;  // counts the updates that begin a step: the points' step laws name theirs
+    unsigned Steps_Begun = 0;  // counts the steps: what one step's updates share
+    Crack_Stiffness Crack_Matrix = Crack_Stiffness::Positive;  // how the matrix takes an opening crack
 
     // laws, made once per run from the database
     List<Table> Crack_Tables;                    // per material: the softening curve, when it has one
@@ -162,8 +164,8 @@ void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_
 /// The elements' points at the accepted increments, whole: what the updates
 /// of the iteration left out is made. Leaves the forces alone.
 void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt);
-/// Each point whose crack opens in the step with the secant of its present
-/// crack, not the law's tangent.
+/// Each point whose crack opens in the step in series with its crack's own
+/// stiffness, as Crack_Matrix has it, not the law's tangent alone.
 void Assemble_Elements(const Project_State& project, Mech_Work& mech);
 void Compute_Imposed_Forces(const Project_State& project, Mech_Work& mech, double dt);
 

@@ -39,9 +39,10 @@ void Interpolate_Element_To_Gauss_Points(const Project_State& project, int eleme
 /// The stiffness of the step into run.System_Matrix and the imposed strains'
 /// forces into run.External_Forces; starts the step from a zero increment.
 /// Every matrix of a step holds the state it is made at: each point whose
-/// crack opens with the secant of that crack (an open crack has softened the
-/// point, and the law's own tangent would be far stiffer than the structure),
-/// each bond with the secant of its slip, each joint on its branch.
+/// crack opens in series with its crack's own stiffness (an open crack has
+/// softened the point, and the law's own tangent would be far stiffer than the
+/// structure), taken as Mech_Work::Crack_Matrix says, each bond with the secant
+/// of its slip, each joint on its branch.
 void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt);
 
 /// Adds the loads active in the step, at time t, to run.External_Forces.

@@ -50,6 +50,8 @@ struct Crack_Record {
     // The crack's part of the step's law (Step_Law), for a crack that softens.
     std::array<double, 4> Shut_Strain{};  // the crack strain's change to the closed widths, xx, yy, xy, zz
     Shut_Crack Shut;                      // while it holds, the crack stays at its closed widths
+    Crack_Axes Opening_Axes;              // a crack without history opens in these in the step
+    unsigned Axes_Step = 0;               // the Steps_Begun they were found in
 };
 
 /// A concrete point's law within a step is affine in its strain: the stress

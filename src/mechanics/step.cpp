@@ -49,6 +49,7 @@ void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt
     bool new_variant = !mech.Stepped || !(run.Mid_Time > mech.Last_Mid_Time);
     mech.Stepped = true;
     mech.Last_Mid_Time = run.Mid_Time;
+    mech.Steps_Begun += 1;
     Begin_Bar_Step(project, mech, new_variant);
     Refresh_Interface_Laws(project, mech);
 

@@ -57,7 +57,7 @@ bool Valid_Profile(std::span<const double> A, int N, std::span<const int> d) {
 
 // Returns the column whose pivot failed, or 0. A pivot fails when it is not
 // finite or at most `fraction` of the column's diagonal before elimination.
-SOLVER_CLONES int Factor_Columns(double* a, const int* d, int N, double fraction, Host& host) {
+SOLVER_CLONES int Factor_Columns(double* a, const int* d, int N, double fraction, Pivots pivots, Host& host) {
     for (int j = 1; j <= N; ++j) {
         host.Do_Events();
         int h = d[j] - d[j - 1];
@@ -81,7 +81,8 @@ SOLVER_CLONES int Factor_Columns(double* a, const int* d, int N, double fraction
         }
         // Every pivot is tested as soon as it is complete, the last one too, so
         // that a singular system never reaches the solve.
-        if (std::abs(col[j]) <= limit || col[j] == 0 || !std::isfinite(col[j])) return j;
+        double size = pivots == Pivots::Positive ? col[j] : std::abs(col[j]);
+        if (!(size > limit) || col[j] == 0 || !std::isfinite(col[j])) return j;
     }
     return 0;
 }
@@ -108,20 +109,20 @@ bool Skyline_Factorize(std::span<double> A, int N, std::span<int> Diagonals) {
         Report_Failure();
         return false;
     }
-    if (Factor_Columns(A.data(), Diagonals.data(), N, 0, The_Host()) != 0) {
+    if (Factor_Columns(A.data(), Diagonals.data(), N, 0, Pivots::Any_Sign, The_Host()) != 0) {
         Report_Failure();
         return false;
     }
     return true;
 }
 
-int Skyline_Factorize_Weak(std::span<double> A, int N, std::span<int> Diagonals, double fraction) {
+int Skyline_Factorize_Weak(std::span<double> A, int N, std::span<int> Diagonals, double fraction, Pivots pivots) {
     if (!Diagonals.empty()) Diagonals[0] = 0;
     if (!Valid_Profile(A, N, Diagonals)) {
         Report_Failure();
         return -1;
     }
-    int j = Factor_Columns(A.data(), Diagonals.data(), N, fraction, The_Host());
+    int j = Factor_Columns(A.data(), Diagonals.data(), N, fraction, pivots, The_Host());
     if (j == 0) return 0;
     if (std::isfinite(A[static_cast<std::size_t>(Diagonals[j])])) return j;
     Report_Failure();

@@ -22,11 +22,17 @@ inline constexpr const char* Zero_Pivot_Message = "Error division by zero in sol
 /// Diagonals[0] is set to 0.
 [[nodiscard]] bool Skyline_Factorize(std::span<double> A, int N, std::span<int> Diagonals);
 
+/// Which pivots a factorisation takes: of either sign (a symmetric matrix that
+/// need not be definite), or only positive ones (a positive definite matrix).
+enum class Pivots { Any_Sign, Positive };
+
 /// Factorises as Skyline_Factorize, but a pivot of at most `fraction` of its
-/// column's own diagonal also fails: the system is then singular but for
-/// rounding. Gives 0 on success, the failing column without a message for a
-/// finite weak pivot, and -1 after Zero_Pivot_Message otherwise.
-[[nodiscard]] int Skyline_Factorize_Weak(std::span<double> A, int N, std::span<int> Diagonals, double fraction);
+/// column's own diagonal also fails, in size or, for Positive, with its sign:
+/// the system is then singular but for rounding, or not positive definite.
+/// Gives 0 on success, the failing column without a message for a finite
+/// weak pivot, and -1 after Zero_Pivot_Message otherwise.
+[[nodiscard]] int Skyline_Factorize_Weak(std::span<double> A, int N, std::span<int> Diagonals, double fraction,
+                                         Pivots pivots = Pivots::Any_Sign);
 
 /// Solves with the factors of a successful Skyline_Factorize: V[1..N] holds the
 /// right-hand side and receives the solution; V[0] is left alone.

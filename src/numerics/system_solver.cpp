@@ -28,13 +28,13 @@ bool System_Solver::Same_Pattern(const Pattern_View& p) const {
            std::equal(rows_.begin(), rows_.end(), p.Rows.begin(), p.Rows.end());
 }
 
-int System_Solver::Factorize(std::span<double> A, const Pattern_View& pattern, double fraction) {
+int System_Solver::Factorize(std::span<double> A, const Pattern_View& pattern, double fraction, Pivots pivots) {
     int n = pattern.Size();
     sparse_factors_ = false;
     if (!pattern.Sparse()) {
         diagonals_.assign(pattern.Diagonals.begin(), pattern.Diagonals.end());
         rows_.clear();
-        return Skyline_Factorize_Weak(A, n, diagonals_, fraction);
+        return Skyline_Factorize_Weak(A, n, diagonals_, fraction, pivots);
     }
     if (!sparse_.Analysed() || !Same_Pattern(pattern)) {
         diagonals_.assign(pattern.Diagonals.begin(), pattern.Diagonals.end());
@@ -45,6 +45,7 @@ int System_Solver::Factorize(std::span<double> A, const Pattern_View& pattern, d
         sparse_factors_ = true;
         return 0;
     }
+    if (pivots == Pivots::Positive) return 1;
     // Rare, and the run usually ends here: the profile costs memory and time,
     // but it names the pivot as the skyline does.
     List<int> d = Diagonal_Addresses(Profile_Heights(pattern));
@@ -54,7 +55,7 @@ int System_Solver::Factorize(std::span<double> A, const Pattern_View& pattern, d
     for (int j = 1; j <= n; ++j)
         for (int a = pattern.Diagonals[j - 1] + 1; a <= pattern.Diagonals[j]; ++a)
             profile_[static_cast<std::size_t>(Entry_Address(profile, pattern.Rows[a], j))] = A[a];
-    return Skyline_Factorize_Weak(profile_, n, profile_diagonals_, fraction);
+    return Skyline_Factorize_Weak(profile_, n, profile_diagonals_, fraction, pivots);
 }
 
 void System_Solver::Solve(std::span<const double> A, std::span<double> V) const {

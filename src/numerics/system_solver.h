@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numerics/matrix_pattern.h"
+#include "numerics/skyline_solver.h"
 #include "numerics/sparse_cholesky.h"
 
 /// Systems of at least this many equations are kept sparse and solved by the
@@ -39,7 +40,10 @@ public:
     /// sparse matrix is left as it is, its pattern analysed when it is new
     /// here; should the Cholesky fail, the verdict is the skyline's on the
     /// profile of the same matrix, so that a failure reads alike in both.
-    [[nodiscard]] int Factorize(std::span<double> A, const Pattern_View& pattern, double fraction = 0);
+    /// With Pivots::Positive a matrix that is not positive definite gives a
+    /// positive verdict without a message, 1 when the sparse Cholesky says so.
+    [[nodiscard]] int Factorize(std::span<double> A, const Pattern_View& pattern, double fraction = 0,
+                                Pivots pivots = Pivots::Any_Sign);
 
     /// Solves with the factors of the last successful Factorize: A is the
     /// array given to it, V[1..N] the right-hand side that becomes the solution.

@@ -254,46 +254,106 @@ TEST(Crack_Softening, The_Shut_Test_Passes_Only_Where_The_Update_Finds_The_Close
 }  // namespace
 
 // The matrix an iteration takes for a point whose crack opens is the law and
-// the crack in series: it carries the point's strain, elastic and cracked,
-// to the very stress the crack holds, and stays positive where the crack
-// carries nothing.
-TEST(Crack_Secant, CarriesTheStrainOfTheLawAndTheCrackToTheirStress) {
-    for (Section section : {Section::Plane_Stress, Section::Plane_Strain}) {
-        Packed_Matrix d = Elastic_D(section, E, 0.2);
-        Crack_Softening crack{{}, Alfa, Band, Ft, section};
-        const double angle = 0.4;
-        Crack_State old, now;
-        now.Cos = std::cos(angle);
-        now.Sin = std::sin(angle);
-        now.Strain[1] = 2e-4;  // open in direction 1 only
-        // A stress with tension across the crack.
-        Components stress{0, 1.0, -0.5, 0.3, 0.1, 0};
-        double c = now.Cos, s = now.Sin;
-        double normal = c * c * stress[1] + s * s * stress[2] + 2 * c * s * stress[3];
-        ASSERT_GT(normal, 0);
-        Packed_Matrix secant = Crack_Secant(crack, old, now, stress, d);
+// the crack in series, on the branch the crack is on: a small change of the
+// strain changes the stress as the crack update does, on the falling piece of
+// the envelope and on the line back to the closed width. Kept positive, it
+// holds a falling crack with a small positive stiffness instead.
+TEST(Crack_Tangent, ChangesTheStressAsTheCrackUpdateDoes) {
+    // Its first piece falls less steeply than a tenth of the law's stiffness, so that the slope is taken as it is.
+    Table curve = Isot_Softening(0.3, 0.1, 0.3);
+    struct Case {
+        const char* name;
+        double widest;  // committed widest opening of direction 1 [mm]
+        double strain;  // along direction 1, the law's and the crack's
+    };
+    // Falling: first piece of the envelope. Back: on the line to the closed
+    // width, below the widest opening.
+    const Case cases[] = {{"falling", 0, 1.3e-4}, {"back", 0.02, 1.0e-4}};
+    for (Section section : {Section::Plane_Stress, Section::Plane_Strain})
+        for (const Case& c : cases) {
+            Packed_Matrix d = Elastic_D(section, E, 0.2);
+            Crack_Softening crack{curve, Alfa, Band, Ft, section};
+            Crack_State old;
+            old.Max_Width[1] = c.widest;
+            Crack_Axes axes{std::cos(0.4), std::sin(0.4)};
+            // A strain that opens direction 1 alone: stretched along it.
+            Components strain{};
+            double co = axes.Cos, si = axes.Sin;
+            strain[1] = c.strain * co * co;
+            strain[2] = c.strain * si * si;
+            strain[3] = 2 * c.strain * co * si;
+            auto stress_of = [&](const Components& e, Crack_State* state) {
+                Components closed = Packed_Times(d, e);
+                Crack_Result r = Crack_Update(crack, old, Components{}, closed, d, axes);
+                if (state) *state = r.State;
+                Components relief = Packed_Times(d, r.Strain);
+                for (int k = 1; k <= 4; ++k) closed[k] -= relief[k];
+                return closed;
+            };
+            Crack_State now;
+            Components stress = stress_of(strain, &now);
+            double width = now.Strain[1] * Band;
+            ASSERT_GT(width, Alfa * c.widest) << c.name;
+            ASSERT_LT(width, 0.1) << c.name;
+            if (c.widest > 0) {
+                ASSERT_LT(width, c.widest) << c.name;
+            }
+            Packed_Matrix slope = Crack_Tangent(crack, old, now, d, Crack_Stiffness::Slope);
+            int last = section == Section::Plane_Stress ? 3 : 4;
+            for (int k = 1; k <= last; ++k) {
+                Components step{};
+                step[k] = 1e-9;
+                Components change = stress_of(Components{0, strain[1] + step[1], strain[2] + step[2],
+                                                         strain[3] + step[3], strain[4] + step[4], 0},
+                                              nullptr);
+                Components predicted = Packed_Times(slope, step);
+                for (int r = 1; r <= last; ++r)
+                    EXPECT_NEAR(change[r] - stress[r], predicted[r], 1e-4 * E * 1e-9)
+                        << c.name << " " << k << " " << r;
+            }
+            // Kept positive, a falling crack carries a little more, never less, across itself.
+            Packed_Matrix positive = Crack_Tangent(crack, old, now, d, Crack_Stiffness::Positive);
+            Components a{0, co * co, si * si, 2 * co * si, 0, 0};
+            auto across = [&](const Packed_Matrix& m) {
+                Components da = Packed_Times(m, a);
+                double sum = 0;
+                for (int k = 1; k <= 4; ++k) sum += a[k] * da[k];
+                return sum;
+            };
+            if (c.widest == 0) {
+                EXPECT_LT(across(slope), 0) << c.name;
+                EXPECT_GT(across(positive), 0) << c.name;
+                EXPECT_LT(across(positive), 1e-2 * E) << c.name;
+            } else {
+                EXPECT_EQ(positive, slope) << c.name;
+            }
+            // A crack at its closed width leaves the law's tangent.
+            Crack_State shut = now;
+            shut.Strain = {};
+            shut.Strain[1] = Alfa * c.widest / Band;
+            EXPECT_EQ(Crack_Tangent(crack, old, shut, d, Crack_Stiffness::Slope), d) << c.name;
+        }
+}
 
-        // The strain the law takes for the stress, and the crack's beside it.
-        Packed_Matrix compliance = Scaled(Compliance_Shape(section, 0.2), 1 / E);
-        Components strain = Packed_Times(compliance, stress);
-        if (section == Section::Plane_Stress) strain[4] = 0;
-        Components crack_strain = Crack_Strain_Components(now);
-        for (int k = 1; k <= 4; ++k) strain[k] += crack_strain[k];
-        // The crack's secant is its stress over its strain: the strain maps back to the stress.
-        Components back = Packed_Times(secant, strain);
-        int last = section == Section::Plane_Stress ? 3 : 4;
-        for (int k = 1; k <= last; ++k) EXPECT_NEAR(back[k], stress[k], 1e-9) << k;
-
-        // A crack at its closed width leaves the law's tangent; one that carries nothing stays positive.
-        Crack_State shut = now;
-        shut.Strain = {};
-        EXPECT_EQ(Crack_Secant(crack, old, shut, stress, d), d);
-        Packed_Matrix open = Crack_Secant(crack, old, now, Components{}, d);
-        Components a{0, c * c, s * s, 2 * c * s, 0, 0};
-        Components da = Packed_Times(open, a);
-        double across = 0;
-        for (int k = 1; k <= 4; ++k) across += a[k] * da[k];
-        EXPECT_GT(across, 0);
-        EXPECT_LT(across, 1e-3 * E);
-    }
+// A crack without history opens in the axes it is given for the step, those
+// of the step's first update, whatever the stress of the iterate; without
+// them, in the stress's principal axes.
+TEST(Crack_Update, ACrackWithoutHistoryOpensInTheAxesOfItsStep) {
+    Table curve = Isot_Softening(0.3, 0.1, 0.3);
+    Packed_Matrix d = Elastic_D(Section::Plane_Stress, E, 0.2);
+    Crack_Softening crack{curve, Alfa, Band, Ft, Section::Plane_Stress};
+    Components along_x{0, 1.2 * Ft, 0, 0, 0, 0};  // principal axes x and y
+    Crack_Result principal = Crack_Update(crack, Crack_State{}, Components{}, along_x, d);
+    EXPECT_DOUBLE_EQ(std::abs(principal.State.Cos), 1);
+    EXPECT_GT(principal.State.Strain[1], 0);
+    Crack_Axes axes{std::cos(0.3), std::sin(0.3)};
+    Crack_Result given = Crack_Update(crack, Crack_State{}, Components{}, along_x, d, axes);
+    EXPECT_DOUBLE_EQ(given.State.Cos, axes.Cos);
+    EXPECT_DOUBLE_EQ(given.State.Sin, axes.Sin);
+    EXPECT_GT(given.State.Strain[1], 0);
+    // A crack with a history keeps its own axes.
+    Crack_State old;
+    old.Max_Width[1] = 0.01;
+    Crack_Result kept = Crack_Update(crack, old, Components{}, along_x, d, axes);
+    EXPECT_DOUBLE_EQ(std::abs(kept.State.Cos), 1);
 }

@@ -176,3 +176,24 @@ TEST(System_Solver, ALargeSparseSystemSolvesAlikeOnAnyNumberOfThreads) {
         }
     for (std::size_t q = 1; q < ax.size(); ++q) ASSERT_NEAR(ax[q], b[q], 1e-10) << q;
 }
+
+// Asked for positive pivots only, both solvers refuse a matrix that is not
+// positive definite, quietly, and take one that is; of either sign they take both.
+TEST(System_Solver, PositivePivotsTakeOnlyAPositiveDefiniteMatrix) {
+    Both both;
+    const std::vector<double> indefinite = {1, 2, 1, 1, 3};  // the second pivot is 1 - 4
+    const std::vector<double> definite = {4, 1, 3, 1, 2};
+    for (const Pattern_View& p : {both.Profile(), both.Sparse()}) {
+        const char* kind = p.Sparse() ? "sparse" : "profile";
+        Scripted_Host host;
+        Host_Scope scope(host);
+        std::vector<double> A = Matrix(p, indefinite);
+        System_Solver solver;
+        EXPECT_EQ(solver.Factorize(A, p, 1e-10, Pivots::Any_Sign), 0) << kind;
+        A = Matrix(p, indefinite);
+        EXPECT_EQ(solver.Factorize(A, p, 1e-10, Pivots::Positive), p.Sparse() ? 1 : 2) << kind;
+        A = Matrix(p, definite);
+        EXPECT_EQ(solver.Factorize(A, p, 1e-10, Pivots::Positive), 0) << kind;
+        EXPECT_TRUE(host.Messages.empty()) << kind;
+    }
+}
