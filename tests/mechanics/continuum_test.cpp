@@ -168,7 +168,9 @@ TEST_F(Bimaterial_Strip, Out_Of_Plane_Stress_Is_What_The_Best_Plane_Leaves) {
                     << c.name << " element " << e << " point " << k;
             }
         }
-        if (c.dilatation_fixed) EXPECT_NEAR(Point(1, 1).Stress(0).Old[4], -e1 * a1 * Warming, 1e-6) << c.name;
+        if (c.dilatation_fixed) {
+            EXPECT_NEAR(Point(1, 1).Stress(0).Old[4], -e1 * a1 * Warming, 1e-6) << c.name;
+        }
     }
 }
 

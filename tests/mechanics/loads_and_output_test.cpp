@@ -32,7 +32,9 @@ TEST_F(Water_Load, Presses_Only_Below_The_Water_Level) {
         int n = Node(1, 0, j);
         double x = run.External_Forces[run.Mech_Dof_Map[2 * n - 1]], y = run.External_Forces[run.Mech_Dof_Map[2 * n]];
         EXPECT_NEAR(y, 0, 1e-3) << "node at " << j * 500;  // the side's angle is a single
-        if (j * 500 > 1000) EXPECT_EQ(x, 0) << "node at " << j * 500;
+        if (j * 500 > 1000) {
+            EXPECT_EQ(x, 0) << "node at " << j * 500;
+        }
         total += x;
     }
     // Into the wall, +x: (1 − 0.25) and (1 − 0.75) m of water at the two lower middles.

@@ -42,7 +42,9 @@ TEST_F(Numbering, A_Joint_Splits_Its_Nodes_But_Not_A_Closed_Tip) {
     EXPECT_EQ(project.Elements[3].Dof_Nodes[1], 2 * extra - 1);  // element 3 gets its own
     for (int e = 1; e <= 4; ++e)
         for (int k = 1; k <= 4; ++k)
-            if (project.Elements[e].Corner[k] == middle) EXPECT_EQ(project.Elements[e].Dof_Nodes[2 * k], 2 * middle);
+            if (project.Elements[e].Corner[k] == middle) {
+                EXPECT_EQ(project.Elements[e].Dof_Nodes[2 * k], 2 * middle);
+            }
     EXPECT_EQ(project.Mesh_Supports[1].Dofs[1], 2 * extra - 1);
     EXPECT_EQ(project.Mesh_Supports[1].Dofs[3], 2 * Node(2, 0, 2) - 1);
 

@@ -28,8 +28,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
+// The replaced operator new takes its memory from malloc, so free gives it back.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -86,8 +90,9 @@ TEST(Damaged_Files, EveryCutAndEveryJunkLineOfTheCaseIsRefusedOrReadWell) {
                 damaged.append(head).append(token).append(tail);
                 bool good = Reads(damaged, target);
                 good_reads += good;
-                if (token.empty() || token == "\"")
+                if (token.empty() || token == "\"") {
                     EXPECT_FALSE(good) << "line " << line + 1 << " holding [" << token << "]";
+                }
             }
         }
     };
@@ -120,8 +125,12 @@ TEST(Damaged_Files, EveryCutAndEveryJunkLineOfTheCaseIsRefusedOrReadWell) {
             EXPECT_TRUE(host.Ended) << what;
         }
         EXPECT_LE(host.Messages.size(), 2u) << what;
-        if (!host.Ended) EXPECT_TRUE(database.Num_Materials == 2 || database.Num_Materials == 0) << what;
-        if (database.Num_Materials == 0) EXPECT_EQ(database.Material_Colors.Count(), 0) << what;
+        if (!host.Ended) {
+            EXPECT_TRUE(database.Num_Materials == 2 || database.Num_Materials == 0) << what;
+        }
+        if (database.Num_Materials == 0) {
+            EXPECT_EQ(database.Material_Colors.Count(), 0) << what;
+        }
     };
     for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
         std::string head = database_bytes.substr(0, lines[line]);

@@ -125,19 +125,24 @@ TEST(Project_File, EachOlderVersionReadsWithWhatItLacksFilledIn) {
         const Project_State& p = image.Project;
         EXPECT_EQ(image.View.Polar_Inner_Radius, v >= 101 ? 500 : 750);
         EXPECT_EQ(p.Num_Load_Functions, v >= 102 ? 2 : 1);
-        if (v < 102) EXPECT_EQ(p.Load_Functions[1], Default_Time_Function(Function_Kind::Load));
+        if (v < 102) {
+            EXPECT_EQ(p.Load_Functions[1], Default_Time_Function(Function_Kind::Load));
+        }
         EXPECT_EQ(p.Num_Point_Loads, v >= 103 ? 1 : 0);
         ASSERT_EQ(p.Num_Mesh_Supports, v >= 104 ? 1 : 0);
-        if (v >= 104)
+        if (v >= 104) {
             EXPECT_EQ(p.Mesh_Supports[1].Dofs, v >= 106 ? (std::array<int, 5>{0, 21, 22, 23, 24})
                                                          : (std::array<int, 5>{0, 1, 2, 3, 4}));
+        }
         EXPECT_EQ(p.Elements[1].Dof_Nodes, v >= 106 ? (std::array<int, 9>{0, 101, 102, 103, 104, 105, 106, 107, 108})
                                                     : (std::array<int, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
         EXPECT_EQ(p.Num_Design_Interfaces, v >= 106 ? 1 : 0);
         EXPECT_EQ(p.Element_Type, v >= 106);
         EXPECT_EQ(image.Colors.Count(), v >= 109 ? 2 : 0);
         EXPECT_EQ(p.Variant_Materials, Numbered({1}));
-        if (version == 109) EXPECT_EQ(Text_Of(image), Old_Project(109));
+        if (version == 109) {
+            EXPECT_EQ(Text_Of(image), Old_Project(109));
+        }
     }
 }
 
