@@ -146,7 +146,7 @@ void Commit_Mechanics(const Project_State& project) {
 Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate, Heat_Work* heat) {
     Commit_Nodal_Fields();
     Committed_Points points = Commit_Gauss_Points(project, interpolate, heat);
-    if (heat) heat->Points_Pending = false;
+    if (heat) Pending_Points_Written(*heat);
     Commit_Circuits(project, t);
     if (project.Mech_Included) Commit_Mechanics(project);
     return points;

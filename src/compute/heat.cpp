@@ -215,7 +215,8 @@ void Index_Node_Points(const Project_State& project, Heat_Work& work) {
     work.Shared.assign(equations, Shared_Hydration{});
     work.Node_Heat.assign(equations, 0.0);
     work.Follows.assign(at.size(), 0);
-    work.Follows_Known = false;
+    work.Follows_Known = work.Follows_Predicted = false;
+    work.Node_Checked.assign(equations, 0);
 }
 
 /// Evaluates the laws once per equation, for the first point there that the
@@ -227,10 +228,15 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
     bool chosen = work.Shared_Refresh != 0 && work.Shared_Refresh == work.Diffusion.Refreshes;
     work.Shared_Refresh = work.Diffusion.Refreshes;
     if (!chosen) work.Follows_Known = false;
-    Parallel_For(1, run.Num_Equations, [&project, &work, dt, chosen](int n) {
+    bool predicted = work.Follows_Predicted;
+    Parallel_For(1, run.Num_Equations, [&project, &work, dt, chosen, predicted](int n) {
         auto q = static_cast<std::size_t>(n);
         Shared_Hydration& shared = work.Shared[q];
         if (!chosen) {
+            // The commit's record of who follows holds where the point chosen now
+            // starts from where the node's values of the last step ended.
+            const Shared_Hydration last = shared;
+            work.Node_Checked[q] = 0;
             shared.Material = nullptr;
             for (int i = work.Node_Point_Start[q]; i < work.Node_Point_Start[q + 1]; ++i) {
                 int point = work.Node_Points[static_cast<std::size_t>(i)];
@@ -241,6 +247,9 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
                 shared.Point = point;
                 shared.Maturity_Old = p.Maturity_Old;
                 shared.C_Maturity_Old = p.C_Maturity_Old;
+                work.Node_Checked[q] = predicted && last.Material == shared.Material &&
+                                       Same_Bits(last.Maturity, p.Maturity_Old) &&
+                                       Same_Bits(last.C_Maturity, p.C_Maturity_Old);
                 break;
             }
         }
@@ -262,8 +271,9 @@ Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, dou
     Vector4 q{}, g;
     for (int k = 1; k <= 4; ++k) {
         auto ek = static_cast<std::size_t>(eq[k]);
-        // After the step's first iteration a follower needs no more than the heat.
-        if (work.Follows_Known && work.Points_Deferred && follows[k - 1]) {
+        // After the step's first iteration, or as the commit found it, a follower needs no more than the heat.
+        bool known = work.Follows_Known || (work.Follows_Predicted && work.Node_Checked[ek]);
+        if (known && work.Points_Deferred && follows[k - 1]) {
             q[k] = work.Node_Heat[ek];
             continue;
         }
@@ -457,6 +467,7 @@ void Assemble_Heat_Load(const Project_State& project, Heat_Work& work, double dt
     Add_Diffusion_Loads(project, work.Diffusion, rhs, run.Temperatures_Old.All(), heat_field, theta,
                         [&work, dt](int e, const Corner_Equations& eq) { return Hydration_Source(work, e, eq, dt); });
     work.Follows_Known = true;
+    work.Follows_Predicted = false;
     Add_Border_Loads(project, rhs, w);
     Add_Pipe_Loads(project, rhs, w);
 
@@ -483,7 +494,35 @@ void Point_Temperature_Penalty(const Project_State& project, int item, double tp
 }
 
 void Write_Pending_Points(Heat_Work& work, int e) {
-    if (work.Points_Pending) Write_Followers(work, e);
+    if (!work.Points_Pending) return;
+    Write_Followers(work, e);
+    // The commit makes each Maturity the next step's Maturity_Old: a point
+    // whose values are its node's starts the next step as the node's values
+    // of this one end. Of an element not held, none is taken to follow.
+    const Diffusion_Work& diffusion = work.Diffusion;
+    auto i = static_cast<std::size_t>(e);
+    if (4 * i > work.Follows.size()) return;
+    char* follows = work.Follows.data() + 4 * (i - 1);
+    if (i >= diffusion.Held.size() || !diffusion.Held[i]) {
+        std::fill(follows, follows + 4, 0);
+        return;
+    }
+    const Corner_Equations& eq = diffusion.Equations[i];
+    const Material_Record* material = &Run_Material(e);
+    const Thermal_State& state = run.Thermal_States[e];
+    for (int k = 1; k <= 4; ++k) {
+        const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(eq[k])];
+        const Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+        follows[k - 1] = shared.Material == material && Same_Bits(shared.Maturity, p.Maturity) &&
+                         Same_Bits(shared.C_Maturity, p.C_Maturity);
+    }
+}
+
+void Pending_Points_Written(Heat_Work& work) {
+    if (!work.Points_Pending) return;
+    work.Points_Pending = false;
+    work.Follows_Known = false;
+    work.Follows_Predicted = true;
 }
 
 void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double dt, double t, bool points_to_commit) {

@@ -56,6 +56,8 @@ struct Heat_Work {
     std::vector<char> Follows;                // per Gauss point: takes its equation's Shared in this step
     unsigned Shared_Refresh = 0;              // the Diffusion.Refreshes its points were chosen at; 0 none
     bool Follows_Known = false;               // Follows is this step's
+    bool Follows_Predicted = false;           // Follows is the commit's, for this step, at the nodes Node_Checked
+    std::vector<char> Node_Checked;           // per equation: its point chosen this step starts where the last ended
     bool Points_Deferred = false;             // the points that follow are written once the step's iterations end
     bool Points_Pending = false;              // and left for the commit's pass to write
     std::vector<double> Base;                 // the diagonals before any penalty
@@ -95,6 +97,10 @@ inline constexpr int Max_Heat_Iterations = 100;
 void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double dt, double t,
                 bool points_to_commit = false);
 
-/// Writes element e's points that the last Solve_Heat left to the commit;
-/// the commit then clears work.Points_Pending. Called from any thread.
+/// Writes element e's points that the last Solve_Heat left to the commit, and
+/// notes which of them start the next step as their node's values end this
+/// one, so that the next step need not compare them. Called from any thread.
 void Write_Pending_Points(Heat_Work& work, int e);
+
+/// After the commit's pass over every element with Write_Pending_Points.
+void Pending_Points_Written(Heat_Work& work);
