@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "compute/heat.h"
+#include "compute/mesh_terms.h"
+#include "model/database.h"
 #include "field_fixture.h"
 #include "numerics/skyline_solver.h"
 
@@ -253,4 +255,59 @@ TEST_F(Heat, AStepWhoseSystemWouldComeOutEqualIsNotAssembledAgain) {
     Step(0.5);  // another length, another system
     EXPECT_EQ(Heat_Side().Rebuilds_Skipped, 2);
     EXPECT_EQ(Heat_Side().Factors.Made(), 2);
+}
+
+// Points that meet at a node evaluate the hydration laws once when they start
+// a step alike; each must still end where its own laws take it: a point of
+// another material, one that started older and one whose element is cast
+// later each go their own way, whether the heat step or the commit writes them.
+TEST_F(Heat, EveryPointAdvancesByItsOwnLawsWhereverItsNodeIsShared) {
+    auto hydrating = [](double activation) -> Material_Record& {
+        Material_Record& m = Add_Material(2400, 2);
+        m.Arrhenius_Active = true;
+        m.Activation_QR = static_cast<float>(activation);
+        m.Reference_Temperature = 293;
+        m.Hydration.Hydration_Model = "DANI";
+        m.Hydration.Heat = 120000;
+        m.Hydration.Time_Constant = 14;
+        m.Hydration.Shape_Exponent = 1.1f;
+        m.Hydration.Max_Degree = 0.9;
+        return m;
+    };
+    for (bool to_commit : {false, true}) {
+        Clean();
+        hydrating(4000);
+        hydrating(5000);
+        Grid(3, 2, 300, 200);
+        for (int e : {3, 6}) project.Elements[e].Material = "M2";
+        project.Elements[2].Present_From = 2;  // cast later
+        Convect_Side(0, 0, 3, 0, 10, 5);
+        for (int e = 1; e <= project.Num_Elements; ++e) run.Element_States[e].Material_No = e % 3 == 0 ? 2 : 1;
+        Prepare(20);
+        for (auto& p : run.Thermal_States[4].Point) p.Maturity_Old = p.Maturity = 5;  // older
+        List<Thermal_State> own = run.Thermal_States;
+        for (double dt : {1.0, 1.0, 0.5, 1.0, 1.0}) {
+            auto t_old = run.Temperatures;
+            Begin_Step(dt);
+            Solve_Heat(project, Heat_Side(), step, dt, time, to_commit);
+            Commit_Time_Step(project, time, false, to_commit ? &Heat_Side() : nullptr);
+            for (int e = 1; e <= project.Num_Elements; ++e) {
+                if (!Element_Present(project.Elements[e], run.Mid_Time)) continue;
+                const Material_Record& m = Run_Material(e);
+                for (std::size_t k = 1; k <= 4; ++k) {
+                    // The last iteration took temperatures within the tolerance of the step's.
+                    Thermal_Point_State& p = own[e].Point[k];
+                    const Thermal_Point_State& got = run.Thermal_States[e].Point[k];
+                    int q = Equation(project.Elements[e].Corner[k]);
+                    double m2 = Maturity_Rate(m, dt, t_old[q], run.Temperatures[q], 1, 1, p.Maturity_Old, 0).Maturity;
+                    EXPECT_NEAR(got.Maturity_Old, m2, 1e-3 * (m2 - p.Maturity_Old)) << to_commit << " element " << e;
+                    double degree = Heat_Of_Hydration(m, dt, p.Maturity_Old, got.Maturity_Old).Degree;
+                    EXPECT_EQ(got.Hydration_Degree_Old, degree * m.Hydration.Max_Degree) << to_commit << " element " << e;
+                    p.Maturity_Old = got.Maturity_Old;
+                }
+            }
+        }
+        EXPECT_GT(run.Thermal_States[4].Point[1].Maturity_Old, run.Thermal_States[1].Point[4].Maturity_Old + 4);
+        EXPECT_TRUE(host.Messages.empty());
+    }
 }
