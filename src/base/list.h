@@ -75,47 +75,6 @@ private:
     std::vector<T> heap_;
 };
 
-/// At most N entries, all inside it: for lists whose length a model bounds.
-/// Growing beyond N throws.
-template <class T, std::size_t N> class Fixed_Vector {
-public:
-    Fixed_Vector() = default;
-    explicit Fixed_Vector(std::size_t count) { resize(count); }
-
-    std::size_t size() const { return size_; }
-    T* data() { return items_.data(); }
-    const T* data() const { return items_.data(); }
-    T* begin() { return data(); }
-    T* end() { return data() + size_; }
-    const T* begin() const { return data(); }
-    const T* end() const { return data() + size_; }
-    T& operator[](std::size_t i) { return items_[i]; }
-    const T& operator[](std::size_t i) const { return items_[i]; }
-
-    void resize(std::size_t count) {
-        if (count > N) throw std::length_error("Fixed_Vector: more than " + std::to_string(N) + " entries");
-        if (count > size_) std::fill(items_.begin() + static_cast<std::ptrdiff_t>(size_),
-                                     items_.begin() + static_cast<std::ptrdiff_t>(count), T{});
-        size_ = static_cast<unsigned>(count);
-    }
-    void assign(std::size_t count, const T& value) {
-        resize(count);
-        std::fill(begin(), end(), value);
-    }
-    void push_back(const T& value) {
-        resize(size_ + 1u);
-        items_[size_ - 1] = value;
-    }
-
-    bool operator==(const Fixed_Vector& other) const {
-        return size_ == other.size_ && std::equal(begin(), end(), other.begin());
-    }
-
-private:
-    unsigned size_ = 0;
-    std::array<T, N> items_{};
-};
-
 template <class T, class Items = std::vector<T>>
 class List {
 public:

@@ -12,9 +12,6 @@
 #include "model/records.h"
 #include "numerics/matrix_pattern.h"
 
-/// Components 1 Sxx, 2 Syy, 3 Sxy (engineering shear), 4 Szz.
-using Stress_Vector = std::array<double, 6>;
-
 /// A symmetric 4 x 4 matrix as its upper triangle by rows, entries 1 to 10.
 using Packed_Matrix = std::array<double, 11>;
 
