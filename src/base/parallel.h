@@ -47,12 +47,15 @@ template <class Body> void Parallel_Tasks(int first, int last, Body&& body) {
 /// Folds the indexes first ≤ i ≤ last into parts of consecutive indexes with
 /// body(part, i), the parts in parallel, each from Part{}; then merges them in
 /// index order on the calling thread with merge(earlier, later), so that the
-/// result is that of one pass in order whenever the merge is exact.
-template <class Part, class Body, class Merge> Part Parallel_Reduce(int first, int last, Body&& body, Merge&& merge) {
-    using parallel_detail::Reduction_Part;
+/// result is that of one pass in order whenever the merge is exact. A part
+/// holds `part_size` indexes, fixed whatever the threads; a large part suits
+/// a large Part, whose merges would otherwise each fetch it from memory.
+template <class Part, class Body, class Merge>
+Part Parallel_Reduce(int first, int last, Body&& body, Merge&& merge, int part_size = parallel_detail::Reduction_Part) {
+    const int size = std::max(part_size, 1);
     int n = last - first + 1;
     if (n <= 0) return Part{};
-    int count = (n - 1) / Reduction_Part + 1;
+    int count = (n - 1) / size + 1;
     // The parts of the last reduction on this thread lend their storage, so
     // that an iteration's reductions allocate nothing; one nested in another
     // finds none to borrow and makes its own.
@@ -61,7 +64,7 @@ template <class Part, class Body, class Merge> Part Parallel_Reduce(int first, i
     spare.clear();
     parts.assign(static_cast<std::size_t>(count), Part{});
     auto fold = [&](int p) {
-        int lo = first + p * Reduction_Part, hi = std::min(last, lo + Reduction_Part - 1);
+        int lo = first + p * size, hi = std::min(last, lo + size - 1);
         Part& part = parts[static_cast<std::size_t>(p)];
         for (int i = lo; i <= hi; ++i) body(part, i);
     };

@@ -43,6 +43,8 @@ void Commit_Crack_State(Crack_Record& c) {
     Commit(c.Sin);
 }
 
+constexpr int Committed_Part = 256;  // elements
+
 // The creep models take the tensile strength kept at the interpolation (set
 // with the other strengths), so theirs is not evaluated here. Without mechanics the stresses, strains and
 // cracks never leave their start, and only the strengths are committed.
@@ -83,11 +85,14 @@ Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpol
         found.Unstorable_Bits |= Unstorable_Bits(e, mech);
         found.Ranges.Take(e, mech);
     };
-    return Parallel_Reduce<Committed_Points>(1, project.Num_Elements, commit,
-                                             [](Committed_Points& earlier, const Committed_Points& later) {
-                                                 earlier.Unstorable_Bits |= later.Unstorable_Bits;
-                                                 earlier.Ranges.Take(later.Ranges);
-                                             });
+    // A part's ranges fill many cache lines: parts of many elements, so that few are merged.
+    return Parallel_Reduce<Committed_Points>(
+        1, project.Num_Elements, commit,
+        [](Committed_Points& earlier, const Committed_Points& later) {
+            earlier.Unstorable_Bits |= later.Unstorable_Bits;
+            earlier.Ranges.Take(later.Ranges);
+        },
+        Committed_Part);
 }
 
 void Commit_Circuits(const Project_State& project, double t) {
