@@ -159,7 +159,19 @@ template <int C> SOLVER_INLINE void Dots(const double* const* a, const double* b
     }
     for (int c = 0; c < C; ++c) {
         double sum[8] = {lo[c][0], lo[c][1], lo[c][2], lo[c][3], hi[c][0], hi[c][1], hi[c][2], hi[c][3]};
-        for (int j = i, k = 0; j < n; ++j, ++k) sum[k] += a[c][j] * b[j];
+        // The last n mod 8 terms, one to each running sum from the first.
+        const double* x = a[c] + i;
+        const double* y = b + i;
+        switch (n - i) {
+            case 7: sum[6] += x[6] * y[6]; [[fallthrough]];
+            case 6: sum[5] += x[5] * y[5]; [[fallthrough]];
+            case 5: sum[4] += x[4] * y[4]; [[fallthrough]];
+            case 4: sum[3] += x[3] * y[3]; [[fallthrough]];
+            case 3: sum[2] += x[2] * y[2]; [[fallthrough]];
+            case 2: sum[1] += x[1] * y[1]; [[fallthrough]];
+            case 1: sum[0] += x[0] * y[0]; [[fallthrough]];
+            default: break;
+        }
         out[c] = ((sum[0] + sum[1]) + (sum[2] + sum[3])) + ((sum[4] + sum[5]) + (sum[6] + sum[7]));
     }
 }
@@ -200,6 +212,7 @@ template <int C> SOLVER_INLINE void Add_Columns(double* owed, const double* cons
 #endif
 
 SOLVER_INLINE double Dot(const double* a, const double* b, int n) {
+    if (n <= 0) return 0.0;  // the eight empty sums add up to +0
     double out;
     Dots<1>(&a, b, n, &out);
     return out;
