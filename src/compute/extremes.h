@@ -24,6 +24,11 @@ public:
     double Hi() const { return std::isnan(first_) ? first_ : hi_; }
 
     void Take(double v) {
+        if (numbers_ && !std::isnan(v)) {  // the common case, in the same order as below
+            lo_ = v < lo_ ? v : lo_;
+            hi_ = v > hi_ ? v : hi_;
+            return;
+        }
         if (!any_) {
             any_ = true;
             first_ = v;
