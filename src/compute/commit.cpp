@@ -59,9 +59,11 @@ Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpol
         Mechanical_Kind kind = m.Mechanical_Model.Of();
         bool kept_strength = kind == Mechanical_Kind::Burger_Model || kind == Mechanical_Kind::Maxwell_Chain;
         bool c_maturity = m.Has_Maturity && m.Has_C_Method;
+        // The corner's temperature, only for a strength that reads it.
+        bool reads_t = Reads_Temperature(m.Tensile_Strength) || Reads_Temperature(m.Compressive_Strength);
         for (int k = 1; k <= 4; ++k) {
             Thermal_Point_State& p = run.Thermal_States[e].Point[k];
-            double t = run.Temperatures_Old[run.Node_Equation[project.Elements[e].Corner[k]]];
+            double t = reads_t ? run.Temperatures_Old[run.Node_Equation[project.Elements[e].Corner[k]]] : 0.0;
             p.Maturity_Old = p.Maturity;
             p.C_Maturity_Old = p.C_Maturity;
             p.Moisture_Content_Old = p.Moisture_Content;

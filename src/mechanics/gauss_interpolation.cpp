@@ -37,8 +37,7 @@ void Interpolate_Element_To_Gauss_Points(const Project_State& project, int el) {
             Thermal_Point_State& g = run.Thermal_States[el].Point[k];
             if (!mech) {
                 // Without mechanics nothing else reads the point's temperature.
-                const Property_Function& ft = m->Tensile_Strength;
-                if (!ft.Is_Constant && !ft.Maturity_Based) g.Temperature_End = At_Point(e, k, run.Temperatures);
+                if (Reads_Temperature(m->Tensile_Strength)) g.Temperature_End = At_Point(e, k, run.Temperatures);
                 g.Tensile_Strength_Saved =
                     Function_Value(m->Tensile_Strength, g.Temperature_End, Property_Maturity_End(*m, g)) * factor;
                 continue;
