@@ -16,9 +16,10 @@
 // A step whose matrix differs from the one last factorised by no more than
 // this part of their diagonals keeps the factors it has. The iteration drives
 // the step's own out-of-balance forces to zero whatever the factors, and
-// factors a few per cent off cost a solve now and then, where a factorisation
-// of a large mesh costs ten.
-inline constexpr double Mech_Factor_Reuse_Part = 0.02;
+// factors some per cent off cost a solve now and then, where a factorisation
+// of a large mesh costs ten: at a tenth, a creeping block keeps its two solves
+// a step with half the factorisations of 2 %, and a cracking one is as before.
+inline constexpr double Mech_Factor_Reuse_Part = 0.1;
 
 /// What the mechanical iteration reuses from step to step, so that an iteration allocates nothing.
 struct Mech_Iteration_Work {

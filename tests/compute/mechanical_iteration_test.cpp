@@ -23,10 +23,10 @@
 namespace {
 
 // A matrix of two equations whose off-diagonal entry moves by a part of the
-// geometric mean of the diagonals: within 2 % the mechanical factors serve,
+// geometric mean of the diagonals: within 10 % the mechanical factors serve,
 // beyond not, and a matrix holding a NaN never.
-TEST(Factor_Reuse, KeepsTheMechanicalFactorsWithinTwoPerCentOfTheDiagonals) {
-    EXPECT_EQ(Mech_Factor_Reuse_Part, 0.02);
+TEST(Factor_Reuse, KeepsTheMechanicalFactorsWithinATenthOfTheDiagonals) {
+    EXPECT_EQ(Mech_Factor_Reuse_Part, 0.1);
     const std::vector<int> diagonals = {0, 1, 3};  // column 2 holds rows 1 and 2
     const std::vector<int> rows = {0, 1, 1, 2};
     Pattern_View pattern(diagonals, rows);
@@ -34,12 +34,12 @@ TEST(Factor_Reuse, KeepsTheMechanicalFactorsWithinTwoPerCentOfTheDiagonals) {
     const std::vector<double> made = {0, 4, 1, 9};  // √(4 · 9) = 6
     ASSERT_EQ(factors.Try_Factorize(made, pattern, 1e-10), 0);
     auto with_entry = [&](double off) { return std::vector<double>{0, 4, off, 9}; };
-    EXPECT_TRUE(factors.Fits(with_entry(1 + 0.019 * 6), pattern));
-    EXPECT_TRUE(factors.Fits(with_entry(1 - 0.019 * 6), pattern));
-    EXPECT_FALSE(factors.Fits(with_entry(1 + 0.021 * 6), pattern));
+    EXPECT_TRUE(factors.Fits(with_entry(1 + 0.099 * 6), pattern));
+    EXPECT_TRUE(factors.Fits(with_entry(1 - 0.099 * 6), pattern));
+    EXPECT_FALSE(factors.Fits(with_entry(1 + 0.101 * 6), pattern));
     EXPECT_FALSE(factors.Fits(with_entry(std::numeric_limits<double>::quiet_NaN()), pattern));
     std::vector<double> diagonal_off = made;
-    diagonal_off[3] = 9 * 1.021;
+    diagonal_off[3] = 9 * 1.101;
     EXPECT_FALSE(factors.Fits(diagonal_off, pattern));
 }
 
