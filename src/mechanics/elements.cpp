@@ -3,6 +3,7 @@
 // strains that temperature, moisture and transient creep impose.
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -400,7 +401,8 @@ void Compute_Imposed_Forces(const Project_State& project, Mech_Work& mech, doubl
 // element order after each, so that only one block of them is ever kept.
 constexpr int Matrix_Block_Elements = 2048;
 
-void Assemble_Elements(const Project_State& project, Mech_Work& mech) {
+bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
+    std::atomic<bool> cracked = false;
     mech.Entries.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     mech.Matrix_Block.resize(static_cast<std::size_t>(std::min(project.Num_Elements, Matrix_Block_Elements)));
     std::span<double> matrix = run.System_Matrix.All();
@@ -416,7 +418,7 @@ void Assemble_Elements(const Project_State& project, Mech_Work& mech) {
             std::fill_n(upper.begin(), size, 0.0);
             for (int p = 1; p <= 4; ++p) {
                 const Gauss_Kinematics& gk = k.Point[p];
-                Packed_Matrix cracked;
+                Packed_Matrix crack_matrix;
                 Const_Point_Record g = Committed_Point(el, p);
                 const Law_Record& at = *g.Law();
                 const Packed_Matrix* law = &at.Tangent;
@@ -428,8 +430,9 @@ void Assemble_Elements(const Project_State& project, Mech_Work& mech) {
                     double du[Max_Element_Equations];
                     for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
                     Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
-                                    &cracked, mech.Crack_Matrix);
-                    law = &cracked;
+                                    &crack_matrix, mech.Crack_Matrix);
+                    law = &crack_matrix;
+                    cracked.store(true, std::memory_order_relaxed);
                 }
                 const Packed_Matrix& d = *law;
                 // D·B column by column, then Bᵀ of it.
@@ -463,4 +466,5 @@ void Assemble_Elements(const Project_State& project, Mech_Work& mech) {
             for (std::size_t k = 0; k < size; ++k) matrix[static_cast<std::size_t>(part.At[k])] += upper[k];
         }
     }
+    return cracked.load();
 }

@@ -108,6 +108,10 @@ struct Mech_Work {
     std::vector<Element_Entries> Entries;
     std::vector<Element_Matrix> Matrix_Block;  // the matrices of one block of elements, added before the next
 
+    /// The step whose first update the assembled matrix was made after, with
+    /// its points' tangents alone and no joint or bar: the iterate cannot change it.
+    unsigned Matrix_Of_Tangents = 0;  // a Law_Step; 0 when it follows the iterate
+
     unsigned Numbering = 0;    // 0 until numbered; an equation stands for one thing while it holds
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant
     bool Stepped = false;
@@ -165,8 +169,9 @@ void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_
 /// of the iteration left out is made. Leaves the forces alone.
 void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt);
 /// Each point whose crack opens in the step in series with its crack's own
-/// stiffness, as Crack_Matrix has it, not the law's tangent alone.
-void Assemble_Elements(const Project_State& project, Mech_Work& mech);
+/// stiffness, as Crack_Matrix has it, not the law's tangent alone. Whether
+/// some point did: else the matrix is its step's tangents alone.
+bool Assemble_Elements(const Project_State& project, Mech_Work& mech);
 void Compute_Imposed_Forces(const Project_State& project, Mech_Work& mech, double dt);
 
 void Refresh_Interface_Laws(const Project_State& project, Mech_Work& mech);

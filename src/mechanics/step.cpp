@@ -27,9 +27,11 @@ void Clear_Matrix() {
 
 void Assemble_Parts(const Project_State& project, Mech_Work& mech) {
     Clear_Matrix();
-    Assemble_Elements(project, mech);
+    bool cracked = Assemble_Elements(project, mech);
     Assemble_Interfaces(project, mech);
     Assemble_Bars(project, mech);
+    bool tangents = !cracked && project.Num_Interfaces == 0 && project.Num_Rebars == 0;
+    mech.Matrix_Of_Tangents = tangents ? mech.Law_Step : 0;
 }
 
 /// An equation that no present element or bar holds stays where it is.
@@ -72,6 +74,11 @@ void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt
 }
 
 void Rebuild_Stiffness(const Project_State& project, Mech_Work& mech, double dt, double t) {
+    // A matrix of the step's tangents alone would come out the same, bit for bit.
+    if (mech.Matrix_Of_Tangents != 0 && mech.Matrix_Of_Tangents == mech.Law_Step) {
+        run.Stiffness_Changed = false;
+        return;
+    }
     Assemble_Parts(project, mech);
     Hold_Idle_Equations(mech, false);
     Add_Support_Springs(project, mech);
