@@ -237,7 +237,6 @@ void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part, 
         // than to make; per thread, so that the steps allocate nothing.
         thread_local Element_Kinematics k;
         Element_Kinematics_Of(project, mech, el, k);
-        into.Equations = k.Equations;
         into.Count = k.Count;
         std::fill_n(into.Forces.begin(), k.Count, 0.0);
         part(el, k, into);
@@ -254,22 +253,82 @@ void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const
     }
 }
 
-/// forces += the elements' forces, in element order; the largest force one
-/// element puts on one node's equation, and on an out-of-plane one.
-std::array<double, 2> Add_Element_Forces(const Project_State& project, Mech_Work& mech, std::span<double> forces) {
-    std::array<double, 2> largest{};
-    int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
+/// The force slots of each equation, for the numbering in force.
+const Equation_Sources& Sources_Of(const Project_State& project, Mech_Work& mech) {
+    Equation_Sources& s = mech.Sources;
+    if (s.Numbering == mech.Numbering && mech.Numbering != 0) return s;
+    int n = run.Num_Mech_Equations;
+    s.First.assign(static_cast<std::size_t>(n) + 2, 0);
+    std::array<int, Max_Element_Equations> equations{};
     for (int el = 1; el <= project.Num_Elements; ++el) {
-        const Element_Part& part = mech.Parts[static_cast<std::size_t>(el)];
-        for (int i = 0; i < part.Count; ++i) {
-            double f = part.Forces[static_cast<std::size_t>(i)];
-            int q = part.Equations[static_cast<std::size_t>(i)];
-            forces[q] += f;
-            double& into = largest[q >= first_out_of_plane ? 1 : 0];
-            into = std::max(into, std::abs(f));
-        }
+        int count = Element_Equations(project, mech, el, equations);
+        for (int i = 0; i < count; ++i) s.First[static_cast<std::size_t>(equations[static_cast<std::size_t>(i)]) + 1] += 1;
     }
-    return largest;
+    s.First[1] = 0;
+    for (int q = 1; q <= n; ++q) s.First[static_cast<std::size_t>(q) + 1] += s.First[static_cast<std::size_t>(q)];
+    s.Slot.resize(static_cast<std::size_t>(s.First[static_cast<std::size_t>(n) + 1]));
+    std::vector<int> next(s.First.begin(), s.First.end());
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        int count = Element_Equations(project, mech, el, equations);
+        for (int i = 0; i < count; ++i)
+            s.Slot[static_cast<std::size_t>(next[static_cast<std::size_t>(equations[static_cast<std::size_t>(i)])]++)] =
+                el * Max_Element_Equations + i;
+    }
+    s.Numbering = mech.Numbering;
+    return s;
+}
+
+constexpr int Force_Part = 1024;  // equations
+
+/// forces += the elements' forces of one kind, each equation's in element
+/// order; the largest force one element puts on one node's equation, and on
+/// an out-of-plane one.
+std::array<double, 2> Add_Element_Forces(const Project_State& project, Mech_Work& mech, std::span<double> forces,
+                                         std::array<double, Max_Element_Equations> Element_Part::*kind =
+                                             &Element_Part::Forces) {
+    const Equation_Sources& sources = Sources_Of(project, mech);
+    const Element_Part* parts = mech.Parts.data();
+    int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
+    using Largest = std::array<double, 2>;
+    return Parallel_Reduce<Largest>(
+        1, run.Num_Mech_Equations,
+        [&](Largest& largest, int q) {
+            double sum = forces[static_cast<std::size_t>(q)];
+            double most = 0;
+            int end = sources.First[static_cast<std::size_t>(q) + 1];
+            for (int at = sources.First[static_cast<std::size_t>(q)]; at < end; ++at) {
+                int slot = sources.Slot[static_cast<std::size_t>(at)];
+                const Element_Part& part = parts[slot / Max_Element_Equations];
+                int i = slot % Max_Element_Equations;
+                if (i >= part.Count) continue;  // the element takes no part
+                double f = (part.*kind)[static_cast<std::size_t>(i)];
+                sum += f;
+                most = std::max(most, std::abs(f));
+            }
+            forces[static_cast<std::size_t>(q)] = sum;
+            double& into = largest[q >= first_out_of_plane ? 1 : 0];
+            into = std::max(into, most);
+        },
+        [](Largest& earlier, const Largest& later) {
+            for (std::size_t k = 0; k < 2; ++k) earlier[k] = std::max(earlier[k], later[k]);
+        },
+        Force_Part);
+}
+
+/// The strain imposed on a point in the step: the free strain and transient creep.
+Components Imposed_Strain(const Material_Record& m, const Transient_Settings& transient_settings,
+                          const Thermal_Point_State& t, Section section, double dt, const Point_Vector& stress_old) {
+    Components imposed{};
+    imposed[1] = imposed[2] = imposed[4] = t.Free_Strain_Increment;
+    Transient_Data transient = Transient_Of(transient_settings, t);
+    if (transient.A != 0 || transient.B != 0) {
+        double nu = Law_Poisson_Ratio(Law_At(m, t, section, dt));
+        Components creep = Transient_Creep_Increment(transient.A, transient.B, t.Temperature_End - t.Temperature_Start,
+                                                     t.Moisture_End - t.Moisture_Start, Compliance_Shape(section, nu),
+                                                     As_Components(stress_old));
+        for (int c = 1; c <= 4; ++c) imposed[c] += creep[c];
+    }
+    return imposed;
 }
 
 /// Acceptance: the accepted increments, whole, without forces.
@@ -305,6 +364,7 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Prefetch(reinterpret_cast<const std::byte*>(store.Data.data()) + next.At,
                      iterating ? 4 * next_layout.Law_Size : next_layout.Element_Size());
         }
+        if (first) std::fill_n(into.Imposed.begin(), k.Count, 0.0);
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
             Components strain_increment = Strain_Of(k, gk, du);
@@ -352,6 +412,8 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                                               : Crack_Axes{new_point.State.Crack.Cos, new_point.State.Crack.Sin};
                     record.Axes_Step = mech.Steps_Begun;
                 }
+                Components imposed = Imposed_Strain(m, transient_settings, t, section, dt, g.Stress(0).Old);
+                Point_Forces(k, gk, Packed_Times(at.Tangent, imposed), into.Imposed);
             }
             Point_Forces(k, gk, As_Components(g.Stress(0).Now), into.Forces);
         }
@@ -371,30 +433,10 @@ void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt) {
     Update_Points(project, mech, dt, Point_Pass::Acceptance);
 }
 
-void Compute_Imposed_Forces(const Project_State& project, Mech_Work& mech, double dt) {
-    Section section = Model_Section(project);
+void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech) {
     std::span<double> forces = mech.Imposed_Forces.All();
     std::fill(forces.begin(), forces.end(), 0.0);
-    For_Each_Element(project, mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
-        const Material_Record& m = Run_Material(el);
-        Transient_Settings transient_settings = Transient_Settings_Of(m);
-        for (int p = 1; p <= 4; ++p) {
-            Const_Point_Record g = Committed_Point(el, p);
-            const Thermal_Point_State& t = run.Thermal_States[el].Point[p];
-            Components imposed{};
-            imposed[1] = imposed[2] = imposed[4] = t.Free_Strain_Increment;
-            Transient_Data transient = Transient_Of(transient_settings, t);
-            if (transient.A != 0 || transient.B != 0) {
-                double nu = Law_Poisson_Ratio(Law_At(m, t, section, dt));
-                Components creep = Transient_Creep_Increment(
-                    transient.A, transient.B, t.Temperature_End - t.Temperature_Start,
-                    t.Moisture_End - t.Moisture_Start, Compliance_Shape(section, nu), As_Components(g.Stress(0).Old));
-                for (int c = 1; c <= 4; ++c) imposed[c] += creep[c];
-            }
-            Point_Forces(k, k.Point[p], Packed_Times(g.Law()->Tangent, imposed), into.Forces);
-        }
-    });
-    Add_Element_Forces(project, mech, forces);
+    Add_Element_Forces(project, mech, forces, &Element_Part::Imposed);
 }
 
 // The elements' matrices are made in parallel a block at a time and added in

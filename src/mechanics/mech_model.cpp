@@ -60,22 +60,30 @@ Quad Element_Quad(const Project_State& project, const Element_Record& element) {
 
 int Corner_Mech_Node(const Element_Record& element, int corner) { return element.Dof_Nodes[2 * corner] / 2; }
 
+int Element_Equations(const Project_State& project, const Mech_Work& mech, int element,
+                      std::array<int, Max_Element_Equations>& equations) {
+    const Element_Record& e = project.Elements[element];
+    int count = 0;
+    for (int i = 1; i <= 8; ++i) equations[count++] = Equation_Of(e.Dof_Nodes[i]);
+    // εzz = (a + b·x/1000 + c·y/1000) / 1000 over the free terms.
+    if (Model_Section(project) == Section::Plane_Strain)
+        for (int j = 1; j <= 3; ++j)
+            if (int q = mech.Out_Of_Plane_Equation[j]) equations[count++] = q;
+    return count;
+}
+
 void Element_Kinematics_Of(const Project_State& project, const Mech_Work& mech, int element, Element_Kinematics& k) {
     const Element_Record& e = project.Elements[element];
     Quad quad = Element_Quad(project, e);
     Section section = Model_Section(project);
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
 
-    k.Count = 0;
-    for (int i = 1; i <= 8; ++i) k.Equations[k.Count++] = Equation_Of(e.Dof_Nodes[i]);
-    // εzz = (a + b·x/1000 + c·y/1000) / 1000 over the free terms.
+    k.Count = Element_Equations(project, mech, element, k.Equations);
+    // The free out-of-plane terms follow the corners, in their order.
     std::array<int, 4> column{};
     if (section == Section::Plane_Strain)
-        for (int j = 1; j <= 3; ++j)
-            if (int q = mech.Out_Of_Plane_Equation[j]) {
-                column[j] = k.Count;
-                k.Equations[k.Count++] = q;
-            }
+        for (int j = 1, c = 8; j <= 3; ++j)
+            if (mech.Out_Of_Plane_Equation[j]) column[j] = c++;
 
     k.Area = 0;
     double volume = 0;

@@ -44,9 +44,17 @@ struct Element_Kinematics {
 /// What one element adds to the force vectors and the matrix, computed on any
 /// thread and added in element order afterwards.
 struct Element_Part {
-    std::array<int, Max_Element_Equations> Equations{};
     int Count = 0;  // 0: the element takes no part in this step
     std::array<double, Max_Element_Equations> Forces{};  // its points' together, point by point
+    std::array<double, Max_Element_Equations> Imposed{};  // of the imposed strains, by the step's first update
+};
+
+/// For each equation, the element force slots that add to it, element by
+/// element: so that the equations' sums run in parallel, each in element order.
+struct Equation_Sources {
+    std::vector<int> First;  // per equation 1 to N + 1: where its slots begin
+    std::vector<int> Slot;   // element × Max_Element_Equations + the equation's place in it
+    unsigned Numbering = 0;  // the mech.Numbering they were found for
 };
 
 /// Where an element's matrix entries go in the system, found on the element's
@@ -105,6 +113,7 @@ struct Mech_Work {
 
     // per element; sized once per mesh, so that the steps allocate nothing
     std::vector<Element_Part> Parts;
+    Equation_Sources Sources;
     std::vector<Element_Entries> Entries;
     std::vector<Element_Matrix> Matrix_Block;  // the matrices of one block of elements, added before the next
 
@@ -141,6 +150,10 @@ double Property_Maturity_End(const Material_Record& material, const Thermal_Poin
 /// Element corners as a quadrilateral [mm].
 Quad Element_Quad(const Project_State& project, const Element_Record& element);
 
+/// The equations of an element, in the order of its strain matrices' columns; their count.
+int Element_Equations(const Project_State& project, const Mech_Work& mech, int element,
+                      std::array<int, Max_Element_Equations>& equations);
+
 /// Equations, strain matrices and volumes of an element's four Gauss points.
 void Element_Kinematics_Of(const Project_State& project, const Mech_Work& mech, int element, Element_Kinematics& k);
 
@@ -172,7 +185,8 @@ void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt);
 /// stiffness, as Crack_Matrix has it, not the law's tangent alone. Whether
 /// some point did: else the matrix is its step's tangents alone.
 bool Assemble_Elements(const Project_State& project, Mech_Work& mech);
-void Compute_Imposed_Forces(const Project_State& project, Mech_Work& mech, double dt);
+/// Imposed_Forces: the forces of the strains imposed in the step, as its first update found them.
+void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech);
 
 void Refresh_Interface_Laws(const Project_State& project, Mech_Work& mech);
 void Update_Interfaces(const Project_State& project, Mech_Work& mech);

@@ -62,7 +62,7 @@ void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt
         run.Displacement_Increments[i] = 0;
     }
     Update_Stresses(project, mech, dt);
-    Compute_Imposed_Forces(project, mech, dt);
+    Sum_Imposed_Forces(project, mech);
 
     Assemble_Parts(project, mech);
     Hold_Idle_Equations(mech, true);
