@@ -288,13 +288,11 @@ std::array<double, 2> Add_Element_Forces(const Project_State& project, Mech_Work
                                              &Element_Part::Forces) {
     const Equation_Sources& sources = Sources_Of(project, mech);
     const Element_Part* parts = mech.Parts.data();
-    int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
-    using Largest = std::array<double, 2>;
-    return Parallel_Reduce<Largest>(
-        1, run.Num_Mech_Equations,
-        [&](Largest& largest, int q) {
+    // The largest force of equations q to last onto forces[q..last].
+    auto add = [&](int q, int last) {
+        double most = 0;
+        for (; q <= last; ++q) {
             double sum = forces[static_cast<std::size_t>(q)];
-            double most = 0;
             int end = sources.First[static_cast<std::size_t>(q) + 1];
             for (int at = sources.First[static_cast<std::size_t>(q)]; at < end; ++at) {
                 int slot = sources.Slot[static_cast<std::size_t>(at)];
@@ -306,13 +304,31 @@ std::array<double, 2> Add_Element_Forces(const Project_State& project, Mech_Work
                 most = std::max(most, std::abs(f));
             }
             forces[static_cast<std::size_t>(q)] = sum;
-            double& into = largest[q >= first_out_of_plane ? 1 : 0];
-            into = std::max(into, most);
-        },
-        [](Largest& earlier, const Largest& later) {
-            for (std::size_t k = 0; k < 2; ++k) earlier[k] = std::max(earlier[k], later[k]);
-        },
-        Force_Part);
+        }
+        return most;
+    };
+    // Each out-of-plane equation takes every element: a task of its own, begun first.
+    int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
+    int out_of_plane = run.Num_Mech_Equations - first_out_of_plane + 1;
+    int node_parts = (first_out_of_plane - 2) / Force_Part + 1;
+    thread_local std::vector<double> kept;
+    std::vector<double>& most = kept;  // the caller's, which the tasks write
+    most.assign(static_cast<std::size_t>(out_of_plane + node_parts), 0.0);
+    Parallel_Tasks(0, out_of_plane + node_parts - 1, [&](int task) {
+        if (task < out_of_plane) {
+            int q = first_out_of_plane + task;
+            most[static_cast<std::size_t>(task)] = add(q, q);
+            return;
+        }
+        int lo = 1 + (task - out_of_plane) * Force_Part;
+        most[static_cast<std::size_t>(task)] = add(lo, std::min(first_out_of_plane - 1, lo + Force_Part - 1));
+    });
+    std::array<double, 2> largest{};
+    for (std::size_t task = 0; task < most.size(); ++task) {
+        double& into = largest[task < static_cast<std::size_t>(out_of_plane) ? 1 : 0];
+        into = std::max(into, most[task]);
+    }
+    return largest;
 }
 
 /// The strain imposed on a point in the step: the free strain and transient creep.
