@@ -1,6 +1,7 @@
 #include "mechanics/mech_model.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "model/database.h"
 #include "model/project_state.h"
@@ -84,6 +85,34 @@ void Element_Kinematics_Of(const Project_State& project, const Mech_Work& mech, 
     if (section == Section::Plane_Strain)
         for (int j = 1, c = 8; j <= 3; ++j)
             if (mech.Out_Of_Plane_Equation[j]) column[j] = c++;
+    // On a regular mesh nearly every element has the shape of the one before.
+    const Vector4& x = quad.X;
+    const Vector4& y = quad.Y;
+    std::array<double, 11> shape = {x[2] - x[1], x[3] - x[4], x[4] - x[1], x[3] - x[2],
+                                    y[2] - y[1], y[3] - y[4], y[4] - y[1], y[3] - y[2],
+                                    e.Thickness, project.Element_Type ? 1.0 : 0.0, static_cast<double>(k.Count)};
+    // Bit for bit, so that a signed zero or a NaN makes them afresh.
+    if (section != Section::Axisymmetric && k.Has_Shape && std::memcmp(shape.data(), k.Shape.data(), sizeof shape) == 0) {
+        for (int g = 1; g <= 4; ++g) {
+            auto& b = k.Point[g].B;
+            for (int i = 8; i < k.Count; ++i) b[4][i] = 0;
+            if (column[1]) b[4][column[1]] = 1e-3;
+            if (column[2] || column[3]) {
+                // As the quadrilateral's own evaluation sums them.
+                Vector4 n = Shape_Functions(Gauss_Xi[g], Gauss_Eta[g]);
+                double px = 0, py = 0;
+                for (int i = 1; i <= 4; ++i) {
+                    px += n[i] * x[i];
+                    py += n[i] * y[i];
+                }
+                if (column[2]) b[4][column[2]] = px * 1e-6;
+                if (column[3]) b[4][column[3]] = py * 1e-6;
+            }
+        }
+        return;
+    }
+    k.Shape = shape;
+    k.Has_Shape = section != Section::Axisymmetric;
 
     k.Area = 0;
     double volume = 0;

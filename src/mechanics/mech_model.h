@@ -39,6 +39,13 @@ struct Element_Kinematics {
     std::array<Gauss_Kinematics, 5> Point;  // 1 to 4
     double Area = 0;                        // [mm²]
     double Band_Width = 0;                  // √Area [mm], a crack's band when its point has none
+
+    // What the strain matrices were made of besides the element's place: its
+    // corners relative to each other, as the Jacobian takes them, its
+    // thickness and the element type. An element of the same shape elsewhere
+    // has the same matrices but for the out-of-plane terms, which follow x, y.
+    std::array<double, 11> Shape{};
+    bool Has_Shape = false;
 };
 
 /// What one element adds to the force vectors and the matrix, computed on any
