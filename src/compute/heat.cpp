@@ -209,10 +209,16 @@ void Index_Node_Points(const Project_State& project, Heat_Work& work) {
     }
     for (std::size_t q = 1; q <= equations; ++q) start[q] += start[q - 1];
     work.Node_Points.assign(static_cast<std::size_t>(start[equations]), 0);
+    work.Node_Point_Material.assign(work.Node_Points.size(), nullptr);
     std::vector<int> fill(start.begin(), start.end() - 1);
-    for (std::size_t p = 0; p < at.size(); ++p)
-        if (at[p] > 0) work.Node_Points[static_cast<std::size_t>(fill[static_cast<std::size_t>(at[p])]++)] = int(p);
+    for (std::size_t p = 0; p < at.size(); ++p) {
+        if (at[p] <= 0) continue;
+        auto i = static_cast<std::size_t>(fill[static_cast<std::size_t>(at[p])]++);
+        work.Node_Points[i] = int(p);
+        work.Node_Point_Material[i] = &Run_Material(int(p) / 4 + 1);
+    }
     work.Shared.assign(equations, Shared_Hydration{});
+    work.Node_Memory.assign(equations, Node_Hydration_Memory{});
     work.Node_Heat.assign(equations, 0.0);
     work.Follows.assign(at.size(), 0);
     work.Follows_Known = work.Follows_Predicted = false;
@@ -229,22 +235,33 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
     work.Shared_Refresh = work.Diffusion.Refreshes;
     if (!chosen) work.Follows_Known = false;
     bool predicted = work.Follows_Predicted;
-    Parallel_For(1, run.Num_Equations, [&project, &work, dt, chosen, predicted](int n) {
+    // The elements the step holds, as its system's refresh found them.
+    const std::vector<char>& held = work.Diffusion.Assembled;
+    Parallel_For(1, run.Num_Equations, [&work, &held, dt, chosen, predicted](int n) {
         auto q = static_cast<std::size_t>(n);
         Shared_Hydration& shared = work.Shared[q];
         if (!chosen) {
             // The commit's record of who follows holds where the point chosen now
             // starts from where the node's values of the last step ended.
+            // The node's own records are read in the node's order; the points'
+            // records, elsewhere in memory for each node, only where the
+            // commit has not found the point to start as the node ended.
             const Shared_Hydration last = shared;
             work.Node_Checked[q] = 0;
             shared.Material = nullptr;
             for (int i = work.Node_Point_Start[q]; i < work.Node_Point_Start[q + 1]; ++i) {
                 int point = work.Node_Points[static_cast<std::size_t>(i)];
                 int e = point / 4 + 1;
-                if (!Heat_Element(project, e)) continue;
-                const Thermal_Point_State& p = run.Thermal_States[e].Point[static_cast<std::size_t>(point % 4 + 1)];
-                shared.Material = &Run_Material(e);
+                if (!held[static_cast<std::size_t>(e)]) continue;
+                shared.Material = work.Node_Point_Material[static_cast<std::size_t>(i)];
                 shared.Point = point;
+                if (predicted && work.Follows[static_cast<std::size_t>(point)] && last.Material == shared.Material) {
+                    shared.Maturity_Old = last.Maturity;
+                    shared.C_Maturity_Old = last.C_Maturity;
+                    work.Node_Checked[q] = 1;
+                    break;
+                }
+                const Thermal_Point_State& p = run.Thermal_States[e].Point[static_cast<std::size_t>(point % 4 + 1)];
                 shared.Maturity_Old = p.Maturity_Old;
                 shared.C_Maturity_Old = p.C_Maturity_Old;
                 work.Node_Checked[q] = predicted && last.Material == shared.Material &&
@@ -254,8 +271,10 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
             }
         }
         if (!shared.Material) return;
-        Shared_Hydration made = Point_Hydration(*shared.Material, dt, q, shared.Maturity_Old, shared.C_Maturity_Old,
-                                                work.Hydration[static_cast<std::size_t>(shared.Point)]);
+        Node_Hydration_Memory& memory = work.Node_Memory[q];
+        if (memory.Material != shared.Material) memory = {shared.Material, Hydration_Memory{}};
+        Shared_Hydration made =
+            Point_Hydration(*shared.Material, dt, q, shared.Maturity_Old, shared.C_Maturity_Old, memory.Values);
         made.Point = shared.Point;
         shared = made;
         work.Node_Heat[q] = made.Heat;

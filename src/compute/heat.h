@@ -44,6 +44,12 @@ struct Shared_Hydration {
     double Maturity = 0, C_Maturity = 0, Heat = 0, Degree = 0;  // Degree times Max_Degree
 };
 
+/// The laws' values a node's evaluations keep, for the material they were made for.
+struct Node_Hydration_Memory {
+    const Material_Record* Material = nullptr;
+    Hydration_Memory Values;
+};
+
 /// What the heat side of a run keeps from step to step.
 struct Heat_Work {
     Factor_Cache Factors{0, true};  // one factorisation serves a run's steps as long as the system holds
@@ -51,6 +57,8 @@ struct Heat_Work {
     std::vector<Hydration_Memory> Hydration;  // per Gauss point, 4 (e − 1) + k − 1
     std::vector<int> Node_Point_Start;        // per equation, its points' place in Node_Points, and one past the last
     std::vector<int> Node_Points;             // the Gauss points at each equation, elements ascending
+    std::vector<const Material_Record*> Node_Point_Material;  // of each of Node_Points
+    std::vector<Node_Hydration_Memory> Node_Memory;           // per equation, of its evaluations
     std::vector<Shared_Hydration> Shared;     // per equation, of the present iteration
     std::vector<double> Node_Heat;            // per equation, Shared's heat, for the iterations to read alone
     std::vector<char> Follows;                // per Gauss point: takes its equation's Shared in this step
