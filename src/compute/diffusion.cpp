@@ -48,6 +48,8 @@ void Size_Work(const Project_State& project, Diffusion_Work& work) {
     work.Addresses.resize(n);
     work.Addresses_Pattern.resize(n);
     work.System_Terms.resize(n);
+    work.Explicit_Terms.resize(n);
+    work.Shape_Terms.resize(n);
     work.Equations.resize(n);
     work.Element_Loads.resize(n);
     work.Explicit_Loads.resize(n);
@@ -63,8 +65,9 @@ void Diffusion_Work::New_Variant() {
 bool Refresh_Diffusion_Terms(const Project_State& project, Diffusion_Work& work, const Diffusion_Field& field,
                              const Theta_Weights& w) {
     Size_Work(project, work);
-    bool weight_changed = !Same_Bits(work.Implicit, w.Implicit);
+    bool weight_changed = !Same_Bits(work.Implicit, w.Implicit) || !Same_Bits(work.Explicit_Terms_Weight, w.Explicit);
     work.Implicit = w.Implicit;
+    work.Explicit_Terms_Weight = w.Explicit;
     ++work.Refreshes;
     std::vector<char>& changed = work.Changed;
     Parallel_For(1, project.Num_Elements, [&](int e) {
@@ -84,12 +87,17 @@ bool Refresh_Diffusion_Terms(const Project_State& project, Diffusion_Work& work,
             Integrate_Element(project, e, c.Capacity, c.Conductivity, m.Capacity_Terms, m.Conductivity_Terms,
                               field.Shape_Terms ? &m.Shape_Terms : nullptr);
             m.Inputs = in;
+            work.Shape_Terms[i] = m.Shape_Terms;
         }
         if (!integrate && !weight_changed && was) return;
-        Packed_Matrix sum;
-        for (int k = 1; k <= 10; ++k) sum[k] = m.Capacity_Terms[k] + w.Implicit * m.Conductivity_Terms[k];
+        Packed_Matrix sum, explicit_terms;
+        for (int k = 1; k <= 10; ++k) {
+            sum[k] = m.Capacity_Terms[k] + w.Implicit * m.Conductivity_Terms[k];
+            explicit_terms[k] = m.Capacity_Terms[k] - w.Explicit * m.Conductivity_Terms[k];
+        }
         if (!Same_Bits(sum, work.System_Terms[i])) changed[i] = true;
         work.System_Terms[i] = sum;
+        work.Explicit_Terms[i] = explicit_terms;
     });
     bool any = false;
     for (std::size_t e = 1; e < changed.size(); ++e) any = any || changed[e];
@@ -126,6 +134,8 @@ void Add_Diffusion_Loads(const Project_State& project, Diffusion_Work& work, std
     // the weight are those of the step.
     bool made = work.Explicit_Refresh != 0 && work.Explicit_Refresh == work.Refreshes &&
                 work.Explicit_Of == x_old.data() && Same_Bits(work.Explicit_Weight, w.Explicit);
+    // The refresh summed the explicit terms where its weight is this one.
+    bool summed = Same_Bits(work.Explicit_Terms_Weight, w.Explicit);
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
         // Within a step the field holds what it held at the step's first iteration.
@@ -134,10 +144,14 @@ void Add_Diffusion_Loads(const Project_State& project, Diffusion_Work& work, std
         Corner_Equations& eq = work.Equations[i];
         Vector4& f = work.Explicit_Loads[i];
         if (!made) {
-            const Element_Matrix_Record& m = work.Terms[i];
             eq = Element_Equations(project.Elements[e]);
             Packed_Matrix a;
-            for (int k = 1; k <= 10; ++k) a[k] = m.Capacity_Terms[k] - w.Explicit * m.Conductivity_Terms[k];
+            if (summed && work.Assembled[i]) {
+                a = work.Explicit_Terms[i];
+            } else {
+                const Element_Matrix_Record& m = work.Terms[i];
+                for (int k = 1; k <= 10; ++k) a[k] = m.Capacity_Terms[k] - w.Explicit * m.Conductivity_Terms[k];
+            }
             Vector4 old{};
             for (int j = 1; j <= 4; ++j) old[j] = x_old[static_cast<std::size_t>(eq[j])];
             Matrix_Times_Vector4(f, a, old);

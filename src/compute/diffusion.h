@@ -59,10 +59,14 @@ struct Diffusion_Work {
     std::vector<Packed_Addresses> Addresses;    // of its terms in the system
     std::vector<unsigned> Addresses_Pattern;    // the run.Heat_Pattern_Number they were found in
     std::vector<Packed_Matrix> System_Terms;    // C + θΔt·K
+    // Beside the terms, each in a stream of its own for the loads' passes to read alone:
+    std::vector<Packed_Matrix> Explicit_Terms;  // C − (1 − θ)Δt·K, of the weight Explicit_Terms_Weight
+    std::vector<Packed_Matrix> Shape_Terms;     // ∫ Ni Nj dV, where the field has them
     std::vector<Corner_Equations> Equations;    // of its corners
     std::vector<Vector4> Element_Loads;         // its right-hand side over its corners
     std::vector<Vector4> Explicit_Loads;        // (C − (1 − θ)Δt·K) x_old, the part that a step's iterations share
     double Implicit = -1;                       // the weight System_Terms were summed with; none yet
+    double Explicit_Terms_Weight = -1;          // that of Explicit_Terms; none yet
     unsigned Refreshes = 0;                     // of the terms, so far
     unsigned Explicit_Refresh = 0;              // the refresh Explicit_Loads belong to; 0 none
     const double* Explicit_Of = nullptr;        // the x_old they were made from
@@ -74,6 +78,8 @@ struct Diffusion_Work {
 
     /// The terms of element e, as the last assembly left them.
     const Element_Matrix_Record& Of(int e) const { return Terms[static_cast<std::size_t>(e)]; }
+    /// Its shape terms, the same as Of(e).Shape_Terms.
+    const Packed_Matrix& Shape_Of(int e) const { return Shape_Terms[static_cast<std::size_t>(e)]; }
 };
 
 /// Brings every element's terms up to the step: integrates again only those

@@ -185,51 +185,69 @@ void Note_System_Inputs(const Project_State& project, Heat_System_Inputs& in, do
 /// given start of the step, at equation q's temperatures and moisture.
 Shared_Hydration Point_Hydration(const Material_Record& material, double dt, std::size_t q, double maturity_old,
                                  double c_maturity_old, Hydration_Memory& memory) {
+    // The moisture only for a law that reads it: a node's pass finds them far apart.
+    bool moisture = material.Has_Moisture_Factor || material.Hydration.Humidity_Dependent;
     Maturity_Advance advance =
-        Maturity_Rate(material, dt, run.Temperatures_Old.All()[q], run.Temperatures.All()[q], run.Moisture_Old.All()[q],
-                      run.Moisture.All()[q], maturity_old, c_maturity_old);
+        Maturity_Rate(material, dt, run.Temperatures_Old.All()[q], run.Temperatures.All()[q],
+                      moisture ? run.Moisture_Old.All()[q] : 0.0, moisture ? run.Moisture.All()[q] : 0.0, maturity_old,
+                      c_maturity_old);
     Hydration_Step hydration = Heat_Of_Hydration(material, dt, maturity_old, advance.Maturity, &memory);
     return {&material, 0, maturity_old, c_maturity_old, advance.Maturity, advance.C_Maturity, hydration.Heat,
             hydration.Degree * material.Hydration.Max_Degree};
 }
 
-/// Which Gauss points stand at each equation, elements ascending.
+/// The nodes in the order the elements first reach them, each with the Gauss
+/// points at its equation, elements ascending: the passes over the elements
+/// then find their nodes' records near one another, as the equations' order
+/// would not.
 void Index_Node_Points(const Project_State& project, Heat_Work& work) {
-    auto equations = static_cast<std::size_t>(run.Num_Equations) + 1;
-    std::vector<int>& start = work.Node_Point_Start;
-    start.assign(equations + 1, 0);
-    std::vector<int> at(4 * static_cast<std::size_t>(project.Num_Elements), -1);
+    auto points = 4 * static_cast<std::size_t>(project.Num_Elements);
+    std::vector<int> slot_of(static_cast<std::size_t>(run.Num_Equations) + 1, 0);
+    work.Slot_Equation.assign(1, 0);
+    work.Point_Slot.assign(points, 0);
     for (int e = 1; e <= project.Num_Elements; ++e) {
         Corner_Equations eq = Element_Equations(project.Elements[e]);
         for (int k = 1; k <= 4; ++k) {
             if (eq[k] < 1 || eq[k] > run.Num_Equations) continue;
-            at[static_cast<std::size_t>(4 * (e - 1) + k - 1)] = eq[k];
-            ++start[static_cast<std::size_t>(eq[k]) + 1];
+            int& slot = slot_of[static_cast<std::size_t>(eq[k])];
+            if (slot == 0) {
+                slot = static_cast<int>(work.Slot_Equation.size());
+                work.Slot_Equation.push_back(eq[k]);
+            }
+            work.Point_Slot[static_cast<std::size_t>(4 * (e - 1) + k - 1)] = slot;
         }
     }
-    for (std::size_t q = 1; q <= equations; ++q) start[q] += start[q - 1];
-    work.Node_Points.assign(static_cast<std::size_t>(start[equations]), 0);
+    std::size_t slots = work.Slot_Equation.size();
+    std::vector<int>& start = work.Node_Point_Start;
+    start.assign(slots + 1, 0);
+    for (int slot : work.Point_Slot)
+        if (slot > 0) ++start[static_cast<std::size_t>(slot) + 1];
+    for (std::size_t n = 1; n <= slots; ++n) start[n] += start[n - 1];
+    work.Node_Points.assign(static_cast<std::size_t>(start[slots]), 0);
     work.Node_Point_Material.assign(work.Node_Points.size(), nullptr);
     std::vector<int> fill(start.begin(), start.end() - 1);
-    for (std::size_t p = 0; p < at.size(); ++p) {
-        if (at[p] <= 0) continue;
-        auto i = static_cast<std::size_t>(fill[static_cast<std::size_t>(at[p])]++);
+    for (std::size_t p = 0; p < points; ++p) {
+        int slot = work.Point_Slot[p];
+        if (slot <= 0) continue;
+        auto i = static_cast<std::size_t>(fill[static_cast<std::size_t>(slot)]++);
         work.Node_Points[i] = int(p);
         work.Node_Point_Material[i] = &Run_Material(int(p) / 4 + 1);
     }
-    work.Shared.assign(equations, Shared_Hydration{});
-    work.Node_Memory.assign(equations, Node_Hydration_Memory{});
-    work.Node_Heat.assign(equations, 0.0);
-    work.Follows.assign(at.size(), 0);
+    work.Shared.assign(slots, Shared_Hydration{});
+    work.Node_Memory.assign(slots, Node_Hydration_Memory{});
+    work.Node_Heat.assign(slots, 0.0);
+    work.Follows.assign(points, 0);
     work.Follows_Known = work.Follows_Predicted = false;
-    work.Node_Checked.assign(equations, 0);
+    work.Node_Checked.assign(slots, 0);
+    work.Indexed_Equations = run.Num_Equations;
 }
 
-/// Evaluates the laws once per equation, for the first point there that the
+/// Evaluates the laws once per node, for the first point there that the
 /// step holds; the others of its material and start take the result. The
 /// point is chosen at the step's first iteration.
 void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double dt) {
-    if (work.Node_Point_Start.size() != static_cast<std::size_t>(run.Num_Equations) + 2)
+    if (work.Indexed_Equations != run.Num_Equations ||
+        work.Point_Slot.size() != 4 * static_cast<std::size_t>(project.Num_Elements))
         Index_Node_Points(project, work);
     bool chosen = work.Shared_Refresh != 0 && work.Shared_Refresh == work.Diffusion.Refreshes;
     work.Shared_Refresh = work.Diffusion.Refreshes;
@@ -237,7 +255,7 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
     bool predicted = work.Follows_Predicted;
     // The elements the step holds, as its system's refresh found them.
     const std::vector<char>& held = work.Diffusion.Assembled;
-    Parallel_For(1, run.Num_Equations, [&work, &held, dt, chosen, predicted](int n) {
+    Parallel_For(1, static_cast<int>(work.Slot_Equation.size()) - 1, [&work, &held, dt, chosen, predicted](int n) {
         auto q = static_cast<std::size_t>(n);
         Shared_Hydration& shared = work.Shared[q];
         if (!chosen) {
@@ -273,8 +291,9 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
         if (!shared.Material) return;
         Node_Hydration_Memory& memory = work.Node_Memory[q];
         if (memory.Material != shared.Material) memory = {shared.Material, Hydration_Memory{}};
-        Shared_Hydration made =
-            Point_Hydration(*shared.Material, dt, q, shared.Maturity_Old, shared.C_Maturity_Old, memory.Values);
+        auto equation = static_cast<std::size_t>(work.Slot_Equation[q]);
+        Shared_Hydration made = Point_Hydration(*shared.Material, dt, equation, shared.Maturity_Old,
+                                                shared.C_Maturity_Old, memory.Values);
         made.Point = shared.Point;
         shared = made;
         work.Node_Heat[q] = made.Heat;
@@ -286,19 +305,21 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
 /// those that take their equation's Shared later when they are deferred.
 Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, double dt) {
     char* follows = work.Follows.data() + 4 * static_cast<std::size_t>(e - 1);
+    const int* slot = work.Point_Slot.data() + 4 * static_cast<std::size_t>(e - 1);
     const Material_Record* material = nullptr;  // looked up only for a point that evaluates or compares
     Vector4 q{}, g;
     for (int k = 1; k <= 4; ++k) {
         auto ek = static_cast<std::size_t>(eq[k]);
+        auto node = static_cast<std::size_t>(slot[k - 1]);
         // After the step's first iteration, or as the commit found it, a follower needs no more than the heat.
-        bool known = work.Follows_Known || (work.Follows_Predicted && work.Node_Checked[ek]);
+        bool known = work.Follows_Known || (work.Follows_Predicted && work.Node_Checked[node]);
         if (known && work.Points_Deferred && follows[k - 1]) {
-            q[k] = work.Node_Heat[ek];
+            q[k] = work.Node_Heat[node];
             continue;
         }
         if (!material) material = &Run_Material(e);
         Thermal_Point_State& p = run.Thermal_States[e].Point[static_cast<std::size_t>(k)];
-        const Shared_Hydration* shared = &work.Shared[ek];
+        const Shared_Hydration* shared = &work.Shared[node];
         Shared_Hydration own;
         bool follower = shared->Material == material && Same_Bits(shared->Maturity_Old, p.Maturity_Old) &&
                         Same_Bits(shared->C_Maturity_Old, p.C_Maturity_Old);
@@ -314,7 +335,7 @@ Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, dou
         p.C_Maturity = shared->C_Maturity;
         p.Hydration_Degree = shared->Degree;
     }
-    Matrix_Times_Vector4(g, work.Diffusion.Of(e).Shape_Terms, q);
+    Matrix_Times_Vector4(g, work.Diffusion.Shape_Of(e), q);
     return g;
 }
 
@@ -323,12 +344,12 @@ void Write_Followers(Heat_Work& work, int e) {
     const Diffusion_Work& diffusion = work.Diffusion;
     auto i = static_cast<std::size_t>(e);
     if (i >= diffusion.Held.size() || 4 * i > work.Follows.size() || !diffusion.Held[i]) return;
-    const Corner_Equations& eq = diffusion.Equations[i];
     const char* follows = work.Follows.data() + 4 * (i - 1);
+    const int* slot = work.Point_Slot.data() + 4 * (i - 1);
     Thermal_State& state = run.Thermal_States[e];
     for (int k = 1; k <= 4; ++k) {
         if (!follows[k - 1]) continue;
-        const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(eq[k])];
+        const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(slot[k - 1])];
         Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
         p.Maturity = shared.Maturity;
         p.C_Maturity = shared.C_Maturity;
@@ -514,10 +535,10 @@ void Point_Temperature_Penalty(const Project_State& project, int item, double tp
 
 void Write_Pending_Points(Heat_Work& work, int e) {
     if (!work.Points_Pending) return;
-    Write_Followers(work, e);
     // The commit makes each Maturity the next step's Maturity_Old: a point
     // whose values are its node's starts the next step as the node's values
-    // of this one end. Of an element not held, none is taken to follow.
+    // of this one end, a follower among them. Of an element not held, none
+    // is taken to follow.
     const Diffusion_Work& diffusion = work.Diffusion;
     auto i = static_cast<std::size_t>(e);
     if (4 * i > work.Follows.size()) return;
@@ -526,12 +547,19 @@ void Write_Pending_Points(Heat_Work& work, int e) {
         std::fill(follows, follows + 4, 0);
         return;
     }
-    const Corner_Equations& eq = diffusion.Equations[i];
-    const Material_Record* material = &Run_Material(e);
-    const Thermal_State& state = run.Thermal_States[e];
+    const int* slot = work.Point_Slot.data() + 4 * (i - 1);
+    const Material_Record* material = nullptr;  // looked up only for a point that compares
+    Thermal_State& state = run.Thermal_States[e];
     for (int k = 1; k <= 4; ++k) {
-        const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(eq[k])];
-        const Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+        const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(slot[k - 1])];
+        Thermal_Point_State& p = state.Point[static_cast<std::size_t>(k)];
+        if (follows[k - 1]) {
+            p.Maturity = shared.Maturity;
+            p.C_Maturity = shared.C_Maturity;
+            p.Hydration_Degree = shared.Degree;
+            continue;
+        }
+        if (!material) material = &Run_Material(e);
         follows[k - 1] = shared.Material == material && Same_Bits(shared.Maturity, p.Maturity) &&
                          Same_Bits(shared.C_Maturity, p.C_Maturity);
     }

@@ -55,17 +55,22 @@ struct Heat_Work {
     Factor_Cache Factors{0, true};  // one factorisation serves a run's steps as long as the system holds
     Diffusion_Work Diffusion;
     std::vector<Hydration_Memory> Hydration;  // per Gauss point, 4 (e − 1) + k − 1
-    std::vector<int> Node_Point_Start;        // per equation, its points' place in Node_Points, and one past the last
-    std::vector<int> Node_Points;             // the Gauss points at each equation, elements ascending
+    // The node records below are per node, in the order the elements first
+    // reach the nodes (from 1), which need not be the equations' order.
+    std::vector<int> Slot_Equation;           // per node, its equation
+    std::vector<int> Point_Slot;              // per Gauss point, 4 (e − 1) + k − 1: its node; 0 none
+    int Indexed_Equations = -1;               // the run.Num_Equations the nodes were found for
+    std::vector<int> Node_Point_Start;        // per node, its points' place in Node_Points, and one past the last
+    std::vector<int> Node_Points;             // the Gauss points at each node, elements ascending
     std::vector<const Material_Record*> Node_Point_Material;  // of each of Node_Points
-    std::vector<Node_Hydration_Memory> Node_Memory;           // per equation, of its evaluations
-    std::vector<Shared_Hydration> Shared;     // per equation, of the present iteration
-    std::vector<double> Node_Heat;            // per equation, Shared's heat, for the iterations to read alone
-    std::vector<char> Follows;                // per Gauss point: takes its equation's Shared in this step
+    std::vector<Node_Hydration_Memory> Node_Memory;           // per node, of its evaluations
+    std::vector<Shared_Hydration> Shared;     // per node, of the present iteration
+    std::vector<double> Node_Heat;            // per node, Shared's heat, for the iterations to read alone
+    std::vector<char> Follows;                // per Gauss point: takes its node's Shared in this step
     unsigned Shared_Refresh = 0;              // the Diffusion.Refreshes its points were chosen at; 0 none
     bool Follows_Known = false;               // Follows is this step's
     bool Follows_Predicted = false;           // Follows is the commit's, for this step, at the nodes Node_Checked
-    std::vector<char> Node_Checked;           // per equation: its point chosen this step starts where the last ended
+    std::vector<char> Node_Checked;           // per node: its point chosen this step starts where the last ended
     bool Points_Deferred = false;             // the points that follow are written once the step's iterations end
     bool Points_Pending = false;              // and left for the commit's pass to write
     std::vector<double> Base;                 // the diagonals before any penalty
