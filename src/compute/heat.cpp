@@ -182,15 +182,15 @@ void Note_System_Inputs(const Project_State& project, Heat_System_Inputs& in, do
 // ---------------------------------------------------------------- right-hand side
 
 /// The maturity advance and the hydration of a point of the material from the
-/// given start of the step, at equation q's temperatures and moisture.
-Shared_Hydration Point_Hydration(const Material_Record& material, double dt, std::size_t q, double maturity_old,
-                                 double c_maturity_old, Hydration_Memory& memory) {
+/// given start of the step, at equation q's moisture and the temperatures
+/// t_old and t_new there.
+Shared_Hydration Point_Hydration(const Material_Record& material, double dt, std::size_t q, double t_old,
+                                 double t_new, double maturity_old, double c_maturity_old, Hydration_Memory& memory) {
     // The moisture only for a law that reads it: a node's pass finds them far apart.
     bool moisture = material.Has_Moisture_Factor || material.Hydration.Humidity_Dependent;
     Maturity_Advance advance =
-        Maturity_Rate(material, dt, run.Temperatures_Old.All()[q], run.Temperatures.All()[q],
-                      moisture ? run.Moisture_Old.All()[q] : 0.0, moisture ? run.Moisture.All()[q] : 0.0, maturity_old,
-                      c_maturity_old);
+        Maturity_Rate(material, dt, t_old, t_new, moisture ? run.Moisture_Old.All()[q] : 0.0,
+                      moisture ? run.Moisture.All()[q] : 0.0, maturity_old, c_maturity_old);
     Hydration_Step hydration = Heat_Of_Hydration(material, dt, maturity_old, advance.Maturity, &memory);
     return {&material, 0, maturity_old, c_maturity_old, advance.Maturity, advance.C_Maturity, hydration.Heat,
             hydration.Degree * material.Hydration.Max_Degree};
@@ -255,7 +255,19 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
     bool predicted = work.Follows_Predicted;
     // The elements the step holds, as its system's refresh found them.
     const std::vector<char>& held = work.Diffusion.Assembled;
-    Parallel_For(1, static_cast<int>(work.Slot_Equation.size()) - 1, [&work, &held, dt, chosen, predicted](int n) {
+    // The nodes' temperatures in the nodes' order, gathered apart from the
+    // laws so that their reads from the equations' order overlap.
+    int nodes = static_cast<int>(work.Slot_Equation.size()) - 1;
+    auto t_old = run.Temperatures_Old.All();
+    auto t_new = run.Temperatures.All();
+    work.Node_Temperature_Old.resize(work.Slot_Equation.size());
+    work.Node_Temperature.resize(work.Slot_Equation.size());
+    Parallel_For(1, nodes, [&work, t_old, t_new](int n) {
+        auto q = static_cast<std::size_t>(work.Slot_Equation[static_cast<std::size_t>(n)]);
+        work.Node_Temperature_Old[static_cast<std::size_t>(n)] = t_old[q];
+        work.Node_Temperature[static_cast<std::size_t>(n)] = t_new[q];
+    });
+    Parallel_For(1, nodes, [&work, &held, dt, chosen, predicted](int n) {
         auto q = static_cast<std::size_t>(n);
         Shared_Hydration& shared = work.Shared[q];
         if (!chosen) {
@@ -292,8 +304,9 @@ void Share_Node_Hydration(const Project_State& project, Heat_Work& work, double 
         Node_Hydration_Memory& memory = work.Node_Memory[q];
         if (memory.Material != shared.Material) memory = {shared.Material, Hydration_Memory{}};
         auto equation = static_cast<std::size_t>(work.Slot_Equation[q]);
-        Shared_Hydration made = Point_Hydration(*shared.Material, dt, equation, shared.Maturity_Old,
-                                                shared.C_Maturity_Old, memory.Values);
+        Shared_Hydration made =
+            Point_Hydration(*shared.Material, dt, equation, work.Node_Temperature_Old[q], work.Node_Temperature[q],
+                            shared.Maturity_Old, shared.C_Maturity_Old, memory.Values);
         made.Point = shared.Point;
         shared = made;
         work.Node_Heat[q] = made.Heat;
@@ -325,7 +338,8 @@ Vector4 Hydration_Source(Heat_Work& work, int e, const Corner_Equations& eq, dou
                         Same_Bits(shared->C_Maturity_Old, p.C_Maturity_Old);
         follows[k - 1] = follower;
         if (!follower) {
-            own = Point_Hydration(*material, dt, ek, p.Maturity_Old, p.C_Maturity_Old,
+            own = Point_Hydration(*material, dt, ek, work.Node_Temperature_Old[node], work.Node_Temperature[node],
+                                  p.Maturity_Old, p.C_Maturity_Old,
                                   work.Hydration[static_cast<std::size_t>(4 * (e - 1) + k - 1)]);
             shared = &own;
         }

@@ -66,6 +66,7 @@ struct Heat_Work {
     std::vector<Node_Hydration_Memory> Node_Memory;           // per node, of its evaluations
     std::vector<Shared_Hydration> Shared;     // per node, of the present iteration
     std::vector<double> Node_Heat;            // per node, Shared's heat, for the iterations to read alone
+    std::vector<double> Node_Temperature_Old, Node_Temperature;  // per node, of the present iteration [°C]
     std::vector<char> Follows;                // per Gauss point: takes its node's Shared in this step
     unsigned Shared_Refresh = 0;              // the Diffusion.Refreshes its points were chosen at; 0 none
     bool Follows_Known = false;               // Follows is this step's
