@@ -1,5 +1,6 @@
 #include "compute/diffusion.h"
 
+#include <limits>
 #include <vector>
 
 #include "base/parallel.h"
@@ -59,6 +60,7 @@ void Size_Work(const Project_State& project, Diffusion_Work& work) {
 
 void Diffusion_Work::New_Variant() {
     std::fill(Assembled.begin(), Assembled.end(), 0);
+    Assembled_Time = std::numeric_limits<double>::quiet_NaN();
     Explicit_Refresh = 0;
 }
 
@@ -99,6 +101,7 @@ bool Refresh_Diffusion_Terms(const Project_State& project, Diffusion_Work& work,
         work.System_Terms[i] = sum;
         work.Explicit_Terms[i] = explicit_terms;
     });
+    work.Assembled_Time = run.Mid_Time;
     bool any = false;
     for (std::size_t e = 1; e < changed.size(); ++e) any = any || changed[e];
     return any;
@@ -136,10 +139,12 @@ void Add_Diffusion_Loads(const Project_State& project, Diffusion_Work& work, std
                 work.Explicit_Of == x_old.data() && Same_Bits(work.Explicit_Weight, w.Explicit);
     // The refresh summed the explicit terms where its weight is this one.
     bool summed = Same_Bits(work.Explicit_Terms_Weight, w.Explicit);
+    // What the field holds, as the refresh of this time found it.
+    bool assembled = field.Held_By_Time && Same_Bits(work.Assembled_Time, run.Mid_Time);
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
         // Within a step the field holds what it held at the step's first iteration.
-        if (!made) held[i] = field.Holds(project, e);
+        if (!made) held[i] = assembled ? work.Assembled[i] : field.Holds(project, e);
         if (!held[i]) return;
         Corner_Equations& eq = work.Equations[i];
         Vector4& f = work.Explicit_Loads[i];

@@ -9,6 +9,7 @@
 // here once. Elements are computed in parallel and added in element order.
 
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct Diffusion_Field {
     /// Whether e's coefficients stay as they are while the field holds it and
     /// its material is the same, so that they need not be made again; none: never.
     std::function<bool(const Project_State& project, int e)> Constant = {};
+    /// Holds depends on the element and run.Mid_Time alone.
+    bool Held_By_Time = false;
 };
 
 /// What one field keeps per element from step to step: its terms, where they
@@ -67,6 +70,7 @@ struct Diffusion_Work {
     std::vector<Vector4> Explicit_Loads;        // (C − (1 − θ)Δt·K) x_old, the part that a step's iterations share
     double Implicit = -1;                       // the weight System_Terms were summed with; none yet
     double Explicit_Terms_Weight = -1;          // that of Explicit_Terms; none yet
+    double Assembled_Time = std::numeric_limits<double>::quiet_NaN();  // the run.Mid_Time of Assembled; none yet
     unsigned Refreshes = 0;                     // of the terms, so far
     unsigned Explicit_Refresh = 0;              // the refresh Explicit_Loads belong to; 0 none
     const double* Explicit_Of = nullptr;        // the x_old they were made from

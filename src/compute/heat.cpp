@@ -93,7 +93,7 @@ bool Constant_Heat_Coefficients(const Project_State& project, int e) {
     return !m.Capacity.Water_Dependent && !m.Capacity.Has_Latent_Table && !m.Conductivity_Water_Dependent;
 }
 
-const Diffusion_Field heat_field{Heat_Element, Heat_Coefficients, true, Constant_Heat_Coefficients};
+const Diffusion_Field heat_field{Heat_Element, Heat_Coefficients, true, Constant_Heat_Coefficients, true};
 
 /// Heat in kJ and conductivities in W: one watt over dt hours is dt × 3.6 kJ.
 Theta_Weights Heat_Weights(double dt) { return Half_Step(dt * 3.6); }

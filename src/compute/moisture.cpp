@@ -76,7 +76,7 @@ Diffusion_Coefficients Diffusion_Of(const Project_State& project, int e) {
     return c;
 }
 
-const Diffusion_Field moisture_field{Diffusing, Diffusion_Of, false};
+const Diffusion_Field moisture_field{Diffusing, Diffusion_Of, false, {}, true};
 
 void Add_Evaporation_Borders(const Project_State& project, const Profile_Matrix& K, double w) {
     for (int s = 1; s <= project.Num_Mesh_Borders; ++s) {

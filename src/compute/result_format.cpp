@@ -194,12 +194,29 @@ std::string Unstorable_Quantity(const Project_State& project) {
     return Unstorable_Quantity(project, Unstorable_Gauss_Bits(project, project.Mech_Included));
 }
 
+namespace {
+
+/// Every entry of both fields, in the equations' order: the nodes' order
+/// reads them far apart.
+bool Nodal_Fields_Storable() {
+    auto t = run.Temperatures.All();
+    auto h = run.Moisture.All();
+    bool storable = true;
+    for (double x : t) storable &= Storable(x);
+    for (double x : h) storable &= Storable(x);
+    return storable;
+}
+
+}  // namespace
+
 std::string Unstorable_Quantity(const Project_State& project, unsigned gauss_bits) {
-    for (int i = 1; i <= project.Num_Nodes; ++i) {
-        int q = run.Node_Equation[i];
-        if (!Storable(run.Temperatures[q])) return "temperatures";
-        if (!Storable(run.Moisture[q])) return "moisture potentials";
-    }
+    // The first node that holds one names it.
+    if (!Nodal_Fields_Storable())
+        for (int i = 1; i <= project.Num_Nodes; ++i) {
+            int q = run.Node_Equation[i];
+            if (!Storable(run.Temperatures[q])) return "temperatures";
+            if (!Storable(run.Moisture[q])) return "moisture potentials";
+        }
     // A quantity earlier in the table is named first, wherever its point lies.
     unsigned bits = gauss_bits;
     for (int q = 0; q < Num_Gauss_Quantities; ++q)
