@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -15,7 +17,19 @@
 #include "base/parallel.h"
 #include "numerics/solver_lanes.h"
 
-extern "C" void openblas_set_num_threads(int);
+extern "C" {
+void openblas_set_num_threads(int);
+// The dense kernels of the one-thread BLAS and LAPACK, by their Fortran names.
+void dsyrk_(const char* uplo, const char* trans, const int* n, const int* k, const double* alpha, const double* a,
+            const int* lda, const double* beta, double* c, const int* ldc, std::size_t, std::size_t);
+void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k, const double* alpha,
+            const double* a, const int* lda, const double* b, const int* ldb, const double* beta, double* c,
+            const int* ldc, std::size_t, std::size_t);
+void dtrsm_(const char* side, const char* uplo, const char* transa, const char* diag, const int* m, const int* n,
+            const double* alpha, const double* a, const int* lda, double* b, const int* ldb, std::size_t,
+            std::size_t, std::size_t, std::size_t);
+void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t);
+}
 
 namespace {
 
@@ -59,7 +73,8 @@ struct Supernode_Tree {
 /// parent's rows.
 bool Build_Tree(const cholmod_factor& f, Supernode_Tree& tree) {
     tree = Supernode_Tree{};
-    if (!f.is_super || !f.is_ll || f.itype != CHOLMOD_INT || f.xtype != CHOLMOD_REAL) return false;
+    if (!f.is_super || !f.is_ll || f.itype != CHOLMOD_INT) return false;
+    if (f.xtype != CHOLMOD_REAL && f.xtype != CHOLMOD_PATTERN) return false;
     const int ns = static_cast<int>(f.nsuper);
     const int* super = static_cast<const int*>(f.super);
     const int* pi = static_cast<const int*>(f.pi);
@@ -305,6 +320,266 @@ void Backward_Subtree(const cholmod_factor& f, const Supernode_Tree& tree, int s
     Parallel_Tasks(a, b - 1, [&](int c) { Backward_Subtree(f, tree, At(tree.Children, c)); });
 }
 
+/// What our own numeric factorisation needs beyond the tree, laid out once per
+/// analysis. It is left-looking, as the library's: a supernode takes its
+/// matrix entries, subtracts the update of each descendant whose rows reach
+/// its columns, in ascending order of the descendants, then factorises its
+/// block. A supernode starts once its children's subtrees are done, and so
+/// are all its descendants; as the order of its updates is fixed, the factor
+/// is the same on any number of threads.
+struct Factor_Plan {
+    struct Update {
+        int From;        // the descendant
+        int Begin, End;  // its rows, from its first, that lie among the supernode's columns
+    };
+    struct Entry {
+        int Address;     // in the matrix, from 1
+        int Place;       // in the supernode's block
+    };
+    bool Usable = false;
+    std::vector<std::int64_t> Update_Start;  // per supernode, into Updates
+    std::vector<Update> Updates;
+    std::vector<std::int64_t> Entry_Start;   // per supernode, into Entries
+    std::vector<Entry> Entries;
+    std::vector<double> Work;                // floating-point operations of each subtree
+    double Serial_Work = 0;                  // a subtree with less runs on one thread
+};
+
+/// Below this many operations an update or a block is done by our own loops:
+/// each BLAS call takes a lock for its buffers, for which threads then wait,
+/// and most updates are small.
+constexpr double Small_Work = 2e4;
+
+/// The operations of a descendant's update: width columns, into × below.
+double Update_Work(double width, double into, double below) { return width * into * (2 * below - into); }
+/// The operations of a block's own factorisation.
+double Block_Work(double columns, double rows) {
+    return columns * columns * columns / 3 + (rows - columns) * columns * columns;
+}
+
+/// Lays out the factorisation of the analysed factor f over the upper
+/// triangle of the pattern (columns: each column's end; rows: from 0).
+void Build_Plan(const cholmod_factor& f, const Supernode_Tree& tree, const std::vector<int>& columns,
+                const std::vector<int>& rows, Factor_Plan& plan) {
+    plan = Factor_Plan{};
+    const int ns = static_cast<int>(f.nsuper), n = static_cast<int>(f.n);
+    const int* super = static_cast<const int*>(f.super);
+    const int* pi = static_cast<const int*>(f.pi);
+    const int* ls = static_cast<const int*>(f.s);
+    const int* perm = static_cast<const int*>(f.Perm);
+    std::vector<int> owner(static_cast<std::size_t>(n)), place(static_cast<std::size_t>(n)),
+        position(static_cast<std::size_t>(n));
+    for (int s = 0; s < ns; ++s)
+        for (int k = super[s]; k < super[s + 1]; ++k) At(owner, k) = s;
+    for (int k = 0; k < n; ++k) At(position, perm[k]) = k;
+
+    // The descendants' updates: the rows below a supernode's block fall into
+    // its ancestors' columns in runs, one run an ancestor.
+    auto runs = [&](auto&& take) {
+        for (int d = 0; d < ns; ++d) {
+            int columns_d = super[d + 1] - super[d], rows_d = pi[d + 1] - pi[d];
+            for (int r = columns_d; r < rows_d;) {
+                int s = At(owner, ls[pi[d] + r]), end = r + 1;
+                while (end < rows_d && ls[pi[d] + end] < super[s + 1]) ++end;
+                take(s, Factor_Plan::Update{d, r, end});
+                r = end;
+            }
+        }
+    };
+    plan.Update_Start.assign(static_cast<std::size_t>(ns) + 1, 0);
+    runs([&](int s, const Factor_Plan::Update&) { At(plan.Update_Start, s + 1) += 1; });
+    for (int s = 0; s < ns; ++s) At(plan.Update_Start, s + 1) += At(plan.Update_Start, s);
+    plan.Updates.resize(static_cast<std::size_t>(At(plan.Update_Start, ns)));
+    std::vector<std::int64_t> fill(plan.Update_Start.begin(), plan.Update_Start.end() - 1);
+    runs([&](int s, const Factor_Plan::Update& u) { At(plan.Updates, At(fill, s)++) = u; });
+
+    // Each entry of the upper triangle goes to the lower triangle of the
+    // permuted matrix, into the supernode of its column there.
+    auto entries = [&](auto&& take) {
+        for (int c = 0; c < n; ++c)
+            for (int a = At(columns, c); a < At(columns, c + 1); ++a) {
+                int i = At(position, At(rows, a)), j = At(position, c);
+                take(At(owner, std::min(i, j)), a + 1, std::min(i, j), std::max(i, j));
+            }
+    };
+    plan.Entry_Start.assign(static_cast<std::size_t>(ns) + 1, 0);
+    entries([&](int s, int, int, int) { At(plan.Entry_Start, s + 1) += 1; });
+    for (int s = 0; s < ns; ++s) At(plan.Entry_Start, s + 1) += At(plan.Entry_Start, s);
+    plan.Entries.resize(static_cast<std::size_t>(At(plan.Entry_Start, ns)));
+    fill.assign(plan.Entry_Start.begin(), plan.Entry_Start.end() - 1);
+    // The entry's column, from the supernode's first, and its row; its place once the supernode's rows are known.
+    std::vector<int> entry_row(plan.Entries.size());
+    entries([&](int s, int address, int column, int row) {
+        std::int64_t e = At(fill, s)++;
+        At(plan.Entries, e) = {address, column - super[s]};
+        At(entry_row, e) = row;
+    });
+    for (int s = 0; s < ns; ++s) {
+        int rows_s = pi[s + 1] - pi[s];
+        for (int i = 0; i < rows_s; ++i) At(place, ls[pi[s] + i]) = i;
+        for (std::int64_t e = At(plan.Entry_Start, s); e < At(plan.Entry_Start, s + 1); ++e) {
+            Factor_Plan::Entry& entry = At(plan.Entries, e);
+            entry.Place = entry.Place * rows_s + At(place, At(entry_row, e));
+        }
+    }
+
+    // The work of each supernode, its updates' and its block's, summed over subtrees.
+    plan.Work.assign(static_cast<std::size_t>(ns), 0.0);
+    double total = 0;
+    for (int s = 0; s < ns; ++s) {
+        double columns_s = super[s + 1] - super[s], rows_s = pi[s + 1] - pi[s];
+        double work = Block_Work(columns_s, rows_s);
+        for (std::int64_t u = At(plan.Update_Start, s); u < At(plan.Update_Start, s + 1); ++u) {
+            const Factor_Plan::Update& up = At(plan.Updates, u);
+            double width = super[up.From + 1] - super[up.From], into = up.End - up.Begin,
+                   below = pi[up.From + 1] - pi[up.From] - up.Begin;
+            work += Update_Work(width, into, below);
+        }
+        At(plan.Work, s) += work;
+        if (int p = At(tree.Parent, s); p >= 0) At(plan.Work, p) += At(plan.Work, s);
+        else total += At(plan.Work, s);
+    }
+    plan.Serial_Work = std::max(total / 256, 2e5);
+    plan.Usable = true;
+}
+
+/// What a thread keeps for the supernode it factorises: where each row of the
+/// factor lies among the supernode's rows, and a descendant's update.
+struct Factor_Workspace {
+    std::vector<int> Place;
+    std::vector<double> Update;
+};
+
+/// C = L(0:below, :)·L(0:into, :)ᵀ by columns, each from its diagonal down,
+/// for L of `width` columns a `stride` apart; as the BLAS would, within rounding.
+SOLVER_CLONES void Small_Update(const double* l, int stride, int width, int into, int below, double* c) {
+    for (int j = 0; j < into; ++j) {
+        double* cj = c + static_cast<std::ptrdiff_t>(j) * below + j;
+        std::fill_n(cj, below - j, 0.0);
+        auto column = [&](int k) { return l + static_cast<std::ptrdiff_t>(k) * stride + j; };
+        int k = 0;
+        for (; k + 4 <= width; k += 4) {
+            const double* a[4] = {column(k), column(k + 1), column(k + 2), column(k + 3)};
+            double y[4] = {a[0][0], a[1][0], a[2][0], a[3][0]};
+            Add_Columns<4>(cj, a, y, below - j);
+        }
+        for (; k < width; ++k) {
+            const double* a = column(k);
+            Add_Columns<1>(cj, &a, a, below - j);
+        }
+    }
+}
+
+/// The Cholesky factorisation of a small supernode's block, columns × rows,
+/// its diagonal block and the rows below at once: 0, or the column from 1
+/// whose pivot is not positive.
+SOLVER_CLONES int Small_Factor(double* block, int columns, int rows) {
+    for (int j = 0; j < columns; ++j) {
+        double* cj = block + static_cast<std::ptrdiff_t>(j) * rows + j;
+        for (int k = 0; k < j; ++k) {
+            const double* a = block + static_cast<std::ptrdiff_t>(k) * rows + j;
+            double y = -a[0];
+            Add_Columns<1>(cj, &a, &y, rows - j);
+        }
+        double pivot = cj[0];
+        if (!(pivot > 0)) return j + 1;
+        double root = std::sqrt(pivot);
+        cj[0] = root;
+        for (int i = 1; i < rows - j; ++i) cj[i] /= root;
+    }
+    return 0;
+}
+
+/// Factorises supernode s of f over the matrix A (from 1), its descendants
+/// being done: 0, or the column from 1 within the supernode whose pivot is not positive.
+int Factor_Node(const cholmod_factor& f, const Factor_Plan& plan, const double* A, int s) {
+    const int* super = static_cast<const int*>(f.super);
+    const int* pi = static_cast<const int*>(f.pi);
+    const int* px = static_cast<const int*>(f.px);
+    const int* ls = static_cast<const int*>(f.s);
+    double* x = static_cast<double*>(f.x);
+    const int columns = super[s + 1] - super[s], rows = pi[s + 1] - pi[s];
+    double* block = x + px[s];
+    thread_local Factor_Workspace work;
+    work.Place.resize(f.n);
+    for (int i = 0; i < rows; ++i) At(work.Place, ls[pi[s] + i]) = i;
+
+    std::fill_n(block, static_cast<std::ptrdiff_t>(columns) * rows, 0.0);
+    for (std::int64_t e = At(plan.Entry_Start, s); e < At(plan.Entry_Start, s + 1); ++e) {
+        const Factor_Plan::Entry& entry = At(plan.Entries, e);
+        block[entry.Place] = A[entry.Address];
+    }
+
+    const char lower = 'L', no = 'N', yes = 'T', right = 'R';
+    const double one = 1, zero = 0;
+    for (std::int64_t u = At(plan.Update_Start, s); u < At(plan.Update_Start, s + 1); ++u) {
+        const Factor_Plan::Update& up = At(plan.Updates, u);
+        const int d = up.From, width = super[d + 1] - super[d], rows_d = pi[d + 1] - pi[d];
+        const int into = up.End - up.Begin, below = rows_d - up.Begin;
+        const double* from = x + px[d] + up.Begin;
+        work.Update.resize(static_cast<std::size_t>(into) * static_cast<std::size_t>(below));
+        double* c = work.Update.data();
+        // C = L_d(Begin:, :) · L_d(Begin:End, :)ᵀ, its upper triangle left out.
+        if (Update_Work(width, into, below) < Small_Work) {
+            Small_Update(from, rows_d, width, into, below, c);
+        } else {
+            dsyrk_(&lower, &no, &into, &width, &one, from, &rows_d, &zero, c, &below, 1, 1);
+            if (int rest = below - into; rest > 0)
+                dgemm_(&no, &yes, &rest, &into, &width, &one, from + into, &rows_d, from, &rows_d, &zero,
+                       c + into, &below, 1, 1);
+        }
+        const int* row = ls + pi[d] + up.Begin;
+        for (int j = 0; j < into; ++j) {
+            double* target = block + static_cast<std::ptrdiff_t>(row[j] - super[s]) * rows;
+            const double* cj = c + static_cast<std::ptrdiff_t>(j) * below;
+            for (int i = j; i < below; ++i) target[At(work.Place, row[i])] -= cj[i];
+        }
+    }
+
+    if (Block_Work(columns, rows) < Small_Work) return Small_Factor(block, columns, rows);
+    int info = 0;
+    dpotrf_(&lower, &columns, block, &rows, &info, 1);
+    if (info != 0) return info > 0 ? info : 1;
+    if (int rest = rows - columns; rest > 0)
+        dtrsm_(&right, &lower, &yes, &no, &rest, &columns, &one, block, &rows, block + columns, &rows, 1, 1, 1, 1);
+    return 0;
+}
+
+/// Factorises the subtrees of a factor, each supernode once its children are
+/// done. A supernode past one that failed is left: the first failure, in
+/// the supernodes' order, is the one a serial factorisation would meet.
+struct Factor_Run {
+    const cholmod_factor& F;
+    const Supernode_Tree& Tree;
+    const Factor_Plan& Plan;
+    const double* A;
+    std::atomic<int> First_Failed;
+    std::mutex Lock;
+    int Failed_Column = -1;  // of the first failed supernode, from 0
+
+    void Node(int s) {
+        if (s > First_Failed.load(std::memory_order_relaxed)) return;
+        int info = Factor_Node(F, Plan, A, s);
+        if (info == 0) return;
+        std::lock_guard<std::mutex> hold(Lock);
+        if (s <= First_Failed.load(std::memory_order_relaxed)) {
+            First_Failed.store(s, std::memory_order_relaxed);
+            Failed_Column = static_cast<const int*>(F.super)[s] + info - 1;
+        }
+    }
+
+    void Subtree(int s) {
+        auto u = static_cast<std::size_t>(s);
+        if (Plan.Work[u] < Plan.Serial_Work) {
+            for (int t = Tree.First[u]; t <= s; ++t) Node(t);
+            return;
+        }
+        int a = Tree.Child_Start[u], b = Tree.Child_Start[u + 1];
+        Parallel_Tasks(a, b - 1, [&](int c) { Subtree(At(Tree.Children, c)); });
+        Node(s);
+    }
+};
+
 }  // namespace
 
 struct Sparse_Cholesky::Library {
@@ -314,8 +589,9 @@ struct Sparse_Cholesky::Library {
     std::vector<int> columns;  // the pattern's diagonals, which are its column ends
     std::vector<int> rows;     // from 0
     int n = 0;
-    Supernode_Tree tree;       // made at the first factorisation of an analysis
-    bool tree_made = false;
+    Supernode_Tree tree;       // made with the analysis
+    Factor_Plan plan;          // our own factorisation, when the tree is usable
+    int refused = 0;           // the equation of the first pivot that was not positive
 
     explicit Library(bool many_solves) {
         openblas_set_num_threads(1);
@@ -341,7 +617,7 @@ struct Sparse_Cholesky::Library {
     }
     void Free() {
         tree = Supernode_Tree{};
-        tree_made = false;
+        plan = Factor_Plan{};
         if (factor) cholmod_free_factor(&factor, &common);
         for (cholmod_dense** d : {&x, &y, &e})
             if (*d) cholmod_free_dense(d, &common);
@@ -383,21 +659,37 @@ void Sparse_Cholesky::Analyse(const Pattern_View& pattern) {
     Serial_Section serial;
     l.factor = cholmod_analyze(&a, &l.common);
     if (!l.factor) throw std::bad_alloc();
+    // Our own factorisation writes the values into the library's factor,
+    // whose tree must then be usable; else the library factorises.
+    if (Build_Tree(*l.factor, l.tree)) {
+        if (!cholmod_change_factor(CHOLMOD_REAL, true, true, true, true, l.factor, &l.common))
+            throw std::bad_alloc();
+        Build_Plan(*l.factor, l.tree, l.columns, l.rows, l.plan);
+    }
 }
 
 bool Sparse_Cholesky::Factorize(std::span<const double> A, double fraction) {
     Library& l = *lib_;
     if (!l.factor) throw std::logic_error("Sparse_Cholesky: factorised before the analysis");
     if (A.size() < l.rows.size() + 1) throw std::out_of_range("Sparse_Cholesky: matrix shorter than its pattern");
-    cholmod_sparse a = l.Matrix(A.data() + 1);
-    {
+    l.refused = 0;
+    if (l.plan.Usable) {
+        // Each pivot is a dpotrf's; the first that is not positive sets the minor, as the library's would.
+        int ns = static_cast<int>(l.factor->nsuper);
+        Factor_Run run{*l.factor, l.tree, l.plan, A.data(), {ns}, {}, -1};
+        auto roots = static_cast<int>(l.tree.Roots.size());
+        Parallel_Tasks(0, roots - 1, [&](int r) { run.Subtree(At(l.tree.Roots, r)); });
+        l.factor->minor = run.Failed_Column >= 0 ? static_cast<std::size_t>(run.Failed_Column)
+                                                 : static_cast<std::size_t>(l.n);
+    } else {
+        cholmod_sparse a = l.Matrix(A.data() + 1);
         Serial_Section serial;
         if (!cholmod_factorize(&a, l.factor, &l.common)) return false;
+        if (l.common.status != CHOLMOD_OK && l.common.status != CHOLMOD_NOT_POSDEF) return false;
     }
-    if (l.common.status != CHOLMOD_OK || l.factor->minor < static_cast<std::size_t>(l.n)) return false;
-    if (!l.tree_made) {
-        Build_Tree(*l.factor, l.tree);
-        l.tree_made = true;
+    if (l.factor->minor < static_cast<std::size_t>(l.n)) {
+        l.refused = static_cast<const int*>(l.factor->Perm)[l.factor->minor] + 1;
+        return false;
     }
 
     // The pivots are L(k, k)²; each is set against its equation's own diagonal.
@@ -447,6 +739,8 @@ void Sparse_Cholesky::Solve(std::span<double> V) const {
         throw std::bad_alloc();
     std::memcpy(V.data() + 1, l.x->x, static_cast<std::size_t>(l.n) * sizeof(double));
 }
+
+int Sparse_Cholesky::Refused_Equation() const { return lib_->refused; }
 
 double Sparse_Cholesky::Factor_Entries() const { return lib_->common.lnz; }
 double Sparse_Cholesky::Factor_Flops() const { return lib_->common.fl; }

@@ -1,10 +1,9 @@
 #pragma once
 // The supernodal Cholesky factorisation of systems over a sparse pattern, with
-// a fill-reducing ordering. The ordering and the symbolic factorisation are
-// made once per pattern; each matrix then only costs its numbers. The library
-// factorises on one thread: its dense kernels are small for a plane mesh and
-// would only slow down with more. The solves run the factor's subtrees in
-// parallel, with the same digits on any number of threads.
+// a fill-reducing ordering. The library orders the equations and lays out the
+// factor once per pattern; each matrix then only costs its numbers, which we
+// compute over the factor's supernode tree, its subtrees in parallel, as the
+// solves are: the same digits on any number of threads.
 
 #include <memory>
 #include <span>
@@ -29,6 +28,10 @@ public:
     /// of its column's diagonal (the factors are then valid); false when one
     /// is not, the library cannot go on, or a value is not finite.
     [[nodiscard]] bool Factorize(std::span<const double> A, double fraction);
+
+    /// The equation (from 1) whose pivot was the first not to be positive in
+    /// the last Factorize, in the order of the factor; 0 when none was.
+    int Refused_Equation() const;
 
     /// Solves with the factors of a successful Factorize: V[1..N] holds the
     /// right-hand side and receives the solution; V[0] is left alone.
