@@ -342,6 +342,7 @@ struct Factor_Plan {
     std::vector<std::int64_t> Entry_Start;   // per supernode, into Entries
     std::vector<Entry> Entries;
     std::vector<double> Work;                // floating-point operations of each subtree
+    std::vector<char> Split;                 // the supernodes factorised in panels
     double Serial_Work = 0;                  // a subtree with less runs on one thread
 };
 
@@ -349,6 +350,11 @@ struct Factor_Plan {
 /// each BLAS call takes a lock for its buffers, for which threads then wait,
 /// and most updates are small.
 constexpr double Small_Work = 2e4;
+
+/// A supernode with more operations of its own than this, and more columns
+/// than a panel, is factorised in panels (Factor_In_Panels).
+constexpr double Split_Work = 4e6;
+constexpr int Panel_Width = 64;
 
 /// The operations of a descendant's update: width columns, into × below.
 double Update_Work(double width, double into, double below) { return width * into * (2 * below - into); }
@@ -436,6 +442,7 @@ void Build_Plan(const cholmod_factor& f, const Supernode_Tree& tree, const std::
             work += Update_Work(width, into, below);
         }
         At(plan.Work, s) += work;
+        plan.Split.push_back(work > Split_Work && super[s + 1] - super[s] > Panel_Width);
         if (int p = At(tree.Parent, s); p >= 0) At(plan.Work, p) += At(plan.Work, s);
         else total += At(plan.Work, s);
     }
@@ -453,19 +460,21 @@ struct Factor_Workspace {
 /// C = L(0:below, :)·L(0:into, :)ᵀ by columns, each from its diagonal down,
 /// for L of `width` columns a `stride` apart; as the BLAS would, within rounding.
 SOLVER_CLONES void Small_Update(const double* l, int stride, int width, int into, int below, double* c) {
+    thread_local std::vector<double> row;
+    row.resize(static_cast<std::size_t>(width));
     for (int j = 0; j < into; ++j) {
         double* cj = c + static_cast<std::ptrdiff_t>(j) * below + j;
         std::fill_n(cj, below - j, 0.0);
         auto column = [&](int k) { return l + static_cast<std::ptrdiff_t>(k) * stride + j; };
+        for (int k = 0; k < width; ++k) At(row, k) = *column(k);
         int k = 0;
         for (; k + 4 <= width; k += 4) {
             const double* a[4] = {column(k), column(k + 1), column(k + 2), column(k + 3)};
-            double y[4] = {a[0][0], a[1][0], a[2][0], a[3][0]};
-            Add_Columns<4>(cj, a, y, below - j);
+            Add_Columns<4>(cj, a, row.data() + k, below - j);
         }
         for (; k < width; ++k) {
             const double* a = column(k);
-            Add_Columns<1>(cj, &a, a, below - j);
+            Add_Columns<1>(cj, &a, row.data() + k, below - j);
         }
     }
 }
@@ -490,58 +499,148 @@ SOLVER_CLONES int Small_Factor(double* block, int columns, int rows) {
     return 0;
 }
 
-/// Factorises supernode s of f over the matrix A (from 1), its descendants
-/// being done: 0, or the column from 1 within the supernode whose pivot is not positive.
-int Factor_Node(const cholmod_factor& f, const Factor_Plan& plan, const double* A, int s) {
-    const int* super = static_cast<const int*>(f.super);
-    const int* pi = static_cast<const int*>(f.pi);
-    const int* px = static_cast<const int*>(f.px);
-    const int* ls = static_cast<const int*>(f.s);
-    double* x = static_cast<double*>(f.x);
-    const int columns = super[s + 1] - super[s], rows = pi[s + 1] - pi[s];
-    double* block = x + px[s];
-    thread_local Factor_Workspace work;
-    work.Place.resize(f.n);
-    for (int i = 0; i < rows; ++i) At(work.Place, ls[pi[s] + i]) = i;
+/// Supernode s of a factor being factorised, with where each row of the
+/// factor lies among its rows (set for its own rows only).
+struct Node_At {
+    const cholmod_factor& F;
+    int S;
+    const int* Place;
+    const int* Super() const { return static_cast<const int*>(F.super); }
+    const int* Pi() const { return static_cast<const int*>(F.pi); }
+    const int* Row() const { return static_cast<const int*>(F.s); }
+    double* Values(int t) const { return static_cast<double*>(F.x) + static_cast<const int*>(F.px)[t]; }
+    int Columns() const { return Super()[S + 1] - Super()[S]; }
+    int Rows() const { return Pi()[S + 1] - Pi()[S]; }
+};
 
-    std::fill_n(block, static_cast<std::ptrdiff_t>(columns) * rows, 0.0);
-    for (std::int64_t e = At(plan.Entry_Start, s); e < At(plan.Entry_Start, s + 1); ++e) {
+/// Lays the matrix's entries into the block of the supernode, zero elsewhere.
+void Assemble(const Node_At& node, const Factor_Plan& plan, const double* A) {
+    double* block = node.Values(node.S);
+    std::fill_n(block, static_cast<std::ptrdiff_t>(node.Columns()) * node.Rows(), 0.0);
+    for (std::int64_t e = At(plan.Entry_Start, node.S); e < At(plan.Entry_Start, node.S + 1); ++e) {
         const Factor_Plan::Entry& entry = At(plan.Entries, e);
         block[entry.Place] = A[entry.Address];
     }
+}
 
-    const char lower = 'L', no = 'N', yes = 'T', right = 'R';
-    const double one = 1, zero = 0;
-    for (std::int64_t u = At(plan.Update_Start, s); u < At(plan.Update_Start, s + 1); ++u) {
-        const Factor_Plan::Update& up = At(plan.Updates, u);
-        const int d = up.From, width = super[d + 1] - super[d], rows_d = pi[d + 1] - pi[d];
-        const int into = up.End - up.Begin, below = rows_d - up.Begin;
-        const double* from = x + px[d] + up.Begin;
-        work.Update.resize(static_cast<std::size_t>(into) * static_cast<std::size_t>(below));
-        double* c = work.Update.data();
-        // C = L_d(Begin:, :) · L_d(Begin:End, :)ᵀ, its upper triangle left out.
-        if (Update_Work(width, into, below) < Small_Work) {
-            Small_Update(from, rows_d, width, into, below, c);
-        } else {
-            dsyrk_(&lower, &no, &into, &width, &one, from, &rows_d, &zero, c, &below, 1, 1);
-            if (int rest = below - into; rest > 0)
-                dgemm_(&no, &yes, &rest, &into, &width, &one, from + into, &rows_d, from, &rows_d, &zero,
-                       c + into, &below, 1, 1);
-        }
-        const int* row = ls + pi[d] + up.Begin;
-        for (int j = 0; j < into; ++j) {
-            double* target = block + static_cast<std::ptrdiff_t>(row[j] - super[s]) * rows;
-            const double* cj = c + static_cast<std::ptrdiff_t>(j) * below;
-            for (int i = j; i < below; ++i) target[At(work.Place, row[i])] -= cj[i];
-        }
+/// Subtracts from the supernode's columns first ≤ k < last (of the factor)
+/// the update of a descendant, whose rows Begin ≤ r < End lie among them:
+/// C = L_d(Begin:, :)·L_d(Begin:End, :)ᵀ, its upper triangle left out.
+void Subtract_Update(const Node_At& node, const Factor_Plan::Update& up, std::vector<double>& update) {
+    const int* super = node.Super();
+    const int* pi = node.Pi();
+    const int d = up.From, width = super[d + 1] - super[d], rows_d = pi[d + 1] - pi[d];
+    const int into = up.End - up.Begin, below = rows_d - up.Begin;
+    const double* from = node.Values(d) + up.Begin;
+    update.resize(static_cast<std::size_t>(into) * static_cast<std::size_t>(below));
+    double* c = update.data();
+    if (Update_Work(width, into, below) < Small_Work) {
+        Small_Update(from, rows_d, width, into, below, c);
+    } else {
+        const char lower = 'L', no = 'N', yes = 'T';
+        const double one = 1, zero = 0;
+        dsyrk_(&lower, &no, &into, &width, &one, from, &rows_d, &zero, c, &below, 1, 1);
+        if (int rest = below - into; rest > 0)
+            dgemm_(&no, &yes, &rest, &into, &width, &one, from + into, &rows_d, from, &rows_d, &zero, c + into,
+                   &below, 1, 1);
     }
+    const int* row = node.Row() + pi[d] + up.Begin;
+    double* block = node.Values(node.S);
+    const int rows = node.Rows(), first = super[node.S];
+    for (int j = 0; j < into; ++j) {
+        double* target = block + static_cast<std::ptrdiff_t>(row[j] - first) * rows;
+        const double* cj = c + static_cast<std::ptrdiff_t>(j) * below;
+        for (int i = j; i < below; ++i) target[node.Place[row[i]]] -= cj[i];
+    }
+}
 
+/// The Cholesky factorisation of a block of columns × rows by columns, its
+/// triangle and the rows below: 0, or the column from 1 whose
+/// pivot is not positive.
+int Factor_Block(double* block, int columns, int rows) {
     if (Block_Work(columns, rows) < Small_Work) return Small_Factor(block, columns, rows);
+    const char lower = 'L', yes = 'T', no = 'N', right = 'R';
+    const double one = 1;
     int info = 0;
     dpotrf_(&lower, &columns, block, &rows, &info, 1);
     if (info != 0) return info > 0 ? info : 1;
     if (int rest = rows - columns; rest > 0)
         dtrsm_(&right, &lower, &yes, &no, &rest, &columns, &one, block, &rows, block + columns, &rows, 1, 1, 1, 1);
+    return 0;
+}
+
+/// Factorises supernode s of f over the matrix A (from 1), its descendants
+/// being done: 0, or the column from 1 within the supernode whose pivot is not positive.
+int Factor_Node(const cholmod_factor& f, const Factor_Plan& plan, const double* A, int s) {
+    thread_local Factor_Workspace work;
+    work.Place.resize(f.n);
+    Node_At node{f, s, work.Place.data()};
+    const int* row = node.Row() + node.Pi()[s];
+    for (int i = 0; i < node.Rows(); ++i) work.Place[static_cast<std::size_t>(row[i])] = i;
+    Assemble(node, plan, A);
+    for (std::int64_t u = At(plan.Update_Start, s); u < At(plan.Update_Start, s + 1); ++u)
+        Subtract_Update(node, At(plan.Updates, u), work.Update);
+    return Factor_Block(node.Values(s), node.Columns(), node.Rows());
+}
+
+/// A large supernode, in panels of Panel_Width columns, fixed whatever the
+/// threads: each panel takes the descendants' updates into its columns, the
+/// panels in parallel; then the block is factorised panel by panel, the rows
+/// below a panel and the panels after it in parallel. Its own map of rows:
+/// while it waits for its panels, its thread may factorise other supernodes.
+int Factor_In_Panels(const cholmod_factor& f, const Factor_Plan& plan, const double* A, int s) {
+    std::vector<int> place(f.n);
+    Node_At node{f, s, place.data()};
+    const int* super = node.Super();
+    const int* pi = node.Pi();
+    const int* row = node.Row() + pi[s];
+    const int columns = node.Columns(), rows = node.Rows();
+    for (int i = 0; i < rows; ++i) At(place, row[i]) = i;
+    Assemble(node, plan, A);
+
+    const int panels = (columns + Panel_Width - 1) / Panel_Width;
+    Parallel_Tasks(0, panels - 1, [&](int k) {
+        // The part of each update that falls in the panel's columns.
+        const int first = super[s] + k * Panel_Width, last = std::min(first + Panel_Width, super[s + 1]);
+        thread_local std::vector<double> update;
+        for (std::int64_t u = At(plan.Update_Start, s); u < At(plan.Update_Start, s + 1); ++u) {
+            Factor_Plan::Update up = At(plan.Updates, u);
+            const int* from = node.Row() + pi[up.From];
+            while (up.Begin < up.End && from[up.Begin] < first) ++up.Begin;
+            int end = up.Begin;
+            while (end < up.End && from[end] < last) ++end;
+            up.End = end;
+            if (up.Begin < up.End) Subtract_Update(node, up, update);
+        }
+    });
+
+    double* block = node.Values(s);
+    const char lower = 'L', no = 'N', yes = 'T', right = 'R';
+    const double one = 1, minus = -1;
+    for (int k = 0; k < panels; ++k) {
+        const int k0 = k * Panel_Width, width = std::min(Panel_Width, columns - k0);
+        double* panel = block + static_cast<std::ptrdiff_t>(k0) * rows + k0;
+        int info = 0;
+        dpotrf_(&lower, &width, panel, &rows, &info, 1);
+        if (info != 0) return k0 + (info > 0 ? info : 1);
+        // The rows below the panel's triangle, in slices of fixed height.
+        const int below = rows - k0 - width, slices = (below + Panel_Width - 1) / Panel_Width;
+        Parallel_Tasks(0, slices - 1, [&](int r) {
+            int r0 = k0 + width + r * Panel_Width, height = std::min(Panel_Width, rows - r0);
+            dtrsm_(&right, &lower, &yes, &no, &height, &width, &one, panel, &rows,
+                   block + static_cast<std::ptrdiff_t>(k0) * rows + r0, &rows, 1, 1, 1, 1);
+        });
+        // Each later panel less this one's part: its triangle and the rows below.
+        Parallel_Tasks(k + 1, panels - 1, [&](int m) {
+            const int m0 = m * Panel_Width, mw = std::min(Panel_Width, columns - m0);
+            const double* l = block + static_cast<std::ptrdiff_t>(k0) * rows + m0;
+            double* target = block + static_cast<std::ptrdiff_t>(m0) * rows + m0;
+            dsyrk_(&lower, &no, &mw, &width, &minus, l, &rows, &one, target, &rows, 1, 1);
+            if (int rest = rows - m0 - mw; rest > 0)
+                dgemm_(&no, &yes, &rest, &mw, &width, &minus, l + mw, &rows, l, &rows, &one, target + mw, &rows, 1,
+                       1);
+        });
+    }
     return 0;
 }
 
@@ -559,7 +658,7 @@ struct Factor_Run {
 
     void Node(int s) {
         if (s > First_Failed.load(std::memory_order_relaxed)) return;
-        int info = Factor_Node(F, Plan, A, s);
+        int info = At(Plan.Split, s) ? Factor_In_Panels(F, Plan, A, s) : Factor_Node(F, Plan, A, s);
         if (info == 0) return;
         std::lock_guard<std::mutex> hold(Lock);
         if (s <= First_Failed.load(std::memory_order_relaxed)) {

@@ -100,6 +100,7 @@ std::vector<double> Right_Hand_Side(int N) {
 struct Library_Answer {
     std::vector<double> x;
     int refused = 0;
+    std::vector<int> order;  // the equation (from 1) at each place of the factor
 };
 
 Library_Answer Library_Solve(const Grid& g, const std::vector<double>& A, const std::vector<double>& b) {
@@ -127,6 +128,7 @@ Library_Answer Library_Solve(const Grid& g, const std::vector<double>& A, const 
     cholmod_factor* L = cholmod_analyze(&m, &common);
     cholmod_factorize(&m, L, &common);
     Library_Answer answer;
+    for (std::size_t k = 0; k < L->n; ++k) answer.order.push_back(static_cast<const int*>(L->Perm)[k] + 1);
     if (L->minor < L->n) {
         answer.refused = static_cast<const int*>(L->Perm)[L->minor] + 1;
     } else {
@@ -148,11 +150,11 @@ Library_Answer Library_Solve(const Grid& g, const std::vector<double>& A, const 
 
 }  // namespace
 
-// Heat and plane stress, small enough for a few supernodes and large enough
-// for the subtrees to be factorised in parallel: the solution is the
+// Heat and plane stress, from a few supernodes to enough for the subtrees to
+// be factorised in parallel and the largest in panels: the solution is the
 // library's within rounding, and the same to the bit on one thread and eight.
 TEST(Sparse_Cholesky, SolvesAsTheLibraryAndAlikeOnAnyNumberOfThreads) {
-    for (auto [cells, dofs] : {std::pair{12, 1}, {90, 1}, {10, 2}, {70, 2}}) {
+    for (auto [cells, dofs] : {std::pair{12, 1}, {90, 1}, {10, 2}, {100, 2}}) {
         Grid g = Make_Grid(cells, dofs);
         std::vector<double> b = Right_Hand_Side(g.N);
         Library_Answer reference = Library_Solve(g, g.A, b);
@@ -184,30 +186,34 @@ TEST(Sparse_Cholesky, SolvesAsTheLibraryAndAlikeOnAnyNumberOfThreads) {
 
 // A pivot that is not positive is refused at the equation where the library
 // refuses, however many threads meet one: with two such equations in
-// different subtrees, the first in the factor's order.
+// different subtrees, the first in the factor's order; in the last supernode,
+// which is factorised in panels, in the panel where it lies.
 TEST(Sparse_Cholesky, RefusesThePivotWhereTheLibraryDoes) {
+    const Grid g = Make_Grid(70, 2);
+    const Pattern_View p = g.Pattern();
+    const std::vector<int> order = Library_Solve(g, g.A, Right_Hand_Side(g.N)).order;
+    const int N = g.N;
     struct Case {
         const char* name;
-        std::vector<int> negative;  // equations whose diagonal turns negative
-        int zero = 0;               // an equation coupled to nothing, with a zero diagonal
+        std::vector<int> negative;  // places in the factor's order whose diagonal turns negative
+        int zero = -1;              // a place whose equation is coupled to nothing, with a zero diagonal
     };
     const std::vector<Case> cases = {
-        {"one negative diagonal", {1234}},
-        {"two far apart", {17, 4000}},
-        {"two in the middle", {2030, 2080}},
-        {"a zero pivot", {}, 3001},
+        {"two in different subtrees", {N / 4, 3 * N / 4}},
+        {"the later of them alone", {3 * N / 4}},
+        {"in the last supernode", {N - 100, N - 3}},
+        {"a zero pivot in the last supernode", {}, N - 30},
     };
-    const Grid g = Make_Grid(63, 1);  // 4 096 equations
     for (const Case& c : cases) {
         std::vector<double> A = g.A;
-        Pattern_View p = g.Pattern();
-        for (int q : c.negative) A[static_cast<std::size_t>(p.Diagonals[q])] = -1;
-        if (c.zero > 0) {
-            for (int j = 1; j <= g.N; ++j)
+        for (int k : c.negative) A[static_cast<std::size_t>(p.Diagonals[order[static_cast<std::size_t>(k)]])] = -1;
+        if (c.zero >= 0) {
+            int q = order[static_cast<std::size_t>(c.zero)];
+            for (int j = 1; j <= N; ++j)
                 for (int a = p.Diagonals[j - 1] + 1; a <= p.Diagonals[j]; ++a)
-                    if (j == c.zero || p.Rows[a] == c.zero) A[static_cast<std::size_t>(a)] = 0;
+                    if (j == q || p.Rows[a] == q) A[static_cast<std::size_t>(a)] = 0;
         }
-        Library_Answer reference = Library_Solve(g, A, Right_Hand_Side(g.N));
+        Library_Answer reference = Library_Solve(g, A, Right_Hand_Side(N));
         ASSERT_GT(reference.refused, 0) << c.name;
         for (int threads : {1, 8}) {
             Set_Parallel_Threads(threads);
