@@ -1,10 +1,12 @@
 #include "compute/diffusion.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "base/parallel.h"
 #include "base/same_bits.h"
+#include "model/material.h"
 #include "model/project_state.h"
 #include "model/run_state.h"
 #include "numerics/skyline_profile.h"
@@ -56,11 +58,42 @@ void Size_Work(const Project_State& project, Diffusion_Work& work) {
     work.Explicit_Loads.resize(n);
 }
 
+/// The times at which any element comes or goes.
+std::vector<float> Presence_Times(const Project_State& project) {
+    std::vector<float> times;
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (float t : {project.Elements[e].Present_From, project.Elements[e].Present_Until})
+            if (t == t) times.push_back(t);  // NaN compares false at any time
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    return times;
+}
+
+/// No element comes or goes between the two times: none of its times lies
+/// above the earlier and at or below the later, as Element_Present compares.
+bool Same_Presence(const std::vector<float>& times, double a, double b) {
+    if (!(a == a) || !(b == b)) return false;
+    float lo = Single_Of(std::min(a, b)), hi = Single_Of(std::max(a, b));
+    auto next = std::upper_bound(times.begin(), times.end(), lo);
+    return next == times.end() || !(*next <= hi);
+}
+
+/// The corners' equations of every element, once per numbering.
+void Find_Equations(const Project_State& project, Diffusion_Work& work) {
+    unsigned pattern = run.Heat_Pattern_Number;
+    if (pattern != 0 && work.Equations_Pattern == pattern) return;
+    Parallel_For(1, project.Num_Elements, [&](int e) {
+        work.Equations[static_cast<std::size_t>(e)] = Element_Equations(project.Elements[e]);
+    });
+    work.Equations_Pattern = pattern;
+}
+
 }  // namespace
 
 void Diffusion_Work::New_Variant() {
     std::fill(Assembled.begin(), Assembled.end(), 0);
     Assembled_Time = std::numeric_limits<double>::quiet_NaN();
+    Presence_Known = false;
     Explicit_Refresh = 0;
 }
 
@@ -71,7 +104,20 @@ bool Refresh_Diffusion_Terms(const Project_State& project, Diffusion_Work& work,
     work.Implicit = w.Implicit;
     work.Explicit_Terms_Weight = w.Explicit;
     ++work.Refreshes;
+    // Where no element came or went since the last refresh, and every element
+    // held keeps its coefficients, each would be found as it is.
+    if (field.Held_By_Time) {
+        if (!work.Presence_Known) {
+            work.Presence_Times = Presence_Times(project);
+            work.Presence_Known = true;
+        } else if (!weight_changed && work.Held_Constant &&
+                   Same_Presence(work.Presence_Times, work.Assembled_Time, run.Mid_Time)) {
+            work.Assembled_Time = run.Mid_Time;
+            return false;
+        }
+    }
     std::vector<char>& changed = work.Changed;
+    std::vector<char> varying(static_cast<std::size_t>(project.Num_Elements) + 1, 0);
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
         bool holds = field.Holds(project, e);
@@ -79,7 +125,9 @@ bool Refresh_Diffusion_Terms(const Project_State& project, Diffusion_Work& work,
         work.Assembled[i] = holds;
         changed[i] = holds != was;
         if (!holds) return;
-        if (was && !weight_changed && field.Constant && field.Constant(project, e)) return;
+        bool constant = field.Constant && field.Constant(project, e);
+        varying[i] = !constant;
+        if (was && !weight_changed && constant) return;
         Diffusion_Coefficients c = field.Coefficients(project, e);
         Element_Matrix_Record& m = work.Terms[i];
         Element_Integral_Inputs in = Integral_Inputs(project, e, c, field.Shape_Terms);
@@ -102,6 +150,7 @@ bool Refresh_Diffusion_Terms(const Project_State& project, Diffusion_Work& work,
         work.Explicit_Terms[i] = explicit_terms;
     });
     work.Assembled_Time = run.Mid_Time;
+    work.Held_Constant = std::find(varying.begin(), varying.end(), 1) == varying.end();
     bool any = false;
     for (std::size_t e = 1; e < changed.size(); ++e) any = any || changed[e];
     return any;
@@ -141,6 +190,7 @@ void Add_Diffusion_Loads(const Project_State& project, Diffusion_Work& work, std
     bool summed = Same_Bits(work.Explicit_Terms_Weight, w.Explicit);
     // What the field holds, as the refresh of this time found it.
     bool assembled = field.Held_By_Time && Same_Bits(work.Assembled_Time, run.Mid_Time);
+    Find_Equations(project, work);
     Parallel_For(1, project.Num_Elements, [&](int e) {
         auto i = static_cast<std::size_t>(e);
         // Within a step the field holds what it held at the step's first iteration.
@@ -149,7 +199,6 @@ void Add_Diffusion_Loads(const Project_State& project, Diffusion_Work& work, std
         Corner_Equations& eq = work.Equations[i];
         Vector4& f = work.Explicit_Loads[i];
         if (!made) {
-            eq = Element_Equations(project.Elements[e]);
             Packed_Matrix a;
             if (summed && work.Assembled[i]) {
                 a = work.Explicit_Terms[i];

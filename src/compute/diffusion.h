@@ -65,12 +65,19 @@ struct Diffusion_Work {
     // Beside the terms, each in a stream of its own for the loads' passes to read alone:
     std::vector<Packed_Matrix> Explicit_Terms;  // C − (1 − θ)Δt·K, of the weight Explicit_Terms_Weight
     std::vector<Packed_Matrix> Shape_Terms;     // ∫ Ni Nj dV, where the field has them
-    std::vector<Corner_Equations> Equations;    // of its corners
+    std::vector<Corner_Equations> Equations;    // of every element's corners
     std::vector<Vector4> Element_Loads;         // its right-hand side over its corners
     std::vector<Vector4> Explicit_Loads;        // (C − (1 − θ)Δt·K) x_old, the part that a step's iterations share
     double Implicit = -1;                       // the weight System_Terms were summed with; none yet
     double Explicit_Terms_Weight = -1;          // that of Explicit_Terms; none yet
     double Assembled_Time = std::numeric_limits<double>::quiet_NaN();  // the run.Mid_Time of Assembled; none yet
+    // For a field held by time: the times at which an element comes or goes,
+    // ascending, and whether every element Assembled keeps its coefficients,
+    // so that a refresh between the same times finds nothing to do.
+    std::vector<float> Presence_Times;
+    bool Presence_Known = false;
+    bool Held_Constant = false;
+    unsigned Equations_Pattern = 0;             // the run.Heat_Pattern_Number Equations were found in; 0 none
     unsigned Refreshes = 0;                     // of the terms, so far
     unsigned Explicit_Refresh = 0;              // the refresh Explicit_Loads belong to; 0 none
     const double* Explicit_Of = nullptr;        // the x_old they were made from
