@@ -291,6 +291,19 @@ constexpr double Slope_Part = 0.8;
 constexpr int Most_Searches = 4;
 constexpr double Most_Step = 8;
 
+// Where the cracks that open in a step from no history open nearly alike, at
+// least Even_Onset of the widest on the mean, as along a tie evenly
+// stressed, the state with all of them open is the unstable one of a uniform
+// onset: the stable one opens the widest and lets the others unload. For the
+// step's first iterations only those within Onset_Part of the widest open.
+constexpr double Even_Onset = 0.6;
+constexpr double Onset_Part = 0.9;
+constexpr int Onset_Iterations = 3;
+
+bool Even_Onset_Of(const Crack_Onset& onset) {
+    return onset.Count > 1 && onset.Widest > 0 && onset.Sum >= Even_Onset * onset.Widest * onset.Count;
+}
+
 /// The question at the iteration limit, with how far the step is from balance.
 bool Ask_To_Go_On(int iterations, double t, double e, double d, const Balance& balance, double limit) {
     run.Iteration_Answer = 1000;
@@ -387,6 +400,7 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
     Factor_Cache& factors = analysis.Mech_Factors;
     record.Step_Solves = 0;
     record.Step_Factorisations = 0;
+    mech.Hold_Opening_Below = 0;
     auto factorize = [&] {
         long made = factors.Made();
         Factorize_Mechanical_System(factors);
@@ -464,7 +478,13 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
             evaluate();
         }
     }
-    factorize_present(carried);
+    // At a uniform onset the narrower cracks stay shut, in the law and the matrix.
+    bool holding = iteration && Even_Onset_Of(mech.Onset);
+    if (holding) {
+        mech.Hold_Opening_Below = Onset_Part * mech.Onset.Widest;
+        evaluate();
+    }
+    factorize_present(carried || holding);
 
     work.Mixing.Start(n);
     int iteration_block = 0;
@@ -587,6 +607,17 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
             }
         }
         balance = Balance_Of_Iterate(mech, work, stiffest);
+        if (holding) {
+            // The widest open on; after the first iterations, or once in
+            // balance, every crack takes its own law again.
+            holding = block_iteration < Onset_Iterations && !balance.Within(Balance_Limit());
+            mech.Hold_Opening_Below = holding ? Onset_Part * mech.Onset.Widest : 0;
+            evaluate();
+            balance = Balance_Of_Iterate(mech, work, stiffest);
+            refactorize();
+            least_since_factors = last_ratio = balance.Ratio();
+            continue;
+        }
         // Run off: a Newton step on falling slopes has left the branches it
         // started on, and the rest of the step takes the positive matrix.
         double ratio_before = last_ratio;
@@ -627,6 +658,7 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
             least_since_factors = balance.Ratio();
         }
     }
+    mech.Hold_Opening_Below = 0;
     if (iteration) iteration->Accept_Stresses(dt);
     std::swap(work.Rate_Before, work.Last_Rate);
     work.Last_Rate.resize(n + 1);

@@ -180,11 +180,15 @@ Components Affine_Stress(const Step_Law& affine, const Packed_Matrix& tangent, c
 
 /// The stress of a point in an iteration of its step, on the step's law; a
 /// crack that may open is solved for, but the point's state is left alone.
-/// With matrix, also the matrix for the point as it now stands.
+/// With matrix, also the matrix for the point as it now stands. A crack
+/// without history that would open less than hold_below [mm] stays shut;
+/// onset_width, when given, receives the width it would open to (0 where
+/// it has a history or stays shut under its strength).
 Components Iterated_Stress(const Law_Record& at, const Components& strain_increment, Section section,
                            const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
-                           const Const_Point_Record& g, const Thermal_Point_State& t, Packed_Matrix* matrix = nullptr,
-                           Crack_Stiffness stiffness = Crack_Stiffness::Positive) {
+                           const Const_Point_Record& g, const Thermal_Point_State& t, double hold_below,
+                           Packed_Matrix* matrix = nullptr, Crack_Stiffness stiffness = Crack_Stiffness::Positive,
+                           double* onset_width = nullptr) {
     const Step_Law& affine = at.Law;
     const Packed_Matrix& tangent = at.Tangent;
     if (matrix) *matrix = tangent;
@@ -207,6 +211,10 @@ Components Iterated_Stress(const Law_Record& at, const Components& strain_increm
     Crack_Result cracked = history ? Crack_Update_In(record.Shut, crack, old, closed, tangent)
                                    : Crack_Update(crack, old, As_Components(g.Stress(0).Old), closed, tangent,
                                                   record.Opening_Axes);
+    if (!history) {
+        if (onset_width) *onset_width = cracked.Opening;
+        if (cracked.Opening < hold_below) return stress;
+    }
     Components relief = Packed_Times(tangent, cracked.Strain);
     for (int c = 1; c <= 4; ++c) closed[c] -= relief[c];
     if (matrix) *matrix = Crack_Tangent(crack, old, cracked.State, tangent, stiffness);
@@ -239,6 +247,7 @@ void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part, 
         Element_Kinematics_Of(project, mech, el, k);
         into.Count = k.Count;
         std::fill_n(into.Forces.begin(), k.Count, 0.0);
+        into.Onset = {};
         part(el, k, into);
     });
 }
@@ -387,8 +396,11 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Point_Record g(points, p, layout);
             Law_Record& at = *g.Law();
             if (iterating && at.Law.Step == law_step) {
+                double onset = 0;
                 Components stress = Iterated_Stress(at, strain_increment, section, curve, model, k,
-                                                    Const_Point_Record(g), thermal.Point[p]);
+                                                    Const_Point_Record(g), thermal.Point[p], mech.Hold_Opening_Below,
+                                                    nullptr, Crack_Stiffness::Positive, &onset);
+                if (onset > 0) into.Onset.Add(onset);
                 Point_Forces(k, gk, stress, into.Forces);
                 continue;
             }
@@ -417,6 +429,8 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
             // An iteration's forces need only the total; the units wait for the acceptance.
             Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
+            if (cracks && new_point.Crack_Opening > 0 && !Has_History(old_point.Crack))
+                into.Onset.Add(new_point.Crack_Opening);
             if (first) {
                 at.Tangent = new_point.Tangent;
                 at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step,
@@ -443,6 +457,12 @@ void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, P
     std::array<double, 2> largest = Add_Element_Forces(project, mech, run.Internal_Forces.All());
     mech.Largest_Nodal_Force = largest[0];
     mech.Largest_Out_Of_Plane_Force = largest[1];
+    // In element order, so that the sum is the same for any number of threads.
+    mech.Onset = {};
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        const Element_Part& part = mech.Parts[static_cast<std::size_t>(el)];
+        if (part.Count > 0) mech.Onset.Add(part.Onset);
+    }
 }
 
 void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt) {
@@ -488,7 +508,7 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
                     double du[Max_Element_Equations];
                     for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
                     Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
-                                    &crack_matrix, mech.Crack_Matrix);
+                                    mech.Hold_Opening_Below, &crack_matrix, mech.Crack_Matrix);
                     law = &crack_matrix;
                     cracked.store(true, std::memory_order_relaxed);
                 }

@@ -5,6 +5,7 @@
 // supports. The run's analysis owns it; the numbering sizes it once per run,
 // so that nothing is allocated while the time steps run.
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -48,12 +49,32 @@ struct Element_Kinematics {
     bool Has_Shape = false;
 };
 
+/// The cracks that open in a step where none had opened before, as a stress
+/// update finds them: how many, their widths summed, the widest [mm].
+struct Crack_Onset {
+    int Count = 0;
+    double Sum = 0;
+    double Widest = 0;
+
+    void Add(double width) {
+        Count += 1;
+        Sum += width;
+        Widest = std::max(Widest, width);
+    }
+    void Add(const Crack_Onset& other) {
+        Count += other.Count;
+        Sum += other.Sum;
+        Widest = std::max(Widest, other.Widest);
+    }
+};
+
 /// What one element adds to the force vectors and the matrix, computed on any
 /// thread and added in element order afterwards.
 struct Element_Part {
     int Count = 0;  // 0: the element takes no part in this step
     std::array<double, Max_Element_Equations> Forces{};  // its points' together, point by point
     std::array<double, Max_Element_Equations> Imposed{};  // of the imposed strains, by the step's first update
+    Crack_Onset Onset;  // of its points
 };
 
 /// For each equation, the element force slots that add to it, element by
@@ -117,6 +138,13 @@ struct Mech_Work {
     /// which does not cancel where the assembled forces do.
     double Largest_Nodal_Force = 0;
     double Largest_Out_Of_Plane_Force = 0;  // of one element on an out-of-plane equation
+
+    /// The cracks that the last update opened from no history, the widths of
+    /// those held shut included.
+    Crack_Onset Onset;
+    /// In an iteration of the step, a crack without history that would open
+    /// less than this stays shut [mm]; 0: none is held.
+    double Hold_Opening_Below = 0;
 
     // per element; sized once per mesh, so that the steps allocate nothing
     std::vector<Element_Part> Parts;

@@ -156,4 +156,27 @@ TEST_F(Mechanical_Case, A_Softening_Bar_Keeps_Equal_Forces_Until_Its_Crack_Is_Op
     }
 }
 
+// Pulled by its bar, a tie cracks first where its concrete is evenly
+// stressed, at many points alike: it runs to its end unasked, cracked, and
+// the bar's end reactions along it balance in every step.
+TEST_F(Mechanical_Case, A_Reinforced_Tie_Cracks_And_Its_End_Reactions_Balance) {
+    double worst = 0, pull = 0;
+    Run("tie", [&](double) {
+        double sum = 0, largest = 0;
+        for (int s = 1; s <= project.Num_Mesh_Supports; ++s) {
+            if (project.Mesh_Supports[s].Angle != 0) continue;  // the ones along the bar
+            sum += run.Support_Values[s][0];
+            largest = std::max(largest, std::abs(run.Support_Values[s][0]));
+        }
+        pull = largest;
+        if (largest > 0) worst = std::max(worst, std::abs(sum) / largest);
+    });
+    EXPECT_GT(pull, 0);
+    EXPECT_LE(worst, 1e-3);
+    double widest = 0;
+    for (int el = 1; el <= project.Num_Elements; ++el)
+        for (int p = 1; p <= 4; ++p) widest = std::max(widest, Committed_Point(el, p).Crack_Opening());
+    EXPECT_GT(widest, 0.03);  // past the first bend of its softening law
+}
+
 }  // namespace
