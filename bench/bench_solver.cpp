@@ -3,8 +3,10 @@
 // a run numbers them, once with one equation per node (a heat step's capacity
 // and conductivity) and once with two (plane-stress stiffness, the bottom edge
 // held). Per size: the entries each keeps, the best factorisation and solve
-// times, their ratio, and the largest difference of the two solutions. The
-// run's switch between them, Sparse_From, comes from here, the heat one with whole runs.
+// times, their ratio, and the largest difference of the two solutions; then
+// the sparse factorisation on one thread and on eight, side by side in the same
+// run. The run's switch between them, Sparse_From, comes from here, the heat
+// one with whole runs.
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/parallel.h"
 #include "numerics/node_numbering.h"
 #include "numerics/quadrilateral.h"
 #include "numerics/skyline_profile.h"
@@ -145,6 +148,12 @@ void Compare(int n, int dofs) {
     for (int i = 1; i <= p.N; ++i) b[static_cast<std::size_t>(i)] = std::sin(0.37 * i);
     Timing sky = Time(Assemble(p, profile), profile, b);
     Timing sp = Time(Assemble(p, sparse), sparse, b);
+    double on[2] = {};
+    for (int k : {0, 1}) {
+        Set_Parallel_Threads(k == 0 ? 1 : 8);
+        on[k] = Time(Assemble(p, sparse), sparse, b).factor;
+    }
+    Set_Parallel_Threads(0);
     System_Solver analysed;
     std::vector<double> a = Assemble(p, sparse);
     if (analysed.Factorize(a, sparse) != 0) std::exit(1);
@@ -157,20 +166,22 @@ void Compare(int n, int dofs) {
     double sky_3 = sky.factor + 3 * sky.solve, sp_3 = sp.factor + 3 * sp.solve;
     double work = 0;
     for (int j = 1; j <= p.N; ++j) work += std::pow(double(profile_d[j] - profile_d[j - 1]), 2);
-    std::printf("%5d %4s %8d %8d %9.1f %11.2f %10.2f %9.3f %9.3f %7.2f %9.3f %9.3f %10.2f %9.1e\n", n,
-                dofs == 1 ? "heat" : "mech", n * n, p.N, work / 1e6, profile.Length() / 1e6, analysed.Sparse().Factor_Entries() / 1e6,
-                sky.factor * 1e3, sp.factor * 1e3, sky.factor / sp.factor, sky.solve * 1e3, sp.solve * 1e3,
-                sky_3 / sp_3, difference / largest);
+    std::printf("%5d %4s %8d %8d %9.1f %11.2f %10.2f %9.3f %9.3f %7.2f %9.3f %9.3f %10.2f %9.1e %9.3f %9.3f %7.2f\n",
+                n, dofs == 1 ? "heat" : "mech", n * n, p.N, work / 1e6, profile.Length() / 1e6,
+                analysed.Sparse().Factor_Entries() / 1e6, sky.factor * 1e3, sp.factor * 1e3, sky.factor / sp.factor,
+                sky.solve * 1e3, sp.solve * 1e3, sky_3 / sp_3, difference / largest, on[0] * 1e3, on[1] * 1e3,
+                on[0] / on[1]);
 }
 
 }  // namespace
 
 int main() {
-    std::printf("skyline (sky) and sparse Cholesky (sp) on the same matrices; best times; f+3s is a factorisation\n"
-                "with three solves; difference is the largest over the largest value of the solution\n");
-    std::printf("%5s %4s %8s %8s %9s %11s %10s %9s %9s %7s %9s %9s %10s %9s\n", "n", "kind", "elements", "eq", "work M",
-                "profile M", "factor M", "sky f ms", "sp f ms", "f ratio", "sky s ms", "sp s ms", "f+3s ratio",
-                "diff");
+    std::printf("skyline (sky) and sparse Cholesky (sp) on the same matrices; best times; f+3s is a factorisation\n");
+    std::printf("with three solves; difference is the largest over the largest value of the solution;\n"
+                "sp f1 and sp f8: the sparse factorisation on one thread and on eight\n");
+    std::printf("%5s %4s %8s %8s %9s %11s %10s %9s %9s %7s %9s %9s %10s %9s %9s %9s %7s\n", "n", "kind", "elements", "eq",
+                "work M", "profile M", "factor M", "sky f ms", "sp f ms", "f ratio", "sky s ms", "sp s ms",
+                "f+3s ratio", "diff", "sp f1 ms", "sp f8 ms", "f1/f8");
     for (int dofs : {1, 2})
         for (int n : {10, 20, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 100, 125, 158}) Compare(n, dofs);
     std::printf("a run solves sparse from %d heat and %d mechanical equations on\n", Sparse_From.Heat_Equations,
