@@ -50,9 +50,14 @@ constexpr int Committed_Part = 256;  // elements
 // cracks never leave their start, and only the strengths are committed.
 Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpolate, Heat_Work* heat) {
     bool mech = project.Mech_Included;
-    auto commit = [&project, mech, interpolate, heat](Committed_Points& found, int e) {
+    // Without mechanics the kept tensile strength goes straight to the point,
+    // and without moisture nothing reads the degree a step starts from or
+    // changes the moisture content: a point's second cache line stays as it is.
+    bool kept_here = interpolate && !mech;
+    bool moisture = run.Moist_Included;
+    auto commit = [&project, mech, interpolate, kept_here, moisture, heat](Committed_Points& found, int e) {
         if (heat) Write_Pending_Points(*heat, e);
-        if (interpolate) Interpolate_Element_To_Gauss_Points(project, e);
+        if (interpolate && !kept_here) Interpolate_Element_To_Gauss_Points(project, e);
         double factor = run.Element_States[e].Strength_Factor;
         double f = factor < -0.99 ? 1.0 : factor;
         const Material_Record& m = Run_Material(e);
@@ -66,15 +71,21 @@ Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpol
             double t = reads_t ? run.Temperatures_Old[run.Node_Equation[project.Elements[e].Corner[k]]] : 0.0;
             p.Maturity_Old = p.Maturity;
             p.C_Maturity_Old = p.C_Maturity;
-            p.Moisture_Content_Old = p.Moisture_Content;
-            p.Hydration_Degree_Old = p.Hydration_Degree;
+            if (moisture) {
+                p.Moisture_Content_Old = p.Moisture_Content;
+                p.Hydration_Degree_Old = p.Hydration_Degree;
+            }
             if (!m.Has_Mechanical) {
                 p.Tensile_Strength = p.Compressive_Strength = 0;
                 continue;
             }
             double maturity = c_maturity ? p.C_Maturity_Old : p.Maturity_Old;
-            p.Tensile_Strength =
-                kept_strength ? p.Tensile_Strength_Saved : Function_Value(m.Tensile_Strength, t, maturity) * f;
+            if (!kept_strength)
+                p.Tensile_Strength = Function_Value(m.Tensile_Strength, t, maturity) * f;
+            else if (kept_here)
+                p.Tensile_Strength = Kept_Tensile_Strength(project.Elements[e], k, p, m, f);
+            else
+                p.Tensile_Strength = p.Tensile_Strength_Saved;
             p.Compressive_Strength = Function_Value(m.Compressive_Strength, t, maturity) * f;
             if (!mech) continue;
             Point_Record g = Mech_Point(e, k);

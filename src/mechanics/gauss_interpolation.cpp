@@ -20,6 +20,13 @@ double At_Point(const Element_Record& e, int k, const List<double>& field) {
 
 }  // namespace
 
+double Kept_Tensile_Strength(const Element_Record& e, int k, Thermal_Point_State& g, const Material_Record& m,
+                             double factor) {
+    // Without mechanics nothing else reads the point's temperature.
+    if (Reads_Temperature(m.Tensile_Strength)) g.Temperature_End = At_Point(e, k, run.Temperatures);
+    return Function_Value(m.Tensile_Strength, g.Temperature_End, Property_Maturity_End(m, g)) * factor;
+}
+
 void Interpolate_To_Gauss_Points(const Project_State& project) {
     Parallel_For(1, project.Num_Elements, [&](int el) { Interpolate_Element_To_Gauss_Points(project, el); });
 }
@@ -36,10 +43,7 @@ void Interpolate_Element_To_Gauss_Points(const Project_State& project, int el) {
         for (int k = 1; k <= 4; ++k) {
             Thermal_Point_State& g = run.Thermal_States[el].Point[k];
             if (!mech) {
-                // Without mechanics nothing else reads the point's temperature.
-                if (Reads_Temperature(m->Tensile_Strength)) g.Temperature_End = At_Point(e, k, run.Temperatures);
-                g.Tensile_Strength_Saved =
-                    Function_Value(m->Tensile_Strength, g.Temperature_End, Property_Maturity_End(*m, g)) * factor;
+                g.Tensile_Strength_Saved = Kept_Tensile_Strength(e, k, g, *m, factor);
                 continue;
             }
             g.Temperature_Start = At_Point(e, k, run.Temperatures_Old);

@@ -9,8 +9,11 @@
 #include "mechanics/point_record.h"
 #include "mechanics/principal_stress.h"
 
+struct Element_Record;
+struct Material_Record;
 struct Mech_Work;
 struct Project_State;
+struct Thermal_Point_State;
 
 // ---------------------------------------------------------------- once per run
 
@@ -35,6 +38,12 @@ void Link_Supports_To_Rebars(Project_State& project, Mech_Work& mech, double tol
 void Interpolate_To_Gauss_Points(const Project_State& project);
 /// The same for one element's points.
 void Interpolate_Element_To_Gauss_Points(const Project_State& project, int element);
+
+/// Without mechanics: the tensile strength kept for point k of element e at
+/// the step's end, with its strength factor; the point takes the step's
+/// temperature only for a strength that reads it.
+double Kept_Tensile_Strength(const Element_Record& e, int k, Thermal_Point_State& g, const Material_Record& m,
+                             double factor);
 
 /// The stiffness of the step into run.System_Matrix and the imposed strains'
 /// forces into run.External_Forces; starts the step from a zero increment.

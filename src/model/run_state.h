@@ -17,18 +17,20 @@ using Packed_Matrix = std::array<double, 11>;
 
 /// What heat, moisture and the strengths keep at a Gauss point, apart from
 /// the mechanical state: every step reads it at every point, so it lies in
-/// one array of its own that a pass reads as one stream.
-struct Thermal_Point_State {
+/// one array of its own that a pass reads as one stream. A point is two cache
+/// lines: the first holds all that a step without mechanics or moisture
+/// reads and writes, so that such a step leaves the second alone.
+struct alignas(64) Thermal_Point_State {
     double Maturity_Old = 0;            // equivalent age [h]
     double Maturity = 0;
     double C_Maturity_Old = 0;          // [°C h]
     double C_Maturity = 0;
-    double Moisture_Content_Old = 0;    // [kg/m3]
-    double Moisture_Content = 0;
-    double Hydration_Degree_Old = 0;
     double Hydration_Degree = 0;
+    double Moisture_Content = 0;        // [kg/m3]
     double Tensile_Strength = 0;        // [MPa]
     double Compressive_Strength = 0;
+    double Hydration_Degree_Old = 0;    // read by moisture alone
+    double Moisture_Content_Old = 0;
     double Tensile_Strength_Saved = 0;
     double Temperature_Start = 0;       // of the step, at the point
     double Temperature_End = 0;
@@ -38,6 +40,7 @@ struct Thermal_Point_State {
 
     bool operator==(const Thermal_Point_State&) const = default;
 };
+static_assert(sizeof(Thermal_Point_State) == 128);
 
 /// Four points of one element, 1 to 4; point k lies nearest corner k.
 template <class Point_State> struct Element_Points {

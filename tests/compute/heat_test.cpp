@@ -302,7 +302,7 @@ TEST_F(Heat, EveryPointAdvancesByItsOwnLawsWhereverItsNodeIsShared) {
                     double m2 = Maturity_Rate(m, dt, t_old[q], run.Temperatures[q], 1, 1, p.Maturity_Old, 0).Maturity;
                     EXPECT_NEAR(got.Maturity_Old, m2, 1e-3 * (m2 - p.Maturity_Old)) << to_commit << " element " << e;
                     double degree = Heat_Of_Hydration(m, dt, p.Maturity_Old, got.Maturity_Old).Degree;
-                    EXPECT_EQ(got.Hydration_Degree_Old, degree * m.Hydration.Max_Degree) << to_commit << " element " << e;
+                    EXPECT_EQ(got.Hydration_Degree, degree * m.Hydration.Max_Degree) << to_commit << " element " << e;
                     p.Maturity_Old = got.Maturity_Old;
                 }
             }
