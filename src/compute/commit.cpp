@@ -79,14 +79,20 @@ Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpol
                 p.Tensile_Strength = p.Compressive_Strength = 0;
                 continue;
             }
+            // A point with its node's values takes the node's strengths, where both follow the maturity here.
+            const Node_Strength* node =
+                heat && (kept_here || !kept_strength) ? Pending_Point_Strength(*heat, e, k) : nullptr;
             double maturity = c_maturity ? p.C_Maturity_Old : p.Maturity_Old;
-            if (!kept_strength)
+            if (node)
+                p.Tensile_Strength = node->Tensile * f;
+            else if (!kept_strength)
                 p.Tensile_Strength = Function_Value(m.Tensile_Strength, t, maturity) * f;
             else if (kept_here)
                 p.Tensile_Strength = Kept_Tensile_Strength(project.Elements[e], k, p, m, f);
             else
                 p.Tensile_Strength = p.Tensile_Strength_Saved;
-            p.Compressive_Strength = Function_Value(m.Compressive_Strength, t, maturity) * f;
+            p.Compressive_Strength =
+                node ? node->Compressive * f : Function_Value(m.Compressive_Strength, t, maturity) * f;
             if (!mech) continue;
             Point_Record g = Mech_Point(e, k);
             if (kind != Mechanical_Kind::Other) Commit_Creep_State(g, m);
@@ -98,6 +104,7 @@ Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpol
         found.Unstorable_Bits |= Unstorable_Bits(e, mech);
         found.Ranges.Take(e, mech);
     };
+    if (heat) Share_Node_Strengths(*heat);
     // A part's ranges fill many cache lines: parts of many elements, so that few are merged.
     return Parallel_Reduce<Committed_Points>(
         1, project.Num_Elements, commit,

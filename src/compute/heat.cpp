@@ -14,6 +14,7 @@
 #include "compute/factor_cache.h"
 #include "model/database.h"
 #include "model/project_state.h"
+#include "model/property_function.h"
 #include "model/run_state.h"
 #include "model/thermal_laws.h"
 #include "model/time_function.h"
@@ -577,6 +578,31 @@ void Write_Pending_Points(Heat_Work& work, int e) {
         follows[k - 1] = shared.Material == material && Same_Bits(shared.Maturity, p.Maturity) &&
                          Same_Bits(shared.C_Maturity, p.C_Maturity);
     }
+}
+
+void Share_Node_Strengths(Heat_Work& work) {
+    if (!work.Points_Pending) return;
+    work.Node_Strengths.resize(work.Shared.size());
+    Parallel_For(1, static_cast<int>(work.Shared.size()) - 1, [&work](int n) {
+        const Shared_Hydration& shared = work.Shared[static_cast<std::size_t>(n)];
+        Node_Strength& strength = work.Node_Strengths[static_cast<std::size_t>(n)];
+        const Material_Record* m = shared.Material;
+        strength.Held = m && m->Has_Mechanical && !Reads_Temperature(m->Tensile_Strength) &&
+                        !Reads_Temperature(m->Compressive_Strength);
+        if (!strength.Held) return;
+        // The maturity a strength takes, as the commit and the kept strength take it.
+        double maturity = m->Has_Maturity && m->Has_C_Method ? shared.C_Maturity : shared.Maturity;
+        strength.Tensile = Function_Value(m->Tensile_Strength, 0, maturity);
+        strength.Compressive = Function_Value(m->Compressive_Strength, 0, maturity);
+    });
+}
+
+const Node_Strength* Pending_Point_Strength(const Heat_Work& work, int e, int k) {
+    // A point that starts the next step as its node ends this one has its node's material and maturities.
+    auto point = static_cast<std::size_t>(4 * (e - 1) + k - 1);
+    if (!work.Points_Pending || point >= work.Follows.size() || !work.Follows[point]) return nullptr;
+    const Node_Strength& strength = work.Node_Strengths[static_cast<std::size_t>(work.Point_Slot[point])];
+    return strength.Held ? &strength : nullptr;
 }
 
 void Pending_Points_Written(Heat_Work& work) {

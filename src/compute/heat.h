@@ -50,6 +50,14 @@ struct Node_Hydration_Memory {
     Hydration_Memory Values;
 };
 
+/// The strengths of a node's values at the step's end, before an element's
+/// factor, for the points that take them; none where a strength reads the
+/// temperature, which differs from point to point.
+struct Node_Strength {
+    bool Held = false;
+    double Tensile = 0, Compressive = 0;  // [MPa]
+};
+
 /// What the heat side of a run keeps from step to step.
 struct Heat_Work {
     Factor_Cache Factors{0, true};  // one factorisation serves a run's steps as long as the system holds
@@ -68,6 +76,7 @@ struct Heat_Work {
     std::vector<double> Node_Heat;            // per node, Shared's heat, for the iterations to read alone
     std::vector<double> Node_Temperature_Old, Node_Temperature;  // per node, of the present iteration [°C]
     std::vector<char> Follows;                // per Gauss point: takes its node's Shared in this step
+    std::vector<Node_Strength> Node_Strengths;  // per node, for the commit's pass
     unsigned Shared_Refresh = 0;              // the Diffusion.Refreshes its points were chosen at; 0 none
     bool Follows_Known = false;               // Follows is this step's
     bool Follows_Predicted = false;           // Follows is the commit's, for this step, at the nodes Node_Checked
@@ -115,6 +124,14 @@ void Solve_Heat(const Project_State& project, Heat_Work& work, int step, double 
 /// notes which of them start the next step as their node's values end this
 /// one, so that the next step need not compare them. Called from any thread.
 void Write_Pending_Points(Heat_Work& work, int e);
+
+/// Before the commit's pass: the strengths of each node's values, once per
+/// node, where the last Solve_Heat left its points to the commit.
+void Share_Node_Strengths(Heat_Work& work);
+
+/// After Write_Pending_Points(work, e): the strengths that point k takes
+/// from its node, or none.
+const Node_Strength* Pending_Point_Strength(const Heat_Work& work, int e, int k);
 
 /// After the commit's pass over every element with Write_Pending_Points.
 void Pending_Points_Written(Heat_Work& work);
