@@ -760,11 +760,7 @@ void Sparse_Cholesky::Analyse(const Pattern_View& pattern) {
     if (!l.factor) throw std::bad_alloc();
     // Our own factorisation writes the values into the library's factor,
     // whose tree must then be usable; else the library factorises.
-    if (Build_Tree(*l.factor, l.tree)) {
-        if (!cholmod_change_factor(CHOLMOD_REAL, true, true, true, true, l.factor, &l.common))
-            throw std::bad_alloc();
-        Build_Plan(*l.factor, l.tree, l.columns, l.rows, l.plan);
-    }
+    if (Build_Tree(*l.factor, l.tree)) Build_Plan(*l.factor, l.tree, l.columns, l.rows, l.plan);
 }
 
 bool Sparse_Cholesky::Factorize(std::span<const double> A, double fraction) {
@@ -773,6 +769,10 @@ bool Sparse_Cholesky::Factorize(std::span<const double> A, double fraction) {
     if (A.size() < l.rows.size() + 1) throw std::out_of_range("Sparse_Cholesky: matrix shorter than its pattern");
     l.refused = 0;
     if (l.plan.Usable) {
+        // The factor's values are laid out at its first factorisation, as the library's own would be.
+        if (l.factor->xtype == CHOLMOD_PATTERN &&
+            !cholmod_change_factor(CHOLMOD_REAL, true, true, true, true, l.factor, &l.common))
+            throw std::bad_alloc();
         // Each pivot is a dpotrf's; the first that is not positive sets the minor, as the library's would.
         int ns = static_cast<int>(l.factor->nsuper);
         Factor_Run run{*l.factor, l.tree, l.plan, A.data(), {ns}, {}, -1};
