@@ -7,8 +7,9 @@ steps.
 
     bench/heat_compare.py [n]        (BUILD_DIR as for ./check; n = 50)
 
-run_project takes the threads OpenMP gives it (OMP_NUM_THREADS); the times
-are wall-clock times of one run each.
+run_project takes the threads OpenMP gives it (OMP_NUM_THREADS); the solve
+here keeps its BLAS to one thread unless OPENBLAS_NUM_THREADS says otherwise.
+The times are wall-clock times of one run each.
 
 Not run by ./check: it times, and it needs scipy.
 """
@@ -18,6 +19,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+# Before numpy loads its BLAS; run_project's own threads stay as OpenMP's.
+os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
 
 import numpy as np
 import scipy.sparse as sp
