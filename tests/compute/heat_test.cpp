@@ -7,6 +7,8 @@
 #include "compute/heat.h"
 #include "compute/mesh_terms.h"
 #include "model/database.h"
+#include "model/numbered.h"
+#include "model/property_function.h"
 #include "field_fixture.h"
 #include "numerics/skyline_solver.h"
 
@@ -260,10 +262,24 @@ TEST_F(Heat, AStepWhoseSystemWouldComeOutEqualIsNotAssembledAgain) {
 // Points that meet at a node evaluate the hydration laws once when they start
 // a step alike; each must still end where its own laws take it: a point of
 // another material, one that started older and one whose element is cast
-// later each go their own way, whether the heat step or the commit writes them.
+// later each go their own way, whether the heat step or the commit writes them,
+// and each takes the strengths of its own maturity and element.
 TEST_F(Heat, EveryPointAdvancesByItsOwnLawsWhereverItsNodeIsShared) {
-    auto hydrating = [](double activation) -> Material_Record& {
+    auto over_maturity = [](float top) {
+        Property_Function f;
+        f.Maturity_Based = true;
+        f.Num_Points = 2;
+        f.X_Values = Numbered<float>({0, 10});
+        f.Y_Values = Numbered<float>({0, top});
+        return f;
+    };
+    // The kept tensile strength of a chain and the one made at the commit.
+    auto hydrating = [&](double activation, const char* model) -> Material_Record& {
         Material_Record& m = Add_Material(2400, 2);
+        m.Has_Mechanical = true;
+        m.Mechanical_Model = model;
+        m.Tensile_Strength = over_maturity(3);
+        m.Compressive_Strength = over_maturity(30);
         m.Arrhenius_Active = true;
         m.Activation_QR = static_cast<float>(activation);
         m.Reference_Temperature = 293;
@@ -276,8 +292,8 @@ TEST_F(Heat, EveryPointAdvancesByItsOwnLawsWhereverItsNodeIsShared) {
     };
     for (bool to_commit : {false, true}) {
         Clean();
-        hydrating(4000);
-        hydrating(5000);
+        hydrating(4000, "Maxwell Chain");
+        hydrating(5000, "Linear Elastic");
         Grid(3, 2, 300, 200);
         for (int e : {3, 6}) project.Elements[e].Material = "M2";
         project.Elements[2].Present_From = 2;  // cast later
@@ -285,12 +301,13 @@ TEST_F(Heat, EveryPointAdvancesByItsOwnLawsWhereverItsNodeIsShared) {
         for (int e = 1; e <= project.Num_Elements; ++e) run.Element_States[e].Material_No = e % 3 == 0 ? 2 : 1;
         Prepare(20);
         for (auto& p : run.Thermal_States[4].Point) p.Maturity_Old = p.Maturity = 5;  // older
+        for (int e = 1; e <= project.Num_Elements; ++e) run.Element_States[e].Strength_Factor = 0.5 + 0.1 * e;
         List<Thermal_State> own = run.Thermal_States;
-        for (double dt : {1.0, 1.0, 0.5, 1.0, 1.0}) {
+        for (double dt : {1.0, 1.0, 1.0, 0.5, 1.0, 1.0}) {  // the third brings element 2 in a step like the last
             auto t_old = run.Temperatures;
             Begin_Step(dt);
             Solve_Heat(project, Heat_Side(), step, dt, time, to_commit);
-            Commit_Time_Step(project, time, false, to_commit ? &Heat_Side() : nullptr);
+            Commit_Time_Step(project, time, true, to_commit ? &Heat_Side() : nullptr);
             for (int e = 1; e <= project.Num_Elements; ++e) {
                 if (!Element_Present(project.Elements[e], run.Mid_Time)) continue;
                 const Material_Record& m = Run_Material(e);
@@ -303,6 +320,10 @@ TEST_F(Heat, EveryPointAdvancesByItsOwnLawsWhereverItsNodeIsShared) {
                     EXPECT_NEAR(got.Maturity_Old, m2, 1e-3 * (m2 - p.Maturity_Old)) << to_commit << " element " << e;
                     double degree = Heat_Of_Hydration(m, dt, p.Maturity_Old, got.Maturity_Old).Degree;
                     EXPECT_EQ(got.Hydration_Degree, degree * m.Hydration.Max_Degree) << to_commit << " element " << e;
+                    double f = run.Element_States[e].Strength_Factor;
+                    EXPECT_EQ(got.Tensile_Strength, Function_Value(m.Tensile_Strength, 0, got.Maturity_Old) * f) << e;
+                    EXPECT_EQ(got.Compressive_Strength, Function_Value(m.Compressive_Strength, 0, got.Maturity_Old) * f)
+                        << to_commit << " element " << e;
                     p.Maturity_Old = got.Maturity_Old;
                 }
             }
