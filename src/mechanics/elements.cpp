@@ -230,6 +230,21 @@ Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, co
     return e;
 }
 
+/// Runs part(el, k, into) for one element of For_Each_Element.
+template <class Part> void Element_Pass(const Project_State& project, Mech_Work& mech, Part& part, int el) {
+    Element_Part& into = mech.Parts[static_cast<std::size_t>(el)];
+    into.Count = 0;
+    if (!Takes_Part(project, el)) return;
+    // Made afresh, for kept for the whole mesh they cost more to read back
+    // than to make; per thread, so that the steps allocate nothing.
+    thread_local Element_Kinematics k;
+    Element_Kinematics_Of(project, mech, el, k);
+    into.Count = k.Count;
+    std::fill_n(into.Forces.begin(), k.Count, 0.0);
+    into.Onset = {};
+    part(el, k, into);
+}
+
 /// Runs part(el, k, into) over the elements first to last (all by default)
 /// that take part, in parallel, with their kinematics; the others are marked
 /// as taking none.
@@ -237,19 +252,7 @@ template <class Part>
 void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part, int first = 1, int last = -1) {
     if (last < 0) last = project.Num_Elements;
     mech.Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
-    Parallel_For(first, last, [&](int el) {
-        Element_Part& into = mech.Parts[static_cast<std::size_t>(el)];
-        into.Count = 0;
-        if (!Takes_Part(project, el)) return;
-        // Made afresh, for kept for the whole mesh they cost more to read back
-        // than to make; per thread, so that the steps allocate nothing.
-        thread_local Element_Kinematics k;
-        Element_Kinematics_Of(project, mech, el, k);
-        into.Count = k.Count;
-        std::fill_n(into.Forces.begin(), k.Count, 0.0);
-        into.Onset = {};
-        part(el, k, into);
-    });
+    Parallel_For(first, last, [&](int el) { Element_Pass(project, mech, part, el); });
 }
 
 /// forces += the force Bᵀ σ dV of one Gauss point over the element's equations.
@@ -476,73 +479,98 @@ void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech) {
 }
 
 // The elements' matrices are made in parallel a block at a time and added in
-// element order after each, so that only one block of them is ever kept.
-constexpr int Matrix_Block_Elements = 2048;
+// element order, one block while the next is made, so that only two blocks of
+// them are ever kept.
+constexpr int Matrix_Block_Elements = 1024;
+constexpr int Matrix_Slice_Elements = 64;  // a task's share of a block
 
 bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
     std::atomic<bool> cracked = false;
-    mech.Entries.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
-    mech.Matrix_Block.resize(static_cast<std::size_t>(std::min(project.Num_Elements, Matrix_Block_Elements)));
+    const int elements = project.Num_Elements;
+    mech.Entries.resize(static_cast<std::size_t>(elements) + 1);
+    mech.Parts.resize(static_cast<std::size_t>(elements) + 1);
+    const int block_size = std::min(elements, Matrix_Block_Elements);
+    mech.Matrix_Block.resize(2 * static_cast<std::size_t>(block_size));
     std::span<double> matrix = run.System_Matrix.All();
     Pattern_View pattern = run.Mech_Pattern();
     Section section = Model_Section(project);
     std::span<const double> increments = run.Displacement_Increments.All();
-    for (int block = 1; block <= project.Num_Elements; block += Matrix_Block_Elements) {
-        int block_last = std::min(project.Num_Elements, block + Matrix_Block_Elements - 1);
-        For_Each_Element(project, mech, [&](int el, const Element_Kinematics& k, Element_Part&) {
-            Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
-            Element_Matrix& upper = mech.Matrix_Block[static_cast<std::size_t>(el - block)];
-            std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
-            std::fill_n(upper.begin(), size, 0.0);
-            for (int p = 1; p <= 4; ++p) {
-                const Gauss_Kinematics& gk = k.Point[p];
-                Packed_Matrix crack_matrix;
-                Const_Point_Record g = Committed_Point(el, p);
-                const Law_Record& at = *g.Law();
-                const Packed_Matrix* law = &at.Tangent;
-                if (at.Law.Cracks && at.Law.Step == mech.Law_Step) {
-                    // A crack that opens softens the point: the matrix takes it as it now stands.
-                    const Material_Record& m = Run_Material(el);
-                    const Crack_Model* model = Crack_Model_Of(m);
-                    const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
-                    double du[Max_Element_Equations];
-                    for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
-                    Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
-                                    mech.Hold_Opening_Below, &crack_matrix, mech.Crack_Matrix);
-                    law = &crack_matrix;
-                    cracked.store(true, std::memory_order_relaxed);
+    auto first_of = [](int block) { return 1 + block * Matrix_Block_Elements; };
+    auto last_of = [elements](int block) { return std::min(elements, (block + 1) * Matrix_Block_Elements); };
+    auto upper_of = [&](int el) -> Element_Matrix& {
+        int block = (el - 1) / Matrix_Block_Elements;
+        return mech.Matrix_Block[static_cast<std::size_t>((block % 2) * block_size + el - first_of(block))];
+    };
+    auto make = [&](int el, const Element_Kinematics& k, Element_Part&) {
+        Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
+        Element_Matrix& upper = upper_of(el);
+        std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
+        std::fill_n(upper.begin(), size, 0.0);
+        for (int p = 1; p <= 4; ++p) {
+            const Gauss_Kinematics& gk = k.Point[p];
+            Packed_Matrix crack_matrix;
+            Const_Point_Record g = Committed_Point(el, p);
+            const Law_Record& at = *g.Law();
+            const Packed_Matrix* law = &at.Tangent;
+            if (at.Law.Cracks && at.Law.Step == mech.Law_Step) {
+                // A crack that opens softens the point: the matrix takes it as it now stands.
+                const Material_Record& m = Run_Material(el);
+                const Crack_Model* model = Crack_Model_Of(m);
+                const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
+                double du[Max_Element_Equations];
+                for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
+                Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
+                                mech.Hold_Opening_Below, &crack_matrix, mech.Crack_Matrix);
+                law = &crack_matrix;
+                cracked.store(true, std::memory_order_relaxed);
+            }
+            const Packed_Matrix& d = *law;
+            // D·B column by column, then Bᵀ of it.
+            std::array<std::array<double, Max_Element_Equations>, 5> db{};
+            for (int r = 1; r <= 4; ++r)
+                for (int i = 0; i < k.Count; ++i) {
+                    double sum = 0;
+                    for (int c = 1; c <= 4; ++c) sum += d[Packed_Index(r, c)] * gk.B[c][i];
+                    db[r][i] = sum * gk.Volume;
                 }
-                const Packed_Matrix& d = *law;
-                // D·B column by column, then Bᵀ of it.
-                std::array<std::array<double, Max_Element_Equations>, 5> db{};
-                for (int r = 1; r <= 4; ++r)
-                    for (int i = 0; i < k.Count; ++i) {
-                        double sum = 0;
-                        for (int c = 1; c <= 4; ++c) sum += d[Packed_Index(r, c)] * gk.B[c][i];
-                        db[r][i] = sum * gk.Volume;
-                    }
-                std::size_t n = 0;
-                for (int i = 0; i < k.Count; ++i)
-                    for (int j = i; j < k.Count; ++j) {
-                        double sum = 0;
-                        for (int r = 1; r <= 4; ++r) sum += gk.B[r][i] * db[r][j];
-                        upper[n++] += sum;
-                    }
-            }
-            if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
-                Symmetric_Entry_Addresses(matrix.size(), pattern,
-                                          std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
-                                          std::span<int>(part.At.data(), size));
-                part.Numbering = mech.Numbering;
-            }
-        }, block, block_last);
-        for (int el = block; el <= block_last; ++el) {
+            std::size_t n = 0;
+            for (int i = 0; i < k.Count; ++i)
+                for (int j = i; j < k.Count; ++j) {
+                    double sum = 0;
+                    for (int r = 1; r <= 4; ++r) sum += gk.B[r][i] * db[r][j];
+                    upper[n++] += sum;
+                }
+        }
+        if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
+            Symmetric_Entry_Addresses(matrix.size(), pattern,
+                                      std::span<const int>(k.Equations.data(), static_cast<std::size_t>(k.Count)),
+                                      std::span<int>(part.At.data(), size));
+            part.Numbering = mech.Numbering;
+        }
+    };
+    auto add = [&](int block) {
+        for (int el = first_of(block); el <= last_of(block); ++el) {
             const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
             const Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
-            const Element_Matrix& upper = mech.Matrix_Block[static_cast<std::size_t>(el - block)];
+            const Element_Matrix& upper = upper_of(el);
             auto size = static_cast<std::size_t>(element.Count * (element.Count + 1) / 2);
             for (std::size_t k = 0; k < size; ++k) matrix[static_cast<std::size_t>(part.At[k])] += upper[k];
         }
+    };
+    int blocks = elements > 0 ? (elements - 1) / Matrix_Block_Elements + 1 : 0;
+    for (int block = 0; block <= blocks; ++block) {
+        // The task before the slices adds the block before.
+        int before = block > 0 ? 1 : 0;
+        int slices = block < blocks ? (last_of(block) - first_of(block)) / Matrix_Slice_Elements + 1 : 0;
+        Parallel_Tasks(0, before + slices - 1, [&](int task) {
+            if (task < before) {
+                add(block - 1);
+                return;
+            }
+            int first = first_of(block) + (task - before) * Matrix_Slice_Elements;
+            int last = std::min(last_of(block), first + Matrix_Slice_Elements - 1);
+            for (int el = first; el <= last; ++el) Element_Pass(project, mech, make, el);
+        });
     }
     return cracked.load();
 }

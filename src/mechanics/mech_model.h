@@ -150,7 +150,7 @@ struct Mech_Work {
     std::vector<Element_Part> Parts;
     Equation_Sources Sources;
     std::vector<Element_Entries> Entries;
-    std::vector<Element_Matrix> Matrix_Block;  // the matrices of one block of elements, added before the next
+    std::vector<Element_Matrix> Matrix_Block;  // the matrices of two blocks of elements: one made while the other is added
 
     /// The step whose first update the assembled matrix was made after, with
     /// its points' tangents alone and no joint or bar: the iterate cannot change it.
