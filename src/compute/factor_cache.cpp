@@ -5,12 +5,15 @@
 #include <cstring>
 
 #include "base/host.h"
+#include "base/parallel.h"
 #include "numerics/skyline_solver.h"
 
 bool Factor_Cache::Same_Pattern(const Pattern_View& p) const {
     return std::equal(diagonals_.begin(), diagonals_.end(), p.Diagonals.begin(), p.Diagonals.end()) &&
            std::equal(rows_.begin(), rows_.end(), p.Rows.begin(), p.Rows.end());
 }
+
+constexpr int Fits_Part = 1024;  // columns
 
 bool Factor_Cache::Fits(std::span<const double> A, const Pattern_View& p) const {
     if (!valid_ || !Same_Pattern(p) || A.size() < matrix_.size()) return false;
@@ -22,18 +25,31 @@ bool Factor_Cache::Fits(std::span<const double> A, const Pattern_View& p) const 
     if (reuse_part_ == 0 || !p.Sparse()) return std::equal(matrix_.begin(), matrix_.end(), A.begin());
     const std::vector<double>& old = matrix_;
     auto diagonal = [&](int equation) { return old[static_cast<std::size_t>(p.Diagonals[equation])]; };
-    int n = p.Size();
-    for (int j = 1; j <= n; ++j) {
-        double dj = diagonal(j);
-        if (!(dj > 0)) return false;
-        for (int k = p.Diagonals[j - 1] + 1; k <= p.Diagonals[j]; ++k) {
-            auto at = static_cast<std::size_t>(k);
-            int i = p.Rows[at];
-            double limit = reuse_part_ * std::sqrt(diagonal(i) * dj);
-            if (!(std::abs(A[at] - old[at]) <= limit)) return false;  // also NaN
-        }
-    }
-    return true;
+    // The columns in parallel: a square root for every entry.
+    struct Misfit {
+        bool Found = false;
+    };
+    Misfit misfit = Parallel_Reduce<Misfit>(
+        1, p.Size(),
+        [&](Misfit& part, int j) {
+            if (part.Found) return;
+            double dj = diagonal(j);
+            if (!(dj > 0)) {
+                part.Found = true;
+                return;
+            }
+            for (int k = p.Diagonals[j - 1] + 1; k <= p.Diagonals[j]; ++k) {
+                auto at = static_cast<std::size_t>(k);
+                int i = p.Rows[at];
+                double limit = reuse_part_ * std::sqrt(diagonal(i) * dj);
+                if (!(std::abs(A[at] - old[at]) <= limit)) {  // also NaN
+                    part.Found = true;
+                    return;
+                }
+            }
+        },
+        [](Misfit& earlier, const Misfit& later) { earlier.Found = earlier.Found || later.Found; }, Fits_Part);
+    return !misfit.Found;
 }
 
 int Factor_Cache::Try_Factorize(std::span<const double> A, const Pattern_View& pattern, double fraction,
