@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/host.h"
+#include "base/parallel.h"
 #include "mechanics/mech_model.h"
 #include "mechanics/mechanics.h"
 #include "model/project_state.h"
@@ -22,7 +23,14 @@ std::string Hours_Text(double hours) {
 
 void Clear_Matrix() {
     std::span<double> matrix = run.System_Matrix.All();
-    std::fill_n(matrix.begin() + 1, run.Mech_Skyline_Length, 0.0);
+    // Megabytes of entries: in parts, in parallel.
+    constexpr int Part = 1 << 16;
+    const int length = run.Mech_Skyline_Length;
+    int parts = length > 0 ? (length - 1) / Part + 1 : 0;
+    Parallel_Tasks(0, parts - 1, [&](int p) {
+        int first = 1 + p * Part;
+        std::fill_n(matrix.begin() + first, std::min(Part, length - p * Part), 0.0);
+    });
 }
 
 void Assemble_Parts(const Project_State& project, Mech_Work& mech) {
