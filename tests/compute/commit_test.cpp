@@ -13,16 +13,8 @@ protected:
         Material_Record& m = Add_Material(2400, 2);
         m.Has_Mechanical = true;
         m.Mechanical_Model = model;
-        auto over_maturity = [](float top) {
-            Property_Function f;
-            f.Maturity_Based = true;
-            f.Num_Points = 2;
-            f.X_Values = Numbered<float>({0, 100});
-            f.Y_Values = Numbered<float>({0, top});
-            return f;
-        };
-        m.Tensile_Strength = over_maturity(10);
-        m.Compressive_Strength = over_maturity(100);
+        m.Tensile_Strength = Rising_With_Maturity(100, 10);
+        m.Compressive_Strength = Rising_With_Maturity(100, 100);
         return m;
     }
     static Point_Record Point(int e, int k) { return Mech_Point(e, k); }

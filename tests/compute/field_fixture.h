@@ -17,6 +17,7 @@
 #include "compute/moisture.h"
 #include "mechanics/point_record.h"
 #include "model/database.h"
+#include "model/numbered.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
@@ -49,6 +50,16 @@ protected:
         database.Materials.Add(m);
         ++database.Num_Materials;
         return database.Materials[database.Num_Materials];
+    }
+
+    /// A property that rises straight from 0 at maturity 0 to `value` at `maturity` [h], and stays there.
+    static Property_Function Rising_With_Maturity(float maturity, float value) {
+        Property_Function f;
+        f.Maturity_Based = true;
+        f.Num_Points = 2;
+        f.X_Values = Numbered<float>({0, maturity});
+        f.Y_Values = Numbered<float>({0, value});
+        return f;
     }
 
     void Grid(int columns, int rows, double width, double height, double left = 0, double bottom = 0) {

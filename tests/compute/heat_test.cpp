@@ -7,7 +7,6 @@
 #include "compute/heat.h"
 #include "compute/mesh_terms.h"
 #include "model/database.h"
-#include "model/numbered.h"
 #include "model/property_function.h"
 #include "field_fixture.h"
 #include "numerics/skyline_solver.h"
@@ -265,21 +264,13 @@ TEST_F(Heat, AStepWhoseSystemWouldComeOutEqualIsNotAssembledAgain) {
 // later each go their own way, whether the heat step or the commit writes them,
 // and each takes the strengths of its own maturity and element.
 TEST_F(Heat, EveryPointAdvancesByItsOwnLawsWhereverItsNodeIsShared) {
-    auto over_maturity = [](float top) {
-        Property_Function f;
-        f.Maturity_Based = true;
-        f.Num_Points = 2;
-        f.X_Values = Numbered<float>({0, 10});
-        f.Y_Values = Numbered<float>({0, top});
-        return f;
-    };
     // The kept tensile strength of a chain and the one made at the commit.
-    auto hydrating = [&](double activation, const char* model) -> Material_Record& {
+    auto hydrating = [](double activation, const char* model) -> Material_Record& {
         Material_Record& m = Add_Material(2400, 2);
         m.Has_Mechanical = true;
         m.Mechanical_Model = model;
-        m.Tensile_Strength = over_maturity(3);
-        m.Compressive_Strength = over_maturity(30);
+        m.Tensile_Strength = Rising_With_Maturity(10, 3);
+        m.Compressive_Strength = Rising_With_Maturity(10, 30);
         m.Arrhenius_Active = true;
         m.Activation_QR = static_cast<float>(activation);
         m.Reference_Temperature = 293;
