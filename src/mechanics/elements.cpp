@@ -359,8 +359,10 @@ Components Imposed_Strain(const Material_Record& m, const Transient_Settings& tr
     return imposed;
 }
 
-/// Acceptance: the accepted increments, whole, without forces.
-void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
+/// Acceptance: the accepted increments, whole, without forces. Whether some
+/// point's crack began to open.
+bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
+    std::atomic<bool> opened = false;
     Section section = Model_Section(project);
     std::span<const double> increments = run.Displacement_Increments.All();
     bool first = pass == Point_Pass::Step_Start;
@@ -403,7 +405,10 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 Components stress = Iterated_Stress(at, strain_increment, section, curve, model, k,
                                                     Const_Point_Record(g), thermal.Point[p], mech.Hold_Opening_Below,
                                                     nullptr, Crack_Stiffness::Positive, &onset);
-                if (onset > 0) into.Onset.Add(onset);
+                if (onset > 0) {
+                    into.Onset.Add(onset);
+                    opened.store(true, std::memory_order_relaxed);
+                }
                 Point_Forces(k, gk, stress, into.Forces);
                 continue;
             }
@@ -432,8 +437,10 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
             // An iteration's forces need only the total; the units wait for the acceptance.
             Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
-            if (cracks && new_point.Crack_Opening > 0 && !Has_History(old_point.Crack))
+            if (cracks && new_point.Crack_Opening > 0 && !Has_History(old_point.Crack)) {
                 into.Onset.Add(new_point.Crack_Opening);
+                opened.store(true, std::memory_order_relaxed);
+            }
             if (first) {
                 at.Tangent = new_point.Tangent;
                 at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step,
@@ -451,18 +458,19 @@ void Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Point_Forces(k, gk, As_Components(g.Stress(0).Now), into.Forces);
         }
     });
+    return opened.load();
 }
 
 }  // namespace
 
 void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
-    Update_Points(project, mech, dt, pass);
+    bool opened = Update_Points(project, mech, dt, pass);
     std::array<double, 2> largest = Add_Element_Forces(project, mech, run.Internal_Forces.All());
     mech.Largest_Nodal_Force = largest[0];
     mech.Largest_Out_Of_Plane_Force = largest[1];
     // In element order, so that the sum is the same for any number of threads.
     mech.Onset = {};
-    for (int el = 1; el <= project.Num_Elements; ++el) {
+    for (int el = 1; opened && el <= project.Num_Elements; ++el) {
         const Element_Part& part = mech.Parts[static_cast<std::size_t>(el)];
         if (part.Count > 0) mech.Onset.Add(part.Onset);
     }
