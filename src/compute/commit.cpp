@@ -48,14 +48,16 @@ constexpr int Committed_Part = 256;  // elements
 // The creep models take the tensile strength kept at the interpolation (set
 // with the other strengths), so theirs is not evaluated here. Without mechanics the stresses, strains and
 // cracks never leave their start, and only the strengths are committed.
-Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpolate, Heat_Work* heat) {
+Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpolate, Heat_Work* heat,
+                                     const Pending_Acceptance* acceptance) {
     bool mech = project.Mech_Included;
     // Without mechanics the kept tensile strength goes straight to the point,
     // and without moisture nothing reads the degree a step starts from or
     // changes the moisture content: a point's second cache line stays as it is.
     bool kept_here = interpolate && !mech;
     bool moisture = run.Moist_Included;
-    auto commit = [&project, mech, interpolate, kept_here, moisture, heat](Committed_Points& found, int e) {
+    auto commit = [&project, mech, interpolate, kept_here, moisture, heat, acceptance](Committed_Points& found, int e) {
+        if (acceptance) Accept_Element(project, *acceptance, e);
         if (heat) Write_Pending_Points(*heat, e);
         if (interpolate && !kept_here) Interpolate_Element_To_Gauss_Points(project, e);
         double factor = run.Element_States[e].Strength_Factor;
@@ -168,9 +170,10 @@ void Commit_Mechanics(const Project_State& project) {
 
 }  // namespace
 
-Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate, Heat_Work* heat) {
+Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate, Heat_Work* heat,
+                                  const Pending_Acceptance* acceptance) {
     Commit_Nodal_Fields();
-    Committed_Points points = Commit_Gauss_Points(project, interpolate, heat);
+    Committed_Points points = Commit_Gauss_Points(project, interpolate, heat, acceptance);
     if (heat) Pending_Points_Written(*heat);
     Commit_Circuits(project, t);
     if (project.Mech_Included) Commit_Mechanics(project);

@@ -15,10 +15,12 @@ struct Committed_Points {
 };
 
 struct Heat_Work;
+struct Pending_Acceptance;
 
 /// t is the time at the end of the step [h]. With interpolate, each element's
 /// points take the step's temperatures first, as Interpolate_To_Gauss_Points
 /// gives them: a run without mechanics needs no pass of its own for it. With
-/// heat, before that, the hydration values its step left to this pass.
+/// heat, before that, the hydration values its step left to this pass. With
+/// acceptance, each element's points take the accepted increments first.
 Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate = false,
-                                  Heat_Work* heat = nullptr);
+                                  Heat_Work* heat = nullptr, const Pending_Acceptance* acceptance = nullptr);

@@ -171,13 +171,17 @@ private:
         bool points_to_commit = !mech_ && !run.Moist_Included;
         Solve_Heat(project_, analysis_.Heat, step_, dt_, t_, points_to_commit);
         if (run.Moist_Included) Solve_Moisture(project_, analysis_.Moisture, step_, dt_, t_);
+        // The points take the accepted increments in the commit's pass.
+        Pending_Acceptance acceptance{&analysis_.Mech, dt_};
+        bool accepting = false;
         if (mech_) {
             Interpolate_To_Gauss_Points(project_);
-            Solve_Mechanical_Step(analysis_, step_, dt_, t_);
+            accepting = Solve_Mechanical_Step(analysis_, step_, dt_, t_, false);
         }
 
         // Without mechanics the points take the step's temperatures in the commit's pass.
-        Committed_Points points = Commit_Time_Step(project_, t_, !mech_, points_to_commit ? &analysis_.Heat : nullptr);
+        Committed_Points points = Commit_Time_Step(project_, t_, !mech_, points_to_commit ? &analysis_.Heat : nullptr,
+                                                   accepting ? &acceptance : nullptr);
         // What a storage would hold as inf or NaN ends the variant, as a non-finite temperature does.
         if (std::string quantity = Unstorable_Quantity(project_, points.Unstorable_Bits); !quantity.empty())
             Fail_Step(quantity, step_, "are no finite numbers");
@@ -392,7 +396,7 @@ std::array<double, 2> Stiffest_Equations(const Mech_Work& mech) {
 
 }  // namespace
 
-void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
+bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bool accept) {
     const Project_State& project = analysis.Project;
     Mech_Iteration_Record& record = run.Mech_Iteration;
     Mech_Work& mech = analysis.Mech;
@@ -659,7 +663,7 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
         }
     }
     mech.Hold_Opening_Below = 0;
-    if (iteration) iteration->Accept_Stresses(dt);
+    if (iteration && accept) iteration->Accept_Stresses(dt);
     std::swap(work.Rate_Before, work.Last_Rate);
     work.Last_Rate.resize(n + 1);
     for (int i = 1; i <= n; ++i) work.Last_Rate[i] = dt > 0 ? run.Displacement_Increments[i] / dt : 0;
@@ -673,6 +677,7 @@ void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t) {
     record.Solves += record.Step_Solves;
     record.Factorisations += record.Step_Factorisations;
     record.Largest_Ratio = std::max(record.Largest_Ratio, balance.Ratio());
+    return iteration && !accept;
 }
 
 namespace {

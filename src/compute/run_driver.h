@@ -36,8 +36,9 @@ Run_End Run_Computation(Project_State& project);
 /// forces the structure carries. The matrix of the present state is made
 /// afresh when a joint changes branch and when the out-of-balance runs off or
 /// stops falling. Its figures go to run.Mech_Iteration. A stop or a failure
-/// ends the variant by an exception, after its message.
-void Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t);
+/// ends the variant by an exception, after its message. Without accept the
+/// points' acceptance is left to the commit: whether it waits there.
+bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bool accept = true);
 
 /// The shortcuts of the mechanical iteration, on unless a comparison turns
 /// them off: the points' affine law within a step (mechanics.h,

@@ -360,8 +360,8 @@ Components Imposed_Strain(const Material_Record& m, const Transient_Settings& tr
 }
 
 /// Acceptance: the accepted increments, whole, without forces. Whether some
-/// point's crack began to open.
-bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
+/// point's crack began to open. Only that element's points when only > 0.
+bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, int only = 0) {
     std::atomic<bool> opened = false;
     Section section = Model_Section(project);
     std::span<const double> increments = run.Displacement_Increments.All();
@@ -370,7 +370,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
     if (first) mech.Law_Step += 1;
     unsigned law_step = mech.Law_Step;
     Point_Store& store = run.Mech_Points;
-    For_Each_Element(project, mech, [&](int el, const Element_Kinematics& k, Element_Part& into) {
+    auto update = [&](int el, const Element_Kinematics& k, Element_Part& into) {
         const Material_Record& m = Run_Material(el);
         double du[Max_Element_Equations];
         for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
@@ -457,7 +457,11 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             }
             Point_Forces(k, gk, As_Components(g.Stress(0).Now), into.Forces);
         }
-    });
+    };
+    if (only > 0)
+        Element_Pass(project, mech, update, only);
+    else
+        For_Each_Element(project, mech, update);
     return opened.load();
 }
 
@@ -478,6 +482,10 @@ void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, P
 
 void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt) {
     Update_Points(project, mech, dt, Point_Pass::Acceptance);
+}
+
+void Accept_Element(const Project_State& project, Mech_Work& mech, double dt, int element) {
+    Update_Points(project, mech, dt, Point_Pass::Acceptance, element);
 }
 
 void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech) {

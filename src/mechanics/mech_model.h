@@ -216,6 +216,8 @@ void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_
 /// The elements' points at the accepted increments, whole: what the updates
 /// of the iteration left out is made. Leaves the forces alone.
 void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt);
+/// The same for one element, on any thread, after a step's passes over all of them.
+void Accept_Element(const Project_State& project, Mech_Work& mech, double dt, int element);
 /// Each point whose crack opens in the step in series with its crack's own
 /// stiffness, as Crack_Matrix has it, not the law's tangent alone. Whether
 /// some point did: else the matrix is its step's tangents alone.

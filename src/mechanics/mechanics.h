@@ -86,6 +86,16 @@ private:
     Mech_Work& mech_;
 };
 
+/// The acceptance of a step's iteration left to the commit: each element's
+/// points take the accepted increments whole just before they are committed,
+/// so that both are one pass over the points.
+struct Pending_Acceptance {
+    Mech_Work* Mech = nullptr;
+    double Dt = 0;  // [h]
+};
+/// One element's points, as Stress_Iteration::Accept_Stresses makes them.
+void Accept_Element(const Project_State& project, const Pending_Acceptance& acceptance, int element);
+
 /// The largest force that one element, joint point or bar end put on one
 /// node's equation in the last Update_Stresses [N], and that one element put
 /// on one of the out-of-plane equations of generalised plane strain.

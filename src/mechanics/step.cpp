@@ -97,6 +97,10 @@ void Stress_Iteration::Update_Stresses(double dt) { Update_All(project_, mech_, 
 
 void Stress_Iteration::Accept_Stresses(double dt) { Accept_Elements(project_, mech_, dt); }
 
+void Accept_Element(const Project_State& project, const Pending_Acceptance& acceptance, int element) {
+    Accept_Element(project, *acceptance.Mech, acceptance.Dt, element);
+}
+
 double Largest_Nodal_Force(const Mech_Work& mech) { return mech.Largest_Nodal_Force; }
 double Largest_Out_Of_Plane_Force(const Mech_Work& mech) { return mech.Largest_Out_Of_Plane_Force; }
 
