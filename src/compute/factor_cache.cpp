@@ -8,15 +8,10 @@
 #include "base/parallel.h"
 #include "numerics/skyline_solver.h"
 
-bool Factor_Cache::Same_Pattern(const Pattern_View& p) const {
-    return std::equal(diagonals_.begin(), diagonals_.end(), p.Diagonals.begin(), p.Diagonals.end()) &&
-           std::equal(rows_.begin(), rows_.end(), p.Rows.begin(), p.Rows.end());
-}
-
 constexpr int Fits_Part = 1024;  // columns
 
 bool Factor_Cache::Fits(std::span<const double> A, const Pattern_View& p) const {
-    if (!valid_ || !Same_Pattern(p) || A.size() < matrix_.size()) return false;
+    if (!valid_ || !solver_.Same_Pattern(p) || A.size() < matrix_.size()) return false;
     // Equal bits are equal entries, and memcmp finds them fastest; a matrix
     // that is not the same in every bit may still be equal entry for entry.
     if (std::memcmp(matrix_.data(), A.data(), matrix_.size() * sizeof(double)) == 0) return true;
@@ -62,17 +57,15 @@ int Factor_Cache::Try_Factorize(std::span<const double> A, const Pattern_View& p
     // assign() keeps the capacity, so after the first step nothing is allocated.
     valid_ = false;
     matrix_.assign(A.begin(), A.begin() + static_cast<std::ptrdiff_t>(length));
-    diagonals_.assign(pattern.Diagonals.begin(), pattern.Diagonals.end());
-    rows_.assign(pattern.Rows.begin(), pattern.Rows.end());
     ++made_;
-    Pattern_View own{diagonals_, rows_};
+    sparse_ = pattern.Sparse();
     int verdict;
-    if (pattern.Sparse()) {
+    if (sparse_) {
         factors_.clear();
-        verdict = solver_.Factorize(matrix_, own, fraction, pivots);
+        verdict = solver_.Factorize(matrix_, pattern, fraction, pivots);
     } else {
         factors_.assign(matrix_.begin(), matrix_.end());
-        verdict = solver_.Factorize(factors_, own, fraction, pivots);
+        verdict = solver_.Factorize(factors_, pattern, fraction, pivots);
     }
     valid_ = verdict == 0;
     return verdict;
@@ -90,5 +83,5 @@ Factor_Cache& Factor_Cache::Factorize(std::span<const double> A, const Pattern_V
 
 void Factor_Cache::Solve(std::span<double> V) const {
     ++solves_;
-    solver_.Solve(rows_.empty() ? factors_ : matrix_, V);
+    solver_.Solve(sparse_ ? matrix_ : factors_, V);
 }

@@ -50,13 +50,11 @@ public:
     long Solves() const { return solves_; }
 
 private:
-    bool Same_Pattern(const Pattern_View& pattern) const;
-
     double reuse_part_;
     std::vector<double> matrix_;   // as assembled
     std::vector<double> factors_;  // of a profile; a sparse matrix keeps its factors in the solver
-    std::vector<int> diagonals_, rows_;
-    System_Solver solver_;
+    System_Solver solver_;         // keeps the pattern factorised over
+    bool sparse_ = false;
     bool valid_ = false;
     long made_ = 0, saved_ = 0;
     mutable long solves_ = 0;

@@ -21,10 +21,13 @@ void Fixed_Point_Mixing::Start(int n) {
     n_ = n;
     dx_.resize(depth_);
     df_.resize(depth_);
-    for (int k = 0; k < depth_; ++k) {
-        dx_[k].resize(n + 1);
-        df_[k].resize(n + 1);
-    }
+    // A column's storage comes with its first use: a step that settles in a
+    // few updates keeps only those it used.
+    for (int k = 0; k < depth_; ++k)
+        if (!dx_[k].empty()) {
+            dx_[k].resize(n + 1);
+            df_[k].resize(n + 1);
+        }
     x_last_.resize(n + 1);
     f_last_.resize(n + 1);
     mixed_ = fallbacks_ = 0;
@@ -40,7 +43,7 @@ void Fixed_Point_Mixing::Restart() {
 double Fixed_Point_Mixing::Norm2(std::span<const double> v) const { return std::sqrt(Dot(v, v, n_)); }
 
 void Fixed_Point_Mixing::Drop_Oldest() {
-    // Swapping keeps every column's storage: no allocation after Start.
+    // Swapping keeps every column's storage: a column allocates only once.
     for (int k = 1; k < columns_; ++k) {
         dx_[k - 1].swap(dx_[k]);
         df_[k - 1].swap(df_[k]);
@@ -61,6 +64,8 @@ bool Fixed_Point_Mixing::Update(std::span<const double> x, std::span<const doubl
         if (columns_ == depth_) Drop_Oldest();
         std::vector<double>& a = dx_[columns_];
         std::vector<double>& b = df_[columns_];
+        a.resize(n + 1);
+        b.resize(n + 1);
         Parallel_For(1, n, [&](int i) {
             a[i] = x[i] - x_last_[i];
             b[i] = f[i] - f_last_[i];

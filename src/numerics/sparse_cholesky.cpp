@@ -450,12 +450,23 @@ void Build_Plan(const cholmod_factor& f, const Supernode_Tree& tree, const std::
     plan.Usable = true;
 }
 
-/// What a thread keeps for the supernode it factorises: where each row of the
-/// factor lies among the supernode's rows, and a descendant's update.
-struct Factor_Workspace {
-    std::vector<int> Place;
-    std::vector<double> Update;
+/// What a thread keeps for a descendant's update: where each of its rows lies
+/// among the supernode's rows, and a slice of the update itself.
+struct Update_Workspace {
+    std::vector<int> Local;
+    std::vector<double> Slice;
 };
+
+/// A descendant's update is made and subtracted this many of its columns at
+/// a time, so that a thread keeps no more than that slice of it.
+constexpr int Update_Slice = 64;
+
+/// The thread's workspace: an update is made and subtracted without a wait
+/// between, so that nothing else the thread takes up meanwhile shares it.
+Update_Workspace& Thread_Workspace() {
+    thread_local Update_Workspace work;
+    return work;
+}
 
 /// C = L(0:below, :)·L(0:into, :)ᵀ by columns, each from its diagonal down,
 /// for L of `width` columns a `stride` apart; as the BLAS would, within rounding.
@@ -499,12 +510,10 @@ SOLVER_CLONES int Small_Factor(double* block, int columns, int rows) {
     return 0;
 }
 
-/// Supernode s of a factor being factorised, with where each row of the
-/// factor lies among its rows (set for its own rows only).
+/// Supernode s of a factor being factorised.
 struct Node_At {
     const cholmod_factor& F;
     int S;
-    const int* Place;
     const int* Super() const { return static_cast<const int*>(F.super); }
     const int* Pi() const { return static_cast<const int*>(F.pi); }
     const int* Row() const { return static_cast<const int*>(F.s); }
@@ -523,34 +532,58 @@ void Assemble(const Node_At& node, const Factor_Plan& plan, const double* A) {
     }
 }
 
-/// Subtracts from the supernode's columns first ≤ k < last (of the factor)
-/// the update of a descendant, whose rows Begin ≤ r < End lie among them:
-/// C = L_d(Begin:, :)·L_d(Begin:End, :)ᵀ, its upper triangle left out.
-void Subtract_Update(const Node_At& node, const Factor_Plan::Update& up, std::vector<double>& update) {
+/// Where each row of a descendant's update lies among the supernode's rows.
+/// Both run in ascending order, the supernode's own columns first, and every
+/// row of the update is one of the supernode's.
+void Place_Rows(const Node_At& node, const int* row, int below, std::vector<int>& local) {
+    local.resize(static_cast<std::size_t>(below));
+    const int first = node.Super()[node.S], columns = node.Columns();
+    const int* own = node.Row() + node.Pi()[node.S];
+    int p = columns;
+    for (int i = 0; i < below; ++i) {
+        if (row[i] < first + columns) {
+            local[static_cast<std::size_t>(i)] = row[i] - first;
+            continue;
+        }
+        while (own[p] < row[i]) ++p;
+        local[static_cast<std::size_t>(i)] = p;
+    }
+}
+
+/// Subtracts from the supernode the update of a descendant, whose rows
+/// Begin ≤ r < End lie among its columns: C = L_d(Begin:, :)·L_d(Begin:End, :)ᵀ,
+/// its upper triangle left out, made a slice of columns at a time.
+void Subtract_Update(const Node_At& node, const Factor_Plan::Update& up, Update_Workspace& work) {
     const int* super = node.Super();
     const int* pi = node.Pi();
     const int d = up.From, width = super[d + 1] - super[d], rows_d = pi[d + 1] - pi[d];
     const int into = up.End - up.Begin, below = rows_d - up.Begin;
     const double* from = node.Values(d) + up.Begin;
-    update.resize(static_cast<std::size_t>(into) * static_cast<std::size_t>(below));
-    double* c = update.data();
-    if (Update_Work(width, into, below) < Small_Work) {
-        Small_Update(from, rows_d, width, into, below, c);
-    } else {
-        const char lower = 'L', no = 'N', yes = 'T';
-        const double one = 1, zero = 0;
-        dsyrk_(&lower, &no, &into, &width, &one, from, &rows_d, &zero, c, &below, 1, 1);
-        if (int rest = below - into; rest > 0)
-            dgemm_(&no, &yes, &rest, &into, &width, &one, from + into, &rows_d, from, &rows_d, &zero, c + into,
-                   &below, 1, 1);
-    }
     const int* row = node.Row() + pi[d] + up.Begin;
+    Place_Rows(node, row, below, work.Local);
+    const int* local = work.Local.data();
     double* block = node.Values(node.S);
-    const int rows = node.Rows(), first = super[node.S];
-    for (int j = 0; j < into; ++j) {
-        double* target = block + static_cast<std::ptrdiff_t>(row[j] - first) * rows;
-        const double* cj = c + static_cast<std::ptrdiff_t>(j) * below;
-        for (int i = j; i < below; ++i) target[node.Place[row[i]]] -= cj[i];
+    const int rows = node.Rows();
+    for (int j0 = 0; j0 < into; j0 += Update_Slice) {
+        const int slice = std::min(Update_Slice, into - j0), height = below - j0;
+        work.Slice.resize(static_cast<std::size_t>(slice) * static_cast<std::size_t>(height));
+        double* c = work.Slice.data();
+        const double* l = from + j0;
+        if (Update_Work(width, slice, height) < Small_Work) {
+            Small_Update(l, rows_d, width, slice, height, c);
+        } else {
+            const char lower = 'L', no = 'N', yes = 'T';
+            const double one = 1, zero = 0;
+            dsyrk_(&lower, &no, &slice, &width, &one, l, &rows_d, &zero, c, &height, 1, 1);
+            if (int rest = height - slice; rest > 0)
+                dgemm_(&no, &yes, &rest, &slice, &width, &one, l + slice, &rows_d, l, &rows_d, &zero, c + slice,
+                       &height, 1, 1);
+        }
+        for (int j = 0; j < slice; ++j) {
+            double* target = block + static_cast<std::ptrdiff_t>(local[j0 + j]) * rows;
+            const double* cj = c + static_cast<std::ptrdiff_t>(j) * height;
+            for (int i = j; i < height; ++i) target[local[j0 + i]] -= cj[i];
+        }
     }
 }
 
@@ -572,37 +605,30 @@ int Factor_Block(double* block, int columns, int rows) {
 /// Factorises supernode s of f over the matrix A (from 1), its descendants
 /// being done: 0, or the column from 1 within the supernode whose pivot is not positive.
 int Factor_Node(const cholmod_factor& f, const Factor_Plan& plan, const double* A, int s) {
-    thread_local Factor_Workspace work;
-    work.Place.resize(f.n);
-    Node_At node{f, s, work.Place.data()};
-    const int* row = node.Row() + node.Pi()[s];
-    for (int i = 0; i < node.Rows(); ++i) work.Place[static_cast<std::size_t>(row[i])] = i;
+    Node_At node{f, s};
     Assemble(node, plan, A);
+    Update_Workspace& work = Thread_Workspace();
     for (std::int64_t u = At(plan.Update_Start, s); u < At(plan.Update_Start, s + 1); ++u)
-        Subtract_Update(node, At(plan.Updates, u), work.Update);
+        Subtract_Update(node, At(plan.Updates, u), work);
     return Factor_Block(node.Values(s), node.Columns(), node.Rows());
 }
 
 /// A large supernode, in panels of Panel_Width columns, fixed whatever the
 /// threads: each panel takes the descendants' updates into its columns, the
 /// panels in parallel; then the block is factorised panel by panel, the rows
-/// below a panel and the panels after it in parallel. Its own map of rows:
-/// while it waits for its panels, its thread may factorise other supernodes.
+/// below a panel and the panels after it in parallel.
 int Factor_In_Panels(const cholmod_factor& f, const Factor_Plan& plan, const double* A, int s) {
-    std::vector<int> place(f.n);
-    Node_At node{f, s, place.data()};
+    Node_At node{f, s};
     const int* super = node.Super();
     const int* pi = node.Pi();
-    const int* row = node.Row() + pi[s];
     const int columns = node.Columns(), rows = node.Rows();
-    for (int i = 0; i < rows; ++i) At(place, row[i]) = i;
     Assemble(node, plan, A);
 
     const int panels = (columns + Panel_Width - 1) / Panel_Width;
     Parallel_Tasks(0, panels - 1, [&](int k) {
         // The part of each update that falls in the panel's columns.
         const int first = super[s] + k * Panel_Width, last = std::min(first + Panel_Width, super[s + 1]);
-        thread_local std::vector<double> update;
+        Update_Workspace& work = Thread_Workspace();
         for (std::int64_t u = At(plan.Update_Start, s); u < At(plan.Update_Start, s + 1); ++u) {
             Factor_Plan::Update up = At(plan.Updates, u);
             const int* from = node.Row() + pi[up.From];
@@ -610,7 +636,7 @@ int Factor_In_Panels(const cholmod_factor& f, const Factor_Plan& plan, const dou
             int end = up.Begin;
             while (end < up.End && from[end] < last) ++end;
             up.End = end;
-            if (up.Begin < up.End) Subtract_Update(node, up, update);
+            if (up.Begin < up.End) Subtract_Update(node, up, work);
         }
     });
 
@@ -686,7 +712,8 @@ struct Sparse_Cholesky::Library {
     cholmod_factor* factor = nullptr;
     cholmod_dense *x = nullptr, *y = nullptr, *e = nullptr;
     std::vector<int> columns;  // the pattern's diagonals, which are its column ends
-    std::vector<int> rows;     // from 0
+    std::vector<int> rows;     // from 0; kept only for the library's factorisation
+    std::size_t length = 0;    // of the pattern
     int n = 0;
     Supernode_Tree tree;       // made with the analysis
     Factor_Plan plan;          // our own factorisation, when the tree is usable
@@ -761,12 +788,15 @@ void Sparse_Cholesky::Analyse(const Pattern_View& pattern) {
     // Our own factorisation writes the values into the library's factor,
     // whose tree must then be usable; else the library factorises.
     if (Build_Tree(*l.factor, l.tree)) Build_Plan(*l.factor, l.tree, l.columns, l.rows, l.plan);
+    l.length = l.rows.size();
+    // The plan holds where every entry goes; only the library's factorisation reads the rows.
+    if (l.plan.Usable) std::vector<int>().swap(l.rows);
 }
 
 bool Sparse_Cholesky::Factorize(std::span<const double> A, double fraction) {
     Library& l = *lib_;
     if (!l.factor) throw std::logic_error("Sparse_Cholesky: factorised before the analysis");
-    if (A.size() < l.rows.size() + 1) throw std::out_of_range("Sparse_Cholesky: matrix shorter than its pattern");
+    if (A.size() < l.length + 1) throw std::out_of_range("Sparse_Cholesky: matrix shorter than its pattern");
     l.refused = 0;
     if (l.plan.Usable) {
         // The factor's values are laid out at its first factorisation, as the library's own would be.

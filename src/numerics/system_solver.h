@@ -52,8 +52,10 @@ public:
     /// The sparse factors, once a sparse pattern has been analysed.
     const Sparse_Cholesky& Sparse() const { return sparse_; }
 
-private:
+    /// Whether the pattern is the one last given to Factorize.
     bool Same_Pattern(const Pattern_View& pattern) const;
+
+private:
 
     Sparse_Cholesky sparse_;
     std::vector<int> diagonals_, rows_;  // the pattern analysed, or the profile last factorised

@@ -91,7 +91,9 @@ TEST(System_Solver, BothSolversGiveTheSameVerdictAndMessage) {
             System_Solver solver;
             EXPECT_EQ(solver.Factorize(A, p, c.fraction), c.verdict) << c.name << (p.Sparse() ? ", sparse" : "");
             EXPECT_EQ(host.Messages.size(), c.message ? 1u : 0u) << c.name;
-            if (c.message) EXPECT_EQ(host.Messages[0].Text, "Error division by zero in solver");
+            if (c.message) {
+                EXPECT_EQ(host.Messages[0].Text, "Error division by zero in solver");
+            }
             if (c.verdict != 0) continue;
             std::vector<double> v = {0, 1, 2, 3};
             solver.Solve(A, v);
