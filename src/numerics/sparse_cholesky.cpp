@@ -11,6 +11,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <omp.h>
 #include <suitesparse/cholmod.h>
 
@@ -332,15 +336,10 @@ struct Factor_Plan {
         int From;        // the descendant
         int Begin, End;  // its rows, from its first, that lie among the supernode's columns
     };
-    struct Entry {
-        int Address;     // in the matrix, from 1
-        int Place;       // in the supernode's block
-    };
     bool Usable = false;
     std::vector<std::int64_t> Update_Start;  // per supernode, into Updates
     std::vector<Update> Updates;
-    std::vector<std::int64_t> Entry_Start;   // per supernode, into Entries
-    std::vector<Entry> Entries;
+    std::vector<int> Target;                 // per entry of the matrix, from its first: its place in the factor
     std::vector<double> Work;                // floating-point operations of each subtree
     std::vector<char> Split;                 // the supernodes factorised in panels
     double Serial_Work = 0;                  // a subtree with less runs on one thread
@@ -373,8 +372,7 @@ void Build_Plan(const cholmod_factor& f, const Supernode_Tree& tree, const std::
     const int* pi = static_cast<const int*>(f.pi);
     const int* ls = static_cast<const int*>(f.s);
     const int* perm = static_cast<const int*>(f.Perm);
-    std::vector<int> owner(static_cast<std::size_t>(n)), place(static_cast<std::size_t>(n)),
-        position(static_cast<std::size_t>(n));
+    std::vector<int> owner(static_cast<std::size_t>(n)), position(static_cast<std::size_t>(n));
     for (int s = 0; s < ns; ++s)
         for (int k = super[s]; k < super[s + 1]; ++k) At(owner, k) = s;
     for (int k = 0; k < n; ++k) At(position, perm[k]) = k;
@@ -400,34 +398,18 @@ void Build_Plan(const cholmod_factor& f, const Supernode_Tree& tree, const std::
     runs([&](int s, const Factor_Plan::Update& u) { At(plan.Updates, At(fill, s)++) = u; });
 
     // Each entry of the upper triangle goes to the lower triangle of the
-    // permuted matrix, into the supernode of its column there.
-    auto entries = [&](auto&& take) {
-        for (int c = 0; c < n; ++c)
-            for (int a = At(columns, c); a < At(columns, c + 1); ++a) {
-                int i = At(position, At(rows, a)), j = At(position, c);
-                take(At(owner, std::min(i, j)), a + 1, std::min(i, j), std::max(i, j));
-            }
-    };
-    plan.Entry_Start.assign(static_cast<std::size_t>(ns) + 1, 0);
-    entries([&](int s, int, int, int) { At(plan.Entry_Start, s + 1) += 1; });
-    for (int s = 0; s < ns; ++s) At(plan.Entry_Start, s + 1) += At(plan.Entry_Start, s);
-    plan.Entries.resize(static_cast<std::size_t>(At(plan.Entry_Start, ns)));
-    fill.assign(plan.Entry_Start.begin(), plan.Entry_Start.end() - 1);
-    // The entry's column, from the supernode's first, and its row; its place once the supernode's rows are known.
-    std::vector<int> entry_row(plan.Entries.size());
-    entries([&](int s, int address, int column, int row) {
-        std::int64_t e = At(fill, s)++;
-        At(plan.Entries, e) = {address, column - super[s]};
-        At(entry_row, e) = row;
-    });
-    for (int s = 0; s < ns; ++s) {
-        int rows_s = pi[s + 1] - pi[s];
-        for (int i = 0; i < rows_s; ++i) At(place, ls[pi[s] + i]) = i;
-        for (std::int64_t e = At(plan.Entry_Start, s); e < At(plan.Entry_Start, s + 1); ++e) {
-            Factor_Plan::Entry& entry = At(plan.Entries, e);
-            entry.Place = entry.Place * rows_s + At(place, At(entry_row, e));
+    // permuted matrix, into the block of the supernode of its column there,
+    // among whose rows (ascending) its row is found.
+    const int* px = static_cast<const int*>(f.px);
+    plan.Target.resize(rows.size());
+    for (int c = 0; c < n; ++c)
+        for (int a = At(columns, c); a < At(columns, c + 1); ++a) {
+            int i = At(position, At(rows, a)), j = At(position, c);
+            int column = std::min(i, j), row = std::max(i, j), s = At(owner, column);
+            const int* own = ls + pi[s];
+            int local = static_cast<int>(std::lower_bound(own, ls + pi[s + 1], row) - own);
+            At(plan.Target, a) = px[s] + (column - super[s]) * (pi[s + 1] - pi[s]) + local;
         }
-    }
 
     // The work of each supernode, its updates' and its block's, summed over subtrees.
     plan.Work.assign(static_cast<std::size_t>(ns), 0.0);
@@ -522,16 +504,6 @@ struct Node_At {
     int Rows() const { return Pi()[S + 1] - Pi()[S]; }
 };
 
-/// Lays the matrix's entries into the block of the supernode, zero elsewhere.
-void Assemble(const Node_At& node, const Factor_Plan& plan, const double* A) {
-    double* block = node.Values(node.S);
-    std::fill_n(block, static_cast<std::ptrdiff_t>(node.Columns()) * node.Rows(), 0.0);
-    for (std::int64_t e = At(plan.Entry_Start, node.S); e < At(plan.Entry_Start, node.S + 1); ++e) {
-        const Factor_Plan::Entry& entry = At(plan.Entries, e);
-        block[entry.Place] = A[entry.Address];
-    }
-}
-
 /// Where each row of a descendant's update lies among the supernode's rows.
 /// Both run in ascending order, the supernode's own columns first, and every
 /// row of the update is one of the supernode's.
@@ -602,11 +574,10 @@ int Factor_Block(double* block, int columns, int rows) {
     return 0;
 }
 
-/// Factorises supernode s of f over the matrix A (from 1), its descendants
+/// Factorises supernode s of f, the matrix laid into it and its descendants
 /// being done: 0, or the column from 1 within the supernode whose pivot is not positive.
-int Factor_Node(const cholmod_factor& f, const Factor_Plan& plan, const double* A, int s) {
+int Factor_Node(const cholmod_factor& f, const Factor_Plan& plan, int s) {
     Node_At node{f, s};
-    Assemble(node, plan, A);
     Update_Workspace& work = Thread_Workspace();
     for (std::int64_t u = At(plan.Update_Start, s); u < At(plan.Update_Start, s + 1); ++u)
         Subtract_Update(node, At(plan.Updates, u), work);
@@ -617,12 +588,11 @@ int Factor_Node(const cholmod_factor& f, const Factor_Plan& plan, const double* 
 /// threads: each panel takes the descendants' updates into its columns, the
 /// panels in parallel; then the block is factorised panel by panel, the rows
 /// below a panel and the panels after it in parallel.
-int Factor_In_Panels(const cholmod_factor& f, const Factor_Plan& plan, const double* A, int s) {
+int Factor_In_Panels(const cholmod_factor& f, const Factor_Plan& plan, int s) {
     Node_At node{f, s};
     const int* super = node.Super();
     const int* pi = node.Pi();
     const int columns = node.Columns(), rows = node.Rows();
-    Assemble(node, plan, A);
 
     const int panels = (columns + Panel_Width - 1) / Panel_Width;
     Parallel_Tasks(0, panels - 1, [&](int k) {
@@ -677,14 +647,13 @@ struct Factor_Run {
     const cholmod_factor& F;
     const Supernode_Tree& Tree;
     const Factor_Plan& Plan;
-    const double* A;
     std::atomic<int> First_Failed;
     std::mutex Lock;
     int Failed_Column = -1;  // of the first failed supernode, from 0
 
     void Node(int s) {
         if (s > First_Failed.load(std::memory_order_relaxed)) return;
-        int info = At(Plan.Split, s) ? Factor_In_Panels(F, Plan, A, s) : Factor_Node(F, Plan, A, s);
+        int info = At(Plan.Split, s) ? Factor_In_Panels(F, Plan, s) : Factor_Node(F, Plan, s);
         if (info == 0) return;
         std::lock_guard<std::mutex> hold(Lock);
         if (s <= First_Failed.load(std::memory_order_relaxed)) {
@@ -784,6 +753,12 @@ void Sparse_Cholesky::Analyse(const Pattern_View& pattern) {
     a.xtype = CHOLMOD_PATTERN;
     Serial_Section serial;
     l.factor = cholmod_analyze(&a, &l.common);
+    // The ordering's workspace, freed, would otherwise stay in memory beneath
+    // the factor's values, which come next.
+    cholmod_free_work(&l.common);
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
     if (!l.factor) throw std::bad_alloc();
     // Our own factorisation writes the values into the library's factor,
     // whose tree must then be usable; else the library factorises.
@@ -805,7 +780,13 @@ bool Sparse_Cholesky::Factorize(std::span<const double> A, double fraction) {
             throw std::bad_alloc();
         // Each pivot is a dpotrf's; the first that is not positive sets the minor, as the library's would.
         int ns = static_cast<int>(l.factor->nsuper);
-        Factor_Run run{*l.factor, l.tree, l.plan, A.data(), {ns}, {}, -1};
+        // The matrix laid into the factor's blocks, zero elsewhere.
+        double* x = static_cast<double*>(l.factor->x);
+        const int* px = static_cast<const int*>(l.factor->px);
+        Parallel_For(0, ns - 1, [&](int s) { std::fill(x + px[s], x + px[s + 1], 0.0); });
+        const std::vector<int>& target = l.plan.Target;
+        Parallel_For(0, static_cast<int>(target.size()) - 1, [&](int a) { x[At(target, a)] = A[static_cast<std::size_t>(a) + 1]; });
+        Factor_Run run{*l.factor, l.tree, l.plan, {ns}, {}, -1};
         auto roots = static_cast<int>(l.tree.Roots.size());
         Parallel_Tasks(0, roots - 1, [&](int r) { run.Subtree(At(l.tree.Roots, r)); });
         l.factor->minor = run.Failed_Column >= 0 ? static_cast<std::size_t>(run.Failed_Column)
