@@ -67,16 +67,13 @@ Creep_Law Law_At(const Material_Record& m, const Thermal_Point_State& g, Section
     return law;
 }
 
-/// The chain factors of a point for law: those its step's first update made, else made now.
-Chain_Step Chain_Step_Of(const Point_Record& g, const Creep_Law& law, unsigned law_step, bool first) {
-    Chain_Record& kept = *g.Chain();
-    std::span<Unit_Factors> factors = g.Chain_Factors();
-    if (first || kept.Step != law_step) {
-        kept.Poisson_Ratio =
-            Chain_Step_Factors(*law.Material, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, factors);
-        kept.Step = law_step;
-    }
-    return {kept.Poisson_Ratio, factors};
+/// The chain factors of a point for law, of its units 0 to units, made into
+/// factors: kept with the point they would cost more memory than making them
+/// again at the acceptance, from the same values.
+Chain_Step Chain_Step_Of(const Creep_Law& law, int units, std::span<Unit_Factors> factors) {
+    factors = factors.first(static_cast<std::size_t>(units) + 1);
+    double nu = Chain_Step_Factors(*law.Material, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, factors);
+    return {nu, factors};
 }
 
 /// Asks for a record's cache lines ahead of its use.
@@ -430,7 +427,8 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Creep_Law law = Law_At(m, t, section, dt);
             Chain_Step chain_step;
             if (chain) {
-                chain_step = Chain_Step_Of(g, law, law_step, first);
+                thread_local std::array<Unit_Factors, Max_Creep_Units + 1> factors;
+                chain_step = Chain_Step_Of(law, g.Units(), factors);
                 law.Chain = &chain_step;
             }
             Load_Point(g, cracks, old_point);

@@ -25,17 +25,12 @@ void Start_Parts(std::byte* law, std::byte* point, const Point_Layout& layout) {
     if (layout.Inelastic_At >= 0) new (point + layout.Inelastic_At) Vector_Pair{};
     if (layout.Kelvin_At >= 0) new (point + layout.Kelvin_At) Vector_Pair{};
     if (layout.Crack_At >= 0) new (point + layout.Crack_At) Crack_Record{};
-    if (layout.Chain_At >= 0) {
-        new (point + layout.Chain_At) Chain_Record{};
-        std::byte* factors = point + layout.Chain_At + sizeof(Chain_Record);
-        for (int u = 0; u <= layout.Units; ++u) new (factors + u * sizeof(Unit_Factors)) Unit_Factors{};
-    }
 }
 
 }  // namespace
 
 Point_Layout Point_Layout_Of(const Material_Record& m) {
-    static_assert(alignof(Law_Record) <= 8 && alignof(Crack_Record) <= 8 && alignof(Unit_Factors) <= 8);
+    static_assert(alignof(Law_Record) <= 8 && alignof(Crack_Record) <= 8);
     Point_Layout layout;
     int units = Creep_Units(m);
     if (units > Max_Creep_Units) throw std::length_error("a creep chain with more units than a point carries");
@@ -63,9 +58,6 @@ Point_Layout Point_Layout_Of(const Material_Record& m) {
     if (crack_active || transient) layout.Inelastic_At = Place_Part(end, sizeof(Vector_Pair));
     if (m.Has_Mechanical && kind == Mechanical_Kind::Burger_Model) layout.Kelvin_At = Place_Part(end, sizeof(Vector_Pair));
     if (crack_active) layout.Crack_At = Place_Part(end, sizeof(Crack_Record));
-    if (chain)
-        layout.Chain_At =
-            Place_Part(end, sizeof(Chain_Record) + sizeof(Unit_Factors) * static_cast<std::size_t>(units + 1));
     layout.Size = end;
     return layout;
 }

@@ -71,14 +71,6 @@ struct Law_Record {
     Step_Law Law;
 };
 
-/// A Maxwell chain's factors of the step, made at the step's first update
-/// and kept for the others, which meet the same law values. Units 0 to the
-/// chain's follow it.
-struct Chain_Record {
-    double Poisson_Ratio = 0;
-    unsigned Step = 0;  // the Law_Step they were made for; 0 none
-};
-
 /// The layout of a material's points; a material without mechanical data keeps strains and a total stress.
 Point_Layout Point_Layout_Of(const Material_Record& material);
 
@@ -112,14 +104,6 @@ public:
     auto* Kelvin() const { return Part<Vector_Pair>(at_, layout_->Kelvin_At); }
     auto* Crack() const { return Part<Crack_Record>(at_, layout_->Crack_At); }
     auto* Law() const { return Part<Law_Record>(law_, layout_->Law_Size > 0 ? 0 : -1); }
-    auto* Chain() const { return Part<Chain_Record>(at_, layout_->Chain_At); }
-    /// The chain's factors, units 0 to Units(); empty without a chain.
-    auto Chain_Factors() const {
-        using Factors = std::conditional_t<std::is_const_v<Byte>, const Unit_Factors, Unit_Factors>;
-        if (layout_->Chain_At < 0) return std::span<Factors>();
-        return std::span<Factors>(Part<Factors>(at_, layout_->Chain_At + static_cast<int>(sizeof(Chain_Record))),
-                                  static_cast<std::size_t>(layout_->Units) + 1);
-    }
     bool Crack_Model_Active() const { return layout_->Crack_At >= 0; }
     /// The widest present crack width; 0 without a crack model [mm].
     double Crack_Opening() const { return Crack() ? Crack()->Opening : 0.0; }

@@ -76,7 +76,6 @@ struct Point_Layout {
     int Inelastic_At = -1;  // crack and transient creep strain, for a model with either
     int Kelvin_At = -1;   // the Burger model's Kelvin variable
     int Crack_At = -1;    // an active crack model
-    int Chain_At = -1;    // the chain's factors of the step
     int Size = 0;         // of a point's rest, a multiple of 8
 
     int Element_Size() const { return 4 * (Law_Size + Size); }

@@ -90,10 +90,9 @@ TEST_F(Initialisation_Test, APointsRecordHoldsWhatItsLawUsesAndAHeatRunKeepsNone
     Initialise_Computation(project, 1);
     Point_Record plain = Mech_Point(1, 3), creep = Mech_Point(2, 3);
     EXPECT_EQ(plain.Kept_Units(), 0);
-    EXPECT_FALSE(plain.Crack() || plain.Chain() || plain.Kelvin());
-    ASSERT_TRUE(plain.Law() && creep.Law() && creep.Crack() && creep.Chain());
+    EXPECT_FALSE(plain.Crack() || plain.Kelvin());
+    ASSERT_TRUE(plain.Law() && creep.Law() && creep.Crack());
     EXPECT_EQ(creep.Kept_Units(), 4);
-    EXPECT_EQ(creep.Chain_Factors().size(), 5u);
     EXPECT_EQ(creep.Crack()->Softening_Old[1], 1.0);
     // The blocks follow one another and hold nothing else.
     const Point_Layout& a = plain.Layout();

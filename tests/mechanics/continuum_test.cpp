@@ -2,6 +2,7 @@
 // prism, a bimaterial strip in generalised plane strain, Lamé's cylinder and
 // a block under its own weight.
 #include <array>
+#include <cstring>
 
 #include "mech_fixture.h"
 
@@ -281,6 +282,48 @@ TEST_F(Element_Type, Constant_Shear_Takes_The_Mean_Over_The_Element) {
             double x = k == 2 || k == 3 ? g : -g, y = k >= 3 ? g : -g;
             EXPECT_NEAR(p.Stress(0).Now[1], E * kappa * y, 1e-12) << constant_shear << " point " << k;
             EXPECT_NEAR(p.Stress(0).Now[3], constant_shear ? 0 : E / 2 * kappa * x, 1e-12) << constant_shear << " point " << k;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using Kinematics = Mech_Test;
+
+/// The strain matrices, volumes and equations of an element, bit for bit.
+bool Same_Kinematics(const Element_Kinematics& a, const Element_Kinematics& b) {
+    if (a.Count != b.Count || a.Equations != b.Equations) return false;
+    auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    for (int g = 1; g <= 4; ++g) {
+        if (!same(a.Point[g].Volume, b.Point[g].Volume)) return false;
+        for (int r = 1; r <= 4; ++r)
+            for (int i = 0; i < a.Count; ++i)
+                if (!same(a.Point[g].B[r][i], b.Point[g].B[r][i])) return false;
+    }
+    return same(a.Area, b.Area) && same(a.Band_Width, b.Band_Width);
+}
+
+// A thread keeps the matrices of the element it made last for the next of
+// the same shape: an element comes out the same whichever it follows, the
+// out-of-plane terms of its own place included.
+TEST_F(Kinematics, An_Element_Is_The_Same_Whichever_Element_It_Follows) {
+    for (Mode mode : {Mode::Plane_Strain_Free, Mode::Plane_Stress, Mode::Axisymmetric}) {
+        Reset_State();
+        Add_Concrete("concrete", E, Nu);
+        Make_Grid(5, 1, 100, 150, "concrete", 20, 30);
+        project.Nodes[Node(5, 2, 1)].X += 17;  // elements 2 and 3 are skewed
+        project.Elements[5].Thickness = 500;   // element 5 has the shape of 1 and 4 but not their thickness
+        Set_Mode(mode);
+        Hold_Node_Both_Ways(1);
+        Prepare();
+        Element_Kinematics kept;
+        for (int el : {1, 4, 5, 2, 3, 1, 4, 4}) {
+            Element_Kinematics_Of(project, mech, el, kept);
+            Element_Kinematics fresh;
+            Element_Kinematics_Of(project, mech, el, fresh);
+            EXPECT_TRUE(Same_Kinematics(kept, fresh)) << "element " << el << ", mode " << static_cast<int>(mode);
         }
     }
 }
