@@ -150,7 +150,9 @@ TEST_F(Mechanical_Case, A_Softening_Bar_Keeps_Equal_Forces_Until_Its_Crack_Is_Op
         double last_width = std::string(name) == "bar" ? 0.3 : 0.15;
         for (int el = 1; el <= 5; ++el) {
             double opening = Committed_Point(el, 1).Crack_Opening();
-            if (el == 3) EXPECT_GT(opening, last_width);
+            if (el == 3) {
+                EXPECT_GT(opening, last_width);
+            }
             else EXPECT_EQ(opening, 0) << "element " << el;
         }
     }

@@ -56,7 +56,9 @@ TEST_F(Page_Layout_Test, nothing_passes_the_right_edge) {
     for (const Placed_Text& t : pages[0]) {
         EXPECT_LE(t.Baseline.x() + metrics.horizontalAdvance(t.Text.trimmed()), 30 * column + 0.01)
             << t.Text.toStdString();
-        if (t.Text.toStdString() != "nr.") EXPECT_NEAR(t.Baseline.x(), 6 * column, 0.01) << t.Text.toStdString();
+        if (t.Text.toStdString() != "nr.") {
+            EXPECT_NEAR(t.Baseline.x(), 6 * column, 0.01) << t.Text.toStdString();
+        }
         if (t.Text.toStdString() != "nr." && t.Text.toStdString() != "distances") joined += t.Text.toStdString();
         ++lines;
     }
