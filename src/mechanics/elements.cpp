@@ -218,12 +218,24 @@ Components Iterated_Stress(const Law_Record& at, const Components& strain_increm
     return closed;
 }
 
+// B's rows are zero where the element's kinematics say so: xx at the y
+// equations, yy at the x ones, zz at the y ones, and all but zz at the
+// out-of-plane terms. Left out of a sum that starts at +0, a zero term changes
+// no bit of it, so the loops below skip them and give the full products' numbers.
+
 /// The strain at a Gauss point from values over the element's equations.
 Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, const double* values) {
-    // Equations outside, so that the four sums run side by side.
+    const auto& b = gk.B;
     Components e{};
-    for (int i = 0; i < k.Count; ++i)
-        for (int c = 1; c <= 4; ++c) e[c] += gk.B[c][i] * values[i];
+    for (int x = 0; x < 8; x += 2) {
+        int y = x + 1;
+        e[1] += b[1][x] * values[x];
+        e[3] += b[3][x] * values[x];
+        e[4] += b[4][x] * values[x];
+        e[2] += b[2][y] * values[y];
+        e[3] += b[3][y] * values[y];
+    }
+    for (int i = 8; i < k.Count; ++i) e[4] += b[4][i] * values[i];
     return e;
 }
 
@@ -255,9 +267,21 @@ void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part, 
 /// forces += the force Bᵀ σ dV of one Gauss point over the element's equations.
 void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Components& stress,
                   std::array<double, Max_Element_Equations>& forces) {
-    for (int i = 0; i < k.Count; ++i) {
+    const auto& b = gk.B;
+    for (int x = 0; x < 8; x += 2) {
+        int y = x + 1;
+        double fx = 0, fy = 0;
+        fx += b[1][x] * stress[1];
+        fx += b[3][x] * stress[3];
+        fx += b[4][x] * stress[4];
+        fy += b[2][y] * stress[2];
+        fy += b[3][y] * stress[3];
+        forces[static_cast<std::size_t>(x)] += fx * gk.Volume;
+        forces[static_cast<std::size_t>(y)] += fy * gk.Volume;
+    }
+    for (int i = 8; i < k.Count; ++i) {
         double f = 0;
-        for (int c = 1; c <= 4; ++c) f += gk.B[c][i] * stress[c];
+        f += b[4][i] * stress[4];
         forces[static_cast<std::size_t>(i)] += f * gk.Volume;
     }
 }
@@ -496,6 +520,59 @@ void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech) {
 // element order, one block while the next is made, so that only two blocks of
 // them are ever kept.
 constexpr int Matrix_Block_Elements = 1024;
+
+/// upper += Bᵀ D B dV of one Gauss point, B's zeros left out as in Strain_Of.
+void Add_Point_Matrix(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Packed_Matrix& d,
+                      Element_Matrix& upper) {
+    const auto& b = gk.B;
+    auto dd = [&](int r, int c) { return d[Packed_Index(r, c)]; };
+    // D·B column by column.
+    std::array<std::array<double, Max_Element_Equations>, 5> db;
+    for (int r = 1; r <= 4; ++r) {
+        for (int x = 0; x < 8; x += 2) {
+            int y = x + 1;
+            double sx = 0, sy = 0;
+            sx += dd(r, 1) * b[1][x];
+            sx += dd(r, 3) * b[3][x];
+            sx += dd(r, 4) * b[4][x];
+            sy += dd(r, 2) * b[2][y];
+            sy += dd(r, 3) * b[3][y];
+            db[r][x] = sx * gk.Volume;
+            db[r][y] = sy * gk.Volume;
+        }
+        for (int i = 8; i < k.Count; ++i) {
+            double s = 0;
+            s += dd(r, 4) * b[4][i];
+            db[r][i] = s * gk.Volume;
+        }
+    }
+    // Then Bᵀ of it, row by row of the upper triangle.
+    std::size_t n = 0;
+    for (int i = 0; i < k.Count; ++i) {
+        if (i >= 8) {
+            for (int j = i; j < k.Count; ++j) {
+                double sum = 0;
+                sum += b[4][i] * db[4][j];
+                upper[n++] += sum;
+            }
+        } else if (i % 2 == 0) {
+            for (int j = i; j < k.Count; ++j) {
+                double sum = 0;
+                sum += b[1][i] * db[1][j];
+                sum += b[3][i] * db[3][j];
+                sum += b[4][i] * db[4][j];
+                upper[n++] += sum;
+            }
+        } else {
+            for (int j = i; j < k.Count; ++j) {
+                double sum = 0;
+                sum += b[2][i] * db[2][j];
+                sum += b[3][i] * db[3][j];
+                upper[n++] += sum;
+            }
+        }
+    }
+}
 constexpr int Matrix_Slice_Elements = 64;  // a task's share of a block
 
 bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
@@ -538,22 +615,7 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
                 law = &crack_matrix;
                 cracked.store(true, std::memory_order_relaxed);
             }
-            const Packed_Matrix& d = *law;
-            // D·B column by column, then Bᵀ of it.
-            std::array<std::array<double, Max_Element_Equations>, 5> db{};
-            for (int r = 1; r <= 4; ++r)
-                for (int i = 0; i < k.Count; ++i) {
-                    double sum = 0;
-                    for (int c = 1; c <= 4; ++c) sum += d[Packed_Index(r, c)] * gk.B[c][i];
-                    db[r][i] = sum * gk.Volume;
-                }
-            std::size_t n = 0;
-            for (int i = 0; i < k.Count; ++i)
-                for (int j = i; j < k.Count; ++j) {
-                    double sum = 0;
-                    for (int r = 1; r <= 4; ++r) sum += gk.B[r][i] * db[r][j];
-                    upper[n++] += sum;
-                }
+            Add_Point_Matrix(k, gk, *law, upper);
         }
         if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
             Symmetric_Entry_Addresses(matrix.size(), pattern,
