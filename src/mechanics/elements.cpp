@@ -139,13 +139,12 @@ void Store_Point(const Point_Update& next, int stored_units, bool cracks, const 
 }
 
 /// The point's law for the iterations of the step, from its first update,
-/// next: what that update made of the point; a crack's part into its record.
+/// next: what that update made of the point, start: its law's stress at no
+/// strain; a crack's part into its record.
 Step_Law Step_Law_Of(const Creep_Law& law, const Point_State& old, const Point_Step& step,
-                     const Crack_Softening* crack, const Point_Update& next, unsigned law_step,
-                     Crack_Record* crack_record) {
+                     const Crack_Softening* crack, const Point_Update& next, const Components& start,
+                     unsigned law_step, Crack_Record* crack_record) {
     Step_Law affine;
-    thread_local Creep_State start;
-    Creep_Law_Update(law, old.Creep, Components{}, start);
     Components transient{};
     if (step.Transient_A != 0 || step.Transient_B != 0)
         transient = Transient_Creep_Increment(step.Transient_A, step.Transient_B, step.Temperature_Change,
@@ -159,7 +158,7 @@ Step_Law Step_Law_Of(const Creep_Law& law, const Point_State& old, const Point_S
     }
     affine.Cracks = crack != nullptr;
     for (std::size_t k = 0; k < 4; ++k) {
-        affine.Start_Stress[k] = start.Stress[0][k + 1];
+        affine.Start_Stress[k] = start[k + 1];
         // The free strain dilates: xx, yy and zz.
         double free = k == 2 ? 0 : step.Free_Strain_Increment;
         affine.Imposed_Strain[k] = free + transient[k + 1];
@@ -456,7 +455,9 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 law.Chain = &chain_step;
             }
             Load_Point(g, cracks, old_point);
-            Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
+            Components no_strain{};
+            Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point,
+                                  first ? &no_strain : nullptr);
             // An iteration's forces need only the total; the units wait for the acceptance.
             Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
             if (cracks && new_point.Crack_Opening > 0 && !Has_History(old_point.Crack)) {
@@ -465,7 +466,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             }
             if (first) {
                 at.Tangent = new_point.Tangent;
-                at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step,
+                at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, no_strain, law_step,
                                      cracks ? g.Crack() : nullptr);
                 if (cracks && !axes_found) {
                     Crack_Record& record = *g.Crack();
