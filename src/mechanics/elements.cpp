@@ -385,7 +385,9 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
     std::atomic<bool> opened = false;
     Section section = Model_Section(project);
     std::span<const double> increments = run.Displacement_Increments.All();
-    bool first = pass == Point_Pass::Step_Start;
+    bool first = pass == Point_Pass::Step_Start || pass == Point_Pass::Step_Law;
+    // The acceptance writes the trial values again, from the increments it accepts.
+    bool trial_kept = pass != Point_Pass::Step_Law;
     bool iterating = pass == Point_Pass::Iteration;
     if (first) mech.Law_Step += 1;
     unsigned law_step = mech.Law_Step;
@@ -459,7 +461,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point,
                                   first ? &no_strain : nullptr);
             // An iteration's forces need only the total; the units wait for the acceptance.
-            Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
+            if (trial_kept || cracks) Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
             if (cracks && new_point.Crack_Opening > 0 && !Has_History(old_point.Crack)) {
                 into.Onset.Add(new_point.Crack_Opening);
                 opened.store(true, std::memory_order_relaxed);
@@ -478,7 +480,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 Components imposed = Imposed_Strain(m, transient_settings, t, section, dt, g.Stress(0).Old);
                 Point_Forces(k, gk, Packed_Times(at.Tangent, imposed), into.Imposed);
             }
-            Point_Forces(k, gk, As_Components(g.Stress(0).Now), into.Forces);
+            Point_Forces(k, gk, new_point.State.Creep.Stress[0], into.Forces);
         }
     };
     if (only > 0)
