@@ -578,6 +578,37 @@ void Add_Point_Matrix(const Element_Kinematics& k, const Gauss_Kinematics& gk, c
 }
 constexpr int Matrix_Slice_Elements = 64;  // a task's share of a block
 
+// An element's entries fall into groups that no entry of another group shares
+// in the system, whatever the elements: of two x equations, of two y, of an x
+// and a y, and of each out-of-plane column. A block is added group by group
+// in parallel, each group's entries in element order, so every entry's sum is
+// the one an addition element by element would make.
+constexpr int Entry_Groups = 6;
+
+struct Entry_Group_Lists {
+    std::array<std::array<int, Max_Element_Entries>, Entry_Groups> At{};  // places in the upper triangle
+    std::array<int, Entry_Groups> Size{};
+};
+
+/// The groups of the entries of an element with count equations.
+const Entry_Group_Lists& Entry_Groups_Of(int count) {
+    static const std::array<Entry_Group_Lists, Max_Element_Equations + 1> lists = [] {
+        std::array<Entry_Group_Lists, Max_Element_Equations + 1> all{};
+        for (int c = 0; c <= Max_Element_Equations; ++c) {
+            Entry_Group_Lists& l = all[static_cast<std::size_t>(c)];
+            int n = 0;
+            for (int i = 0; i < c; ++i)
+                for (int j = i; j < c; ++j, ++n) {
+                    int group = j >= 8 ? 3 + std::min(j - 8, 2) : i % 2 != j % 2 ? 2 : i % 2;
+                    auto g = static_cast<std::size_t>(group);
+                    l.At[g][static_cast<std::size_t>(l.Size[g]++)] = n;
+                }
+        }
+        return all;
+    }();
+    return lists[static_cast<std::size_t>(std::clamp(count, 0, Max_Element_Equations))];
+}
+
 bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
     std::atomic<bool> cracked = false;
     const int elements = project.Num_Elements;
@@ -627,23 +658,28 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
             part.Numbering = mech.Numbering;
         }
     };
-    auto add = [&](int block) {
+    auto add = [&](int block, int group) {
         for (int el = first_of(block); el <= last_of(block); ++el) {
             const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
             const Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
             const Element_Matrix& upper = upper_of(el);
-            auto size = static_cast<std::size_t>(element.Count * (element.Count + 1) / 2);
-            for (std::size_t k = 0; k < size; ++k) matrix[static_cast<std::size_t>(part.At[k])] += upper[k];
+            const Entry_Group_Lists& lists = Entry_Groups_Of(element.Count);
+            const auto& at = lists.At[static_cast<std::size_t>(group)];
+            int size = lists.Size[static_cast<std::size_t>(group)];
+            for (int n = 0; n < size; ++n) {
+                auto k = static_cast<std::size_t>(at[static_cast<std::size_t>(n)]);
+                matrix[static_cast<std::size_t>(part.At[k])] += upper[k];
+            }
         }
     };
     int blocks = elements > 0 ? (elements - 1) / Matrix_Block_Elements + 1 : 0;
     for (int block = 0; block <= blocks; ++block) {
-        // The task before the slices adds the block before.
-        int before = block > 0 ? 1 : 0;
+        // The tasks before the slices add the block before.
+        int before = block > 0 ? Entry_Groups : 0;
         int slices = block < blocks ? (last_of(block) - first_of(block)) / Matrix_Slice_Elements + 1 : 0;
         Parallel_Tasks(0, before + slices - 1, [&](int task) {
             if (task < before) {
-                add(block - 1);
+                add(block - 1, task);
                 return;
             }
             int first = first_of(block) + (task - before) * Matrix_Slice_Elements;
