@@ -76,6 +76,27 @@ Chain_Step Chain_Step_Of(const Creep_Law& law, int units, std::span<Unit_Factors
     return {nu, factors};
 }
 
+// A chain's point without a crack, in a step that ends in an acceptance, has
+// no trial values before it: its units' trial slots keep the step's factors
+// meanwhile, which the acceptance takes instead of working them out again.
+
+void Keep_Chain_Step(const Point_Record& g, const Chain_Step& chain) {
+    for (int u = 1; u <= g.Units(); ++u) {
+        Point_Vector& slot = g.Stress(u).Now;
+        const Unit_Factors& f = chain.Units[static_cast<std::size_t>(u)];
+        slot = {{f.Effective, f.Lambda, u == 1 ? chain.Poisson_Ratio : 0.0, 0.0}};
+    }
+}
+
+Chain_Step Kept_Chain_Step(const Point_Record& g, std::span<Unit_Factors> factors) {
+    int units = g.Units();
+    for (int u = 1; u <= units; ++u) {
+        const Point_Vector& slot = g.Stress(u).Now;
+        factors[static_cast<std::size_t>(u)] = {slot[1], slot[2]};
+    }
+    return {g.Stress(1).Now[3], factors.first(static_cast<std::size_t>(units) + 1)};
+}
+
 /// Asks for a record's cache lines ahead of its use.
 void Prefetch(const std::byte* at, int bytes) {
     for (int b = 0; b < bytes; b += 64) __builtin_prefetch(at + b);
@@ -453,7 +474,9 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Chain_Step chain_step;
             if (chain) {
                 thread_local std::array<Unit_Factors, Max_Creep_Units + 1> factors;
-                chain_step = Chain_Step_Of(law, g.Units(), factors);
+                bool kept = at.Law.Factors_Kept && at.Law.Step == law_step && !cracks;
+                at.Law.Factors_Kept = false;
+                chain_step = kept ? Kept_Chain_Step(g, factors) : Chain_Step_Of(law, g.Units(), factors);
                 law.Chain = &chain_step;
             }
             Load_Point(g, cracks, old_point);
@@ -470,6 +493,10 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 at.Tangent = new_point.Tangent;
                 at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, no_strain, law_step,
                                      cracks ? g.Crack() : nullptr);
+                if (chain && !trial_kept && !cracks) {
+                    Keep_Chain_Step(g, chain_step);
+                    at.Law.Factors_Kept = true;
+                }
                 if (cracks && !axes_found) {
                     Crack_Record& record = *g.Crack();
                     record.Opening_Axes = Has_History(old_point.Crack)
