@@ -461,7 +461,8 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     };
 
     mech.Crack_Matrix = Crack_Stiffness::Slope;
-    Assemble_Stiffness(project, mech, dt);
+    if (iteration) iteration->Assemble_Stiffness(dt);
+    else Assemble_Stiffness(project, mech, dt);
     std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
     std::array<double, 2> stiffest = Stiffest_Equations(mech);
     Assemble_Load_Vector(project, mech, t);

@@ -15,7 +15,7 @@ Components Plus(Components a, const Components& b, double factor = 1) {
 }  // namespace
 
 void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, const Point_State& old,
-                           const Point_Step& step, Point_Update& next) {
+                           const Point_Step& step, Point_Update& next, Components* no_strain) {
     Section section = law.Out_Of_Plane;
     Components mechanical = Mechanical_Strain_Increment(step.Strain_Increment, step.Free_Strain_Increment);
     Components transient{};
@@ -34,7 +34,8 @@ void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, c
         crack_strain_old = Crack_Strain_Components(old.Crack);
         Components closed = Plus(e, crack_strain_old);
         // The trial with all crack strain closed goes where the answer will be.
-        next.Tangent = Creep_Law_Update(law, old.Creep, closed, next.State.Creep);
+        next.Tangent = Creep_Law_Update(law, old.Creep, closed, next.State.Creep, no_strain);
+        no_strain = nullptr;
         Crack_Result cracked =
             Crack_Update(*crack, old.Crack, old.Creep.Stress[0], next.State.Creep.Stress[0], next.Tangent,
                          step.Opening_Axes);
@@ -48,7 +49,7 @@ void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, c
     } else {
         next.State.Crack = old.Crack;
     }
-    if (!trial_stands) next.Tangent = Creep_Law_Update(law, old.Creep, e, next.State.Creep);
+    if (!trial_stands) next.Tangent = Creep_Law_Update(law, old.Creep, e, next.State.Creep, no_strain);
     next.State.Strain = Plus(old.Strain, mechanical);
     // The transient creep strain so far, without the crack's share, then this step's.
     Components inelastic = Plus(old.Inelastic_Strain, crack_strain_old, -1);

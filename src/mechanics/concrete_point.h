@@ -39,6 +39,7 @@ struct Point_Update {
     double Crack_Opening = 0;  // [mm]
 };
 
-/// crack: null without a softening crack model. next must not be old.
+/// crack: null without a softening crack model. next must not be old. With
+/// no_strain, also the law's stress at no strain (Creep_Law_Update's).
 void Concrete_Point_Update(const Creep_Law& law, const Crack_Softening* crack, const Point_State& old,
-                           const Point_Step& step, Point_Update& next);
+                           const Point_Step& step, Point_Update& next, Components* no_strain = nullptr);

@@ -38,7 +38,8 @@ double Law_Poisson_Ratio(const Creep_Law& law) {
     return Function_Value(law.Material->Poisson_Ratio, law.T2, law.M2);
 }
 
-Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, const Components& e, Creep_State& next) {
+Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, const Components& e, Creep_State& next,
+                               Components* no_strain) {
     const Material_Record& material = *law.Material;
     int units = old.Units;
     if (units < 0 || units > Max_Creep_Units) throw std::length_error("creep state with too many units");
@@ -58,13 +59,22 @@ Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, con
     Packed_Matrix tangent{};
     auto count = static_cast<std::size_t>(units) + 1;
     bool plane_stress = law.Out_Of_Plane == Section::Plane_Stress;
-    if (chain && law.Chain)
+    if (chain && law.Chain) {
+        Vector4 start{};
         Chain_Curve(law.Chain->Poisson_Ratio, law.Chain->Units.first(count), plane_stress, stress_new, strain, 0,
-                    tangent, std::span(unit_old).first(count), std::span(unit_new).first(count));
-    else
+                    tangent, std::span(unit_old).first(count), std::span(unit_new).first(count),
+                    no_strain ? &start : nullptr);
+        if (no_strain) *no_strain = {0, start[1], start[2], start[3], start[4], 0};
+    } else {
+        if (no_strain) {
+            thread_local Creep_State at_no_strain;
+            Creep_Law_Update(law, old, Components{}, at_no_strain);
+            *no_strain = at_no_strain.Stress[0];
+        }
         Creep_Curve(material, plane_stress, law.Dt, law.T1, law.T2, law.H1, law.H2, law.M1, law.M2, stress_old,
                     stress_new, strain, 0, tangent, std::span(unit_old).first(count), std::span(unit_new).first(count),
                     1, eb, 1, tau_b, kelvin_old, kelvin_new);
+    }
 
     next.Units = units;
     auto out = [](const Vector4& v) { return Components{0, v[1], v[2], v[3], v[4], 0}; };

@@ -48,8 +48,11 @@ struct Creep_Law {
 
 /// Advances the model by the mechanical strain increment e into next (which
 /// must not be old) and returns the tangent. A model without stiffness keeps
-/// its stress and returns a zero tangent.
-Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, const Components& e, Creep_State& next);
+/// its stress and returns a zero tangent. With no_strain, also the total stress
+/// at no strain increment, the bits of a call with e = 0; a chain with its step
+/// factors finds it in the same pass over its units.
+Packed_Matrix Creep_Law_Update(const Creep_Law& law, const Creep_State& old, const Components& e, Creep_State& next,
+                               Components* no_strain = nullptr);
 
 /// The creep units a material's model keeps beyond the total (unit 0).
 int Creep_Units(const Material_Record& material);

@@ -76,6 +76,27 @@ Chain_Step Chain_Step_Of(const Creep_Law& law, int units, std::span<Unit_Factors
     return {nu, factors};
 }
 
+// A chain's point without a crack, in a step that ends in an acceptance, has
+// no trial values before it: its units' trial slots keep the step's factors
+// meanwhile, which the acceptance takes instead of working them out again.
+
+void Keep_Chain_Step(const Point_Record& g, const Chain_Step& chain) {
+    for (int u = 1; u <= g.Units(); ++u) {
+        Point_Vector& slot = g.Stress(u).Now;
+        const Unit_Factors& f = chain.Units[static_cast<std::size_t>(u)];
+        slot = {{f.Effective, f.Lambda, u == 1 ? chain.Poisson_Ratio : 0.0, 0.0}};
+    }
+}
+
+Chain_Step Kept_Chain_Step(const Point_Record& g, std::span<Unit_Factors> factors) {
+    int units = g.Units();
+    for (int u = 1; u <= units; ++u) {
+        const Point_Vector& slot = g.Stress(u).Now;
+        factors[static_cast<std::size_t>(u)] = {slot[1], slot[2]};
+    }
+    return {g.Stress(1).Now[3], factors.first(static_cast<std::size_t>(units) + 1)};
+}
+
 /// Asks for a record's cache lines ahead of its use.
 void Prefetch(const std::byte* at, int bytes) {
     for (int b = 0; b < bytes; b += 64) __builtin_prefetch(at + b);
@@ -139,13 +160,12 @@ void Store_Point(const Point_Update& next, int stored_units, bool cracks, const 
 }
 
 /// The point's law for the iterations of the step, from its first update,
-/// next: what that update made of the point; a crack's part into its record.
+/// next: what that update made of the point, start: its law's stress at no
+/// strain; a crack's part into its record.
 Step_Law Step_Law_Of(const Creep_Law& law, const Point_State& old, const Point_Step& step,
-                     const Crack_Softening* crack, const Point_Update& next, unsigned law_step,
-                     Crack_Record* crack_record) {
+                     const Crack_Softening* crack, const Point_Update& next, const Components& start,
+                     unsigned law_step, Crack_Record* crack_record) {
     Step_Law affine;
-    thread_local Creep_State start;
-    Creep_Law_Update(law, old.Creep, Components{}, start);
     Components transient{};
     if (step.Transient_A != 0 || step.Transient_B != 0)
         transient = Transient_Creep_Increment(step.Transient_A, step.Transient_B, step.Temperature_Change,
@@ -160,7 +180,7 @@ Step_Law Step_Law_Of(const Creep_Law& law, const Point_State& old, const Point_S
     }
     affine.Cracks = crack != nullptr;
     for (std::size_t k = 0; k < 4; ++k) {
-        affine.Start_Stress[k] = start.Stress[0][k + 1];
+        affine.Start_Stress[k] = start[k + 1];
         // The free strain dilates: xx, yy and zz.
         double free = k == 2 ? 0 : step.Free_Strain_Increment;
         affine.Imposed_Strain[k] = free + transient[k + 1];
@@ -219,12 +239,24 @@ Components Iterated_Stress(const Law_Record& at, const Components& strain_increm
     return closed;
 }
 
+// B's rows are zero where the element's kinematics say so: xx at the y
+// equations, yy at the x ones, zz at the y ones, and all but zz at the
+// out-of-plane terms. Left out of a sum that starts at +0, a zero term changes
+// no bit of it, so the loops below skip them and give the full products' numbers.
+
 /// The strain at a Gauss point from values over the element's equations.
 Components Strain_Of(const Element_Kinematics& k, const Gauss_Kinematics& gk, const double* values) {
-    // Equations outside, so that the four sums run side by side.
+    const auto& b = gk.B;
     Components e{};
-    for (int i = 0; i < k.Count; ++i)
-        for (int c = 1; c <= 4; ++c) e[c] += gk.B[c][i] * values[i];
+    for (int x = 0; x < 8; x += 2) {
+        int y = x + 1;
+        e[1] += b[1][x] * values[x];
+        e[3] += b[3][x] * values[x];
+        e[4] += b[4][x] * values[x];
+        e[2] += b[2][y] * values[y];
+        e[3] += b[3][y] * values[y];
+    }
+    for (int i = 8; i < k.Count; ++i) e[4] += b[4][i] * values[i];
     return e;
 }
 
@@ -256,9 +288,21 @@ void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part, 
 /// forces += the force Bᵀ σ dV of one Gauss point over the element's equations.
 void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Components& stress,
                   std::array<double, Max_Element_Equations>& forces) {
-    for (int i = 0; i < k.Count; ++i) {
+    const auto& b = gk.B;
+    for (int x = 0; x < 8; x += 2) {
+        int y = x + 1;
+        double fx = 0, fy = 0;
+        fx += b[1][x] * stress[1];
+        fx += b[3][x] * stress[3];
+        fx += b[4][x] * stress[4];
+        fy += b[2][y] * stress[2];
+        fy += b[3][y] * stress[3];
+        forces[static_cast<std::size_t>(x)] += fx * gk.Volume;
+        forces[static_cast<std::size_t>(y)] += fy * gk.Volume;
+    }
+    for (int i = 8; i < k.Count; ++i) {
         double f = 0;
-        for (int c = 1; c <= 4; ++c) f += gk.B[c][i] * stress[c];
+        f += b[4][i] * stress[4];
         forces[static_cast<std::size_t>(i)] += f * gk.Volume;
     }
 }
@@ -363,7 +407,9 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
     std::atomic<bool> opened = false;
     Section section = Model_Section(project);
     std::span<const double> increments = run.Displacement_Increments.All();
-    bool first = pass == Point_Pass::Step_Start;
+    bool first = pass == Point_Pass::Step_Start || pass == Point_Pass::Step_Law;
+    // The acceptance writes the trial values again, from the increments it accepts.
+    bool trial_kept = pass != Point_Pass::Step_Law;
     bool iterating = pass == Point_Pass::Iteration;
     if (first) mech.Law_Step += 1;
     unsigned law_step = mech.Law_Step;
@@ -430,21 +476,29 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Chain_Step chain_step;
             if (chain) {
                 thread_local std::array<Unit_Factors, Max_Creep_Units + 1> factors;
-                chain_step = Chain_Step_Of(law, g.Units(), factors);
+                bool kept = at.Law.Factors_Kept && at.Law.Step == law_step && !cracks;
+                at.Law.Factors_Kept = false;
+                chain_step = kept ? Kept_Chain_Step(g, factors) : Chain_Step_Of(law, g.Units(), factors);
                 law.Chain = &chain_step;
             }
             Load_Point(g, cracks, old_point);
-            Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point);
+            Components no_strain{};
+            Concrete_Point_Update(law, cracks ? &crack : nullptr, old_point, step, new_point,
+                                  first ? &no_strain : nullptr);
             // An iteration's forces need only the total; the units wait for the acceptance.
-            Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
+            if (trial_kept || cracks) Store_Point(new_point, iterating ? 0 : g.Kept_Units(), cracks, g);
             if (cracks && new_point.Crack_Opening > 0 && !Has_History(old_point.Crack)) {
                 into.Onset.Add(new_point.Crack_Opening);
                 opened.store(true, std::memory_order_relaxed);
             }
             if (first) {
                 at.Tangent = new_point.Tangent;
-                at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, law_step,
+                at.Law = Step_Law_Of(law, old_point, step, cracks ? &crack : nullptr, new_point, no_strain, law_step,
                                      cracks ? g.Crack() : nullptr);
+                if (chain && !trial_kept && !cracks) {
+                    Keep_Chain_Step(g, chain_step);
+                    at.Law.Factors_Kept = true;
+                }
                 if (cracks && !axes_found) {
                     Crack_Record& record = *g.Crack();
                     record.Opening_Axes = Has_History(old_point.Crack)
@@ -455,7 +509,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 Components imposed = Imposed_Strain(m, transient_settings, t, section, dt, g.Stress(0).Old);
                 Point_Forces(k, gk, Packed_Times(at.Tangent, imposed), into.Imposed);
             }
-            Point_Forces(k, gk, As_Components(g.Stress(0).Now), into.Forces);
+            Point_Forces(k, gk, new_point.State.Creep.Stress[0], into.Forces);
         }
     };
     if (only > 0)
@@ -553,7 +607,91 @@ void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech) {
 // element order, one block while the next is made, so that only two blocks of
 // them are ever kept.
 constexpr int Matrix_Block_Elements = 1024;
+
+/// upper += Bᵀ D B dV of one Gauss point, B's zeros left out as in Strain_Of.
+void Add_Point_Matrix(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Packed_Matrix& d,
+                      Element_Matrix& upper) {
+    const auto& b = gk.B;
+    auto dd = [&](int r, int c) { return d[Packed_Index(r, c)]; };
+    // D·B column by column.
+    std::array<std::array<double, Max_Element_Equations>, 5> db;
+    for (int r = 1; r <= 4; ++r) {
+        for (int x = 0; x < 8; x += 2) {
+            int y = x + 1;
+            double sx = 0, sy = 0;
+            sx += dd(r, 1) * b[1][x];
+            sx += dd(r, 3) * b[3][x];
+            sx += dd(r, 4) * b[4][x];
+            sy += dd(r, 2) * b[2][y];
+            sy += dd(r, 3) * b[3][y];
+            db[r][x] = sx * gk.Volume;
+            db[r][y] = sy * gk.Volume;
+        }
+        for (int i = 8; i < k.Count; ++i) {
+            double s = 0;
+            s += dd(r, 4) * b[4][i];
+            db[r][i] = s * gk.Volume;
+        }
+    }
+    // Then Bᵀ of it, row by row of the upper triangle.
+    std::size_t n = 0;
+    for (int i = 0; i < k.Count; ++i) {
+        if (i >= 8) {
+            for (int j = i; j < k.Count; ++j) {
+                double sum = 0;
+                sum += b[4][i] * db[4][j];
+                upper[n++] += sum;
+            }
+        } else if (i % 2 == 0) {
+            for (int j = i; j < k.Count; ++j) {
+                double sum = 0;
+                sum += b[1][i] * db[1][j];
+                sum += b[3][i] * db[3][j];
+                sum += b[4][i] * db[4][j];
+                upper[n++] += sum;
+            }
+        } else {
+            for (int j = i; j < k.Count; ++j) {
+                double sum = 0;
+                sum += b[2][i] * db[2][j];
+                sum += b[3][i] * db[3][j];
+                upper[n++] += sum;
+            }
+        }
+    }
+}
 constexpr int Matrix_Slice_Elements = 64;  // a task's share of a block
+
+// An element's entries fall into groups that no entry of another group shares
+// in the system, whatever the elements: of two x equations, of two y, of an x
+// and a y, and of each out-of-plane column. A block is added group by group
+// in parallel, each group's entries in element order, so every entry's sum is
+// the one an addition element by element would make.
+constexpr int Entry_Groups = 6;
+
+struct Entry_Group_Lists {
+    std::array<std::array<int, Max_Element_Entries>, Entry_Groups> At{};  // places in the upper triangle
+    std::array<int, Entry_Groups> Size{};
+};
+
+/// The groups of the entries of an element with count equations.
+const Entry_Group_Lists& Entry_Groups_Of(int count) {
+    static const std::array<Entry_Group_Lists, Max_Element_Equations + 1> lists = [] {
+        std::array<Entry_Group_Lists, Max_Element_Equations + 1> all{};
+        for (int c = 0; c <= Max_Element_Equations; ++c) {
+            Entry_Group_Lists& l = all[static_cast<std::size_t>(c)];
+            int n = 0;
+            for (int i = 0; i < c; ++i)
+                for (int j = i; j < c; ++j, ++n) {
+                    int group = j >= 8 ? 3 + std::min(j - 8, 2) : i % 2 != j % 2 ? 2 : i % 2;
+                    auto g = static_cast<std::size_t>(group);
+                    l.At[g][static_cast<std::size_t>(l.Size[g]++)] = n;
+                }
+        }
+        return all;
+    }();
+    return lists[static_cast<std::size_t>(std::clamp(count, 0, Max_Element_Equations))];
+}
 
 bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
     std::atomic<bool> cracked = false;
@@ -595,22 +733,7 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
                 law = &crack_matrix;
                 cracked.store(true, std::memory_order_relaxed);
             }
-            const Packed_Matrix& d = *law;
-            // D·B column by column, then Bᵀ of it.
-            std::array<std::array<double, Max_Element_Equations>, 5> db{};
-            for (int r = 1; r <= 4; ++r)
-                for (int i = 0; i < k.Count; ++i) {
-                    double sum = 0;
-                    for (int c = 1; c <= 4; ++c) sum += d[Packed_Index(r, c)] * gk.B[c][i];
-                    db[r][i] = sum * gk.Volume;
-                }
-            std::size_t n = 0;
-            for (int i = 0; i < k.Count; ++i)
-                for (int j = i; j < k.Count; ++j) {
-                    double sum = 0;
-                    for (int r = 1; r <= 4; ++r) sum += gk.B[r][i] * db[r][j];
-                    upper[n++] += sum;
-                }
+            Add_Point_Matrix(k, gk, *law, upper);
         }
         if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
             Symmetric_Entry_Addresses(matrix.size(), pattern,
@@ -619,23 +742,28 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
             part.Numbering = mech.Numbering;
         }
     };
-    auto add = [&](int block) {
+    auto add = [&](int block, int group) {
         for (int el = first_of(block); el <= last_of(block); ++el) {
             const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
             const Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
             const Element_Matrix& upper = upper_of(el);
-            auto size = static_cast<std::size_t>(element.Count * (element.Count + 1) / 2);
-            for (std::size_t k = 0; k < size; ++k) matrix[static_cast<std::size_t>(part.At[k])] += upper[k];
+            const Entry_Group_Lists& lists = Entry_Groups_Of(element.Count);
+            const auto& at = lists.At[static_cast<std::size_t>(group)];
+            int size = lists.Size[static_cast<std::size_t>(group)];
+            for (int n = 0; n < size; ++n) {
+                auto k = static_cast<std::size_t>(at[static_cast<std::size_t>(n)]);
+                matrix[static_cast<std::size_t>(part.At[k])] += upper[k];
+            }
         }
     };
     int blocks = elements > 0 ? (elements - 1) / Matrix_Block_Elements + 1 : 0;
     for (int block = 0; block <= blocks; ++block) {
-        // The task before the slices adds the block before.
-        int before = block > 0 ? 1 : 0;
+        // The tasks before the slices add the block before.
+        int before = block > 0 ? Entry_Groups : 0;
         int slices = block < blocks ? (last_of(block) - first_of(block)) / Matrix_Slice_Elements + 1 : 0;
         Parallel_Tasks(0, before + slices - 1, [&](int task) {
             if (task < before) {
-                add(block - 1);
+                add(block - 1, task);
                 return;
             }
             int first = first_of(block) + (task - before) * Matrix_Slice_Elements;

@@ -76,6 +76,8 @@ public:
     Stress_Iteration(const Project_State& project, Mech_Work& mech) : project_(project), mech_(mech) {}
     Stress_Iteration(const Stress_Iteration&) = delete;
     Stress_Iteration& operator=(const Stress_Iteration&) = delete;
+    /// Assemble_Stiffness for a step whose iterations this takes.
+    void Assemble_Stiffness(double dt);
     /// Update_Stresses within the iteration.
     void Update_Stresses(double dt);
     /// The accepted state whole: what the updates left out is made.

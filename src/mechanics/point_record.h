@@ -72,6 +72,7 @@ struct Step_Law {
     std::array<double, 4> Start_Stress{};    // xx, yy, xy, zz at no strain [MPa]
     std::array<double, 4> Imposed_Strain{};  // free and transient strain
     bool Cracks = false;                     // the point has a crack that softens
+    bool Factors_Kept = false;               // its chain's step factors wait for the acceptance
     unsigned Step = 0;                       // the Law_Step that made it
 };
 

@@ -52,9 +52,8 @@ void Hold_Idle_Equations(Mech_Work& mech, bool find) {
     }
 }
 
-}  // namespace
-
-void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt) {
+/// Assemble_Stiffness with the given pass at the zero increment.
+void Begin_Step(const Project_State& project, Mech_Work& mech, double dt, Point_Pass start) {
     // Time runs on within a variant; a step that does not come later starts a new one.
     bool new_variant = !mech.Stepped || !(run.Mid_Time > mech.Last_Mid_Time);
     mech.Stepped = true;
@@ -69,7 +68,7 @@ void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt
         run.Displacements[i] = run.Displacements_Old[i];
         run.Displacement_Increments[i] = 0;
     }
-    Update_Stresses(project, mech, dt);
+    Update_All(project, mech, dt, start);
     Sum_Imposed_Forces(project, mech);
 
     Assemble_Parts(project, mech);
@@ -79,6 +78,12 @@ void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt
         run.External_Forces[i] = mech.Stiffened[i] ? mech.Imposed_Forces[i] : 0;
         run.Internal_Forces[i] += mech.Imposed_Forces[i];
     }
+}
+
+}  // namespace
+
+void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt) {
+    Begin_Step(project, mech, dt, Point_Pass::Step_Start);
 }
 
 void Rebuild_Stiffness(const Project_State& project, Mech_Work& mech, double dt, double t) {
@@ -91,6 +96,10 @@ void Rebuild_Stiffness(const Project_State& project, Mech_Work& mech, double dt,
     Hold_Idle_Equations(mech, false);
     Add_Support_Springs(project, mech);
     run.Stiffness_Changed = false;
+}
+
+void Stress_Iteration::Assemble_Stiffness(double dt) {
+    Begin_Step(project_, mech_, dt, Point_Pass::Step_Law);
 }
 
 void Stress_Iteration::Update_Stresses(double dt) { Update_All(project_, mech_, dt, Point_Pass::Iteration); }

@@ -146,7 +146,7 @@ double Chain_Step_Factors(const Material_Record& material, double dt, double t1,
 
 void Chain_Curve(double nu, std::span<const Unit_Factors> units, bool plane_stress, Vector4& stress_new,
                  const Vector4& strain_increment, double free_strain_increment, Packed_Matrix& stiffness,
-                 std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new) {
+                 std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new, Vector4* no_strain) {
     if (units.size() > unit_stress_old.size() || units.size() > unit_stress_new.size())
         throw std::length_error("Chain_Curve: fewer unit stresses than unit factors");
     std::fill(stiffness.begin(), stiffness.end(), 0.0);
@@ -155,6 +155,15 @@ void Chain_Curve(double nu, std::span<const Unit_Factors> units, bool plane_stre
     Matrix_Times_Vector4(s, shape.D, Mechanical_Strain(strain_increment, free_strain_increment));
     Chain_Sum sum;
     for (std::size_t j = 1; j < units.size(); ++j) Add_Unit(units[j], s, unit_stress_old[j], unit_stress_new[j], sum);
+    if (no_strain) {
+        // The same sums from a zero strain, so that the numbers are those of a call of their own.
+        Vector s0;
+        Matrix_Times_Vector4(s0, shape.D, Mechanical_Strain(Vector{}, 0));
+        Chain_Sum sum0;
+        Vector unit0;
+        for (std::size_t j = 1; j < units.size(); ++j) Add_Unit(units[j], s0, unit_stress_old[j], unit0, sum0);
+        for (int k = 1; k <= 4; ++k) (*no_strain)[k] = sum0.Total[k];
+    }
     Finish_Chain(sum, shape.D, stress_new, stiffness);
 }
 

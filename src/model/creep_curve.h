@@ -40,6 +40,9 @@ double Chain_Step_Factors(const Material_Record& material, double dt, double t1,
 
 /// The Maxwell chain's Creep_Curve from its factors of the step, for a point that
 /// updates many times in one step: the same numbers, without working out the factors each time.
+/// With no_strain, also the stress at no strain increment and no free strain,
+/// as a second call would give it: the start of the step's affine law.
 void Chain_Curve(double nu, std::span<const Unit_Factors> units, bool plane_stress, Vector4& stress_new,
                  const Vector4& strain_increment, double free_strain_increment, Packed_Matrix& stiffness,
-                 std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new);
+                 std::span<const Vector4> unit_stress_old, std::span<Vector4> unit_stress_new,
+                 Vector4* no_strain = nullptr);

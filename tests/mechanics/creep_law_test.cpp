@@ -185,7 +185,8 @@ TEST(Creep_Laws, Are_Affine_In_The_Strain_Within_A_Step) {
 }  // namespace
 
 // A point updated many times in one step keeps its chain's factors of the step;
-// the stresses and tangent must not move by a bit.
+// the stresses and tangent must not move by a bit, nor the stress at no strain
+// that the same update gives for the step's affine law.
 TEST(Maxwell_Chain, Kept_Step_Factors_Give_The_Same_Bits) {
     Material_Record chain = Maxwell_Chain(Chain_E, Nu, Units);
     // An ageing chain: its modulus and unit shares by maturity rows.
@@ -227,11 +228,17 @@ TEST(Maxwell_Chain, Kept_Step_Factors_Give_The_Same_Bits) {
         Creep_Law with = law;
         with.Chain = &kept;
         EXPECT_EQ(Law_Poisson_Ratio(with), Law_Poisson_Ratio(law)) << c.name;
+        Creep_State at_zero;
+        Creep_Law_Update(law, old, Components{}, at_zero);
         for (const Components& strain : {Vector(1e-4, -3e-5, 2e-5, 1e-5), Vector(0, 0, 0, 0)}) {
             Creep_State fresh, from_kept;
             Packed_Matrix tangent = Creep_Law_Update(law, old, strain, fresh);
-            EXPECT_EQ(Creep_Law_Update(with, old, strain, from_kept), tangent) << c.name;
+            Components no_strain{}, no_strain_fresh{};
+            EXPECT_EQ(Creep_Law_Update(with, old, strain, from_kept, &no_strain), tangent) << c.name;
             for (int j = 0; j <= 3; ++j) EXPECT_EQ(from_kept.Stress[j], fresh.Stress[j]) << c.name << " unit " << j;
+            Creep_Law_Update(law, old, strain, fresh, &no_strain_fresh);
+            EXPECT_EQ(no_strain, at_zero.Stress[0]) << c.name;
+            EXPECT_EQ(no_strain_fresh, at_zero.Stress[0]) << c.name;
         }
     }
 }
