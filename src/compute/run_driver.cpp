@@ -304,6 +304,14 @@ constexpr double Even_Onset = 0.6;
 constexpr double Onset_Part = 0.9;
 constexpr int Onset_Iterations = 3;
 
+// A crack that opens from no history in the step, and after a solve opens
+// less than this part of what it did at the iterate before, has begun to hand
+// its load to a neighbour: it is held shut, in the law and the matrix, so that
+// the next solve takes its strain back at once, where on its falling branch it
+// would keep the strain it made itself. Held where its law would open it, it
+// goes back, and stays open for the rest of the step.
+constexpr double Fall_Part = 0.5;
+
 bool Even_Onset_Of(const Crack_Onset& onset) {
     return onset.Count > 1 && onset.Widest > 0 && onset.Sum >= Even_Onset * onset.Widest * onset.Count;
 }
@@ -404,7 +412,6 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     Factor_Cache& factors = analysis.Mech_Factors;
     record.Step_Solves = 0;
     record.Step_Factorisations = 0;
-    mech.Hold_Opening_Below = 0;
     auto factorize = [&] {
         long made = factors.Made();
         Factorize_Mechanical_System(factors);
@@ -486,7 +493,7 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     // At a uniform onset the narrower cracks stay shut, in the law and the matrix.
     bool holding = iteration && Even_Onset_Of(mech.Onset);
     if (holding) {
-        mech.Hold_Opening_Below = Onset_Part * mech.Onset.Widest;
+        Update_Open_Set(project, mech, Open_Set_Choice::Widest_Only, Onset_Part);
         evaluate();
     }
     factorize_present(carried || holding);
@@ -616,7 +623,8 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
             // The widest open on; after the first iterations, or once in
             // balance, every crack takes its own law again.
             holding = block_iteration < Onset_Iterations && !balance.Within(Balance_Limit());
-            mech.Hold_Opening_Below = holding ? Onset_Part * mech.Onset.Widest : 0;
+            Update_Open_Set(project, mech, holding ? Open_Set_Choice::Widest_Only : Open_Set_Choice::Release_All,
+                            Onset_Part);
             evaluate();
             balance = Balance_Of_Iterate(mech, work, stiffest);
             refactorize();
@@ -634,6 +642,23 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
         }
         last_e = e;
         last_d = d;
+        const List<double>& limit = settings.Convergence_Limits;
+        bool settled = e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
+        if (iteration && mech.Onset.Count > 0) {
+            // Near balance only the holds that are no state of their law go.
+            bool near = block_iteration > 1 && settled && balance.Within(Balance_Limit());
+            Open_Set_Change change =
+                Update_Open_Set(project, mech, near ? Open_Set_Choice::Let_Go_Only : Open_Set_Choice::Rule, Fall_Part);
+            if (change.Changed()) {
+                // The set's own matrix, with the falling slopes again: the held cracks stiffen it.
+                evaluate();
+                balance = Balance_Of_Iterate(mech, work, stiffest);
+                slopes = true;
+                refactorize();
+                least_since_factors = last_ratio = balance.Ratio();
+                continue;
+            }
+        }
         // A joint that changed its branch: the step has not converged, and the
         // next solve needs the matrix of the present state; unless the update
         // was rounding, which can flip a joint at the end of its branch back
@@ -649,8 +674,6 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
         }
         if (!std::isfinite(d)) Fail_Step("displacements", step, "are no finite numbers");
         if (!std::isfinite(balance.Largest)) Fail_Step("out-of-balance forces", step, "are no finite numbers");
-        const List<double>& limit = settings.Convergence_Limits;
-        bool settled = e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
         if (settled && balance.Within(Balance_Limit())) break;
         bool grew = !(balance.Ratio() <= Growth * least_since_factors);
         bool stalled = !(balance.Ratio() <= Falling_Part * ratio_before);
@@ -663,7 +686,6 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
             least_since_factors = balance.Ratio();
         }
     }
-    mech.Hold_Opening_Below = 0;
     if (iteration && accept) iteration->Accept_Stresses(dt);
     std::swap(work.Rate_Before, work.Last_Rate);
     work.Last_Rate.resize(n + 1);

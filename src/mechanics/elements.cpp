@@ -175,6 +175,7 @@ Step_Law Step_Law_Of(const Creep_Law& law, const Point_State& old, const Point_S
     if (crack) {
         Components shut{};
         crack_record->Shut = Shut_Crack_Of(*crack, old.Crack, next.State.Crack, next.Tangent, shut);
+        crack_record->Hold = {};
         for (std::size_t k = 0; k < 4; ++k) crack_record->Shut_Strain[k] = shut[k + 1];
     }
     affine.Cracks = crack != nullptr;
@@ -198,12 +199,12 @@ Components Affine_Stress(const Step_Law& affine, const Packed_Matrix& tangent, c
 /// The stress of a point in an iteration of its step, on the step's law; a
 /// crack that may open is solved for, but the point's state is left alone.
 /// With matrix, also the matrix for the point as it now stands. A crack
-/// without history that would open less than hold_below [mm] stays shut;
-/// onset_width, when given, receives the width it would open to (0 where
-/// it has a history or stays shut under its strength).
+/// without history that its hold holds stays shut; onset_width, when given,
+/// receives the width it would open to, held or not (left alone where it has
+/// a history or stays shut under its strength).
 Components Iterated_Stress(const Law_Record& at, const Components& strain_increment, Section section,
                            const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
-                           const Const_Point_Record& g, const Thermal_Point_State& t, double hold_below,
+                           const Const_Point_Record& g, const Thermal_Point_State& t,
                            Packed_Matrix* matrix = nullptr, Crack_Stiffness stiffness = Crack_Stiffness::Positive,
                            double* onset_width = nullptr) {
     const Step_Law& affine = at.Law;
@@ -230,7 +231,7 @@ Components Iterated_Stress(const Law_Record& at, const Components& strain_increm
                                                   record.Opening_Axes);
     if (!history) {
         if (onset_width) *onset_width = cracked.Opening;
-        if (cracked.Opening < hold_below) return stress;
+        if (record.Hold.Held) return stress;
     }
     Components relief = Packed_Times(tangent, cracked.Strain);
     for (int c = 1; c <= 4; ++c) closed[c] -= relief[c];
@@ -446,8 +447,9 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             if (iterating && at.Law.Step == law_step) {
                 double onset = 0;
                 Components stress = Iterated_Stress(at, strain_increment, section, curve, model, k,
-                                                    Const_Point_Record(g), thermal.Point[p], mech.Hold_Opening_Below,
-                                                    nullptr, Crack_Stiffness::Positive, &onset);
+                                                    Const_Point_Record(g), thermal.Point[p], nullptr,
+                                                    Crack_Stiffness::Positive, &onset);
+                if (at.Law.Cracks) g.Crack()->Hold.Width = onset;
                 if (onset > 0) {
                     into.Onset.Add(onset);
                     opened.store(true, std::memory_order_relaxed);
@@ -530,6 +532,61 @@ void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, P
         const Element_Part& part = mech.Parts[static_cast<std::size_t>(el)];
         if (part.Count > 0) mech.Onset.Add(part.Onset);
     }
+}
+
+Open_Set_Change Update_Open_Set(const Project_State& project, Mech_Work& mech, Open_Set_Choice choice,
+                                double part) {
+    std::atomic<int> shut = 0, let_go = 0, held = 0;
+    Point_Store& store = run.Mech_Points;
+    unsigned law_step = mech.Law_Step;
+    double widest = mech.Onset.Widest;
+    Parallel_For(1, project.Num_Elements, [&](int el) {
+        const Point_Store::Place& place = store.Elements[static_cast<std::size_t>(el)];
+        const Point_Layout& layout = store.Layouts[static_cast<std::size_t>(place.Layout)];
+        if (layout.Crack_At < 0 || layout.Law_Size == 0) return;
+        std::byte* points = reinterpret_cast<std::byte*>(store.Data.data()) + place.At;
+        int shut_here = 0, let_go_here = 0, held_here = 0;
+        for (int p = 1; p <= 4; ++p) {
+            Point_Record g(points, p, layout);
+            const Law_Record& at = *g.Law();
+            if (!at.Law.Cracks || at.Law.Step != law_step) continue;
+            Crack_Record& record = *g.Crack();
+            if (record.Shut.Cos != 0 || record.Shut.Sin != 0) continue;  // a history of its own
+            Crack_Hold& hold = record.Hold;
+            double width = hold.Width;
+            switch (choice) {
+                case Open_Set_Choice::Release_All:
+                    if (hold.Held) ++let_go_here;
+                    hold.Held = false;
+                    break;
+                case Open_Set_Choice::Widest_Only:
+                    hold.Held = width > 0 && width < part * widest;
+                    if (hold.Held) ++shut_here;
+                    break;
+                case Open_Set_Choice::Rule:
+                case Open_Set_Choice::Let_Go_Only:
+                    if (hold.Held) {
+                        // Held where its own law would open it: the hold is no state of the law.
+                        if (width > 0) {
+                            hold.Held = false;
+                            hold.Let_Go = true;
+                            ++let_go_here;
+                        }
+                    } else if (choice == Open_Set_Choice::Rule && width > 0 && !hold.Let_Go &&
+                               width < part * hold.Width_Before) {
+                        hold.Held = true;
+                        ++shut_here;
+                    }
+                    break;
+            }
+            if (hold.Held) ++held_here;
+            hold.Width_Before = width;
+        }
+        if (shut_here) shut += shut_here;
+        if (let_go_here) let_go += let_go_here;
+        if (held_here) held += held_here;
+    });
+    return {shut.load(), let_go.load(), held.load()};
 }
 
 void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt) {
@@ -672,7 +729,7 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
                 double du[Max_Element_Equations];
                 for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
                 Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
-                                mech.Hold_Opening_Below, &crack_matrix, mech.Crack_Matrix);
+                                &crack_matrix, mech.Crack_Matrix);
                 law = &crack_matrix;
                 cracked.store(true, std::memory_order_relaxed);
             }

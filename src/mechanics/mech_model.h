@@ -142,9 +142,6 @@ struct Mech_Work {
     /// The cracks that the last update opened from no history, the widths of
     /// those held shut included.
     Crack_Onset Onset;
-    /// In an iteration of the step, a crack without history that would open
-    /// less than this stays shut [mm]; 0: none is held.
-    double Hold_Opening_Below = 0;
 
     // per element; sized once per mesh, so that the steps allocate nothing
     std::vector<Element_Part> Parts;
@@ -224,6 +221,25 @@ void Accept_Element(const Project_State& project, Mech_Work& mech, double dt, in
 /// stiffness, as Crack_Matrix has it, not the law's tangent alone. Whether
 /// some point did: else the matrix is its step's tangents alone.
 bool Assemble_Elements(const Project_State& project, Mech_Work& mech);
+/// How an iteration changes its set of open cracks without history (Crack_Hold).
+enum class Open_Set_Choice {
+    Rule,         // a held crack that its law would open goes, for good; an open one
+                  // that opens less than part of its width at the iterate before is held
+    Let_Go_Only,  // only held cracks that their law would open go
+    Widest_Only,  // only the cracks within part of the widest (mech.Onset) open
+    Release_All,  // every crack opens to its own law
+};
+struct Open_Set_Change {
+    int Shut = 0;    // cracks held now
+    int Let_Go = 0;  // cracks let go now
+    int Held = 0;    // cracks held after the change
+    bool Changed() const { return Shut > 0 || Let_Go > 0; }
+};
+/// The set after an iterate's update, from the widths that update found.
+/// Every later update and matrix of the step takes it.
+Open_Set_Change Update_Open_Set(const Project_State& project, Mech_Work& mech, Open_Set_Choice choice,
+                                double part = 0);
+
 /// Imposed_Forces: the forces of the strains imposed in the step, as its first update found them.
 void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech);
 

@@ -40,6 +40,15 @@ struct Point_Core {
     Value_Pair Max_Principal_Stress;
 };
 
+/// A crack without history in the iteration of its step: open to its own
+/// law, or held shut in the law and the matrix; the widths its law gives it.
+struct Crack_Hold {
+    double Width = 0;         // by the last update, held or not; 0 where it stays shut [mm]
+    double Width_Before = 0;  // at the iterate before [mm]
+    bool Held = false;
+    bool Let_Go = false;      // the step has let it go: it stays open to its law
+};
+
 /// An active crack model's state; directions 1 and 2 in plane, 3 zz.
 struct Crack_Record {
     std::array<double, 4> Strain_Old{}, Strain{};              // entries 1 to 3
@@ -52,6 +61,7 @@ struct Crack_Record {
     Shut_Crack Shut;                      // while it holds, the crack stays at its closed widths
     Crack_Axes Opening_Axes;              // a crack without history opens in these in the step
     unsigned Axes_Step = 0;               // the Steps_Begun they were found in
+    Crack_Hold Hold;                      // made afresh with the step's law
 };
 
 /// A concrete point's law within a step is affine in its strain: the stress

@@ -90,6 +90,113 @@ TEST_F(Cracking_Prism, Follows_The_Isot_Line_And_Unloads_Towards_Alfa) {
     EXPECT_LT(Point(1, 1).Crack()->Softening_Old[1], 1e-9);
 }
 
+// Two elements of 100 mm in a row, their left side held, each point's crack
+// opening from no history in one step as the iteration moves the nodes; the
+// law of the prism above, E 30000 MPa and ft 3 MPa: a crack opens past a
+// strain of 1e-4. Each iterate's forces come from the step's law, and the
+// open set is made from the widths they found.
+class Open_Cracks : public Mech_Test {
+protected:
+    void SetUp() override {
+        Mech_Test::SetUp();
+        Material_Record m = Concrete("Linear Elastic", 30000, 0);
+        m.Name = "concrete";
+        m.Tensile_Strength = Constant_Function(3);
+        m.Compressive_Strength = Constant_Function(40);
+        m.Crack.Softening = true;
+        m.Crack.S1_Factor = 0.3;
+        m.Crack.W1 = 0.03;
+        m.Crack.W2 = 0.2;
+        m.Crack.Alfa = 0.2;
+        m.Crack.Lch = 100;
+        Add_Material(m);
+        Make_Grid(2, 1, 100, 100, "concrete");
+        Hold_Node_Both_Ways(Node(2, 0, 0));
+        Hold_Node(Node(2, 0, 1), 0);
+        Prepare();
+        run.Mid_Time = 0.5;
+        Interpolate_To_Gauss_Points(project);
+        Assemble_Stiffness(project, mech, 1);
+    }
+
+    /// The iterate at which the elements take strains e1 and e2 along x; the
+    /// change of the open set it makes.
+    Open_Set_Change Iterate(double e1, double e2, Open_Set_Choice choice = Open_Set_Choice::Rule) {
+        for (int j = 0; j <= 1; ++j) {
+            Move(Node(2, 1, j), 100 * e1);
+            Move(Node(2, 2, j), 100 * (e1 + e2));
+        }
+        iteration_.Update_Stresses(1);
+        return Update_Open_Set(project, mech, choice, 0.5);
+    }
+    static void Move(int node, double ux) {
+        int q = run.Mech_Dof_Map[2 * node - 1];
+        run.Displacement_Increments[q] = ux;
+        run.Displacements[q] = run.Displacements_Old[q] + ux;
+    }
+    static bool Held(int element) {
+        bool all = true;
+        for (int p = 1; p <= 4; ++p) all = all && Point(element, p).Crack()->Hold.Held;
+        return all;
+    }
+    /// The x force the elements put on the node between them, over half its
+    /// side's area: σ1 − σ2 [MPa].
+    static double Stress_Jump() {
+        int q = run.Mech_Dof_Map[2 * Node(2, 1, 0) - 1];
+        return run.Internal_Forces[q] / (50.0 * 1000);
+    }
+
+    Stress_Iteration iteration_{project, mech};
+};
+
+/// The envelope's stress at strain e on its first piece: ε = σ/E + w/band.
+double First_Piece_Stress(double e) {
+    double w = (e - 1e-4) / (-0.7 * 3 / (0.03 * 30000) + 0.01);
+    return 3 * (1 - 0.7 * w / 0.03);
+}
+
+// The first element's crack opens less than half as wide as at the iterate
+// before: it is held shut and carries the law's stress without it, while the
+// second, widening, stays open. Its law would still open it there, so the
+// next change lets it go, and it stays open although it falls again.
+TEST_F(Open_Cracks, A_Falling_Crack_Is_Held_Shut_And_Let_Go_For_Good_Where_Its_Law_Opens_It) {
+    Open_Set_Change first = Iterate(3e-4, 3e-4);
+    EXPECT_EQ(first.Shut, 0);
+    EXPECT_EQ(first.Held, 0);
+    Open_Set_Change fell = Iterate(1.5e-4, 3.2e-4);
+    EXPECT_EQ(fell.Shut, 4);
+    EXPECT_TRUE(Held(1));
+    EXPECT_FALSE(Held(2));
+    // Held, the first element's stress is E·ε again: the forces take the set.
+    iteration_.Update_Stresses(1);
+    EXPECT_NEAR(Stress_Jump(), 30000 * 1.5e-4 - First_Piece_Stress(3.2e-4), 1e-6);
+    Open_Set_Change untrue = Iterate(1.5e-4, 3.2e-4);
+    EXPECT_EQ(untrue.Let_Go, 4);
+    EXPECT_EQ(untrue.Held, 0);
+    iteration_.Update_Stresses(1);
+    EXPECT_NEAR(Stress_Jump(), First_Piece_Stress(1.5e-4) - First_Piece_Stress(3.2e-4), 1e-6);
+    EXPECT_FALSE(Iterate(1.1e-4, 3.2e-4).Changed());  // fell to a fifth, but let go before
+    EXPECT_FALSE(Held(1));
+}
+
+// Held and then brought under its strength, a crack's hold is its law's own
+// state: nothing is let go, near balance either, and the acceptance, with
+// the whole law, keeps it shut at the stress the iteration had.
+TEST_F(Open_Cracks, A_Hold_Under_Its_Strength_Is_Kept_And_Accepted_Shut) {
+    Iterate(3e-4, 3e-4);
+    ASSERT_EQ(Iterate(1.4e-4, 3.2e-4).Shut, 4);
+    EXPECT_FALSE(Iterate(0.5e-4, 3.2e-4).Changed());
+    EXPECT_FALSE(Iterate(0.5e-4, 3.2e-4, Open_Set_Choice::Let_Go_Only).Changed());
+    EXPECT_TRUE(Held(1));
+    EXPECT_NEAR(Stress_Jump(), 30000 * 0.5e-4 - First_Piece_Stress(3.2e-4), 1e-6);
+    iteration_.Accept_Stresses(1);
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(Point(1, p).Crack()->Strain[1], 0) << "point " << p;
+        EXPECT_NEAR(Point(1, p).Stress(0).Now[1], 1.5, 1e-9) << "point " << p;
+        EXPECT_GT(Point(2, p).Crack()->Strain[1], 0) << "point " << p;
+    }
+}
+
 using Joint = Mech_Test;
 
 constexpr double Ft = 2, S1 = 0.25, W1 = 0.05, W2 = 0.3, Kn = 100, Ks = 40, Phi = 30;

@@ -1,8 +1,10 @@
 #include "base/change_events.h"
+#include "compute/result_files.h"
 #include "design/forms/frmDesign.h"
 #include "main_window_fixture.h"
 #include "model/editor_state.h"
 #include "model/forms/frmChangeWorkDir.h"
+#include "model/results_state.h"
 #include "model/settings.h"
 #include "objects/forms/FrmOver.h"
 #include "objects/forms/frmFunction.h"
@@ -31,8 +33,11 @@ protected:
         ASSERT_EQ(project.Project_File, (work / "wall_on_slab.QIM").string());
         host.Clear();
     }
-    /// As a finished run leaves the toolbar.
+    /// As a finished run leaves the toolbar, its sets on disk.
     void Results_On_Hand() {
+        Set_Result_File_Names(project);
+        for (int s = 1; s <= results.Result_File_Names.Count(); ++s)
+            Write_File_Atomically(Result_Path(results.Result_File_Names[s]), "");
         Announce(Run_Finished{});
         ASSERT_TRUE(main->Toolbar1->Button_Visible(8));
     }

@@ -114,3 +114,30 @@ TEST_F(Run_Walk, LeavingDuringARunStopsItWholeAndThenAsksTheClosingQuestion) {
     ASSERT_EQ(host.Messages.size(), 2u);
     EXPECT_EQ(host.Messages[1].Text, "Warning ! Project not saved yet. Saving now ?");
 }
+
+TEST_F(Run_Walk, ARunStoppedBeforeItsSetIsWholeOffersNoResults) {
+    frmDiag* window = Ready_To_Run();
+    During_Step(5, [&] { Click(window->Command2); });
+    Click(window->Command2);
+    EXPECT_FALSE(main->Toolbar1->Button_Visible(Results_Button));
+    // Going back asks nothing about results that were never written.
+    host.Clear();
+    Click_Toolbar1(Design_Button);
+    EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
+    EXPECT_TRUE(main->Mode_Pressed(Design_Button));
+}
+
+TEST_F(Run_Walk, ARunStoppedAfterAWholeOneOffersTheWholeOnesSet) {
+    frmDiag* window = Ready_To_Run();
+    Click(window->Command2);
+    ASSERT_TRUE(main->Toolbar1->Button_Visible(Results_Button));
+    host.Answers = {Msg_Answer::Yes};  // leave them for a new run
+    host.File_Choices.push_back({true, fs::path(settings.Work_Dir) / "RUN.RES", 2});
+    Click_Toolbar1(Compute_Button);
+    window = Loaded_Form<frmDiag>();
+    ASSERT_NE(window, nullptr);
+    During_Step(5, [&] { Click(window->Command2); });
+    Click(window->Command2);
+    EXPECT_TRUE(main->Toolbar1->Button_Visible(Results_Button));
+    EXPECT_TRUE(fs::exists(fs::path(settings.Work_Dir) / "RUN.RES"));
+}

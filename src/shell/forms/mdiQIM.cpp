@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "compute/mesh_from_macros.h"
+#include "compute/result_files.h"
 #include "compute/result_format.h"
 #include "compute/run_driver.h"
 #include "design/forms/frmDesign.h"
@@ -83,6 +84,16 @@ constexpr const char* Leave_During_Run_Question = "The computations are still ru
 
 void Hide(Work_Window window) {
     if (QWidget* w = Work_Window_Of(window)) w->hide();
+}
+
+/// Whether every set that "Results" opens is on disk: a run stopped or failed
+/// before its first set was complete leaves none to show.
+bool Result_Sets_On_Hand() {
+    if (results.Result_File_Names.Count() < 1) return false;
+    std::error_code error;
+    for (int s = 1; s <= results.Result_File_Names.Count(); ++s)
+        if (!std::filesystem::is_regular_file(Result_Path(results.Result_File_Names[s]), error)) return false;
+    return true;
 }
 
 /// The workspace behind the child windows; its colour is its own, not theirs.
@@ -272,7 +283,7 @@ void mdiQIM::Listen_To_Changes() {
     changes_.push_back(Subscribe<Run_Started>([this](const Run_Started&) { Hold_For_Run(true); }));
     changes_.push_back(Subscribe<Run_Finished>([this](const Run_Finished&) {
         Hold_For_Run(false);
-        Toolbar1->Set_Button_Visible(Results_Button, true);
+        Toolbar1->Set_Button_Visible(Results_Button, Result_Sets_On_Hand());
         // Leaving was asked for during the run: it goes on now that the run has ended.
         if (leave_after_run_) {
             leave_after_run_ = false;
