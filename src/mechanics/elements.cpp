@@ -509,7 +509,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 Components imposed = Imposed_Strain(m, transient_settings, t, section, dt, g.Stress(0).Old);
                 Point_Forces(k, gk, Packed_Times(at.Tangent, imposed), into.Imposed);
             }
-            Point_Forces(k, gk, new_point.State.Creep.Stress[0], into.Forces);
+            if (pass != Point_Pass::Acceptance) Point_Forces(k, gk, new_point.State.Creep.Stress[0], into.Forces);
         }
     };
     if (only > 0)
