@@ -122,8 +122,9 @@ bool Scale_Spreads(double scale_min, double scale_max) {
 
 std::array<double, Num_Contour_Bands + 1> Band_Limits(double scale_min, double scale_max) {
     std::array<double, Num_Contour_Bands + 1> limits{};
-    for (int k = 0; k <= Num_Contour_Bands; ++k)
-        limits[static_cast<std::size_t>(k)] = scale_min + k * (scale_max - scale_min) / Num_Contour_Bands;
+    // The step first: k times the whole span would overflow near the largest doubles.
+    double step = (scale_max - scale_min) / Num_Contour_Bands;
+    for (int k = 0; k <= Num_Contour_Bands; ++k) limits[static_cast<std::size_t>(k)] = scale_min + k * step;
     limits[Num_Contour_Bands] = scale_max;
     return limits;
 }

@@ -86,9 +86,9 @@ using Slots = std::vector<std::pair<int, int>>;
 }  // namespace
 
 TEST_F(Run_Window, ShownPicturesTakeTheNextFreeSlot) {
-    project.Mech_Included = true;
     project.Num_Circuits = 1;
     frmDiag& f = Open();
+    f.Check2->Set_Value(1);  // mechanics included
     EXPECT_EQ(f.windowTitle(), "Run diagnostics");
     Diagnostics(4);
     struct Case {
@@ -112,6 +112,12 @@ TEST_F(Run_Window, ShownPicturesTakeTheNextFreeSlot) {
         f.Update_Diagnostics(5);
         EXPECT_EQ(Shown_Pictures(f), c.shown) << c.what;
     }
+    // Without mechanics the stress boxes, ticked but hidden, show nothing.
+    Click(f.Check2);
+    ASSERT_FALSE(project.Mech_Included);
+    Tick(f, {0}, {2, 3, 4});
+    f.Update_Diagnostics(5);
+    EXPECT_EQ(Shown_Pictures(f), (Slots{{0, 0}}));
 }
 
 TEST_F(Run_Window, EightPicturesStandWholeInTheRoomOfTheMainWindow) {
@@ -120,8 +126,8 @@ TEST_F(Run_Window, EightPicturesStandWholeInTheRoomOfTheMainWindow) {
         QWidget client;
         client.resize(room);
         Set_Client_Window(&client);
-        project.Mech_Included = true;
         frmDiag& f = Open();
+        f.Check2->Set_Value(1);  // mechanics included
         Diagnostics(4);
         Tick(f, {0, 1, 2}, {0, 1, 2, 3, 4});
         f.Update_Diagnostics(5);

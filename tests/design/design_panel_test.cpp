@@ -268,8 +268,10 @@ TEST_F(Design_Panel, ConditionItemsArePlacedOnNodesSidesAndAreas) {
 
     Choose_Mode(11);
     Click(1200, 300);
+    EXPECT_TRUE(main->workdata[5]->isVisible());  // the figure's read-out
     Click(1500, 300);
     ASSERT_EQ(project.Num_Circuits, 1);
+    EXPECT_FALSE(main->workdata[5]->isVisible());
     EXPECT_EQ(project.Num_Design_Nodes, 8);
     Move(1500, 300);
     EXPECT_EQ(Design().lblMes->text(), "Cooling circuit 1");

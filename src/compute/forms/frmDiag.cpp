@@ -301,7 +301,8 @@ void frmDiag::Update_Diagnostics(int index) {
     }
     bool cooling = Check1[5]->Value() == 1;
     for (int p = First_Mechanical; p < Num_Diag_Pictures; ++p) {
-        if (Check3[Diag_Pictures[p].Check]->Value() != 1) {
+        // A run without mechanics has no stresses to show, whatever the hidden boxes hold.
+        if (!project.Mech_Included || Check3[Diag_Pictures[p].Check]->Value() != 1) {
             Picture1[p]->hide();
             continue;
         }

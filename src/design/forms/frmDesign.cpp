@@ -556,6 +556,8 @@ void frmDesign::Add_Figure_Node() {
         Picture1->Set_Mouse_Pointer(Qt::ArrowCursor);
         Picture1->Fore_Color = Rgb(0, 0, 0);
         if (!made) Stop_Macros();
+        // The figure is closed: its read-out goes with it, as after a macro.
+        else if (Main_Door* main = Main_Window_Door()) main->Set_Workdata(0);
         return;
     }
     if (e.Num_Polygon_Nodes == 4) {

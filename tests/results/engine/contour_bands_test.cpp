@@ -100,9 +100,10 @@ TEST(Contour_Bands, LimitTextsCarryDigitsEnoughToTellThemApart) {
     EXPECT_EQ(Limit_Texts(-1, 1)[5], "0.0");
 
     for (auto [lo, hi] : {std::pair{-1.8209e-16, 1.92166e-16}, std::pair{-3.58909, 9.11746}, std::pair{20.0, 20.001},
-                          std::pair{-2.0e9, 3.0e9}}) {
+                          std::pair{-2.0e9, 3.0e9}, std::pair{-1.78, 1e308}}) {
         std::array<std::string, 11> texts = Limit_Texts(lo, hi);
         EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), 11u) << lo << " " << hi;
+        for (const std::string& text : texts) EXPECT_EQ(text.find("inf"), std::string::npos) << lo << " " << hi;
     }
     // A step's extremes keep three significant digits whatever the limits need.
     struct Case {
