@@ -228,6 +228,11 @@ TEST_F(Design_Panel, AClosedChoiceLeavesTheSupportFoundForTheMenu) {
     Click(1200, 300, Qt::RightButton);
     EXPECT_EQ(editor.Actual_Point_Support, 4);
     EXPECT_EQ(Design().lblMes->text(), "Support 4");
+
+    // A menu takes the release, and the label names its item no longer than the menu stays.
+    host.Popup_Choices = {"", "Cancel"};
+    QTest::mousePress(Picture1(), Qt::RightButton, {}, At(1200, 300));
+    EXPECT_TRUE(Design().lblMes->isHidden());
 }
 
 TEST_F(Design_Panel, DeletingAMacroMidFigureLeavesTheOtherMacrosWhole) {

@@ -612,7 +612,10 @@ void frmDesign::Show_Label(double X, double Y, const std::string& caption) {
 int frmDesign::Popup(const std::vector<const char*>& entries) {
     std::vector<Menu_Entry> menu;
     for (const char* entry : entries) menu.push_back({entry, true});
-    return The_Host().Popup_Menu(menu);
+    int choice = The_Host().Popup_Menu(menu);
+    // The menu takes the release that hides the label: the label goes with the menu.
+    lblMes->hide();
+    return choice;
 }
 
 void frmDesign::Right_Click(double X, double Y) {
