@@ -175,7 +175,8 @@ private:
         Pending_Acceptance acceptance{&analysis_.Mech, dt_};
         bool accepting = false;
         if (mech_) {
-            Interpolate_To_Gauss_Points(project_);
+            // A step that takes the step's laws has its first pass over the elements do it.
+            if (!iteration_shortcuts.Affine_Law) Interpolate_To_Gauss_Points(project_);
             accepting = Solve_Mechanical_Step(analysis_, step_, dt_, t_, false);
         }
 

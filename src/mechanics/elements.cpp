@@ -285,6 +285,17 @@ void For_Each_Element(const Project_State& project, Mech_Work& mech, Part part, 
     Parallel_For(first, last, [&](int el) { Element_Pass(project, mech, part, el); });
 }
 
+/// For_Each_Element over all elements, each of which first takes the step's
+/// temperatures and moisture potentials to its Gauss points, which are then
+/// at hand for its part.
+template <class Part> void For_Each_Element_Interpolated(const Project_State& project, Mech_Work& mech, Part part) {
+    mech.Parts.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+    Parallel_For(1, project.Num_Elements, [&](int el) {
+        Interpolate_Element_To_Gauss_Points(project, el);
+        Element_Pass(project, mech, part, el);
+    });
+}
+
 /// forces += the force Bᵀ σ dV of one Gauss point over the element's equations.
 void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Components& stress,
                   std::array<double, Max_Element_Equations>& forces) {
@@ -514,6 +525,8 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
     };
     if (only > 0)
         Element_Pass(project, mech, update, only);
+    else if (pass == Point_Pass::Step_Law)
+        For_Each_Element_Interpolated(project, mech, update);
     else
         For_Each_Element(project, mech, update);
     return opened.load();

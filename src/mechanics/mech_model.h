@@ -202,7 +202,8 @@ int Corner_Mech_Node(const Element_Record& element, int corner);
 enum class Point_Pass {
     Step_Start,  // the step's first, at a zero increment: makes the step's laws and tangents
     Step_Law,    // the same, for a step that ends in an acceptance, which alone writes
-                 // the trial values of a point without a crack
+                 // the trial values of a point without a crack; each element first
+                 // takes the step's temperatures to its points (Interpolate_To_Gauss_Points)
     Iteration,   // the step's iterations: the tangents stay as the first made them, and a
                  // point takes its stress from its step's law, solving only for a crack that
                  // may open, and leaves its state alone, for only the forces take part

@@ -76,7 +76,9 @@ public:
     Stress_Iteration(const Project_State& project, Mech_Work& mech) : project_(project), mech_(mech) {}
     Stress_Iteration(const Stress_Iteration&) = delete;
     Stress_Iteration& operator=(const Stress_Iteration&) = delete;
-    /// Assemble_Stiffness for a step whose iterations this takes.
+    /// Assemble_Stiffness for a step whose iterations this takes, whose first
+    /// pass over the elements also takes the step's temperatures to their
+    /// Gauss points: Interpolate_To_Gauss_Points is not called before it.
     void Assemble_Stiffness(double dt);
     /// Update_Stresses within the iteration.
     void Update_Stresses(double dt);
