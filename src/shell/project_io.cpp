@@ -220,6 +220,9 @@ bool Save_Project() {
     }
     try {
         if (target.empty()) throw File_Error("no project file name");
+        // Before the database is copied there: the copy's message would promise a project file.
+        if (std::error_code e; !fs::is_directory(Folder_Of(target), e))
+            throw File_Error("the folder " + Folder_Of(target).string() + " does not exist");
         if (Read_Only(target) &&
             Msg_Box("The file " + target.string() + " may not be written. Replace it all the same ?",
                     Msg_Buttons::Yes_No, Msg_Icon::Question) != Msg_Answer::Yes)

@@ -178,6 +178,16 @@ TEST_F(Project_Io, AFileThatMayNotBeWrittenIsReplacedOnlyOnTheUsersWord) {
     EXPECT_TRUE(Project_Saved());
 }
 
+TEST_F(Project_Io, ASaveIntoAFolderThatIsNotThereCopiesNothingAndSaysWhy) {
+    Open_Case();
+    fs::path target = folder / "gone" / "a.QIM";
+    Save_As(target);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data ! The project was not saved to " +
+                                                     target.string() + ": the folder " +
+                                                     (folder / "gone").string() + " does not exist."});
+    EXPECT_EQ(database_settings.Material_File, "wall_on_slab.txt");
+}
+
 TEST_F(Project_Io, ASaveNeverReplacesWhatIsNoRegularFile) {
     Open_Case();
     fs::path pipe = folder / "pipe.QIM";
