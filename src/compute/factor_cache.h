@@ -35,9 +35,6 @@ public:
     [[nodiscard]] int Try_Factorize(std::span<const double> A, const Pattern_View& pattern, double fraction,
                                     Pivots pivots = Pivots::Any_Sign);
 
-    /// Begins the analysis of a sparse pattern that later factorisations take (System_Solver).
-    void Analyse_Ahead(const Pattern_View& pattern) { solver_.Analyse_Ahead(pattern); }
-
     /// Takes the kept factors for a system known to be the one they came from.
     void Reuse() { ++saved_; }
     bool Holds_Factors() const { return valid_; }

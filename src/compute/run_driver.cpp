@@ -761,9 +761,6 @@ Run_End Run_Computation(Project_State& project) {
         auto analysis = std::make_unique<Analysis>(computed);
         try {
             Prepare_Run(computed, analysis->Mech, view.Pick_Tolerance);  // the pick's reach, taken as mm
-            // The heat system's ordering, beside the variant's start. The
-            // mechanical one, begun as early, leaves the peak memory higher.
-            analysis->Heat.Factors.Analyse_Ahead(run.Heat_Pattern());
             int variants = computed.Num_Variants;
             for (int v = 1; v <= variants; ++v) {
                 if (!Open_Result_Files(computed, v, Open_Mode::Run)) {

@@ -751,10 +751,6 @@ void Sparse_Cholesky::Analyse(const Pattern_View& pattern) {
     for (std::size_t a = 0; a < l.rows.size(); ++a) l.rows[a] = pattern.Rows[a + 1] - 1;
     cholmod_sparse a = l.Matrix(nullptr);
     a.xtype = CHOLMOD_PATTERN;
-    // The ordering's partitioner draws from one generator of the process: one
-    // ordering at a time, each from its seed, so that any order of two gives the same.
-    static std::mutex one_ordering;
-    std::lock_guard<std::mutex> hold(one_ordering);
     Serial_Section serial;
     l.factor = cholmod_analyze(&a, &l.common);
     // The ordering's workspace, freed, would otherwise stay in memory beneath

@@ -23,32 +23,12 @@ void Set_System_Pattern(int N, const Node_Groups& groups, int sparse_from, List<
     rows.Reset(0);
 }
 
-System_Solver::~System_Solver() {
-    if (analysis_.valid()) analysis_.wait();
-}
-
-void System_Solver::Analyse_Ahead(const Pattern_View& pattern) {
-    Wait_For_Analysis();
-    if (!pattern.Sparse() || (sparse_.Analysed() && Same_Pattern(pattern))) return;
-    diagonals_.assign(pattern.Diagonals.begin(), pattern.Diagonals.end());
-    rows_.assign(pattern.Rows.begin(), pattern.Rows.end());
-    sparse_factors_ = false;
-    analysis_ = std::async(std::launch::async, [this] { sparse_.Analyse({diagonals_, rows_}); });
-}
-
-void System_Solver::Wait_For_Analysis() const {
-    if (!analysis_.valid()) return;
-    std::future<void> done = std::move(analysis_);
-    done.get();
-}
-
 bool System_Solver::Same_Pattern(const Pattern_View& p) const {
     return std::equal(diagonals_.begin(), diagonals_.end(), p.Diagonals.begin(), p.Diagonals.end()) &&
            std::equal(rows_.begin(), rows_.end(), p.Rows.begin(), p.Rows.end());
 }
 
 int System_Solver::Factorize(std::span<double> A, const Pattern_View& pattern, double fraction, Pivots pivots) {
-    Wait_For_Analysis();
     int n = pattern.Size();
     sparse_factors_ = false;
     if (!pattern.Sparse()) {

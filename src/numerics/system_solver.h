@@ -4,7 +4,6 @@
 // give the skyline's verdicts and messages: a pivot that is zero or not finite
 // shows Zero_Pivot_Message, and a weak one names its equation.
 
-#include <future>
 #include <span>
 #include <vector>
 
@@ -34,14 +33,6 @@ class System_Solver {
 public:
     /// many_solves: sparse factors laid out for many solves each (Sparse_Cholesky).
     explicit System_Solver(bool many_solves = false) : sparse_(many_solves) {}
-    System_Solver(const System_Solver&) = delete;
-    System_Solver& operator=(const System_Solver&) = delete;
-    ~System_Solver();
-
-    /// Begins the analysis of a sparse pattern on a thread of its own, for a
-    /// Factorize that comes later with the same pattern: the ordering, on one
-    /// core, then runs beside the work that comes before it.
-    void Analyse_Ahead(const Pattern_View& pattern);
 
     /// Factorises A over the pattern: 0 on success; the equation of a pivot of
     /// at most `fraction` of its column's diagonal, without a message; or -1
@@ -59,22 +50,16 @@ public:
     void Solve(std::span<const double> A, std::span<double> V) const;
 
     /// The sparse factors, once a sparse pattern has been analysed.
-    const Sparse_Cholesky& Sparse() const {
-        Wait_For_Analysis();
-        return sparse_;
-    }
+    const Sparse_Cholesky& Sparse() const { return sparse_; }
 
     /// Whether the pattern is the one last given to Factorize.
     bool Same_Pattern(const Pattern_View& pattern) const;
 
 private:
-    /// Ends an analysis begun ahead; what it threw is thrown here.
-    void Wait_For_Analysis() const;
 
     Sparse_Cholesky sparse_;
     std::vector<int> diagonals_, rows_;  // the pattern analysed, or the profile last factorised
     bool sparse_factors_ = false;        // else the factors are a profile's
     std::vector<double> profile_;        // a sparse matrix on its profile, when the Cholesky failed
     std::vector<int> profile_diagonals_;
-    mutable std::future<void> analysis_;  // begun ahead; last, so that it ends before the rest goes
 };

@@ -125,7 +125,7 @@ TEST(System_Solver, ASparseMatrixIsLeftAsAssembledAndRefactorisedOverTheSameAnal
     }
 }
 
-TEST(System_Solver, ALargeSparseSystemSolvesAlikeOnAnyNumberOfThreadsAndAnalysedAhead) {
+TEST(System_Solver, ALargeSparseSystemSolvesAlikeOnAnyNumberOfThreads) {
     // A 70 × 70 grid of bilinear cells, one equation per node: big enough for
     // the factor's subtrees to be solved in parallel.
     const int cells = 70, side = cells + 1, n = side * side;
@@ -165,20 +165,6 @@ TEST(System_Solver, ALargeSparseSystemSolvesAlikeOnAnyNumberOfThreadsAndAnalysed
     }
     Set_Parallel_Threads(0);
     EXPECT_EQ(solutions[0], solutions[1]);
-
-    // Analysed ahead, on a thread of its own, while another analysis runs here:
-    // the orderings draw from one generator and must not take each other's draws.
-    for (int round = 0; round < 3; ++round) {
-        System_Solver ahead, beside;
-        ahead.Analyse_Ahead(p);
-        ASSERT_EQ(beside.Factorize(A, p), 0);
-        ASSERT_EQ(ahead.Factorize(A, p), 0);
-        for (System_Solver* solver : {&ahead, &beside}) {
-            std::vector<double> x = b;
-            solver->Solve(A, x);
-            ASSERT_EQ(x, solutions[0]) << round;
-        }
-    }
 
     // A·x = b, by the matrix's own entries.
     std::vector<double> ax(static_cast<std::size_t>(n) + 1, 0.0);
