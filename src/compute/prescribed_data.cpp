@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/host.h"
@@ -57,18 +58,24 @@ void Add_Node_T(const Condition_Head& item, int node) {
     run.Num_Node_T = run.Node_T_Items.Count();
 }
 
+/// The first line item with an end that names no design node, and that end (1 or 2); item 0 when none has.
+template <class Item>
+std::pair<int, int> First_Bad_Line_Node(const List<Item>& items, int count) {
+    auto bad = [](int node) { return node < 1 || node > project.Num_Design_Nodes; };
+    for (int i = 1; i <= count; ++i) {
+        if (bad(items[i].Node_1)) return {i, 1};
+        if (bad(items[i].Node_2)) return {i, 2};
+    }
+    return {0, 0};
+}
+
 /// The end nodes of every line item name design nodes; the first bad one is reported.
 template <class Item>
 bool Check_Line_Nodes(const List<Item>& items, int count, const char* first_text, const char* second_text) {
-    auto bad = [](int node) { return node < 1 || node > project.Num_Design_Nodes; };
-    for (int i = 1; i <= count; ++i) {
-        const char* text = bad(items[i].Node_1) ? first_text : bad(items[i].Node_2) ? second_text : nullptr;
-        if (text) {
-            Msg_Box(text + std::to_string(i), Msg_Buttons::OK, Msg_Icon::Critical);
-            return false;
-        }
-    }
-    return true;
+    auto [item, end] = First_Bad_Line_Node(items, count);
+    if (item == 0) return true;
+    Msg_Box((end == 1 ? first_text : second_text) + std::to_string(item), Msg_Buttons::OK, Msg_Icon::Critical);
+    return false;
 }
 
 double Point_Size(int element, double xi, double eta) {
@@ -148,6 +155,26 @@ void Locate_Item(Item& item) {
     item.Element = p.Element;
     item.Xi = p.Xi;
     item.Eta = p.Eta;
+}
+
+/// The design's point and line supports laid on the mesh, in the run's order,
+/// each with its out-of-plane size; those that land nowhere are named. The
+/// line supports' end nodes are design nodes.
+void Lay_Supports(List<Support_Record>& supports, List<Item_Size>& sizes, std::vector<std::string>& nowhere) {
+    supports.Reset(project.Num_Point_Supports);
+    sizes.Reset(project.Num_Point_Supports);
+    for (int i = 1; i <= project.Num_Point_Supports; ++i) {
+        Support_Record& s = supports[i];
+        s = project.Point_Supports[i];
+        s.Node_1 = s.Node_2 = 0;
+        Locate_Item(s);
+        sizes[i].Thickness_Or_Radius = Point_Size(s.Element, s.Xi, s.Eta);
+        if (s.Element == 0 && !(project.Mech_Included && On_Bar_End(s.X, s.Y)))
+            nowhere.push_back("Point support " + std::to_string(i));
+    }
+    for (int i = 1; i <= project.Num_Line_Supports; ++i)
+        if (!Cut_Line_Item(project.Line_Supports[i], supports, sizes))
+            nowhere.push_back("Line support " + std::to_string(i));
 }
 
 }  // namespace
@@ -244,25 +271,12 @@ bool Set_Prescribed_Data() {
         if (p.Element == 0) report("Point temperature ", i);
     }
 
-    project.Num_Mesh_Supports = project.Num_Point_Supports;
-    project.Mesh_Supports.Reset(project.Num_Point_Supports);
-    List<Item_Size> support_sizes{project.Num_Point_Supports};
-    for (int i = 1; i <= project.Num_Point_Supports; ++i) {
-        Support_Record& s = project.Mesh_Supports[i];
-        s = project.Point_Supports[i];
-        s.Node_1 = s.Node_2 = 0;
-        Locate_Item(s);
-        support_sizes[i].Thickness_Or_Radius = Point_Size(s.Element, s.Xi, s.Eta);
-        if (s.Element == 0 && !(project.Mech_Included && On_Bar_End(s.X, s.Y))) report("Point support ", i);
-    }
-
     if (!Check_Line_Nodes(project.Line_Supports, project.Num_Line_Supports,
                           "Check line supports again. An unexpected node connnection has been detected in line support ",
                           "Check line supports again. An unexpected node connnection has been detected in line support "))
         return false;
-    for (int i = 1; i <= project.Num_Line_Supports; ++i)
-        if (!Cut_Line_Item(project.Line_Supports[i], project.Mesh_Supports, support_sizes))
-            report("Line support ", i);
+    List<Item_Size> support_sizes;
+    Lay_Supports(project.Mesh_Supports, support_sizes, nowhere);
     project.Num_Mesh_Supports = project.Mesh_Supports.Count();
     run.Support_States.Reset(project.Num_Mesh_Supports);
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) run.Support_States[i].Size = support_sizes[i];
@@ -290,4 +304,21 @@ bool Set_Prescribed_Data() {
     std::string text = "These items lie on no part of the mesh and take no part in the computations:";
     for (const std::string& line : nowhere) text += "\n" + line;
     return Msg_Box(text, Msg_Buttons::OK_Cancel, Msg_Icon::Exclamation) == Msg_Answer::OK;
+}
+
+void Take_Mesh_Supports_Of_Design() {
+    if (First_Bad_Line_Node(project.Line_Supports, project.Num_Line_Supports).first) return;  // no run lays these
+    List<Support_Record> supports;
+    List<Item_Size> sizes;
+    std::vector<std::string> nowhere;
+    Lay_Supports(supports, sizes, nowhere);
+    bool same = supports.Count() == project.Num_Mesh_Supports && project.Mesh_Supports.Count() >= supports.Count();
+    for (int i = 1; same && i <= supports.Count(); ++i) {
+        // The equations are the numbering's, not the placement's.
+        supports[i].Dofs = project.Mesh_Supports[i].Dofs;
+        same = supports[i] == project.Mesh_Supports[i];
+    }
+    if (same) return;
+    project.Mesh_Supports = std::move(supports);
+    project.Num_Mesh_Supports = project.Mesh_Supports.Count();
 }

@@ -14,6 +14,12 @@ struct Project_State;
 /// declines to go on without the items that land on no part of the mesh.
 bool Set_Prescribed_Data();
 
+/// The mesh supports become those that a run lays from the design's point and
+/// line supports on the present mesh, unless they are those already (a project
+/// saved before its run stores none); the same keep their equations. Results
+/// are checked against these, as the run wrote one reaction per mesh support.
+void Take_Mesh_Supports_Of_Design();
+
 /// An axisymmetric section must lie on one side of its axis: the first mesh
 /// node with X < -Offset_Radius, or 0 when none does (or the section is not axisymmetric).
 int Node_Across_Axis();

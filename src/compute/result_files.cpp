@@ -12,6 +12,7 @@
 #include "base/binary_file.h"
 #include "base/host.h"
 #include "base/text_file.h"
+#include "compute/prescribed_data.h"
 #include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
@@ -212,6 +213,8 @@ bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode) {
 
 bool Open_All_Result_Files(Project_State& project) {
     if (project.Num_Variants < 1) project.Num_Variants = 1;
+    // The reactions are those of the supports the run laid, which the file need not hold.
+    Take_Mesh_Supports_Of_Design();
     // The first set that fails has said so; the others are not tried.
     for (int s = 1; s <= project.Num_Variants; ++s)
         if (!Open_Result_Files(project, s, Open_Mode::Read)) return false;

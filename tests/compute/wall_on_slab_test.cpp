@@ -19,7 +19,10 @@
 #include "base/scripted_host.h"
 #include "base/text_file.h"
 #include "compute/project_run.h"
+#include "compute/result_files.h"
+#include "compute/result_format.h"
 #include "compute/run_checks.h"
+#include "compute/step_results.h"
 #include "model/database.h"
 #include "model/database_reader.h"
 #include "model/defaults.h"
@@ -412,6 +415,70 @@ TEST(Wall_On_Slab, NoImpossibleProjectValueRunsSilently) {
     EXPECT_TRUE(silent.empty()) << silent.size() << " run silently:" << listing;
     host.Clear();
     EXPECT_TRUE(Check_Run_Can_Start(project)) << testing::PrintToString(host.Texts());
+}
+
+}  // namespace
+
+namespace {
+
+/// The reactions of the last storage of the set as the result windows read them.
+std::vector<float> Last_Reactions() {
+    Read_Step_Results(project, 11, results.Num_Storages, 1);
+    return {results.Nodal_Values.begin(), results.Nodal_Values.end()};
+}
+
+// The case file holds no mesh supports: the run lays them from the design's
+// supports, and its results must open again from the file, not saved after
+// the run, while a change of the supports since the run still refuses them.
+TEST(Wall_On_Slab, ResultsOfAProjectSavedBeforeItsRunOpenAgainUntilItsSupportsChange) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    ASSERT_TRUE(Open_Case_Copy(folder));
+    ASSERT_TRUE(project.Mech_Included);
+    ASSERT_EQ(project.Num_Mesh_Supports, 0);
+    project.Output_File = "RUN.RES";
+    ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+    const List<Support_Record> laid = project.Mesh_Supports;
+    ASSERT_GT(laid.Count(), 0);
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    ASSERT_TRUE(Read_Results_Header(project, 1)) << Result_Set_Refusal();
+    const std::vector<float> reactions = Last_Reactions();
+    ASSERT_EQ(static_cast<int>(reactions.size()), laid.Count());
+    Abandon_Result_Files();
+
+    ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM"));
+    ASSERT_EQ(project.Num_Mesh_Supports, 0);
+    project.Output_File = "RUN.RES";
+    results.Result_Folder = folder.Path();
+    Set_Result_File_Names(project);
+    host.Clear();
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    ASSERT_TRUE(Read_Results_Header(project, 1)) << Result_Set_Refusal();
+    ASSERT_EQ(project.Num_Mesh_Supports, laid.Count());
+    for (int i = 1; i <= laid.Count(); ++i) {
+        EXPECT_EQ(project.Mesh_Supports[i].X, laid[i].X) << "support " << i;
+        EXPECT_EQ(project.Mesh_Supports[i].Y, laid[i].Y) << "support " << i;
+    }
+    EXPECT_EQ(Last_Reactions(), reactions);
+    EXPECT_TRUE(host.Texts().empty()) << testing::PrintToString(host.Texts());
+    Abandon_Result_Files();
+
+    // One support fewer since the run, saved and opened again.
+    if (project.Num_Line_Supports > 0) --project.Num_Line_Supports;
+    else --project.Num_Point_Supports;
+    ASSERT_TRUE(Save_Project());
+    ASSERT_TRUE(Load_Project(folder / "wall_on_slab.QIM"));
+    ASSERT_EQ(project.Output_File, "RUN.RES");
+    results.Result_Folder = folder.Path();
+    Set_Result_File_Names(project);
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    EXPECT_FALSE(Read_Results_Header(project, 1));
+    EXPECT_EQ(Result_Set_Refusal().find("Results (RUN.RES) do not fit this project: RUN.REK holds " +
+                                        std::to_string(laid.Count()) + " values per storage"),
+              0u)
+        << Result_Set_Refusal();
+    Abandon_Result_Files();
 }
 
 }  // namespace

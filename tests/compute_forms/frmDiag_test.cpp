@@ -1,6 +1,8 @@
 #include "compute/forms/frmDiag.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
 #include <map>
@@ -277,6 +279,28 @@ TEST_F(Run_Of_The_Case, StartRunsTheProjectAndTheCaptionToggles) {
 
     f.Prepare_Run_Window();  // a next run starts from clean lines
     EXPECT_EQ(f.Label2->text(), "-");
+}
+
+TEST_F(Run_Of_The_Case, ADoubleClickOnStartRunsToTheEnd) {
+    frmDiag& f = Open();
+    bool second_half = false;
+    host.On_Events = [&] {
+        if (second_half || f.Label2->text() != "Step 2 of 4") return;
+        second_half = true;
+        // The second press of a double-click comes as a double-click event.
+        QPointF at(8, f.Command2->height() / 2);
+        QPointF global = f.Command2->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(f.Command2, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(f.Command2, &release);
+    };
+    Click(f.Command2);
+    EXPECT_TRUE(second_half);
+    EXPECT_FALSE(run.Stop_Run);
+    EXPECT_EQ(f.Label2->text(), "Step 4 of 4");
+    EXPECT_EQ(results.Num_Storages, 5);
+    EXPECT_EQ(f.Command2->text(), "Start computations");
 }
 
 TEST_F(Run_Of_The_Case, StopDuringAStepEndsTheRunAfterThatStep) {

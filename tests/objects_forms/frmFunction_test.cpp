@@ -210,6 +210,10 @@ TEST_F(Function_Editor, SpringFunctionHasNoPeriodicForm) {
     EXPECT_FALSE(kit.Find<QWidget>("Option1_1")->isEnabled());
     EXPECT_EQ(kit.Cell(0, 0), "Displ. [in]");
     EXPECT_EQ(kit.Cell(0, 1), "[lbf/in] or [ksi]");
+    // The default table runs from -1 mm: its end reads in inches, not as "-0.0".
+    ASSERT_EQ(form.Plot_Layout().X.Labels.size(), 2u);
+    EXPECT_EQ(form.Plot_Layout().X.Labels[0].Text, "-0.0394");
+    EXPECT_EQ(form.Plot_Layout().X.Labels[1].Text, "0.0000");
     kit.Click("Command5");
     frmFunction& again = Open(Function_Kind::Load, 1);
     Dialog_Kit other(again);

@@ -1,5 +1,6 @@
 #include "compute/forms/frmDiag.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -152,6 +153,7 @@ frmDiag::frmDiag() : Form("frmDiag", 0, Client_Window()) {
     Frame5->setVisible(false);
 
     connect(Command2, &QPushButton::clicked, this, &frmDiag::Command2_Click);
+    Command2->installEventFilter(this);
     connect(Check2, &Check_Box::Click, this, &frmDiag::Check2_Click);
     connect(Combo1, &Combo_Box::Click, this, &frmDiag::Combo1_Click);
     Set_Titles();
@@ -256,6 +258,14 @@ void frmDiag::Command2_Click() {
         // The step in progress is still computed: no second run meanwhile.
         if (Run_In_Progress()) Command2->setEnabled(false);
     }
+}
+
+bool frmDiag::eventFilter(QObject* watched, QEvent* event) {
+    // A double-click on "Start computations" means one start: its second
+    // press would otherwise stop the run it has just started.
+    if (watched == Command2 && event->type() == QEvent::MouseButtonDblClick && Command2->text() == Stop_Caption)
+        return true;
+    return Form::eventFilter(watched, event);
 }
 
 void frmDiag::Check2_Click() {

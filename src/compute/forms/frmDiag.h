@@ -79,6 +79,7 @@ public:
 protected:
     void Close_Box() override;
     void Form_Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Command2_Click();

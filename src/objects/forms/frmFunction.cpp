@@ -15,6 +15,7 @@
 #include "objects/function_points_file.h"
 #include "objects/function_plot.h"
 #include "plot/graph.h"
+#include "plot/graph_ticks.h"
 #include "plot/picture_file.h"
 #include "ui/grid.h"
 #include "ui/picture.h"
@@ -463,8 +464,12 @@ void frmFunction::Plot_Function_Frame() {
     if (texts) g.Y.Caption = si ? texts->Axis_SI : texts->Axis_Imperial;
     g.X.Caption = kind != "Spring" ? "Time [hours]" : si ? "Displacement [mm]" : "Displacement [in]";
     g.X.Min = plan.Tmin, g.X.Max = plan.Tmax, g.X.Intervals = 10, g.X.Tick_Labels = false;
-    if (plan.Has_Abscissa)
-        g.X.Labels = {{plan.Tmin, Number(plan.Tmin, 8, 1).trimmed()}, {plan.Tmax, Number(plan.Tmax, 8, 1).trimmed()}};
+    if (plan.Has_Abscissa) {
+        // One decimal, or the more a short span needs: a spring's -1 mm is "-0.0394" inches, not "-0.0".
+        int x_decimals = std::max(1, End_Decimals(plan.Tmin, plan.Tmax, 4));
+        g.X.Labels = {{plan.Tmin, Number(plan.Tmin, 8, x_decimals).trimmed()},
+                      {plan.Tmax, Number(plan.Tmax, 8, x_decimals).trimmed()}};
+    }
     g.Y.Min = plan.Vmin, g.Y.Max = plan.Vmax, g.Y.Intervals = 10, g.Y.Tick_Labels = false;
     g.Y.Labels = {{plan.Vmax, Number(plan.Vmax, 8, decimals_).trimmed()},
                   {plan.Vmin, Number(plan.Vmin, 8, decimals_).trimmed()}};
