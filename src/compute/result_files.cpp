@@ -13,6 +13,7 @@
 #include "base/host.h"
 #include "base/text_file.h"
 #include "compute/prescribed_data.h"
+#include "compute/run_initialisation.h"
 #include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
@@ -215,6 +216,7 @@ bool Open_All_Result_Files(Project_State& project) {
     if (project.Num_Variants < 1) project.Num_Variants = 1;
     // The reactions are those of the supports the run laid, which the file need not hold.
     Take_Mesh_Supports_Of_Design();
+    Take_Bar_Elements_Of_Numbering(project);
     // The first set that fails has said so; the others are not tried.
     for (int s = 1; s <= project.Num_Variants; ++s)
         if (!Open_Result_Files(project, s, Open_Mode::Read)) return false;

@@ -57,8 +57,9 @@ bool Channel_In_Use(const Project_State& project, int channel);
 /// message when a file that must be there cannot be opened.
 bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode);
 
-/// Opens every set for reading, against the mesh supports that a run lays from
-/// the project's design; false, after one message, at the first set that fails.
+/// Opens every set for reading, against the mesh supports, bar elements and
+/// extra nodes that a run makes from the project; false, after one message, at
+/// the first set that fails.
 bool Open_All_Result_Files(Project_State& project);
 
 /// Closes the set's binary channels but the header, so that a write that

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "base/rounding.h"
+#include "mechanics/mech_model.h"
+#include "mechanics/mechanics.h"
 #include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/material.h"
@@ -303,6 +307,26 @@ void Copy_Derived_Records(const Project_State& computed, Project_State& edited) 
     edited.Num_Rebars = computed.Num_Rebars;
     edited.Rebars = computed.Rebars;
     edited.Num_Extra_Nodes = computed.Num_Extra_Nodes;
+}
+
+void Take_Bar_Elements_Of_Numbering(Project_State& project) {
+    // Without joints and bars the numbering adds no nodes and makes no bar elements.
+    if (!project.Mech_Included ||
+        (project.Num_Interfaces == 0 && project.Num_Design_Rebars == 0 && project.Num_Extra_Nodes == 0 &&
+         project.Num_Rebars == 0))
+        return;
+    Project_State numbered = project;
+    Mech_Work mech;
+    try {
+        Number_Mechanical_Dofs(numbered, mech);
+    } catch (const std::exception&) {
+        return;  // no run numbers this project (too many bar elements, as it has said)
+    }
+    // The same counts keep the records that a run's start completed.
+    if (numbered.Num_Extra_Nodes == project.Num_Extra_Nodes && numbered.Num_Rebars == project.Num_Rebars) return;
+    project.Num_Extra_Nodes = numbered.Num_Extra_Nodes;
+    project.Num_Rebars = numbered.Num_Rebars;
+    project.Rebars = std::move(numbered.Rebars);
 }
 
 Time_Step_Table Make_Time_Steps(const List<Period_Record>& periods, int num_periods, double end_time) {

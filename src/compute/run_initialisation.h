@@ -20,6 +20,12 @@ void Initialise_Computation(Project_State& project, int variant);
 /// `edited` takes them from `computed`, item by item as far as both hold it.
 void Copy_Derived_Records(const Project_State& computed, Project_State& edited);
 
+/// The bar elements and the extra nodes of joints and bars that the run's
+/// numbering makes from this project, taken when the project holds other
+/// counts (a project saved before its run holds none), so that its results
+/// are read against them. The run's equation structure is made anew.
+void Take_Bar_Elements_Of_Numbering(Project_State& project);
+
 struct Rebar_Data;
 
 /// The unloading modulus of a steel table: the slope of the segment that

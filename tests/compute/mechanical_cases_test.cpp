@@ -13,6 +13,9 @@
 #include "base/scripted_host.h"
 #include "cases/mech_cases.h"
 #include "compute/project_run.h"
+#include "compute/result_files.h"
+#include "compute/result_format.h"
+#include "compute/step_results.h"
 #include "model/defaults.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -179,6 +182,47 @@ TEST_F(Mechanical_Case, A_Reinforced_Tie_Cracks_And_Its_End_Reactions_Balance) {
     for (int el = 1; el <= project.Num_Elements; ++el)
         for (int p = 1; p <= 4; ++p) widest = std::max(widest, Committed_Point(el, p).Crack_Opening());
     EXPECT_GT(widest, 0.03);  // past the first bend of its softening law
+}
+
+}  // namespace
+
+namespace {
+
+// Saved before their runs, the joint and the tie hold neither the nodes that
+// the run adds for the joint and the bar, nor the bar elements: opened again
+// from their files, their results open all the same, bar stresses included.
+TEST(Mechanical_Results, ACaseSavedBeforeItsRunOpensItsResultsAgain) {
+    for (const char* name : {"joint", "tie"}) {
+        SCOPED_TRACE(name);
+        Scripted_Host host;
+        Host_Scope scope{host};
+        Test_Folder folder;
+        std::filesystem::path file = Write_Case(name, folder.Path());
+        Init_Program();
+        ASSERT_TRUE(Load_Project(file));
+        ASSERT_EQ(project.Num_Extra_Nodes, 0);
+        ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+        const int extra_nodes = project.Num_Extra_Nodes, bars = project.Num_Rebars;
+        ASSERT_GT(extra_nodes, 0);
+        const std::string output = project.Output_File;
+
+        ASSERT_TRUE(Load_Project(file));
+        project.Output_File = output;
+        results.Result_Folder = folder.Path();
+        Set_Result_File_Names(project);
+        ASSERT_TRUE(Open_All_Result_Files(project));
+        EXPECT_TRUE(Read_Results_Header(project, 1)) << Result_Set_Refusal();
+        EXPECT_EQ(project.Num_Extra_Nodes, extra_nodes);
+        EXPECT_EQ(project.Num_Rebars, bars);
+        if (bars > 0) {
+            run.Rebar_States.Clear();  // nothing of the run's own
+            Read_Step_Results(project, 15, results.Num_Storages, 1);
+            double largest = 0;
+            for (int b = 1; b <= bars; ++b) largest = std::max(largest, std::abs(run.Rebar_States[b].Axial_Stress));
+            EXPECT_GT(largest, 0);  // the pulled bar is stressed
+        }
+        Abandon_Result_Files();
+    }
 }
 
 }  // namespace
