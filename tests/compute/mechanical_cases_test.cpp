@@ -222,6 +222,13 @@ TEST(Mechanical_Results, ACaseSavedBeforeItsRunOpensItsResultsAgain) {
             EXPECT_GT(largest, 0);  // the pulled bar is stressed
         }
         Abandon_Result_Files();
+
+        // Once saved with them, opening the results again changes nothing.
+        ASSERT_TRUE(Save_Project());
+        ASSERT_TRUE(Open_All_Result_Files(project));
+        EXPECT_TRUE(Read_Results_Header(project, 1)) << Result_Set_Refusal();
+        EXPECT_TRUE(Project_Saved());
+        Abandon_Result_Files();
     }
 }
 
