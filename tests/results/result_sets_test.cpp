@@ -1,4 +1,16 @@
+#include <filesystem>
 #include <fstream>
+
+#include <QCoreApplication>
+
+#include "base/scripted_host.h"
+#include "cases/mech_cases.h"
+#include "compute/project_run.h"
+#include "compute/result_files.h"
+#include "compute/result_format.h"
+#include "model/defaults.h"
+#include "shell/project_io.h"
+#include "support/test_folder.h"
 
 #include "model/project.h"
 #include "result_case.h"
@@ -8,6 +20,8 @@
 #include "results/forms/result_panels.h"
 #include "ui/picture.h"
 #include "ui/toolbar.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -86,3 +100,40 @@ TEST_F(Two_Result_Sets, ASetThatCannotBeReadLeavesThePanelsWithTheSetShown) {
 
     std::ofstream(header, std::ios::binary) << kept;
 }
+
+namespace {
+
+// Saved before its run, the tie holds no bar elements: opened again, its
+// results show, with the tab of its bars.
+TEST(Reopened_Results, ATieSavedBeforeItsRunShowsItsResultsWithItsBars) {
+    const fs::path previous_folder = fs::current_path();
+    const Settings_State saved_settings = settings;
+    Scripted_Host host;
+    Host_Scope scope{host};
+    Test_Folder folder;
+    fs::path file = mech_cases::Write_Case("tie", folder.Path());
+    Init_Program();
+    ASSERT_TRUE(Load_Project(file));
+    ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+    const std::string output = project.Output_File;
+
+    ASSERT_TRUE(Load_Project(file));
+    ASSERT_EQ(project.Num_Rebars, 0);
+    project.Output_File = output;
+    results.Result_Folder = folder.Path();
+    Set_Result_File_Names(project);
+    Prepare_Result_Panels();
+    EXPECT_EQ(Show_Result_Panels(), Results_Outcome::Shown) << Result_Set_Refusal();
+    frmresB* tabs = Loaded_Form<frmresB>();
+    ASSERT_TRUE(tabs);
+    EXPECT_TRUE(tabs->SSTab1->Tab_Visible(9));  // the bars
+
+    Unload_Form<frmResA>();
+    Unload_Form<frmresB>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Abandon_Result_Files();
+    fs::current_path(previous_folder);
+    settings = saved_settings;
+}
+
+}  // namespace

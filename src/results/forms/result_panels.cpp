@@ -68,6 +68,8 @@ void Connect_Result_Windows() {
 }
 
 Results_Outcome Show_Result_Panels() {
+    // Opening takes the records the run made from the project, which the arrays and tabs count.
+    if (!Open_All_Result_Files(project)) return Results_Outcome::Files_Missing;
     Size_Result_Arrays();
     results.Cut_Point_Flag = false;
     results.Result_Panel_Start = true;
@@ -77,7 +79,6 @@ Results_Outcome Show_Result_Panels() {
     results.Result_Panel_Start = false;
     results.Actual_Variant = 1;
 
-    if (!Open_All_Result_Files(project)) return Results_Outcome::Files_Missing;
     bool read = Read_Results_Header(project, results.Actual_Variant);
     Results_Loaded();
     if (!read || results.Num_Storages <= 0) return Results_Outcome::Header_Failed;
