@@ -15,9 +15,8 @@ bool Factor_Cache::Fits(std::span<const double> A, const Pattern_View& p) const 
     // Equal bits are equal entries, and memcmp finds them fastest; a matrix
     // that is not the same in every bit may still be equal entry for entry.
     if (std::memcmp(matrix_.data(), A.data(), matrix_.size() * sizeof(double)) == 0) return true;
-    // A profile serves small systems, whose factorisation costs no more than
-    // the solves that factors off by a few per cent add.
-    if (reuse_part_ == 0 || !p.Sparse()) return std::equal(matrix_.begin(), matrix_.end(), A.begin());
+    double allowed = Reuse_Part(p);
+    if (allowed == 0) return std::equal(matrix_.begin(), matrix_.end(), A.begin());
     const std::vector<double>& old = matrix_;
     auto diagonal = [&](int equation) { return old[static_cast<std::size_t>(p.Diagonals[equation])]; };
     // The columns in parallel: a square root for every entry.
@@ -36,7 +35,7 @@ bool Factor_Cache::Fits(std::span<const double> A, const Pattern_View& p) const 
             for (int k = p.Diagonals[j - 1] + 1; k <= p.Diagonals[j]; ++k) {
                 auto at = static_cast<std::size_t>(k);
                 int i = p.Rows[at];
-                double limit = reuse_part_ * std::sqrt(diagonal(i) * dj);
+                double limit = allowed * std::sqrt(diagonal(i) * dj);
                 if (!(std::abs(A[at] - old[at]) <= limit)) {  // also NaN
                     part.Found = true;
                     return;

@@ -38,6 +38,10 @@ public:
     /// Takes the kept factors for a system known to be the one they came from.
     void Reuse() { ++saved_; }
     bool Holds_Factors() const { return valid_; }
+    /// The part the rule allows over the pattern: 0 for a profile, which
+    /// serves small systems, whose factorisation costs no more than the solves
+    /// that factors off by a few per cent add.
+    double Reuse_Part(const Pattern_View& pattern) const { return pattern.Sparse() ? reuse_part_ : 0; }
     /// Drops the factors: the next Factorize makes them.
     void Forget() { valid_ = false; }
 

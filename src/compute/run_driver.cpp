@@ -413,10 +413,20 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     Factor_Cache& factors = analysis.Mech_Factors;
     record.Step_Solves = 0;
     record.Step_Factorisations = 0;
+    // What a factorisation was made of, for the steps after it.
+    auto note = [&](long made) {
+        if (factors.Made() == made) return;
+        record.Step_Factorisations += static_cast<int>(factors.Made() - made);
+        double part = factors.Reuse_Part(run.Mech_Pattern());
+        if (factors.Holds_Factors() && part > 0 && iteration_shortcuts.Diagonal_Steps)
+            Keep_Factorised_Tangents(project, mech, factors.Made(), part);
+        else
+            mech.Kept.Factorisation = -1;
+    };
     auto factorize = [&] {
         long made = factors.Made();
         Factorize_Mechanical_System(factors);
-        record.Step_Factorisations += static_cast<int>(factors.Made() - made);
+        note(made);
     };
     // The matrix of the present state takes each opening crack with its own
     // slope, a falling one too, for the Newton step that slope gives; where
@@ -424,13 +434,21 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     // has run off in the step, with their least positive stiffness.
     bool slopes = true;
     auto factorize_present = [&](bool rebuild) {
+        if (!mech.Matrix_Whole) {
+            if (factors.Holds_Factors() && Kept_Factors_Serve(project, mech, factors.Made())) {
+                record.Diagonal_Steps += 1;
+                factors.Reuse();
+                return;
+            }
+            rebuild = true;
+        }
         if (slopes) {
             mech.Crack_Matrix = Crack_Stiffness::Slope;
             if (rebuild) Rebuild_Stiffness(project, mech, dt, t);
             long made = factors.Made();
             int verdict = factors.Try_Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction,
                                                 Pivots::Positive);
-            record.Step_Factorisations += static_cast<int>(factors.Made() - made);
+            note(made);
             if (verdict < 0) throw Variant_Failed{};
             if (verdict == 0) return;
             rebuild = true;

@@ -42,10 +42,13 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
 
 /// The shortcuts of the mechanical iteration, on unless a comparison turns
 /// them off: the points' affine law within a step (mechanics.h,
-/// Stress_Iteration), and factors kept from an earlier step.
+/// Stress_Iteration), factors kept from an earlier step, and a step whose
+/// tangents those factors serve assembled only on its diagonal
+/// (Factorised_Tangents).
 struct Iteration_Shortcuts {
     bool Affine_Law = true;
     bool Reuse_Factors = true;
+    bool Diagonal_Steps = true;
 };
 extern Iteration_Shortcuts iteration_shortcuts;
 

@@ -414,9 +414,16 @@ Components Imposed_Strain(const Material_Record& m, const Transient_Settings& tr
 
 /// Acceptance: the accepted increments, whole, without forces. Whether some
 /// point's crack began to open. Only that element's points when only > 0.
-bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, int only = 0) {
+/// With within, a step's first pass also finds whether every point's tangent
+/// lies within the kept factorisation's (Factorised_Tangents), and says so there.
+bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, int only = 0,
+                   bool* within = nullptr) {
     std::atomic<bool> opened = false;
+    std::atomic<bool> misfit = false;
     Section section = Model_Section(project);
+    bool plane_stress = section == Section::Plane_Stress;
+    const Factorised_Tangents& kept = mech.Kept;
+    const double kept_part = kept.Part;
     std::span<const double> increments = run.Displacement_Increments.All();
     bool first = pass == Point_Pass::Step_Start || pass == Point_Pass::Step_Law;
     // The acceptance writes the trial values again, from the increments it accepts.
@@ -517,6 +524,12 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                                               : Crack_Axes{new_point.State.Crack.Cos, new_point.State.Crack.Sin};
                     record.Axes_Step = mech.Steps_Begun;
                 }
+                if (within && !misfit.load(std::memory_order_relaxed)) {
+                    std::optional<Tangent_Spectrum> now = Isotropic_Spectrum(at.Tangent, plane_stress);
+                    const Tangent_Spectrum& then = kept.Points[static_cast<std::size_t>(4 * (el - 1) + p - 1)];
+                    if (at.Law.Cracks || !(gk.Volume > 0) || !now || !Spectrum_Within(*now, then, kept_part))
+                        misfit.store(true, std::memory_order_relaxed);
+                }
                 Components imposed = Imposed_Strain(m, transient_settings, t, section, dt, g.Stress(0).Old);
                 Point_Forces(k, gk, Packed_Times(at.Tangent, imposed), into.Imposed);
             }
@@ -529,13 +542,60 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
         For_Each_Element_Interpolated(project, mech, update);
     else
         For_Each_Element(project, mech, update);
+    if (within) {
+        // An element gone since makes a matrix that lacks its part: no point of it is compared.
+        int elements = 0;
+        for (int el = 1; el <= project.Num_Elements && !misfit.load(); ++el)
+            if (mech.Parts[static_cast<std::size_t>(el)].Count > 0) ++elements;
+        *within = !misfit.load() && elements == kept.Elements;
+    }
     return opened.load();
 }
 
 }  // namespace
 
-void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
-    bool opened = Update_Points(project, mech, dt, pass);
+std::optional<Tangent_Spectrum> Isotropic_Spectrum(const Packed_Matrix& d, bool plane_stress) {
+    // The normal strains do not couple to the shear, and the normal block is
+    // the same in every direction: its eigenvectors are then fixed, and its
+    // eigenvalues these sums.
+    if (d[3] != 0 || d[6] != 0 || d[9] != 0 || d[5] != d[1]) return std::nullopt;
+    if (plane_stress) {
+        if (d[4] != 0 || d[7] != 0 || d[10] != 0) return std::nullopt;
+        return Tangent_Spectrum{d[1] + d[2], d[1] - d[2], d[8]};
+    }
+    if (d[10] != d[1] || d[4] != d[2] || d[7] != d[2]) return std::nullopt;
+    return Tangent_Spectrum{d[1] + 2 * d[2], d[1] - d[2], d[8]};
+}
+
+bool Spectrum_Within(const Tangent_Spectrum& now, const Tangent_Spectrum& kept, double part) {
+    // A margin far above the rounding of the sums the matrices are made of.
+    double bound = part * (1 - 1e-6);
+    for (std::size_t k = 0; k < now.size(); ++k)
+        if (!(std::abs(now[k] - kept[k]) <= bound * kept[k])) return false;  // also NaN
+    return true;
+}
+
+void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech) {
+    Factorised_Tangents& kept = mech.Kept;
+    kept.Points.assign(4 * static_cast<std::size_t>(project.Num_Elements), Tangent_Spectrum{});
+    bool plane_stress = Model_Section(project) == Section::Plane_Stress;
+    std::atomic<bool> other = false;
+    Parallel_For(1, project.Num_Elements, [&](int el) {
+        if (mech.Parts[static_cast<std::size_t>(el)].Count == 0) return;
+        for (int p = 1; p <= 4; ++p) {
+            std::optional<Tangent_Spectrum> spectrum = Isotropic_Spectrum(Committed_Point(el, p).Law()->Tangent, plane_stress);
+            if (!spectrum) other.store(true, std::memory_order_relaxed);
+            else kept.Points[static_cast<std::size_t>(4 * (el - 1) + p - 1)] = *spectrum;
+        }
+    });
+    kept.Elements = 0;
+    for (int el = 1; el <= project.Num_Elements; ++el)
+        if (mech.Parts[static_cast<std::size_t>(el)].Count > 0) ++kept.Elements;
+    if (other.load()) kept.Factorisation = -1;
+}
+
+void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, bool* within) {
+    bool opened = Update_Points(project, mech, dt, pass, 0, within);
     std::array<double, 2> largest = Add_Element_Forces(project, mech, run.Internal_Forces.All());
     mech.Largest_Nodal_Force = largest[0];
     mech.Largest_Out_Of_Plane_Force = largest[1];
@@ -673,6 +733,46 @@ void Add_Point_Matrix(const Element_Kinematics& k, const Gauss_Kinematics& gk, c
         }
     }
 }
+/// The diagonal entries of Add_Point_Matrix alone, each by the same sums, so
+/// that the bits are those of the whole matrix's.
+void Add_Point_Diagonal(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Packed_Matrix& d,
+                        Element_Matrix& upper) {
+    const auto& b = gk.B;
+    auto dd = [&](int r, int c) { return d[Packed_Index(r, c)]; };
+    std::size_t n = 0;
+    for (int i = 0; i < k.Count; n += static_cast<std::size_t>(k.Count - i), ++i) {
+        double sum = 0;
+        if (i >= 8) {
+            double s = 0;
+            s += dd(4, 4) * b[4][i];
+            sum += b[4][i] * (s * gk.Volume);
+        } else if (i % 2 == 0) {
+            std::array<double, 5> db{};
+            for (int r : {1, 3, 4}) {
+                double sx = 0;
+                sx += dd(r, 1) * b[1][i];
+                sx += dd(r, 3) * b[3][i];
+                sx += dd(r, 4) * b[4][i];
+                db[static_cast<std::size_t>(r)] = sx * gk.Volume;
+            }
+            sum += b[1][i] * db[1];
+            sum += b[3][i] * db[3];
+            sum += b[4][i] * db[4];
+        } else {
+            std::array<double, 5> db{};
+            for (int r : {2, 3}) {
+                double sy = 0;
+                sy += dd(r, 2) * b[2][i];
+                sy += dd(r, 3) * b[3][i];
+                db[static_cast<std::size_t>(r)] = sy * gk.Volume;
+            }
+            sum += b[2][i] * db[2];
+            sum += b[3][i] * db[3];
+        }
+        upper[n] += sum;
+    }
+}
+
 constexpr int Matrix_Slice_Elements = 64;  // a task's share of a block
 
 // An element's entries fall into groups that no entry of another group shares
@@ -687,26 +787,29 @@ struct Entry_Group_Lists {
     std::array<int, Entry_Groups> Size{};
 };
 
-/// The groups of the entries of an element with count equations.
-const Entry_Group_Lists& Entry_Groups_Of(int count) {
-    static const std::array<Entry_Group_Lists, Max_Element_Equations + 1> lists = [] {
-        std::array<Entry_Group_Lists, Max_Element_Equations + 1> all{};
+/// The groups of the entries of an element with count equations, or of its diagonal entries alone.
+const Entry_Group_Lists& Entry_Groups_Of(int count, bool diagonal_only) {
+    using Lists = std::array<Entry_Group_Lists, Max_Element_Equations + 1>;
+    auto make = [](bool diagonal) {
+        Lists all{};
         for (int c = 0; c <= Max_Element_Equations; ++c) {
             Entry_Group_Lists& l = all[static_cast<std::size_t>(c)];
             int n = 0;
             for (int i = 0; i < c; ++i)
                 for (int j = i; j < c; ++j, ++n) {
+                    if (diagonal && j != i) continue;
                     int group = j >= 8 ? 3 + std::min(j - 8, 2) : i % 2 != j % 2 ? 2 : i % 2;
                     auto g = static_cast<std::size_t>(group);
                     l.At[g][static_cast<std::size_t>(l.Size[g]++)] = n;
                 }
         }
         return all;
-    }();
-    return lists[static_cast<std::size_t>(std::clamp(count, 0, Max_Element_Equations))];
+    };
+    static const Lists whole = make(false), diagonals = make(true);
+    return (diagonal_only ? diagonals : whole)[static_cast<std::size_t>(std::clamp(count, 0, Max_Element_Equations))];
 }
 
-bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
+bool Assemble_Elements(const Project_State& project, Mech_Work& mech, bool diagonal_only) {
     std::atomic<bool> cracked = false;
     const int elements = project.Num_Elements;
     mech.Entries.resize(static_cast<std::size_t>(elements) + 1);
@@ -746,7 +849,8 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
                 law = &crack_matrix;
                 cracked.store(true, std::memory_order_relaxed);
             }
-            Add_Point_Matrix(k, gk, *law, upper);
+            if (diagonal_only) Add_Point_Diagonal(k, gk, *law, upper);
+            else Add_Point_Matrix(k, gk, *law, upper);
         }
         if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
             Symmetric_Entry_Addresses(matrix.size(), pattern,
@@ -760,7 +864,7 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
             const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
             const Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
             const Element_Matrix& upper = upper_of(el);
-            const Entry_Group_Lists& lists = Entry_Groups_Of(element.Count);
+            const Entry_Group_Lists& lists = Entry_Groups_Of(element.Count, diagonal_only);
             const auto& at = lists.At[static_cast<std::size_t>(group)];
             int size = lists.Size[static_cast<std::size_t>(group)];
             for (int n = 0; n < size; ++n) {

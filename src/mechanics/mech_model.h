@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "base/list.h"
@@ -96,6 +97,24 @@ struct Element_Entries {
 /// An element's matrix, upper triangle by rows.
 using Element_Matrix = std::array<double, Max_Element_Entries>;
 
+/// The eigenvalues of an isotropic point tangent in its fixed modes: the
+/// normal strains' mean and difference, and the shear.
+using Tangent_Spectrum = std::array<double, 3>;
+
+/// What the last factorised matrix of the points' tangents alone was made of.
+/// A step whose every tangent and support spring lies within a part p of
+/// these, as symmetric matrices (−p·old ≤ new − old ≤ p·old), makes a matrix
+/// that differs from the factorised one by at most p·√(di·dj) in every entry:
+/// the factors' own reuse rule then keeps them, and the step need not be
+/// assembled beyond its diagonal.
+struct Factorised_Tangents {
+    long Factorisation = -1;  // the factors' count of factorisations when kept; -1 none
+    double Part = 0;          // the factors' reuse part
+    int Elements = 0;         // that took part
+    std::vector<Tangent_Spectrum> Points;  // per element and point, (el − 1)·4 + p − 1; 0 where none
+    std::vector<double> Supports;          // per mesh support, its spring
+};
+
 struct Mech_Work {
     int Num_Mech_Nodes = 0;
     /// Generalised plane strain: 1 the dilatation, 2 the rotation about Y, 3 about X; 0 when fixed.
@@ -152,6 +171,10 @@ struct Mech_Work {
     /// The step whose first update the assembled matrix was made after, with
     /// its points' tangents alone and no joint or bar: the iterate cannot change it.
     unsigned Matrix_Of_Tangents = 0;  // a Law_Step; 0 when it follows the iterate
+    /// False while only the diagonal is assembled, for a step whose tangents
+    /// the kept factors serve (Factorised_Tangents); Rebuild_Stiffness makes the rest.
+    bool Matrix_Whole = true;
+    Factorised_Tangents Kept;
 
     unsigned Numbering = 0;    // 0 until numbered; an equation stands for one thing while it holds
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant
@@ -210,9 +233,11 @@ enum class Point_Pass {
     Acceptance,  // the accepted increments: the points' states whole, without forces
 };
 
-void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass);
+/// With within, a step's first pass says there whether the kept factorisation's tangents serve the step's.
+void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass,
+                     bool* within = nullptr);
 /// Update_Stresses for the given pass.
-void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass);
+void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, bool* within = nullptr);
 /// The elements' points at the accepted increments, whole: what the updates
 /// of the iteration left out is made. Leaves the forces alone.
 void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt);
@@ -221,7 +246,16 @@ void Accept_Element(const Project_State& project, Mech_Work& mech, double dt, in
 /// Each point whose crack opens in the step in series with its crack's own
 /// stiffness, as Crack_Matrix has it, not the law's tangent alone. Whether
 /// some point did: else the matrix is its step's tangents alone.
-bool Assemble_Elements(const Project_State& project, Mech_Work& mech);
+/// With diagonal_only, the diagonal entries alone, each the sum it has in
+/// the whole matrix, bit for bit; the other entries are left as they were.
+bool Assemble_Elements(const Project_State& project, Mech_Work& mech, bool diagonal_only = false);
+/// The spectrum of an isotropic tangent, of the form plane stress or strain
+/// gives it; nothing for any other.
+std::optional<Tangent_Spectrum> Isotropic_Spectrum(const Packed_Matrix& d, bool plane_stress);
+/// Whether every mode of now lies within part of the kept one, as Factorised_Tangents has it.
+bool Spectrum_Within(const Tangent_Spectrum& now, const Tangent_Spectrum& kept, double part);
+/// Mech_Work::Kept: the points' tangents as they stand.
+void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech);
 /// How an iteration changes its set of open cracks without history (Crack_Hold).
 enum class Open_Set_Choice {
     Rule,         // a held crack that its law would open goes, for good; an open one

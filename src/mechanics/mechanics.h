@@ -113,6 +113,15 @@ int First_Out_Of_Plane_Equation(const Mech_Work& mech);
 /// The reaction of every mesh support into run.Support_Values.
 void Compute_Support_Reactions(const Project_State& project, Mech_Work& mech, double t);
 
+/// Whether the factors made as the count of factorisations came to
+/// `factorisations` serve a step whose matrix is assembled only on its
+/// diagonal (Factorised_Tangents), its supports added; if not, Rebuild_Stiffness
+/// makes it whole for its factorisation.
+bool Kept_Factors_Serve(const Project_State& project, const Mech_Work& mech, long factorisations);
+/// After a factorisation: what its matrix was made of, when the points' tangents
+/// alone made it; `factorisations` the count it brought, part the factors' reuse part.
+void Keep_Factorised_Tangents(const Project_State& project, Mech_Work& mech, long factorisations, double part);
+
 /// The stiffness of the present iterate assembled afresh, leaving the force
 /// vectors and the increments alone: after run.Stiffness_Changed, or when the
 /// out-of-balance has stopped falling. The driver factorises it again.

@@ -40,6 +40,17 @@ void Assemble_Parts(const Project_State& project, Mech_Work& mech) {
     Assemble_Bars(project, mech);
     bool tangents = !cracked && project.Num_Interfaces == 0 && project.Num_Rebars == 0;
     mech.Matrix_Of_Tangents = tangents ? mech.Law_Step : 0;
+    mech.Matrix_Whole = true;
+}
+
+/// The diagonal alone of a matrix of the points' tangents, no joint or bar
+/// taking part (Factorised_Tangents).
+void Assemble_Diagonal(const Project_State& project, Mech_Work& mech) {
+    std::span<double> matrix = run.System_Matrix.All();
+    for (int q = 1; q <= run.Num_Mech_Equations; ++q) matrix[run.Mech_Diagonals[q]] = 0;
+    Assemble_Elements(project, mech, true);
+    mech.Matrix_Of_Tangents = mech.Law_Step;
+    mech.Matrix_Whole = false;
 }
 
 /// An equation that no present element or bar holds stays where it is.
@@ -62,16 +73,21 @@ void Begin_Step(const Project_State& project, Mech_Work& mech, double dt, Point_
     Begin_Bar_Step(project, mech, new_variant);
     Refresh_Interface_Laws(project, mech);
 
+    if (new_variant) mech.Kept.Factorisation = -1;
+
     // The first out-of-balance force belongs to a zero increment of this step.
     std::fill(mech.Imposed_Forces.begin(), mech.Imposed_Forces.end(), 0.0);
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
         run.Displacements[i] = run.Displacements_Old[i];
         run.Displacement_Increments[i] = 0;
     }
-    Update_All(project, mech, dt, start);
+    bool compare = mech.Kept.Factorisation >= 0 && project.Num_Interfaces == 0 && project.Num_Rebars == 0;
+    bool within = false;
+    Update_All(project, mech, dt, start, compare ? &within : nullptr);
     Sum_Imposed_Forces(project, mech);
 
-    Assemble_Parts(project, mech);
+    if (within) Assemble_Diagonal(project, mech);
+    else Assemble_Parts(project, mech);
     Hold_Idle_Equations(mech, true);
     run.Stiffness_Changed = false;  // the matrix holds the branches just found
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) {
@@ -88,7 +104,7 @@ void Assemble_Stiffness(const Project_State& project, Mech_Work& mech, double dt
 
 void Rebuild_Stiffness(const Project_State& project, Mech_Work& mech, double dt, double t) {
     // A matrix of the step's tangents alone would come out the same, bit for bit.
-    if (mech.Matrix_Of_Tangents != 0 && mech.Matrix_Of_Tangents == mech.Law_Step) {
+    if (mech.Matrix_Of_Tangents != 0 && mech.Matrix_Of_Tangents == mech.Law_Step && mech.Matrix_Whole) {
         run.Stiffness_Changed = false;
         return;
     }
@@ -110,6 +126,29 @@ void Accept_Element(const Project_State& project, const Pending_Acceptance& acce
     Accept_Element(project, *acceptance.Mech, acceptance.Dt, element);
 }
 
+bool Kept_Factors_Serve(const Project_State& project, const Mech_Work& mech, long factorisations) {
+    const Factorised_Tangents& kept = mech.Kept;
+    if (mech.Matrix_Whole || kept.Factorisation != factorisations) return false;
+    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
+        // A spring is a rank-one term: within part of its old slope, within part of its old term.
+        double now = mech.Support_Stiffness[i], then = kept.Supports[static_cast<std::size_t>(i)];
+        if (!(std::abs(now - then) <= kept.Part * (1 - 1e-6) * then)) return false;
+    }
+    return true;
+}
+
+void Keep_Factorised_Tangents(const Project_State& project, Mech_Work& mech, long factorisations, double part) {
+    Factorised_Tangents& kept = mech.Kept;
+    kept.Factorisation = -1;
+    // Only a whole matrix of the points' tangents alone: joints, bars and cracks change with the iterate.
+    if (!mech.Matrix_Whole || mech.Matrix_Of_Tangents == 0 || mech.Matrix_Of_Tangents != mech.Law_Step) return;
+    kept.Factorisation = factorisations;
+    kept.Part = part;
+    kept.Supports.assign(static_cast<std::size_t>(project.Num_Mesh_Supports) + 1, 0.0);
+    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) kept.Supports[static_cast<std::size_t>(i)] = mech.Support_Stiffness[i];
+    Keep_Element_Tangents(project, mech);
+}
+
 double Largest_Nodal_Force(const Mech_Work& mech) { return mech.Largest_Nodal_Force; }
 double Largest_Out_Of_Plane_Force(const Mech_Work& mech) { return mech.Largest_Out_Of_Plane_Force; }
 
@@ -129,11 +168,11 @@ void Update_Stresses(const Project_State& project, Mech_Work& mech, double dt) {
     Update_All(project, mech, dt, Point_Pass::Step_Start);
 }
 
-void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass) {
+void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, bool* within) {
     run.Stiffness_Changed = false;
     std::span<double> forces = run.Internal_Forces.All();
     std::fill_n(forces.begin() + 1, run.Num_Mech_Equations, 0.0);
-    Update_Elements(project, mech, dt, pass);
+    Update_Elements(project, mech, dt, pass, within);
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) forces[i] += mech.Imposed_Forces[i];
     Update_Interfaces(project, mech);
     Update_Bars(project, mech);

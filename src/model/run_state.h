@@ -256,6 +256,7 @@ struct Mech_Iteration_Record {
     int Steps = 0;                      // mechanical steps accepted in the run
     long long Solves = 0;               // and their solves
     long long Factorisations = 0;
+    int Diagonal_Steps = 0;             // whose kept factors their tangents showed to serve
     double Largest_Ratio = 0;           // of out-of-balance to reference force, over those steps
     // The variant's accepted steps and the sum of their largest loads,
     // reactions or nodal forces [N], whose mean the balance keeps as a floor:

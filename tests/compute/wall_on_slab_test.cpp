@@ -22,6 +22,7 @@
 #include "compute/result_files.h"
 #include "compute/result_format.h"
 #include "compute/run_checks.h"
+#include "compute/run_driver.h"
 #include "compute/step_results.h"
 #include "model/database.h"
 #include "model/database_reader.h"
@@ -31,6 +32,7 @@
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "shell/project_io.h"
+#include "support/solver_switch.h"
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;
@@ -152,6 +154,24 @@ TEST(Wall_On_Slab, ResultFilesAreTheSameOnOneAndOnFourThreads) {
         EXPECT_EQ(one[i].first, four[i].first);
         EXPECT_TRUE(one[i].second == four[i].second) << one[i].first << " differs";
     }
+}
+
+// The steps whose kept factors their tangents serve assemble only their
+// diagonals: the run is the one that assembles every matrix whole, bit for
+// bit. Only factors of the sparse solver are kept for a matrix off by a part.
+TEST(Wall_On_Slab, StepsAssembledOnlyOnTheirDiagonalsGiveTheWholeMatricesResults) {
+    Solver_Switch_Scope sparse(0);
+    auto shortcut = Result_Files_With_Threads(4);
+    EXPECT_GT(run.Mech_Iteration.Diagonal_Steps, run.Mech_Iteration.Steps / 4);
+    EXPECT_LT(run.Mech_Iteration.Diagonal_Steps, run.Mech_Iteration.Steps);
+    iteration_shortcuts.Diagonal_Steps = false;
+    auto whole = Result_Files_With_Threads(4);
+    iteration_shortcuts.Diagonal_Steps = true;
+    EXPECT_EQ(run.Mech_Iteration.Diagonal_Steps, 0);
+    ASSERT_GE(shortcut.size(), 10u);
+    ASSERT_EQ(shortcut.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        EXPECT_TRUE(shortcut[i].second == whole[i].second) << whole[i].first << " differs";
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "law_fixture.h"
 #include "mechanics/creep_step.h"
+#include "mechanics/mech_model.h"
 
 namespace {
 
@@ -74,6 +78,46 @@ TEST(Maxwell_Chain, Tangent_Is_The_Step_Modulus_Of_Its_Units) {
     // Affine in the strain: the tangent carries a second increment from the same old state.
     Creep_Law_Update(Step_Of(chain, dt), Fresh_Creep_State(3), Vector(2e-4, 0, 0, 0), twice);
     EXPECT_NEAR(twice.Stress[0][1], 2 * once.Stress[0][1], 1e-12);
+}
+
+// A chain's tangent is isotropic: its modes are the bulk-like modulus, twice
+// the shear modulus and the shear modulus of its step modulus, in plane strain
+// and in plane stress. Scaled within the factors' part it stays within it; a
+// matrix of another form has none.
+TEST(Maxwell_Chain, Tangent_Spectrum_Is_Its_Isotropic_Moduli) {
+    const Material_Record chain = Maxwell_Chain(Chain_E, Nu, Units);
+    const double dt = 5;
+    for (Section section : {Section::Plane_Strain, Section::Plane_Stress}) {
+        bool plane_stress = section == Section::Plane_Stress;
+        SCOPED_TRACE(plane_stress ? "plane stress" : "plane strain");
+        Creep_State next;
+        Packed_Matrix k = Creep_Law_Update(Step_Of(chain, dt, section), Fresh_Creep_State(3), Vector(1e-4, 0, 0, 0), next);
+        double modulus = 0;
+        for (const Chain_Unit_Data& u : Units)
+            modulus += Chain_E * u.coefficient * u.tau * (1 - std::exp(-dt / u.tau)) / dt;
+        std::optional<Tangent_Spectrum> spectrum = Isotropic_Spectrum(k, plane_stress);
+        ASSERT_TRUE(spectrum.has_value());
+        double mean = plane_stress ? modulus / (1 - Nu) : modulus / (1 - 2 * Nu);
+        EXPECT_NEAR((*spectrum)[0], mean, 1e-9 * modulus);
+        EXPECT_NEAR((*spectrum)[1], modulus / (1 + Nu), 1e-9 * modulus);
+        EXPECT_NEAR((*spectrum)[2], modulus / (2 * (1 + Nu)), 1e-9 * modulus);
+        for (auto [scale, within] : {std::pair{1.099, true}, {0.901, true}, {1.101, false}, {0.899, false}}) {
+            Tangent_Spectrum scaled = *spectrum;
+            for (double& mode : scaled) mode *= scale;
+            EXPECT_EQ(Spectrum_Within(scaled, *spectrum, 0.1), within) << scale;
+        }
+        Tangent_Spectrum one_mode = *spectrum;
+        one_mode[2] *= 1.2;
+        EXPECT_FALSE(Spectrum_Within(one_mode, *spectrum, 0.1));
+        one_mode[2] = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_FALSE(Spectrum_Within(one_mode, *spectrum, 0.1));
+        Packed_Matrix softened = k;  // a crack across x softens xx alone
+        softened[1] *= 0.5;
+        EXPECT_FALSE(Isotropic_Spectrum(softened, plane_stress).has_value());
+        Packed_Matrix coupled = k;
+        coupled[3] = 1e-3 * k[1];
+        EXPECT_FALSE(Isotropic_Spectrum(coupled, plane_stress).has_value());
+    }
 }
 
 // Under a constant stress σ the Burger body strains by C·σ·J(t), with
