@@ -318,6 +318,45 @@ void Point_Forces(const Element_Kinematics& k, const Gauss_Kinematics& gk, const
     }
 }
 
+/// diagonal += the diagonal of Add_Point_Matrix's Bᵀ D B dV, each entry by
+/// the same sums, so that the bits are those of the whole matrix's.
+void Add_Point_Diagonal(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Packed_Matrix& d,
+                        Element_Diagonal& diagonal) {
+    const auto& b = gk.B;
+    auto dd = [&](int r, int c) { return d[Packed_Index(r, c)]; };
+    for (int i = 0; i < k.Count; ++i) {
+        double sum = 0;
+        if (i >= 8) {
+            double s = 0;
+            s += dd(4, 4) * b[4][i];
+            sum += b[4][i] * (s * gk.Volume);
+        } else if (i % 2 == 0) {
+            std::array<double, 5> db{};
+            for (int r : {1, 3, 4}) {
+                double sx = 0;
+                sx += dd(r, 1) * b[1][i];
+                sx += dd(r, 3) * b[3][i];
+                sx += dd(r, 4) * b[4][i];
+                db[static_cast<std::size_t>(r)] = sx * gk.Volume;
+            }
+            sum += b[1][i] * db[1];
+            sum += b[3][i] * db[3];
+            sum += b[4][i] * db[4];
+        } else {
+            std::array<double, 5> db{};
+            for (int r : {2, 3}) {
+                double sy = 0;
+                sy += dd(r, 2) * b[2][i];
+                sy += dd(r, 3) * b[3][i];
+                db[static_cast<std::size_t>(r)] = sy * gk.Volume;
+            }
+            sum += b[2][i] * db[2];
+            sum += b[3][i] * db[3];
+        }
+        diagonal[static_cast<std::size_t>(i)] += sum;
+    }
+}
+
 /// The force slots of each equation, for the numbering in force.
 const Equation_Sources& Sources_Of(const Project_State& project, Mech_Work& mech) {
     Equation_Sources& s = mech.Sources;
@@ -420,6 +459,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                    bool* within = nullptr) {
     std::atomic<bool> opened = false;
     std::atomic<bool> misfit = false;
+    if (within) mech.Diagonals.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     Section section = Model_Section(project);
     bool plane_stress = section == Section::Plane_Stress;
     const Factorised_Tangents& kept = mech.Kept;
@@ -529,6 +569,10 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                     const Tangent_Spectrum& then = kept.Points[static_cast<std::size_t>(4 * (el - 1) + p - 1)];
                     if (at.Law.Cracks || !(gk.Volume > 0) || !now || !Spectrum_Within(*now, then, kept_part))
                         misfit.store(true, std::memory_order_relaxed);
+                    // The diagonal the matrix takes then, while the tangent is at hand.
+                    Element_Diagonal& diagonal = mech.Diagonals[static_cast<std::size_t>(el)];
+                    if (p == 1) diagonal.fill(0.0);
+                    Add_Point_Diagonal(k, gk, at.Tangent, diagonal);
                 }
                 Components imposed = Imposed_Strain(m, transient_settings, t, section, dt, g.Stress(0).Old);
                 Point_Forces(k, gk, Packed_Times(at.Tangent, imposed), into.Imposed);
@@ -733,46 +777,6 @@ void Add_Point_Matrix(const Element_Kinematics& k, const Gauss_Kinematics& gk, c
         }
     }
 }
-/// The diagonal entries of Add_Point_Matrix alone, each by the same sums, so
-/// that the bits are those of the whole matrix's.
-void Add_Point_Diagonal(const Element_Kinematics& k, const Gauss_Kinematics& gk, const Packed_Matrix& d,
-                        Element_Matrix& upper) {
-    const auto& b = gk.B;
-    auto dd = [&](int r, int c) { return d[Packed_Index(r, c)]; };
-    std::size_t n = 0;
-    for (int i = 0; i < k.Count; n += static_cast<std::size_t>(k.Count - i), ++i) {
-        double sum = 0;
-        if (i >= 8) {
-            double s = 0;
-            s += dd(4, 4) * b[4][i];
-            sum += b[4][i] * (s * gk.Volume);
-        } else if (i % 2 == 0) {
-            std::array<double, 5> db{};
-            for (int r : {1, 3, 4}) {
-                double sx = 0;
-                sx += dd(r, 1) * b[1][i];
-                sx += dd(r, 3) * b[3][i];
-                sx += dd(r, 4) * b[4][i];
-                db[static_cast<std::size_t>(r)] = sx * gk.Volume;
-            }
-            sum += b[1][i] * db[1];
-            sum += b[3][i] * db[3];
-            sum += b[4][i] * db[4];
-        } else {
-            std::array<double, 5> db{};
-            for (int r : {2, 3}) {
-                double sy = 0;
-                sy += dd(r, 2) * b[2][i];
-                sy += dd(r, 3) * b[3][i];
-                db[static_cast<std::size_t>(r)] = sy * gk.Volume;
-            }
-            sum += b[2][i] * db[2];
-            sum += b[3][i] * db[3];
-        }
-        upper[n] += sum;
-    }
-}
-
 constexpr int Matrix_Slice_Elements = 64;  // a task's share of a block
 
 // An element's entries fall into groups that no entry of another group shares
@@ -787,29 +791,48 @@ struct Entry_Group_Lists {
     std::array<int, Entry_Groups> Size{};
 };
 
-/// The groups of the entries of an element with count equations, or of its diagonal entries alone.
-const Entry_Group_Lists& Entry_Groups_Of(int count, bool diagonal_only) {
-    using Lists = std::array<Entry_Group_Lists, Max_Element_Equations + 1>;
-    auto make = [](bool diagonal) {
-        Lists all{};
+/// The groups of the entries of an element with count equations.
+const Entry_Group_Lists& Entry_Groups_Of(int count) {
+    static const std::array<Entry_Group_Lists, Max_Element_Equations + 1> lists = [] {
+        std::array<Entry_Group_Lists, Max_Element_Equations + 1> all{};
         for (int c = 0; c <= Max_Element_Equations; ++c) {
             Entry_Group_Lists& l = all[static_cast<std::size_t>(c)];
             int n = 0;
             for (int i = 0; i < c; ++i)
                 for (int j = i; j < c; ++j, ++n) {
-                    if (diagonal && j != i) continue;
                     int group = j >= 8 ? 3 + std::min(j - 8, 2) : i % 2 != j % 2 ? 2 : i % 2;
                     auto g = static_cast<std::size_t>(group);
                     l.At[g][static_cast<std::size_t>(l.Size[g]++)] = n;
                 }
         }
         return all;
-    };
-    static const Lists whole = make(false), diagonals = make(true);
-    return (diagonal_only ? diagonals : whole)[static_cast<std::size_t>(std::clamp(count, 0, Max_Element_Equations))];
+    }();
+    return lists[static_cast<std::size_t>(std::clamp(count, 0, Max_Element_Equations))];
 }
 
-bool Assemble_Elements(const Project_State& project, Mech_Work& mech, bool diagonal_only) {
+void Add_Element_Diagonals(const Project_State& project, Mech_Work& mech) {
+    std::span<double> matrix = run.System_Matrix.All();
+    for (int q = 1; q <= run.Num_Mech_Equations; ++q) matrix[static_cast<std::size_t>(run.Mech_Diagonals[q])] = 0;
+    // The x, the y and each out-of-plane equation's diagonals side by side,
+    // every one summed in element order.
+    Parallel_Tasks(0, Entry_Groups - 2, [&](int group) {
+        for (int el = 1; el <= project.Num_Elements; ++el) {
+            int count = mech.Parts[static_cast<std::size_t>(el)].Count;
+            const Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
+            const Element_Diagonal& diagonal = mech.Diagonals[static_cast<std::size_t>(el)];
+            auto add = [&](int i) {
+                std::size_t at = static_cast<std::size_t>(i * count - i * (i - 1) / 2);  // (i, i) in the upper triangle
+                matrix[static_cast<std::size_t>(part.At[at])] += diagonal[static_cast<std::size_t>(i)];
+            };
+            if (group < 2)
+                for (int i = group; i < std::min(count, 8); i += 2) add(i);
+            else if (count > 8 + group - 2)
+                add(8 + group - 2);
+        }
+    });
+}
+
+bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
     std::atomic<bool> cracked = false;
     const int elements = project.Num_Elements;
     mech.Entries.resize(static_cast<std::size_t>(elements) + 1);
@@ -849,8 +872,7 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech, bool diago
                 law = &crack_matrix;
                 cracked.store(true, std::memory_order_relaxed);
             }
-            if (diagonal_only) Add_Point_Diagonal(k, gk, *law, upper);
-            else Add_Point_Matrix(k, gk, *law, upper);
+            Add_Point_Matrix(k, gk, *law, upper);
         }
         if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
             Symmetric_Entry_Addresses(matrix.size(), pattern,
@@ -864,7 +886,7 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech, bool diago
             const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
             const Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
             const Element_Matrix& upper = upper_of(el);
-            const Entry_Group_Lists& lists = Entry_Groups_Of(element.Count, diagonal_only);
+            const Entry_Group_Lists& lists = Entry_Groups_Of(element.Count);
             const auto& at = lists.At[static_cast<std::size_t>(group)];
             int size = lists.Size[static_cast<std::size_t>(group)];
             for (int n = 0; n < size; ++n) {

@@ -96,6 +96,7 @@ struct Element_Entries {
 
 /// An element's matrix, upper triangle by rows.
 using Element_Matrix = std::array<double, Max_Element_Entries>;
+using Element_Diagonal = std::array<double, Max_Element_Equations>;
 
 /// The eigenvalues of an isotropic point tangent in its fixed modes: the
 /// normal strains' mean and difference, and the shear.
@@ -167,6 +168,7 @@ struct Mech_Work {
     Equation_Sources Sources;
     std::vector<Element_Entries> Entries;
     std::vector<Element_Matrix> Matrix_Block;  // the matrices of two blocks of elements: one made while the other is added
+    std::vector<Element_Diagonal> Diagonals;   // their diagonals, by a step's first pass that compares its tangents
 
     /// The step whose first update the assembled matrix was made after, with
     /// its points' tangents alone and no joint or bar: the iterate cannot change it.
@@ -246,9 +248,11 @@ void Accept_Element(const Project_State& project, Mech_Work& mech, double dt, in
 /// Each point whose crack opens in the step in series with its crack's own
 /// stiffness, as Crack_Matrix has it, not the law's tangent alone. Whether
 /// some point did: else the matrix is its step's tangents alone.
-/// With diagonal_only, the diagonal entries alone, each the sum it has in
-/// the whole matrix, bit for bit; the other entries are left as they were.
-bool Assemble_Elements(const Project_State& project, Mech_Work& mech, bool diagonal_only = false);
+bool Assemble_Elements(const Project_State& project, Mech_Work& mech);
+/// The diagonal entries alone, from the elements' Mech_Work::Diagonals: each
+/// the sum it has in the whole matrix, bit for bit. The other entries are left
+/// as they were.
+void Add_Element_Diagonals(const Project_State& project, Mech_Work& mech);
 /// The spectrum of an isotropic tangent, of the form plane stress or strain
 /// gives it; nothing for any other.
 std::optional<Tangent_Spectrum> Isotropic_Spectrum(const Packed_Matrix& d, bool plane_stress);

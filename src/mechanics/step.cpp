@@ -46,9 +46,7 @@ void Assemble_Parts(const Project_State& project, Mech_Work& mech) {
 /// The diagonal alone of a matrix of the points' tangents, no joint or bar
 /// taking part (Factorised_Tangents).
 void Assemble_Diagonal(const Project_State& project, Mech_Work& mech) {
-    std::span<double> matrix = run.System_Matrix.All();
-    for (int q = 1; q <= run.Num_Mech_Equations; ++q) matrix[run.Mech_Diagonals[q]] = 0;
-    Assemble_Elements(project, mech, true);
+    Add_Element_Diagonals(project, mech);
     mech.Matrix_Of_Tangents = mech.Law_Step;
     mech.Matrix_Whole = false;
 }
