@@ -175,6 +175,12 @@ TEST_F(Run_Window, CurvesLabelsAndTheirUnits) {
     QColor mid = image.pixelColor(image.width() / 2, top);
     EXPECT_EQ(mid.green(), 0);  // both curves lie on the raster's top line, the lower one drawn last
     EXPECT_GT(mid.red(), 200);
+    // So is one whose extremes differ by rounding errors alone, whose ends no label could tell apart.
+    results.Extreme_Min[1] = 19.999999999999996;
+    results.Extreme_Max[1] = 20.000000000000004;
+    f.Update_Diagnostics(5);
+    EXPECT_EQ(f.Label7[0]->text(), "20.00");
+    EXPECT_EQ(f.Label8[0]->text(), "19.99");
 
     // A maturity that stays nought: its ends read apart, not "0" over "-0".
     results.Extreme_Min[2] = results.Extreme_Max[2] = 0;
