@@ -26,7 +26,8 @@ struct Band_Polygon {
 /// The eleven band limits from the start of the first band to the end of the last.
 std::array<double, Num_Contour_Bands + 1> Band_Limits(double scale_min, double scale_max);
 
-/// Whether the scale spreads its bands: limits that are numbers and rise.
+/// Whether the scale spreads its bands: limits that are numbers and rise by more
+/// than the rounding of the single values they are read from.
 bool Scale_Spreads(double scale_min, double scale_max);
 
 /// The band of a value; values beyond the scale take the end bands, and a

@@ -47,7 +47,9 @@ TEST(Contour_Bands, ValuesBeyondTheScaleTakeTheEndBandsAndAFlatScaleOneColour) {
     EXPECT_NEAR(areas[10], 40.0 + 2.0, 1e-9);
     for (int b = 2; b <= 9; ++b) EXPECT_NEAR(areas[b], 2.0, 1e-9) << b;
 
-    for (auto [lo, hi] : {std::pair{5.0, 5.0}, std::pair{6.0, 4.0}, std::pair{0.0, double(NAN)}}) {
+    // A field that stays put, its extremes a few units apart in the last place of a single, is flat too.
+    for (auto [lo, hi] : {std::pair{5.0, 5.0}, std::pair{6.0, 4.0}, std::pair{0.0, double(NAN)},
+                          std::pair{double(19.999998f), double(20.000002f)}}) {
         std::vector<Band_Polygon> flat = Element_Bands(Square, {0, 10, 10, 0}, lo, hi);
         std::map<int, double> one = Band_Areas(flat);
         ASSERT_EQ(one.size(), 1u);
@@ -132,4 +134,8 @@ TEST(Contour_Bands, ALegendWritesItsLimitsWithTheDecimalsOfItsExtremes) {
     t = Legend_Numbers(0, 1e-4, 0, 2.5e-5);
     EXPECT_EQ(t.Limits, Limit_Texts(0, 1e-4));
     EXPECT_EQ(t.Maximum, "2.50e-05");
+    // Such a flat field has one limit, not eleven alike.
+    t = Legend_Numbers(19.999998f, 20.000002f, 19.999998f, 20.000002f);
+    EXPECT_EQ(t.Limits[0], "20.00");
+    EXPECT_EQ(t.Maximum, "20.00");
 }
