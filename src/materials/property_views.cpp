@@ -78,7 +78,8 @@ Material_View Property_Time_View(const Property_Function& table, const Material_
 
 Material_View Maturity_View(const Material_Record& m, int tab, const Viewer_Inputs& inputs) {
     Material_View view;
-    if (tab != 0 && tab != 1) return view;
+    // Without a maturity law there is none to draw: not one with Q/R 0 about 0 K.
+    if (!m.Has_Maturity || (tab != 0 && tab != 1)) return view;
     double t = inputs.Start_Temperature, h = inputs.Moisture_Potential;
     Maturity_Advance end = Maturity_Rate(m, 672, t, t, h, h, 0, 0);
     Property_Plot plot;

@@ -133,6 +133,8 @@ TEST_F(Views, QOverRIsShownInKelvinInBothUnitSystems) {
         EXPECT_EQ(Creep_View(m, 0, inputs).Parameters[0], "Influence T : QR =  4000 [K]");
         EXPECT_EQ(Maturity_View(m, 0, inputs).Parameters[1], imperial ? "T reference =    68 [oF]" : "T reference =   293 [K]");
     }
+    // A material without a maturity law, whose disabled tab stays current, shows none.
+    for (int tab : {0, 1}) EXPECT_EQ(Maturity_View(Shared_Case()[1], tab, inputs).Shown, Shown_Picture::None);
 }
 
 TEST_F(Views, AViewWithoutANumberToDrawShowsNothing) {
