@@ -126,7 +126,9 @@ void Accept_Element(const Project_State& project, const Pending_Acceptance& acce
 
 bool Kept_Factors_Serve(const Project_State& project, const Mech_Work& mech, long factorisations) {
     const Factorised_Tangents& kept = mech.Kept;
-    if (mech.Matrix_Whole || kept.Factorisation != factorisations) return false;
+    // The diagonal stands for the tangents of the step's first pass only: no update has made others since.
+    if (mech.Matrix_Whole || mech.Matrix_Of_Tangents != mech.Law_Step || kept.Factorisation != factorisations)
+        return false;
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
         // A spring is a rank-one term: within part of its old slope, within part of its old term.
         double now = mech.Support_Stiffness[i], then = kept.Supports[static_cast<std::size_t>(i)];
