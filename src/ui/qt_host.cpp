@@ -17,6 +17,7 @@ QWidget* Dialog_Parent() {
 }  // namespace
 
 Msg_Answer Qt_Host::Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon, const std::string& title) {
+    if (Before_Message) Before_Message();
     return Show_Message(Dialog_Parent(), text, buttons, icon, title);
 }
 

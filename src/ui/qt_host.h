@@ -28,6 +28,9 @@ public:
     /// The iteration dialog, once the run windows have registered it; until
     /// then a question box asks.
     static inline std::function<bool(const Iteration_Query&)> Iteration_Dialog;
+    /// Called before a message box shows, so that the windows behind it show
+    /// what it speaks of: a run's window its last steps, not the last it drew.
+    static inline std::function<void()> Before_Message;
 
 private:
     std::chrono::steady_clock::time_point last_events_{};

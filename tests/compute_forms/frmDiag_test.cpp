@@ -392,6 +392,33 @@ TEST_F(Run_Of_The_Case, TheIterationQuestionTakesNewLimitsAndGoesOnDuringTheRun)
     EXPECT_NE(at_question, before_step_2);  // step 2 is drawn while the question waits
 }
 
+TEST_F(Run_Of_The_Case, AMessageThatStopsTheRunShowsTheStepsMadeUpToIt) {
+    // The windows' host: its message boxes answer at once, as a user who reads them would.
+    struct Telling_Host : Scripted_Host {
+        Msg_Answer Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
+                           const std::string& title) override {
+            if (Qt_Host::Before_Message) Qt_Host::Before_Message();
+            if (Seen) Seen();
+            return Scripted_Host::Message(text, buttons, icon, title);
+        }
+        std::function<void()> Seen;
+    } telling;
+    Host_Scope telling_scope(telling);
+    project.Mech_Included = true;
+    for (int s = 1; s <= project.Num_Mesh_Supports; ++s) project.Mesh_Supports[s].Present_Until = 2.5;
+    frmDiag& f = Open();
+    f.Repaint_Interval = std::chrono::hours(1);  // after the first step, only the message or the end draws
+    Tick(f, {0}, {});
+    f.Check2->Set_Value(1);
+    QImage at_message;
+    telling.Seen = [&] { at_message = f.Picture1[0]->Image().copy(); };
+    Click(f.Command2);
+    ASSERT_EQ(telling.Texts().size(), 1u);
+    EXPECT_NE(telling.Texts().front().find("free to move"), std::string::npos);
+    ASSERT_FALSE(at_message.isNull());
+    EXPECT_EQ(at_message, f.Picture1[0]->Image());  // what the end draws was drawn before the message
+}
+
 TEST_F(Run_Of_The_Case, TheResultFilesDoNotDependOnThePicturesShown) {
     // The case's C-maturity stays nought: a flat picture when shown.
     auto run_with = [&](std::initializer_list<int> thermal) {

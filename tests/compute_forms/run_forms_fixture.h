@@ -27,6 +27,7 @@ struct Run_Forms_Test : ::testing::Test {
         Drop_Forms();
         Reset_Connections();
         Qt_Host::Iteration_Dialog = nullptr;
+        Qt_Host::Before_Message = nullptr;
         Fresh_Model();
     }
 

@@ -18,6 +18,7 @@ protected:
     void TearDown() override {
         Reset_Connections();
         Qt_Host::Iteration_Dialog = nullptr;
+        Qt_Host::Before_Message = nullptr;
         Main_Window_Test::TearDown();
     }
     static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }

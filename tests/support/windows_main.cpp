@@ -17,6 +17,7 @@ struct Clean_Start : ::testing::EmptyTestEventListener {
         Unload_All_Forms();
         Reset_Connections();
         Qt_Host::Iteration_Dialog = nullptr;
+        Qt_Host::Before_Message = nullptr;
         Reset_Program_State();
     }
 };

@@ -73,7 +73,11 @@ TEST(Qt_Host, MessageBoxesAnswerWithTheButtonClicked) {
         buttons = static_cast<int>(box->buttons().size());
         box->button(QMessageBox::No)->click();
     });
+    bool told = false;  // the windows behind it are told first
+    Qt_Host::Before_Message = [&] { told = QApplication::activeModalWidget() == nullptr; };
     Msg_Answer answer = host.Message("Saving now ?", Msg_Buttons::Yes_No_Cancel, Msg_Icon::Exclamation, "");
+    Qt_Host::Before_Message = nullptr;
+    EXPECT_TRUE(told);
     EXPECT_EQ(answer, Msg_Answer::No);
     EXPECT_EQ(title, "TAVO_VUX_KELMORIN");
     EXPECT_EQ(icon, QMessageBox::Warning);

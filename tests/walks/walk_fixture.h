@@ -15,6 +15,7 @@ protected:
     void TearDown() override {
         Reset_Connections();
         Qt_Host::Iteration_Dialog = nullptr;
+        Qt_Host::Before_Message = nullptr;
         Main_Window_Test::TearDown();
     }
 

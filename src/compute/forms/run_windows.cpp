@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "base/change_events.h"
 #include "compute/forms/frmDialogIterations.h"
 #include "compute/forms/frmDiag.h"
 #include "compute/forms/frmRun.h"
@@ -16,6 +17,11 @@ void Connect_Run_Windows() {
         // The run window shows the steps made up to the question, not the last it had time to draw.
         if (frmDiag* diagnostics = Loaded_Form<frmDiag>()) diagnostics->Flush_Diagnostics();
         return Ask_Iterations(query);
+    };
+    // So does a message that stops the run, such as supports that leave it free to move.
+    Qt_Host::Before_Message = [] {
+        if (!Model_Held()) return;
+        if (frmDiag* diagnostics = Loaded_Form<frmDiag>()) diagnostics->Flush_Diagnostics();
     };
 
     std::vector<Subscription>& commands = Connection("run windows");
