@@ -7,17 +7,24 @@
 #include "plot/canvas.h"
 #include "plot/drawing_font.h"
 
-double Graph_Layout::To_X(double x) const {
-    return Frame.left() + (x - X.Ticks.Min) / (X.Ticks.Max - X.Ticks.Min) * Frame.width();
+namespace {
+// Where value stands between an axis' limits, 0 to 1. In halves, which are
+// exact, so that limits further apart than the largest number still place it.
+double Fraction(double value, const Axis_Ticks& ticks) {
+    return (value / 2 - ticks.Min / 2) / (ticks.Max / 2 - ticks.Min / 2);
 }
-double Graph_Layout::To_Y(double y) const {
-    return Frame.bottom() - (y - Y.Ticks.Min) / (Y.Ticks.Max - Y.Ticks.Min) * Frame.height();
+double Value_At(double fraction, const Axis_Ticks& ticks) {
+    return ticks.Min + 2 * (fraction * (ticks.Max / 2 - ticks.Min / 2));
 }
+}  // namespace
+
+double Graph_Layout::To_X(double x) const { return Frame.left() + Fraction(x, X.Ticks) * Frame.width(); }
+double Graph_Layout::To_Y(double y) const { return Frame.bottom() - Fraction(y, Y.Ticks) * Frame.height(); }
 double Graph_Layout::World_X(double pixel_x) const {
-    return X.Ticks.Min + (pixel_x - Frame.left()) / Frame.width() * (X.Ticks.Max - X.Ticks.Min);
+    return Value_At((pixel_x - Frame.left()) / Frame.width(), X.Ticks);
 }
 double Graph_Layout::World_Y(double pixel_y) const {
-    return Y.Ticks.Min + (Frame.bottom() - pixel_y) / Frame.height() * (Y.Ticks.Max - Y.Ticks.Min);
+    return Value_At((Frame.bottom() - pixel_y) / Frame.height(), Y.Ticks);
 }
 
 Text_Measure Drawing_Measure() {
@@ -68,7 +75,7 @@ QString Label_Text(const Graph_Axis& axis, const Axis_Ticks& ticks, double value
 /// first, then every stride-th tick.
 std::vector<Graph_Label> Axis_Texts(const Graph_Axis& axis, const Axis_Ticks& ticks, int stride) {
     std::vector<Graph_Label> texts;
-    double tolerance = 1e-9 * std::abs(ticks.Max - ticks.Min);
+    double tolerance = 2e-9 * std::abs(ticks.Max / 2 - ticks.Min / 2);
     for (const Graph_Label& label : axis.Labels)
         if (!label.Text.isEmpty() && label.At >= ticks.Min - tolerance && label.At <= ticks.Max + tolerance)
             texts.push_back(label);

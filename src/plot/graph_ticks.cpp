@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 double Round_Step(double span, int max_intervals) {
     max_intervals = std::max(1, max_intervals);
@@ -11,6 +12,11 @@ double Round_Step(double span, int max_intervals) {
     for (double m : {1.0, 2.0, 5.0, 10.0})
         if (m * power >= raw * (1 - 1e-9)) return m * power;
     return 10 * power;
+}
+
+double Span(double low, double high) {
+    double span = high - low;
+    return std::isfinite(span) ? span : std::numeric_limits<double>::max();
 }
 
 int Step_Decimals(double step) {
@@ -48,8 +54,9 @@ void Widen_Range(double& low, double& high) {
     if (high - low <= 1e-12 * std::max(std::abs(low), std::abs(high))) {
         // A flat curve stands in the middle of a range of its own size.
         double half = low == 0 ? 1 : std::abs(low) * 0.1;
-        low -= half;
-        high += half;
+        double largest = std::numeric_limits<double>::max();
+        low = std::max(low - half, -largest);
+        high = std::min(high + half, largest);
     }
 }
 
@@ -71,20 +78,26 @@ Axis_Ticks Round_Ticks(double low, double high, int max_intervals, bool fixed_li
     Widen_Range(low, high);
     max_intervals = std::max(1, max_intervals);
     Axis_Ticks ticks;
-    double step = Round_Step(high - low, max_intervals);
+    double step = Round_Step(Span(low, high), max_intervals);
     if (fixed_limits) {
         ticks.Min = low, ticks.Max = high;
     } else {
         // Round limits around data that crosses a tick need two intervals at least.
         max_intervals = std::max(2, max_intervals);
-        step = Round_Step(high - low, max_intervals);
+        step = Round_Step(Span(low, high), max_intervals);
         // Widening to whole steps can add an interval at each end: a coarser step then.
+        // Quotients by the step, not differences, so that a range over half the
+        // largest number is counted too.
         for (int tries = 0; tries < 4; ++tries) {
             ticks.Min = std::floor(low / step + 1e-9) * step;
             ticks.Max = std::ceil(high / step - 1e-9) * step;
-            if ((ticks.Max - ticks.Min) / step <= max_intervals + 1e-9) break;
-            step = Round_Step(step * max_intervals * 1.000001, max_intervals);
+            if (ticks.Max / step - ticks.Min / step <= max_intervals + 1e-9) break;
+            step = Round_Step(std::min(step * max_intervals * 1.000001, std::numeric_limits<double>::max()),
+                              max_intervals);
         }
+        // A whole step beyond the largest number is none: the data's end stands there.
+        if (!std::isfinite(ticks.Min)) ticks.Min = low;
+        if (!std::isfinite(ticks.Max)) ticks.Max = high;
     }
     Fill_Ticks(ticks, step);
     // Prescribed limits that one round step would overreach still get two ticks.
@@ -102,7 +115,7 @@ Axis_Ticks Equal_Ticks(double low, double high, int intervals) {
     intervals = std::max(1, intervals);
     Axis_Ticks ticks;
     ticks.Min = low, ticks.Max = high;
-    double step = (high - low) / intervals;
+    double step = high / intervals - low / intervals;
     for (int i = 0; i <= intervals; ++i) ticks.Values.push_back(i == intervals ? high : low + i * step);
     // Enough decimals that neighbours read differently.
     ticks.Decimals = Step_Decimals(Round_Step(step, 1) / 2);

@@ -7,6 +7,8 @@
 
 /// The smallest round step that divides span into at most max_intervals.
 double Round_Step(double span, int max_intervals);
+/// high - low, or the largest number where that difference has none.
+double Span(double low, double high);
 
 /// The decimals that tell ticks a step apart.
 int Step_Decimals(double step);

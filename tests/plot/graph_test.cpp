@@ -141,7 +141,8 @@ TEST(Graph_Layout, ReadableFromASmallDialogToALargeWindow) {
         double low, high;
     };
     for (Data data : {Data{"temperatures", 18, 48}, Data{"small stresses", -0.0123, 0.0456},
-                      Data{"large forces", -25000, 180000}, Data{"flat", 5, 5}})
+                      Data{"large forces", -25000, 180000}, Data{"flat", 5, 5},
+                      Data{"a span beyond the largest number", -1e308, 1.5e308}})
         for (QSizeF size : {QSizeF(240, 160), QSizeF(420, 280), QSizeF(1400, 900)}) {
             Graph graph = Test_Graph();
             graph.Curves[1].Points = {{0, data.low}, {168, data.high}};
