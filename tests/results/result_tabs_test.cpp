@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/number_text.h"
 #include "model/project.h"
 #include "result_case.h"
@@ -5,6 +7,7 @@
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
 #include "results/forms/result_panels.h"
+#include "compute/result_files.h"
 #include "compute/result_quantities.h"
 #include "ui/picture.h"
 #include "ui/toolbar.h"
@@ -77,6 +80,22 @@ TEST_F(Result_Tabs, TheTabsFollowWhatTheRunComputed) {
     EXPECT_FALSE(tabs->SSTab1->Tab_Visible(8));  // neither interfaces
     EXPECT_FALSE(tabs->SSTab1->Tab_Visible(9));  // nor bars in the mesh
     EXPECT_EQ(tabs->SSTab6->Caption(2), " Szz");
+}
+
+TEST_F(Result_Tabs, ASetWithoutMechanicsShowsNoStressesThoughTheBoxIsTickedSince) {
+    // The set as a run without mechanics leaves it: no displacements, stresses, reactions or cracks.
+    std::vector<std::filesystem::path> moved;
+    for (int channel : {9, 10, 11, 13}) {
+        std::filesystem::path file = Channel_Path(1, channel);
+        std::filesystem::rename(file, file.string() + ".aside");
+        moved.push_back(file);
+    }
+    Results_Outcome outcome = Show_Result_Panels();
+    for (const auto& file : moved) std::filesystem::rename(file.string() + ".aside", file);
+    ASSERT_EQ(outcome, Results_Outcome::Shown);
+    ASSERT_TRUE(project.Mech_Included);
+    for (int t : {4, 5, 6, 7}) EXPECT_FALSE(tabs->SSTab1->Tab_Visible(t)) << t;
+    EXPECT_TRUE(tabs->SSTab1->Tab_Visible(0));
 }
 
 TEST_F(Result_Tabs, ImperialUnitsShowInTheLinesTheBoxesAndTheReadOut) {

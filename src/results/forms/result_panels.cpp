@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "base/host.h"
 #include "base/number_text.h"
@@ -42,8 +43,18 @@ void Size_Result_Arrays() {
     results.Corner_Ft.Reset(project.Num_Elements);
 }
 
+/// Whether the sets on hand hold stresses: a run without mechanics writes no
+/// displacements, and its sets replace the channels of an earlier one.
+bool Sets_Hold_Mechanics() {
+    if (results.Result_File_Names.Count() < 1) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(Result_Path(Channel_File_Name(results.Result_File_Names[1], 9)), error);
+}
+
 void Set_Mechanical_Tabs(frmresB& tabs) {
-    bool mechanics = project.Mech_Included || run.Mech_Last_Run;
+    // The box ticked since, or a run with mechanics stopped before its set was
+    // whole, gives the sets of a run without them no stresses to show.
+    bool mechanics = (project.Mech_Included || run.Mech_Last_Run) && Sets_Hold_Mechanics();
     if (mechanics) project.Mech_Included = true;
     for (int t = Displacements_Tab; t <= Crack_Tab; ++t) tabs.SSTab1->Set_Tab_Visible(t, mechanics);
     tabs.SSTab1->Set_Tab_Visible(Interfaces_Tab, mechanics && project.Num_Interfaces >= 1);
