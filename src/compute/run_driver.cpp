@@ -483,6 +483,9 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     if (iteration) iteration->Assemble_Stiffness(dt);
     else Assemble_Stiffness(project, mech, dt);
     std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
+    // A matrix that follows the iterate is made again within the step.
+    if (mech.Matrix_Of_Tangents == 0 && iteration && iteration_shortcuts.Element_Matrices)
+        Keep_Element_Matrices(project, mech);
     std::array<double, 2> stiffest = Stiffest_Equations(mech);
     Assemble_Load_Vector(project, mech, t);
     Add_Support_Stiffness(project, mech, t);

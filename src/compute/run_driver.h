@@ -42,13 +42,15 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
 
 /// The shortcuts of the mechanical iteration, on unless a comparison turns
 /// them off: the points' affine law within a step (mechanics.h,
-/// Stress_Iteration), factors kept from an earlier step, and a step whose
+/// Stress_Iteration), factors kept from an earlier step, a step whose
 /// tangents those factors serve assembled only on its diagonal
-/// (Factorised_Tangents).
+/// (Factorised_Tangents), and the elements' matrices of tangents alone kept
+/// within a step that assembles again (Keep_Element_Matrices).
 struct Iteration_Shortcuts {
     bool Affine_Law = true;
     bool Reuse_Factors = true;
     bool Diagonal_Steps = true;
+    bool Element_Matrices = true;
 };
 extern Iteration_Shortcuts iteration_shortcuts;
 

@@ -201,12 +201,13 @@ Components Affine_Stress(const Step_Law& affine, const Packed_Matrix& tangent, c
 /// With matrix, also the matrix for the point as it now stands. A crack
 /// without history that its hold holds stays shut; onset_width, when given,
 /// receives the width it would open to, held or not (left alone where it has
-/// a history or stays shut under its strength).
+/// a history or stays shut under its strength). softened, when given, is set
+/// where the crack opens, and the matrix is then no longer the tangent.
 Components Iterated_Stress(const Law_Record& at, const Components& strain_increment, Section section,
                            const Table& curve, const Crack_Model* model, const Element_Kinematics& k,
                            const Const_Point_Record& g, const Thermal_Point_State& t,
                            Packed_Matrix* matrix = nullptr, Crack_Stiffness stiffness = Crack_Stiffness::Positive,
-                           double* onset_width = nullptr) {
+                           double* onset_width = nullptr, bool* softened = nullptr) {
     const Step_Law& affine = at.Law;
     const Packed_Matrix& tangent = at.Tangent;
     if (matrix) *matrix = tangent;
@@ -233,6 +234,7 @@ Components Iterated_Stress(const Law_Record& at, const Components& strain_increm
         if (onset_width) *onset_width = cracked.Opening;
         if (record.Hold.Held) return stress;
     }
+    if (softened) *softened = true;
     Components relief = Packed_Times(tangent, cracked.Strain);
     for (int c = 1; c <= 4; ++c) closed[c] -= relief[c];
     if (matrix) *matrix = Crack_Tangent(crack, old, cracked.State, tangent, stiffness);
@@ -497,6 +499,8 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                      iterating ? 4 * next_layout.Law_Size : next_layout.Element_Size());
         }
         if (first) std::fill_n(into.Imposed.begin(), k.Count, 0.0);
+        // Whether every point's matrix at this iterate is its tangent.
+        into.Shut = iterating;
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
             Components strain_increment = Strain_Of(k, gk, du);
@@ -504,9 +508,11 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             Law_Record& at = *g.Law();
             if (iterating && at.Law.Step == law_step) {
                 double onset = 0;
+                bool softened = false;
                 Components stress = Iterated_Stress(at, strain_increment, section, curve, model, k,
                                                     Const_Point_Record(g), thermal.Point[p], nullptr,
-                                                    Crack_Stiffness::Positive, &onset);
+                                                    Crack_Stiffness::Positive, &onset, &softened);
+                if (softened) into.Shut = false;
                 if (at.Law.Cracks) g.Crack()->Hold.Width = onset;
                 if (onset > 0) {
                     into.Onset.Add(onset);
@@ -515,6 +521,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 Point_Forces(k, gk, stress, into.Forces);
                 continue;
             }
+            into.Shut = false;
             const Thermal_Point_State& t = thermal.Point[p];
             bool cracks = softens && g.Crack_Model_Active();
             Point_Step step;
@@ -586,6 +593,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
         For_Each_Element_Interpolated(project, mech, update);
     else
         For_Each_Element(project, mech, update);
+    if (only == 0) mech.Shut_Law_Step = iterating ? law_step : 0;
     if (within) {
         // An element gone since makes a matrix that lacks its part: no point of it is compared.
         int elements = 0;
@@ -656,6 +664,7 @@ Open_Set_Change Update_Open_Set(const Project_State& project, Mech_Work& mech, O
     std::atomic<int> shut = 0, let_go = 0, held = 0;
     Point_Store& store = run.Mech_Points;
     unsigned law_step = mech.Law_Step;
+    mech.Shut_Law_Step = 0;  // the holds change the matrices of the points they hold or let go
     double widest = mech.Onset.Widest;
     Parallel_For(1, project.Num_Elements, [&](int el) {
         const Point_Store::Place& place = store.Elements[static_cast<std::size_t>(el)];
@@ -849,11 +858,23 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
         int block = (el - 1) / Matrix_Block_Elements;
         return mech.Matrix_Block[static_cast<std::size_t>((block % 2) * block_size + el - first_of(block))];
     };
-    auto make = [&](int el, const Element_Kinematics& k, Element_Part&) {
+    // An element whose points all take their tangents at this iterate has the
+    // matrix it had with them earlier in the step, bit for bit.
+    Element_Tangent_Matrices& kept = mech.Tangent_Matrices;
+    const bool keep = !kept.Matrix.empty();
+    const bool shut_known = mech.Shut_Law_Step == mech.Law_Step;
+    auto make = [&](int el, const Element_Kinematics& k, Element_Part& into) {
         Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
         Element_Matrix& upper = upper_of(el);
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
+        auto at_el = static_cast<std::size_t>(el);
+        if (keep && shut_known && into.Shut && kept.Law_Step[at_el] == mech.Law_Step) {
+            std::copy_n(kept.Matrix[at_el].begin(), size, upper.begin());
+            if (kept.Cracks[at_el]) cracked.store(true, std::memory_order_relaxed);
+            return;
+        }
         std::fill_n(upper.begin(), size, 0.0);
+        bool tangents = true, cracks = false;
         for (int p = 1; p <= 4; ++p) {
             const Gauss_Kinematics& gk = k.Point[p];
             Packed_Matrix crack_matrix;
@@ -867,12 +888,20 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
                 const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
                 double du[Max_Element_Equations];
                 for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
+                bool softened = false;
                 Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
-                                &crack_matrix, mech.Crack_Matrix);
+                                &crack_matrix, mech.Crack_Matrix, nullptr, &softened);
                 law = &crack_matrix;
+                if (softened) tangents = false;
+                cracks = true;
                 cracked.store(true, std::memory_order_relaxed);
             }
             Add_Point_Matrix(k, gk, *law, upper);
+        }
+        if (keep) {
+            kept.Law_Step[at_el] = tangents ? mech.Law_Step : 0;
+            kept.Cracks[at_el] = cracks;
+            if (tangents) std::copy_n(upper.begin(), size, kept.Matrix[at_el].begin());
         }
         if (part.Numbering != mech.Numbering || mech.Numbering == 0) {
             Symmetric_Entry_Addresses(matrix.size(), pattern,

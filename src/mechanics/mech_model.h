@@ -73,6 +73,7 @@ struct Crack_Onset {
 /// thread and added in element order afterwards.
 struct Element_Part {
     int Count = 0;  // 0: the element takes no part in this step
+    bool Shut = false;  // by the last iteration: every point's matrix is its tangent
     std::array<double, Max_Element_Equations> Forces{};  // its points' together, point by point
     std::array<double, Max_Element_Equations> Imposed{};  // of the imposed strains, by the step's first update
     Crack_Onset Onset;  // of its points
@@ -97,6 +98,16 @@ struct Element_Entries {
 /// An element's matrix, upper triangle by rows.
 using Element_Matrix = std::array<double, Max_Element_Entries>;
 using Element_Diagonal = std::array<double, Max_Element_Equations>;
+
+/// The elements' matrices of their points' tangents alone, as the step's
+/// assemblies made them: a matrix made afresh within the step takes them for
+/// the elements whose points all still take their tangents. Kept only for a
+/// run that assembles within its steps.
+struct Element_Tangent_Matrices {
+    std::vector<Element_Matrix> Matrix;  // per element
+    std::vector<unsigned> Law_Step;      // the step's law it holds; 0 none
+    std::vector<char> Cracks;            // some point of it has a crack that may open
+};
 
 /// The eigenvalues of an isotropic point tangent in its fixed modes: the
 /// normal strains' mean and difference, and the shear.
@@ -169,6 +180,8 @@ struct Mech_Work {
     std::vector<Element_Entries> Entries;
     std::vector<Element_Matrix> Matrix_Block;  // the matrices of two blocks of elements: one made while the other is added
     std::vector<Element_Diagonal> Diagonals;   // their diagonals, by a step's first pass that compares its tangents
+    Element_Tangent_Matrices Tangent_Matrices;
+    unsigned Shut_Law_Step = 0;  // the Law_Step of the iteration that found Element_Part::Shut; 0 none since
 
     /// The step whose first update the assembled matrix was made after, with
     /// its points' tangents alone and no joint or bar: the iterate cannot change it.

@@ -113,6 +113,11 @@ int First_Out_Of_Plane_Equation(const Mech_Work& mech);
 /// The reaction of every mesh support into run.Support_Values.
 void Compute_Support_Reactions(const Project_State& project, Mech_Work& mech, double t);
 
+/// From now on the matrices of the elements whose points take their tangents
+/// alone are kept within each step (Element_Tangent_Matrices), for a run whose
+/// steps assemble again for their cracks, joints or bars. 13 MB for 25 000 elements.
+void Keep_Element_Matrices(const Project_State& project, Mech_Work& mech);
+
 /// Whether the factors made as the count of factorisations came to
 /// `factorisations` serve a step whose matrix is assembled only on its
 /// diagonal (Factorised_Tangents), its supports added; if not, Rebuild_Stiffness

@@ -124,6 +124,15 @@ void Accept_Element(const Project_State& project, const Pending_Acceptance& acce
     Accept_Element(project, *acceptance.Mech, acceptance.Dt, element);
 }
 
+void Keep_Element_Matrices(const Project_State& project, Mech_Work& mech) {
+    Element_Tangent_Matrices& kept = mech.Tangent_Matrices;
+    if (!kept.Matrix.empty()) return;
+    auto elements = static_cast<std::size_t>(project.Num_Elements) + 1;
+    kept.Matrix.resize(elements);
+    kept.Law_Step.assign(elements, 0);
+    kept.Cracks.assign(elements, 0);
+}
+
 bool Kept_Factors_Serve(const Project_State& project, const Mech_Work& mech, long factorisations) {
     const Factorised_Tangents& kept = mech.Kept;
     // The diagonal stands for the tangents of the step's first pass only: no update has made others since.

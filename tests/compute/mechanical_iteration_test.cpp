@@ -81,4 +81,22 @@ TEST(Iteration_Shortcuts, AcceptTheStatesOfThePlainMethod) {
     }
 }
 
+// The elements' matrices kept within a cracking step stand for those made
+// afresh: the same accepted states, bit for bit.
+TEST(Iteration_Shortcuts, KeptElementMatricesGiveTheStatesOfMatricesMadeAfresh) {
+    for (const char* name : {"tie", "bar", "joint"}) {
+        SCOPED_TRACE(name);
+        Scripted_Host host;
+        Host_Scope scope(host);
+        Test_Folder folder;
+        Accepted kept = Run_Case(name, folder, host);
+        iteration_shortcuts.Element_Matrices = false;
+        Accepted afresh = Run_Case(name, folder, host);
+        iteration_shortcuts = Iteration_Shortcuts{};
+        ASSERT_FALSE(kept.Displacements.empty()) << testing::PrintToString(host.Texts());
+        EXPECT_EQ(kept.Displacements, afresh.Displacements);
+        EXPECT_EQ(kept.Sxx, afresh.Sxx);
+    }
+}
+
 }  // namespace
