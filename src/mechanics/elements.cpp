@@ -859,20 +859,17 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
         return mech.Matrix_Block[static_cast<std::size_t>((block % 2) * block_size + el - first_of(block))];
     };
     // An element whose points all take their tangents at this iterate has the
-    // matrix it had with them earlier in the step, bit for bit.
+    // matrix it had with them earlier in the step, bit for bit: it is added
+    // from there, and not made again.
     Element_Tangent_Matrices& kept = mech.Tangent_Matrices;
     const bool keep = !kept.Matrix.empty();
     const bool shut_known = mech.Shut_Law_Step == mech.Law_Step;
-    auto make = [&](int el, const Element_Kinematics& k, Element_Part& into) {
+    auto kept_holds = [&](int el) { return keep && kept.Law_Step[static_cast<std::size_t>(el)] == mech.Law_Step; };
+    auto make = [&](int el, const Element_Kinematics& k, Element_Part&) {
         Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
         Element_Matrix& upper = upper_of(el);
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         auto at_el = static_cast<std::size_t>(el);
-        if (keep && shut_known && into.Shut && kept.Law_Step[at_el] == mech.Law_Step) {
-            std::copy_n(kept.Matrix[at_el].begin(), size, upper.begin());
-            if (kept.Cracks[at_el]) cracked.store(true, std::memory_order_relaxed);
-            return;
-        }
         std::fill_n(upper.begin(), size, 0.0);
         bool tangents = true, cracks = false;
         for (int p = 1; p <= 4; ++p) {
@@ -914,7 +911,7 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
         for (int el = first_of(block); el <= last_of(block); ++el) {
             const Element_Part& element = mech.Parts[static_cast<std::size_t>(el)];
             const Element_Entries& part = mech.Entries[static_cast<std::size_t>(el)];
-            const Element_Matrix& upper = upper_of(el);
+            const Element_Matrix& upper = kept_holds(el) ? kept.Matrix[static_cast<std::size_t>(el)] : upper_of(el);
             const Entry_Group_Lists& lists = Entry_Groups_Of(element.Count);
             const auto& at = lists.At[static_cast<std::size_t>(group)];
             int size = lists.Size[static_cast<std::size_t>(group)];
@@ -936,7 +933,14 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
             }
             int first = first_of(block) + (task - before) * Matrix_Slice_Elements;
             int last = std::min(last_of(block), first + Matrix_Slice_Elements - 1);
-            for (int el = first; el <= last; ++el) Element_Pass(project, mech, make, el);
+            for (int el = first; el <= last; ++el) {
+                auto at_el = static_cast<std::size_t>(el);
+                if (shut_known && mech.Parts[at_el].Count > 0 && mech.Parts[at_el].Shut && kept_holds(el)) {
+                    if (kept.Cracks[at_el]) cracked.store(true, std::memory_order_relaxed);
+                    continue;
+                }
+                Element_Pass(project, mech, make, el);
+            }
         });
     }
     return cracked.load();
