@@ -70,7 +70,8 @@ void Circuit_Section(const Project_State& p, Report_Writer& out) {
     for (int i = 1; i <= p.Num_Circuits; ++i) {
         const Circuit_Record& c = p.Circuits[i];
         int n = c.Num_Pipes;
-        if (n < 2) continue;
+        // A circuit of one pipe, which the dialog allows and the run computes, is listed too.
+        if (n < 1) continue;
         // The first line: four pipes at most, with one distance more than pipes.
         out.Number(7, i).Number(11, n);
         int first_pipes = std::min(4, n);

@@ -103,7 +103,7 @@ inline Project_State Every_Kind_Project() {
     five.Flow_Function = 1;
     five.Active_From = 12;
     five.Active_Until = 96;
-    Circuit_Record lone;  // fewer than two pipes: no line, its number skipped
+    Circuit_Record lone;  // a single pipe, listed as the others
     lone.Num_Pipes = 1;
     lone.Pipe_Nodes = Numbered({12});
     lone.Distances = Numbered({1.0, 1.0});

@@ -86,6 +86,7 @@ const char* Every_Kind_Listing = R"(      MACRO PROPERTIES
        1   2    7   8           4180   1000    28    No     1     1    5     10    5                 0     36
        2   5    7   8   9   10  4180   1000    28    Yes    2     1    1     2     3     4     5     12    96
                 11                                                     6
+       3   1    12              4180   1000    28    No     1     1    1     1                       0     36
        4   2    7   8           4180   1000    20    No     1     1    5     10    5                 0     36
 
       THERMAL BOUNDARY CONDITIONS
@@ -371,6 +372,14 @@ TEST(Input_Report, long_circuits_take_four_pipes_a_line) {
     // Pipe nodes under "nodes" from column 17, distances under "distances" from column 72.
     EXPECT_EQ(lines[6], std::string(16, ' ') + "5   6   7   8" + std::string(42, ' ') + "6     7     8     9");
     EXPECT_EQ(lines[7], std::string(16, ' ') + "9" + std::string(54, ' ') + "10");
+
+    // One pipe: its node and the distances before and after it.
+    p.Circuits[1].Num_Pipes = 1;
+    Circuit_Section(p, out);
+    lines = Render(out.Take());
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[5].substr(0, 17), "       1   1    1");  // number, pipes, node under "nodes"
+    EXPECT_EQ(lines[5].substr(71, 7), "1     2");            // under "distances"
 }
 
 TEST(Input_Report, node_lines_hold_four_nodes_without_an_empty_last_line) {
