@@ -421,7 +421,7 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
         if (factors.Holds_Factors() && part > 0 && iteration_shortcuts.Diagonal_Steps)
             Keep_Factorised_Tangents(project, mech, factors.Made(), part);
         else
-            mech.Kept.Factorisation = -1;
+            mech.Factorised.Factorisation = -1;
     };
     auto factorize = [&] {
         long made = factors.Made();

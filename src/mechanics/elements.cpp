@@ -464,7 +464,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
     if (within) mech.Diagonals.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     Section section = Model_Section(project);
     bool plane_stress = section == Section::Plane_Stress;
-    const Factorised_Tangents& kept = mech.Kept;
+    const Factorised_Tangents& kept = mech.Factorised;
     const double kept_part = kept.Part;
     std::span<const double> increments = run.Displacement_Increments.All();
     bool first = pass == Point_Pass::Step_Start || pass == Point_Pass::Step_Law;
@@ -628,7 +628,7 @@ bool Spectrum_Within(const Tangent_Spectrum& now, const Tangent_Spectrum& kept, 
 }
 
 void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech) {
-    Factorised_Tangents& kept = mech.Kept;
+    Factorised_Tangents& kept = mech.Factorised;
     kept.Points.assign(4 * static_cast<std::size_t>(project.Num_Elements), Tangent_Spectrum{});
     bool plane_stress = Model_Section(project) == Section::Plane_Stress;
     std::atomic<bool> other = false;

@@ -189,7 +189,7 @@ struct Mech_Work {
     /// False while only the diagonal is assembled, for a step whose tangents
     /// the kept factors serve (Factorised_Tangents); Rebuild_Stiffness makes the rest.
     bool Matrix_Whole = true;
-    Factorised_Tangents Kept;
+    Factorised_Tangents Factorised;
 
     unsigned Numbering = 0;    // 0 until numbered; an equation stands for one thing while it holds
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant
@@ -271,7 +271,7 @@ void Add_Element_Diagonals(const Project_State& project, Mech_Work& mech);
 std::optional<Tangent_Spectrum> Isotropic_Spectrum(const Packed_Matrix& d, bool plane_stress);
 /// Whether every mode of now lies within part of the kept one, as Factorised_Tangents has it.
 bool Spectrum_Within(const Tangent_Spectrum& now, const Tangent_Spectrum& kept, double part);
-/// Mech_Work::Kept: the points' tangents as they stand.
+/// Mech_Work::Factorised: the points' tangents as they stand.
 void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech);
 /// How an iteration changes its set of open cracks without history (Crack_Hold).
 enum class Open_Set_Choice {

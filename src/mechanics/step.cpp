@@ -71,7 +71,7 @@ void Begin_Step(const Project_State& project, Mech_Work& mech, double dt, Point_
     Begin_Bar_Step(project, mech, new_variant);
     Refresh_Interface_Laws(project, mech);
 
-    if (new_variant) mech.Kept.Factorisation = -1;
+    if (new_variant) mech.Factorised.Factorisation = -1;
 
     // The first out-of-balance force belongs to a zero increment of this step.
     std::fill(mech.Imposed_Forces.begin(), mech.Imposed_Forces.end(), 0.0);
@@ -79,7 +79,7 @@ void Begin_Step(const Project_State& project, Mech_Work& mech, double dt, Point_
         run.Displacements[i] = run.Displacements_Old[i];
         run.Displacement_Increments[i] = 0;
     }
-    bool compare = mech.Kept.Factorisation >= 0 && project.Num_Interfaces == 0 && project.Num_Rebars == 0;
+    bool compare = mech.Factorised.Factorisation >= 0 && project.Num_Interfaces == 0 && project.Num_Rebars == 0;
     bool within = false;
     Update_All(project, mech, dt, start, compare ? &within : nullptr);
     Sum_Imposed_Forces(project, mech);
@@ -134,7 +134,7 @@ void Keep_Element_Matrices(const Project_State& project, Mech_Work& mech) {
 }
 
 bool Kept_Factors_Serve(const Project_State& project, const Mech_Work& mech, long factorisations) {
-    const Factorised_Tangents& kept = mech.Kept;
+    const Factorised_Tangents& kept = mech.Factorised;
     // The diagonal stands for the tangents of the step's first pass only: no update has made others since.
     if (mech.Matrix_Whole || mech.Matrix_Of_Tangents != mech.Law_Step || kept.Factorisation != factorisations)
         return false;
@@ -147,7 +147,7 @@ bool Kept_Factors_Serve(const Project_State& project, const Mech_Work& mech, lon
 }
 
 void Keep_Factorised_Tangents(const Project_State& project, Mech_Work& mech, long factorisations, double part) {
-    Factorised_Tangents& kept = mech.Kept;
+    Factorised_Tangents& kept = mech.Factorised;
     kept.Factorisation = -1;
     // Only a whole matrix of the points' tangents alone: joints, bars and cracks change with the iterate.
     if (!mech.Matrix_Whole || mech.Matrix_Of_Tangents == 0 || mech.Matrix_Of_Tangents != mech.Law_Step) return;
