@@ -115,21 +115,26 @@ Material_View Thermal_View(const Material_Record& m, int tab, const Viewer_Input
         return {};
     }
     Material_View view;
-    Property_Plot plot;
-    plot.Y = Adiabatic_Temperatures(m, inputs.Start_Temperature, inputs.Moisture_Potential, inputs.Evaporable_Water);
-    for (int i = 0; i < 673; ++i) plot.X.push_back(i * 0.25);
-    for (double& t : plot.Y) t = Shown(3, t);
-    plot.Y_Title = SI_Shown() ? "Temperature [C]" : "Temperature [oF]";
-    plot.X_Title = "Real time [hours]";
-    plot.Y_Min = plot.Y.front();
-    plot.Y_Max = plot.Y.back();
-    plot.X_Min = 0;
-    plot.X_Max = 168;
     view.Inputs_Shown = true;
     Use_Input(view, 0, SI_Shown() ? "Starting temperature [C]:" : "Starting temperature [oF]:",
               FN(Shown(3, inputs.Start_Temperature), 6, 1), settings.Color_Accepted);
     if (m.Has_Moisture_Factor)
         Use_Input(view, 1, "Moisture potential [-]:", FN(inputs.Moisture_Potential, 6, 3), settings.Color_Accepted);
-    Finish_Curve(view, std::move(plot));
+    // A starting temperature the laws cannot take from draws no curve; its box stays, to be corrected.
+    try {
+        Property_Plot plot;
+        plot.Y = Adiabatic_Temperatures(m, inputs.Start_Temperature, inputs.Moisture_Potential, inputs.Evaporable_Water);
+        for (int i = 0; i < 673; ++i) plot.X.push_back(i * 0.25);
+        for (double& t : plot.Y) t = Shown(3, t);
+        plot.Y_Title = SI_Shown() ? "Temperature [C]" : "Temperature [oF]";
+        plot.X_Title = "Real time [hours]";
+        plot.Y_Min = plot.Y.front();
+        plot.Y_Max = plot.Y.back();
+        plot.X_Min = 0;
+        plot.X_Max = 168;
+        Finish_Curve(view, std::move(plot));
+    } catch (const std::exception&) {
+        view.Shown = Shown_Picture::None;
+    }
     return view;
 }

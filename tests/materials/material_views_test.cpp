@@ -145,6 +145,13 @@ TEST_F(Views, AViewWithoutANumberToDrawShowsNothing) {
     tabs.Thermal = 3;
     EXPECT_EQ(Current_View(m, tabs, inputs).Shown, Shown_Picture::None);
     m.Capacity.Value = 2500;
+    // A starting temperature no law takes draws no curve, but its box stays to be corrected.
+    inputs.Start_Temperature = 1e308;
+    Material_View hot = Current_View(m, tabs, inputs);
+    EXPECT_EQ(hot.Shown, Shown_Picture::None);
+    EXPECT_TRUE(hot.Inputs_Shown && hot.Inputs[0].Used && hot.Inputs[0].Enabled);
+    inputs.Start_Temperature = 20;
+    EXPECT_EQ(Current_View(m, tabs, inputs).Shown, Shown_Picture::Curve);
     m.E_Modulus = Constant(0);  // the creep jump divides by it
     tabs.Class = 3;
     tabs.Mechanical = 2;
