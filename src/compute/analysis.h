@@ -31,6 +31,7 @@ struct Mech_Iteration_Work {
     // The displacement rates of the variant's last two accepted steps [mm/h],
     // from which a step's first iterate is carried on.
     std::vector<double> Last_Rate, Rate_Before;
+    std::vector<double> Carried;  // the increments carried on into the step
     int Rates = 0;     // how many of them hold
     int Rate_Step = 0; // the step of Last_Rate
 };

@@ -479,8 +479,21 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
         Out_Of_Balance_Forces(mech);
     };
 
+    // The displacements carried on at the rates of the steps before: the
+    // first pass makes their forces too, for the first iterate below.
+    bool rates = work.Rates > 0 && work.Rate_Step == step - 1;
+    auto carried_increment = [&](int i) {
+        double rate = work.Rates > 1 ? 2 * work.Last_Rate[i] - work.Rate_Before[i] : work.Last_Rate[i];
+        return rate * dt;
+    };
+    std::span<const double> carried_increments;
+    if (rates && iteration && iteration_shortcuts.Carried_In_First_Pass) {
+        work.Carried.resize(n + 1);
+        for (int i = 1; i <= n; ++i) work.Carried[i] = carried_increment(i);
+        carried_increments = work.Carried;
+    }
     mech.Crack_Matrix = Crack_Stiffness::Slope;
-    if (iteration) iteration->Assemble_Stiffness(dt);
+    if (iteration) iteration->Assemble_Stiffness(dt, carried_increments);
     else Assemble_Stiffness(project, mech, dt);
     std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
     // A matrix that follows the iterate is made again within the step.
@@ -496,13 +509,21 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     // is nearer balance; the matrix is then made there.
     bool carried = false;
     Balance from_zero = Balance_Of_Iterate(mech, work, stiffest);
-    if (work.Rates > 0 && work.Rate_Step == step - 1 && !from_zero.Within(Balance_Limit())) {
+    if (rates && !from_zero.Within(Balance_Limit())) {
+        // An equation that no element holds has no part in the elements' forces.
+        bool made_there = true;
         for (int i = 1; i <= n; ++i) {
-            double rate = work.Rates > 1 ? 2 * work.Last_Rate[i] - work.Rate_Before[i] : work.Last_Rate[i];
-            run.Displacement_Increments[i] = mech.Stiffened[i] ? rate * dt : 0;
+            run.Displacement_Increments[i] = mech.Stiffened[i] ? carried_increment(i) : 0;
             run.Displacements[i] = run.Displacements_Old[i] + run.Displacement_Increments[i];
+            if (!mech.Stiffened[i] && carried_increment(i) != 0) made_there = false;
         }
-        evaluate();
+        if (made_there && iteration && iteration->Take_Carried_Forces(dt)) {
+            std::copy_n(run.Internal_Forces.All().begin() + 1, n, work.Element_Forces.begin() + 1);
+            Compute_Support_Reactions(project, mech, t);
+            Out_Of_Balance_Forces(mech);
+        } else {
+            evaluate();
+        }
         carried = Balance_Of_Iterate(mech, work, stiffest).Ratio() < from_zero.Ratio();
         if (!carried) {
             for (int i = 1; i <= n; ++i) {

@@ -44,13 +44,15 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
 /// them off: the points' affine law within a step (mechanics.h,
 /// Stress_Iteration), factors kept from an earlier step, a step whose
 /// tangents those factors serve assembled only on its diagonal
-/// (Factorised_Tangents), and the elements' matrices of tangents alone kept
-/// within a step that assembles again (Keep_Element_Matrices).
+/// (Factorised_Tangents), the elements' matrices of tangents alone kept
+/// within a step that assembles again (Keep_Element_Matrices), and the
+/// carried iterate's forces made by the step's first pass (First_Pass_Extras).
 struct Iteration_Shortcuts {
     bool Affine_Law = true;
     bool Reuse_Factors = true;
     bool Diagonal_Steps = true;
     bool Element_Matrices = true;
+    bool Carried_In_First_Pass = true;
 };
 extern Iteration_Shortcuts iteration_shortcuts;
 

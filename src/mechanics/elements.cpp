@@ -455,12 +455,14 @@ Components Imposed_Strain(const Material_Record& m, const Transient_Settings& tr
 
 /// Acceptance: the accepted increments, whole, without forces. Whether some
 /// point's crack began to open. Only that element's points when only > 0.
-/// With within, a step's first pass also finds whether every point's tangent
-/// lies within the kept factorisation's (Factorised_Tangents), and says so there.
+/// With extras, a step's first pass also does what First_Pass_Extras asks.
 bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, int only = 0,
-                   bool* within = nullptr) {
+                   First_Pass_Extras* extras = nullptr) {
     std::atomic<bool> opened = false;
     std::atomic<bool> misfit = false;
+    bool within = extras && extras->Compare;
+    std::span<const double> carried = extras ? extras->Carried : std::span<const double>{};
+    std::atomic<bool> carried_cracks = false;
     if (within) mech.Diagonals.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
     Section section = Model_Section(project);
     bool plane_stress = section == Section::Plane_Stress;
@@ -499,6 +501,11 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                      iterating ? 4 * next_layout.Law_Size : next_layout.Element_Size());
         }
         if (first) std::fill_n(into.Imposed.begin(), k.Count, 0.0);
+        double du_carried[Max_Element_Equations];
+        if (first && !carried.empty()) {
+            std::fill_n(into.Carried.begin(), k.Count, 0.0);
+            for (int i = 0; i < k.Count; ++i) du_carried[i] = carried[static_cast<std::size_t>(k.Equations[i])];
+        }
         // Whether every point's matrix at this iterate is its tangent.
         into.Shut = iterating;
         for (int p = 1; p <= 4; ++p) {
@@ -573,7 +580,7 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 }
                 if (within && !misfit.load(std::memory_order_relaxed)) {
                     std::optional<Tangent_Spectrum> now = Isotropic_Spectrum(at.Tangent, plane_stress);
-                    const Tangent_Spectrum& then = kept.Points[static_cast<std::size_t>(4 * (el - 1) + p - 1)];
+                    const std::array<float, 3>& then = kept.Points[static_cast<std::size_t>(4 * (el - 1) + p - 1)];
                     if (at.Law.Cracks || !(gk.Volume > 0) || !now || !Spectrum_Within(*now, then, kept_part))
                         misfit.store(true, std::memory_order_relaxed);
                     // The diagonal the matrix takes then, while the tangent is at hand.
@@ -583,6 +590,15 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
                 }
                 Components imposed = Imposed_Strain(m, transient_settings, t, section, dt, g.Stress(0).Old);
                 Point_Forces(k, gk, Packed_Times(at.Tangent, imposed), into.Imposed);
+                if (!carried.empty()) {
+                    // A crack that may open there takes the iteration's own pass, which follows its holds.
+                    if (at.Law.Cracks) carried_cracks.store(true, std::memory_order_relaxed);
+                    else
+                        Point_Forces(k, gk,
+                                     Iterated_Stress(at, Strain_Of(k, gk, du_carried), section, curve, model, k,
+                                                     Const_Point_Record(g), t),
+                                     into.Carried);
+                }
             }
             if (pass != Point_Pass::Acceptance) Point_Forces(k, gk, new_point.State.Creep.Stress[0], into.Forces);
         }
@@ -599,8 +615,9 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
         int elements = 0;
         for (int el = 1; el <= project.Num_Elements && !misfit.load(); ++el)
             if (mech.Parts[static_cast<std::size_t>(el)].Count > 0) ++elements;
-        *within = !misfit.load() && elements == kept.Elements;
+        extras->Within = !misfit.load() && elements == kept.Elements;
     }
+    if (extras) extras->Carried_Made = first && !carried.empty() && !carried_cracks.load();
     return opened.load();
 }
 
@@ -620,16 +637,21 @@ std::optional<Tangent_Spectrum> Isotropic_Spectrum(const Packed_Matrix& d, bool 
 }
 
 bool Spectrum_Within(const Tangent_Spectrum& now, const Tangent_Spectrum& kept, double part) {
-    // A margin far above the rounding of the sums the matrices are made of.
-    double bound = part * (1 - 1e-6);
+    // A margin far above the rounding of the sums the matrices are made of,
+    // and of a kept value in single precision (a part in 10⁷ at most).
+    double bound = part * (1 - 1e-4);
     for (std::size_t k = 0; k < now.size(); ++k)
         if (!(std::abs(now[k] - kept[k]) <= bound * kept[k])) return false;  // also NaN
     return true;
 }
 
+bool Spectrum_Within(const Tangent_Spectrum& now, const std::array<float, 3>& kept, double part) {
+    return Spectrum_Within(now, Tangent_Spectrum{kept[0], kept[1], kept[2]}, part);
+}
+
 void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech) {
     Factorised_Tangents& kept = mech.Factorised;
-    kept.Points.assign(4 * static_cast<std::size_t>(project.Num_Elements), Tangent_Spectrum{});
+    kept.Points.assign(4 * static_cast<std::size_t>(project.Num_Elements), std::array<float, 3>{});
     bool plane_stress = Model_Section(project) == Section::Plane_Stress;
     std::atomic<bool> other = false;
     Parallel_For(1, project.Num_Elements, [&](int el) {
@@ -637,7 +659,10 @@ void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech) {
         for (int p = 1; p <= 4; ++p) {
             std::optional<Tangent_Spectrum> spectrum = Isotropic_Spectrum(Committed_Point(el, p).Law()->Tangent, plane_stress);
             if (!spectrum) other.store(true, std::memory_order_relaxed);
-            else kept.Points[static_cast<std::size_t>(4 * (el - 1) + p - 1)] = *spectrum;
+            else {
+                std::array<float, 3>& into = kept.Points[static_cast<std::size_t>(4 * (el - 1) + p - 1)];
+                for (std::size_t k = 0; k < into.size(); ++k) into[k] = static_cast<float>((*spectrum)[k]);
+            }
         }
     });
     kept.Elements = 0;
@@ -646,11 +671,16 @@ void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech) {
     if (other.load()) kept.Factorisation = -1;
 }
 
-void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, bool* within) {
-    bool opened = Update_Points(project, mech, dt, pass, 0, within);
+void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass,
+                     First_Pass_Extras* extras) {
+    bool opened = Update_Points(project, mech, dt, pass, 0, extras);
     std::array<double, 2> largest = Add_Element_Forces(project, mech, run.Internal_Forces.All());
     mech.Largest_Nodal_Force = largest[0];
     mech.Largest_Out_Of_Plane_Force = largest[1];
+    if (extras && extras->Carried_Made) {
+        mech.Carried_Forces.assign(static_cast<std::size_t>(run.Num_Mech_Equations) + 1, 0.0);
+        mech.Carried_Largest = Add_Element_Forces(project, mech, mech.Carried_Forces, &Element_Part::Carried);
+    }
     // In element order, so that the sum is the same for any number of threads.
     mech.Onset = {};
     for (int el = 1; opened && el <= project.Num_Elements; ++el) {

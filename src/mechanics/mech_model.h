@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/list.h"
@@ -76,6 +77,7 @@ struct Element_Part {
     bool Shut = false;  // by the last iteration: every point's matrix is its tangent
     std::array<double, Max_Element_Equations> Forces{};  // its points' together, point by point
     std::array<double, Max_Element_Equations> Imposed{};  // of the imposed strains, by the step's first update
+    std::array<double, Max_Element_Equations> Carried{};  // at the step's carried iterate, by its first update
     Crack_Onset Onset;  // of its points
 };
 
@@ -123,7 +125,9 @@ struct Factorised_Tangents {
     long Factorisation = -1;  // the factors' count of factorisations when kept; -1 none
     double Part = 0;          // the factors' reuse part
     int Elements = 0;         // that took part
-    std::vector<Tangent_Spectrum> Points;  // per element and point, (el − 1)·4 + p − 1; 0 where none
+    // Per element and point, (el − 1)·4 + p − 1, in single precision, which
+    // the margin of Spectrum_Within covers; 0 where none.
+    std::vector<std::array<float, 3>> Points;
     std::vector<double> Supports;          // per mesh support, its spring
 };
 
@@ -180,6 +184,10 @@ struct Mech_Work {
     std::vector<Element_Entries> Entries;
     std::vector<Element_Matrix> Matrix_Block;  // the matrices of two blocks of elements: one made while the other is added
     std::vector<Element_Diagonal> Diagonals;   // their diagonals, by a step's first pass that compares its tangents
+    // The forces of the step's carried iterate, by its first pass (First_Pass_Extras), and their largest.
+    std::vector<double> Carried_Forces;
+    std::array<double, 2> Carried_Largest{};
+    bool Carried_Ready = false;
     Element_Tangent_Matrices Tangent_Matrices;
     unsigned Shut_Law_Step = 0;  // the Law_Step of the iteration that found Element_Part::Shut; 0 none since
 
@@ -248,11 +256,22 @@ enum class Point_Pass {
     Acceptance,  // the accepted increments: the points' states whole, without forces
 };
 
-/// With within, a step's first pass says there whether the kept factorisation's tangents serve the step's.
+/// What a step's first pass does besides making the step's laws, while it has
+/// them at hand: it compares the tangents with the kept factorisation's, and
+/// makes the forces of the iterate carried on from the steps before, as an
+/// iteration would make them there.
+struct First_Pass_Extras {
+    bool Compare = false;             // the tangents against Mech_Work::Factorised
+    std::span<const double> Carried;  // the carried increments, by equation; empty for none
+    bool Within = false;              // out: the kept factorisation serves the step's tangents
+    bool Carried_Made = false;        // out: Mech_Work::Carried_Forces hold them; not where a crack may open
+};
+
 void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass,
-                     bool* within = nullptr);
+                     First_Pass_Extras* extras = nullptr);
 /// Update_Stresses for the given pass.
-void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, bool* within = nullptr);
+void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass,
+                First_Pass_Extras* extras = nullptr);
 /// The elements' points at the accepted increments, whole: what the updates
 /// of the iteration left out is made. Leaves the forces alone.
 void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt);
@@ -271,6 +290,7 @@ void Add_Element_Diagonals(const Project_State& project, Mech_Work& mech);
 std::optional<Tangent_Spectrum> Isotropic_Spectrum(const Packed_Matrix& d, bool plane_stress);
 /// Whether every mode of now lies within part of the kept one, as Factorised_Tangents has it.
 bool Spectrum_Within(const Tangent_Spectrum& now, const Tangent_Spectrum& kept, double part);
+bool Spectrum_Within(const Tangent_Spectrum& now, const std::array<float, 3>& kept, double part);
 /// Mech_Work::Factorised: the points' tangents as they stand.
 void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech);
 /// How an iteration changes its set of open cracks without history (Crack_Hold).

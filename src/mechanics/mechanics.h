@@ -3,6 +3,7 @@
 // and at every storage. Step length dt and end time t in hours; presence is
 // tested at run.Mid_Time. Displacements in mm, stresses in MPa.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,12 @@ public:
     /// Assemble_Stiffness for a step whose iterations this takes, whose first
     /// pass over the elements also takes the step's temperatures to their
     /// Gauss points: Interpolate_To_Gauss_Points is not called before it.
-    void Assemble_Stiffness(double dt);
+    void Assemble_Stiffness(double dt, std::span<const double> carried = {});
+    /// The internal forces of the carried increments that Assemble_Stiffness
+    /// was given, as Update_Stresses would make them there, bit for bit; false,
+    /// and nothing done, where its pass could not make them (a crack that may
+    /// open, a joint or a bar). Once for each Assemble_Stiffness.
+    bool Take_Carried_Forces(double dt);
     /// Update_Stresses within the iteration.
     void Update_Stresses(double dt);
     /// The accepted state whole: what the updates left out is made.

@@ -21,6 +21,17 @@ std::string Hours_Text(double hours) {
     return std::string(text, end);
 }
 
+void Require_Finite_Forces(double dt) {
+    std::span<const double> forces = run.Internal_Forces.All();
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i)
+        if (!std::isfinite(forces[i])) {
+            Msg_Box("The stresses of the step ending at " + Hours_Text(run.Mid_Time + dt / 2) +
+                        " hours are no finite numbers. The computations of this variant have been stopped.",
+                    Msg_Buttons::OK, Msg_Icon::Critical);
+            throw Quiet_Failure();
+        }
+}
+
 void Clear_Matrix() {
     std::span<double> matrix = run.System_Matrix.All();
     // Megabytes of entries: in parts, in parallel.
@@ -61,8 +72,10 @@ void Hold_Idle_Equations(Mech_Work& mech, bool find) {
     }
 }
 
-/// Assemble_Stiffness with the given pass at the zero increment.
-void Begin_Step(const Project_State& project, Mech_Work& mech, double dt, Point_Pass start) {
+/// Assemble_Stiffness with the given pass at the zero increment; the forces
+/// of the carried increments too, where given (First_Pass_Extras).
+void Begin_Step(const Project_State& project, Mech_Work& mech, double dt, Point_Pass start,
+                std::span<const double> carried = {}) {
     // Time runs on within a variant; a step that does not come later starts a new one.
     bool new_variant = !mech.Stepped || !(run.Mid_Time > mech.Last_Mid_Time);
     mech.Stepped = true;
@@ -79,12 +92,15 @@ void Begin_Step(const Project_State& project, Mech_Work& mech, double dt, Point_
         run.Displacements[i] = run.Displacements_Old[i];
         run.Displacement_Increments[i] = 0;
     }
-    bool compare = mech.Factorised.Factorisation >= 0 && project.Num_Interfaces == 0 && project.Num_Rebars == 0;
-    bool within = false;
-    Update_All(project, mech, dt, start, compare ? &within : nullptr);
+    First_Pass_Extras extras;
+    extras.Compare = mech.Factorised.Factorisation >= 0 && project.Num_Interfaces == 0 && project.Num_Rebars == 0;
+    // A joint or a bar takes the carried iterate in an iteration of its own.
+    if (project.Num_Interfaces == 0 && project.Num_Rebars == 0) extras.Carried = carried;
+    Update_All(project, mech, dt, start, &extras);
+    mech.Carried_Ready = extras.Carried_Made;
     Sum_Imposed_Forces(project, mech);
 
-    if (within) Assemble_Diagonal(project, mech);
+    if (extras.Within) Assemble_Diagonal(project, mech);
     else Assemble_Parts(project, mech);
     Hold_Idle_Equations(mech, true);
     run.Stiffness_Changed = false;  // the matrix holds the branches just found
@@ -112,8 +128,22 @@ void Rebuild_Stiffness(const Project_State& project, Mech_Work& mech, double dt,
     run.Stiffness_Changed = false;
 }
 
-void Stress_Iteration::Assemble_Stiffness(double dt) {
-    Begin_Step(project_, mech_, dt, Point_Pass::Step_Law);
+void Stress_Iteration::Assemble_Stiffness(double dt, std::span<const double> carried) {
+    Begin_Step(project_, mech_, dt, Point_Pass::Step_Law, carried);
+}
+
+bool Stress_Iteration::Take_Carried_Forces(double dt) {
+    if (!mech_.Carried_Ready) return false;
+    mech_.Carried_Ready = false;
+    run.Stiffness_Changed = false;
+    std::span<double> forces = run.Internal_Forces.All();
+    for (int i = 1; i <= run.Num_Mech_Equations; ++i)
+        forces[i] = mech_.Carried_Forces[static_cast<std::size_t>(i)] + mech_.Imposed_Forces[i];
+    mech_.Largest_Nodal_Force = mech_.Carried_Largest[0];
+    mech_.Largest_Out_Of_Plane_Force = mech_.Carried_Largest[1];
+    mech_.Onset = {};
+    Require_Finite_Forces(dt);
+    return true;
 }
 
 void Stress_Iteration::Update_Stresses(double dt) { Update_All(project_, mech_, dt, Point_Pass::Iteration); }
@@ -177,19 +207,14 @@ void Update_Stresses(const Project_State& project, Mech_Work& mech, double dt) {
     Update_All(project, mech, dt, Point_Pass::Step_Start);
 }
 
-void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, bool* within) {
+void Update_All(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass,
+                First_Pass_Extras* extras) {
     run.Stiffness_Changed = false;
     std::span<double> forces = run.Internal_Forces.All();
     std::fill_n(forces.begin() + 1, run.Num_Mech_Equations, 0.0);
-    Update_Elements(project, mech, dt, pass, within);
+    Update_Elements(project, mech, dt, pass, extras);
     for (int i = 1; i <= run.Num_Mech_Equations; ++i) forces[i] += mech.Imposed_Forces[i];
     Update_Interfaces(project, mech);
     Update_Bars(project, mech);
-    for (int i = 1; i <= run.Num_Mech_Equations; ++i)
-        if (!std::isfinite(forces[i])) {
-            Msg_Box("The stresses of the step ending at " + Hours_Text(run.Mid_Time + dt / 2) +
-                        " hours are no finite numbers. The computations of this variant have been stopped.",
-                    Msg_Buttons::OK, Msg_Icon::Critical);
-            throw Quiet_Failure();
-        }
+    Require_Finite_Forces(dt);
 }

@@ -157,21 +157,26 @@ TEST(Wall_On_Slab, ResultFilesAreTheSameOnOneAndOnFourThreads) {
 }
 
 // The steps whose kept factors their tangents serve assemble only their
-// diagonals: the run is the one that assembles every matrix whole, bit for
-// bit. Only factors of the sparse solver are kept for a matrix off by a part.
-TEST(Wall_On_Slab, StepsAssembledOnlyOnTheirDiagonalsGiveTheWholeMatricesResults) {
+// diagonals, and a step's first pass makes the forces of its carried iterate:
+// the run is the one that assembles every matrix whole and evaluates that
+// iterate in a pass of its own, bit for bit. Only factors of the sparse
+// solver are kept for a matrix off by a part.
+TEST(Wall_On_Slab, StepShortcutsGiveTheResultsOfThePlainPasses) {
     Solver_Switch_Scope sparse(0);
     auto shortcut = Result_Files_With_Threads(4);
     EXPECT_GT(run.Mech_Iteration.Diagonal_Steps, run.Mech_Iteration.Steps / 4);
     EXPECT_LT(run.Mech_Iteration.Diagonal_Steps, run.Mech_Iteration.Steps);
-    iteration_shortcuts.Diagonal_Steps = false;
-    auto whole = Result_Files_With_Threads(4);
-    iteration_shortcuts.Diagonal_Steps = true;
-    EXPECT_EQ(run.Mech_Iteration.Diagonal_Steps, 0);
     ASSERT_GE(shortcut.size(), 10u);
-    ASSERT_EQ(shortcut.size(), whole.size());
-    for (std::size_t i = 0; i < whole.size(); ++i)
-        EXPECT_TRUE(shortcut[i].second == whole[i].second) << whole[i].first << " differs";
+    for (bool Iteration_Shortcuts::*off : {&Iteration_Shortcuts::Diagonal_Steps,
+                                           &Iteration_Shortcuts::Carried_In_First_Pass}) {
+        iteration_shortcuts.*off = false;
+        auto plain = Result_Files_With_Threads(4);
+        iteration_shortcuts = Iteration_Shortcuts{};
+        if (off == &Iteration_Shortcuts::Diagonal_Steps) EXPECT_EQ(run.Mech_Iteration.Diagonal_Steps, 0);
+        ASSERT_EQ(shortcut.size(), plain.size());
+        for (std::size_t i = 0; i < plain.size(); ++i)
+            EXPECT_TRUE(shortcut[i].second == plain[i].second) << plain[i].first << " differs";
+    }
 }
 
 }  // namespace
