@@ -172,7 +172,9 @@ TEST(Wall_On_Slab, StepShortcutsGiveTheResultsOfThePlainPasses) {
         iteration_shortcuts.*off = false;
         auto plain = Result_Files_With_Threads(4);
         iteration_shortcuts = Iteration_Shortcuts{};
-        if (off == &Iteration_Shortcuts::Diagonal_Steps) EXPECT_EQ(run.Mech_Iteration.Diagonal_Steps, 0);
+        if (off == &Iteration_Shortcuts::Diagonal_Steps) {
+            EXPECT_EQ(run.Mech_Iteration.Diagonal_Steps, 0);
+        }
         ASSERT_EQ(shortcut.size(), plain.size());
         for (std::size_t i = 0; i < plain.size(); ++i)
             EXPECT_TRUE(shortcut[i].second == plain[i].second) << plain[i].first << " differs";
