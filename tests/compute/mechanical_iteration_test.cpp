@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "mechanics/point_record.h"
@@ -59,20 +60,41 @@ Accepted Run_Case(const std::string& name, const Test_Folder& folder, Scripted_H
     return a;
 }
 
+/// A case run with every shortcut, and again with the shortcuts given, each
+/// in a folder and host of its own.
+struct Both_Runs {
+    Accepted Shortcut, Plain;
+    std::string Messages;  // of the run with every shortcut
+};
+
+Both_Runs Run_Both(const char* name, const Iteration_Shortcuts& plain) {
+    Both_Runs both;
+    {
+        Scripted_Host host;
+        Host_Scope scope(host);
+        Test_Folder folder;
+        both.Shortcut = Run_Case(name, folder, host);
+        both.Messages = testing::PrintToString(host.Texts());
+    }
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    iteration_shortcuts = plain;
+    both.Plain = Run_Case(name, folder, host);
+    iteration_shortcuts = Iteration_Shortcuts{};
+    return both;
+}
+
 // A cracking run taken with the affine law within each step and kept
 // factors, and again with the full law in every iteration and fresh factors
 // in every step: the same accepted states, within the limits.
 TEST(Iteration_Shortcuts, AcceptTheStatesOfThePlainMethod) {
     for (const char* name : {"bar", "bar_steep", "joint"}) {
         SCOPED_TRACE(name);
-        Scripted_Host host;
-        Host_Scope scope(host);
-        Test_Folder folder;
-        Accepted shortcut = Run_Case(name, folder, host);
-        iteration_shortcuts = Iteration_Shortcuts{false, false};
-        Accepted plain = Run_Case(name, folder, host);
-        iteration_shortcuts = Iteration_Shortcuts{};
-        ASSERT_FALSE(shortcut.Displacements.empty()) << testing::PrintToString(host.Texts());
+        Both_Runs runs = Run_Both(name, Iteration_Shortcuts{false, false});
+        const Accepted& shortcut = runs.Shortcut;
+        const Accepted& plain = runs.Plain;
+        ASSERT_FALSE(shortcut.Displacements.empty()) << runs.Messages;
         ASSERT_EQ(shortcut.Displacements.size(), plain.Displacements.size());
         for (std::size_t i = 0; i < plain.Displacements.size(); ++i)
             EXPECT_NEAR(shortcut.Displacements[i], plain.Displacements[i], settings.Convergence_Limits[1]) << i;
@@ -86,16 +108,12 @@ TEST(Iteration_Shortcuts, AcceptTheStatesOfThePlainMethod) {
 TEST(Iteration_Shortcuts, KeptElementMatricesGiveTheStatesOfMatricesMadeAfresh) {
     for (const char* name : {"tie", "bar", "joint"}) {
         SCOPED_TRACE(name);
-        Scripted_Host host;
-        Host_Scope scope(host);
-        Test_Folder folder;
-        Accepted kept = Run_Case(name, folder, host);
-        iteration_shortcuts.Element_Matrices = false;
-        Accepted afresh = Run_Case(name, folder, host);
-        iteration_shortcuts = Iteration_Shortcuts{};
-        ASSERT_FALSE(kept.Displacements.empty()) << testing::PrintToString(host.Texts());
-        EXPECT_EQ(kept.Displacements, afresh.Displacements);
-        EXPECT_EQ(kept.Sxx, afresh.Sxx);
+        Iteration_Shortcuts afresh;
+        afresh.Element_Matrices = false;
+        Both_Runs runs = Run_Both(name, afresh);
+        ASSERT_FALSE(runs.Shortcut.Displacements.empty()) << runs.Messages;
+        EXPECT_EQ(runs.Shortcut.Displacements, runs.Plain.Displacements);
+        EXPECT_EQ(runs.Shortcut.Sxx, runs.Plain.Sxx);
     }
 }
 
