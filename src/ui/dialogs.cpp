@@ -43,10 +43,18 @@ QMessageBox::Icon Icon_Of(Msg_Icon icon) {
 }
 }  // namespace
 
+QString Message_Box_Text(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        if ((shown[i] == '?' || shown[i] == '!') && shown[i - 1] == ' ' && (i + 1 == shown.size() || shown[i + 1].isSpace()))
+            shown[i - 1] = QChar(0x00A0);
+    return shown;
+}
+
 Msg_Answer Show_Message(QWidget* parent, const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
                         const std::string& title) {
     QString caption = title.empty() ? QApplication::applicationDisplayName() : QString::fromStdString(title);
-    QMessageBox box(Icon_Of(icon), caption, QString::fromStdString(text), QMessageBox::NoButton, parent);
+    QMessageBox box(Icon_Of(icon), caption, Message_Box_Text(text), QMessageBox::NoButton, parent);
     std::vector<Button_Answer> answers = Buttons_Of(buttons);
     for (const Button_Answer& a : answers) box.addButton(a.Button);
     box.setDefaultButton(answers.front().Button);  // the first button, as the platform's boxes have it

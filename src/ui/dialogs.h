@@ -11,6 +11,9 @@ class QWidget;
 /// Shows a message box; an empty title is the application's name.
 Msg_Answer Show_Message(QWidget* parent, const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
                         const std::string& title);
+/// A message's text as its box shows it: a "?" or "!" set off by a space keeps
+/// to its word, so that a wrapped line does not end the text with the mark alone.
+QString Message_Box_Text(const std::string& text);
 
 struct Name_Filter {
     QString Text;      // as shown

@@ -99,6 +99,19 @@ TEST(Qt_Host, DoEventsIsThrottledByTheClock) {
     EXPECT_EQ(ran, 2);
 }
 
+TEST(Message_Box, AClosingMarkKeepsToItsWord) {
+    const QChar nbsp(0x00A0);
+    EXPECT_EQ(Message_Box_Text("Default Database = C:\\QIMdefault.txt. Is this correct ?"),
+              QString("Default Database = C:\\QIMdefault.txt. Is this correct") + nbsp + "?");
+    EXPECT_EQ(Message_Box_Text("A path and a filename must be given for your output !"),
+              QString("A path and a filename must be given for your output") + nbsp + "!");
+    EXPECT_EQ(Message_Box_Text("Do you want to continue ? Then press Yes."),
+              QString("Do you want to continue") + nbsp + "? Then press Yes.");
+    EXPECT_EQ(Message_Box_Text("Why?"), "Why?");
+    EXPECT_EQ(Message_Box_Text("? first"), "? first");
+    EXPECT_EQ(Message_Box_Text("a ?b"), "a ?b");
+}
+
 TEST(File_Dialog, FiltersArePairsAndMatchInAnyCase) {
     std::vector<Name_Filter> filters = Parse_Filter("Project files|*.QIM|Pictures|*.jpg;*.bmp");
     ASSERT_EQ(filters.size(), 2u);
