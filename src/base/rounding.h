@@ -30,3 +30,11 @@ inline std::int16_t Round_To_Short(double x) { return Round_To<std::int16_t>(x);
 /// A 4-byte integer field.
 inline std::int32_t Round_To_Long(double x) { return Round_To<std::int32_t>(x); }
 inline int Round_To_Int(double x) { return Round_To<std::int32_t>(x); }
+
+/// Whether the ends of a range read apart: a quantity that stays put gathers
+/// rounding errors of a few units in the last place of a single, which no
+/// label or legend limit can tell apart.
+inline bool Reads_Apart(double low, double high) {
+    double larger = std::fmax(1.0, std::fmax(std::fabs(low), std::fabs(high)));
+    return high - low > 1e-6 * larger;
+}

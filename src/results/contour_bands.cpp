@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/number_text.h"
+#include "base/rounding.h"
 
 namespace {
 
@@ -116,10 +117,9 @@ std::array<std::string, Num_Contour_Bands + 1> Limit_Texts_With(double scale_min
 }  // namespace
 
 bool Scale_Spreads(double scale_min, double scale_max) {
-    // A field that stays put can differ by a few units in the last place of a
-    // single, which no eleven limits could tell apart: one colour then.
+    // A field whose ends do not read apart takes one colour.
     return std::isfinite(scale_min) && std::isfinite(scale_max) && std::isfinite(scale_max - scale_min) &&
-           scale_max - scale_min > 1e-6 * std::max(std::abs(scale_min), std::abs(scale_max));
+           Reads_Apart(scale_min, scale_max);
 }
 
 std::array<double, Num_Contour_Bands + 1> Band_Limits(double scale_min, double scale_max) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/number_text.h"
+#include "base/rounding.h"
 #include "compute/run_driver.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -62,13 +63,6 @@ constexpr int Raster_Intervals = 10;
 
 /// A number as a label shows it, without the padding of its field.
 QString Label_Text(const std::string& text) { return Q(text).trimmed(); }
-
-/// Whether the extremes are too close to read apart: a quantity that stays put
-/// can gather rounding errors far below the single precision of its files,
-/// whose ends would need more decimals than their labels hold.
-bool Flat_Range(double low, double high) {
-    return !(high - low > 1e-6 * std::max({1.0, std::abs(low), std::abs(high)}));
-}
 
 }  // namespace
 
@@ -355,7 +349,7 @@ void frmDiag::Draw_Picture(int p, int index, bool due) {
     // extremes stay as they are: what a run writes never depends on what this
     // window shows, nor on whether it is open.
     double high = results.Extreme_Max[slot], low = results.Extreme_Min[slot];
-    if (index > 1 && Flat_Range(low, high)) low = high - 0.01;
+    if (index > 1 && !Reads_Apart(low, high)) low = high - 0.01;
     double top = shown(high), bottom = shown(low);
     // More decimals only where the two ends would read alike ("0" over "-0").
     int decimals = std::max(d.Code == 2 || d.Code == 3 ? 0 : 2, End_Decimals(bottom, top, 0));
@@ -379,7 +373,7 @@ void frmDiag::Plot_Diag_Curve(int p, int index) {
     double time = last >= 1 ? results.Diag_Times[last] : 0;
     bool curves = index > 1 && last > 1 && time > 0;
     double high = results.Extreme_Max[slot], low = results.Extreme_Min[slot];
-    if (Flat_Range(low, high)) low = high - 0.01;
+    if (!Reads_Apart(low, high)) low = high - 0.01;
 
     Graph graph;
     graph.Title = Label5[p]->text();
