@@ -218,6 +218,9 @@ bool Save_Project() {
     } catch (const std::exception& e) {
         return refuse(e.what());
     }
+    // A write that fails after the database was copied keeps the database named as before.
+    const std::string database_file = database_settings.Material_File;
+    const std::string database_source = database_settings.Material_Source_Path;
     try {
         if (target.empty()) throw File_Error("no project file name");
         // Before the database is copied there: the copy's message would promise a project file.
@@ -230,6 +233,11 @@ bool Save_Project() {
         std::string head = Project_Head_Text(Database_Name_To_Store(target));
         Write_File_Atomically(target, head + body);
     } catch (const std::exception& e) {
+        if (database_settings.Material_File != database_file) {
+            database_settings.Material_File = database_file;
+            database_settings.Material_Source_Path = database_source;
+            Announce(Title_Changed{settings.Program_Title + " - " + project.Project_File + " - " + database_file});
+        }
         return refuse(e.what());
     }
     project.Project_Version = Project_File_Version;

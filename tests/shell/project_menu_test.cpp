@@ -165,6 +165,34 @@ TEST_F(Project_Menu_Test, NewAsksBeforeDeletingADesign) {
     EXPECT_DOUBLE_EQ(view.View_X0, x0);
 }
 
+TEST_F(Project_Menu_Test, ASaveThatFailsAfterCopyingTheDatabaseKeepsTheDatabaseAndCaptionItHad) {
+    Start();
+    const std::string started = Caption().toStdString();
+    const std::string database_file = database_settings.Material_File;
+    // The database lies in the program folder: it is copied beside the project, whose write then fails.
+    fs::create_directory(work / "taken.QIM");
+    Choose_File(work / "taken.QIM");
+    main->mnuProject[4]->trigger();
+    EXPECT_EQ(project.Project_File, "");
+    EXPECT_EQ(database_settings.Material_File, database_file);
+    EXPECT_EQ(database_settings.Material_Source_Path, database_file);
+    EXPECT_EQ(Caption().toStdString(), started);
+}
+
+TEST_F(Project_Menu_Test, ANewProjectAfterResultsAsksNothingOfThemAndItsCaptionNamesNoProject) {
+    Start();
+    Open_Case();
+    main->Toolbar1->Set_Button_Visible(8, true);  // as a finished run leaves it
+    host.Clear();
+    host.Answers = {Msg_Answer::OK, Msg_Answer::No};  // delete all; then the database: choose another
+    host.File_Choices.push_back({false, {}, 0});        // and cancel that choice
+    main->mnuProject[0]->trigger();
+    EXPECT_EQ(host.Messages.size(), 2u) << host.Messages.back().Text;  // no question about the old results
+    EXPECT_FALSE(main->Toolbar1->Button_Visible(8));
+    EXPECT_TRUE(main->Toolbar1->Pressed(4));
+    EXPECT_EQ(Caption().toStdString(), Title + " - " + database_settings.Material_File);
+}
+
 TEST_F(Project_Menu_Test, ANewProjectIsShownInSIUnitsAndTheUnitNoteSaysSo) {
     Start();
     std::string si_note = main->Text1->text().toStdString();

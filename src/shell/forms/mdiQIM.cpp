@@ -149,6 +149,8 @@ mdiQIM& Main_Form() {
 }
 
 std::string Project_Caption() {
+    // Without a project file it names the database alone, as at start-up.
+    if (project.Project_File.empty()) return settings.Program_Title + " - " + database_settings.Material_File;
     return settings.Program_Title + " - " + project.Project_File + " - " + database_settings.Material_File;
 }
 
@@ -532,6 +534,9 @@ void mdiQIM::New_Project() {
         Announce(Units_Changed{});
     }
     Default_View_Settings();
+    // The results shown were the old project's: the new one has none to keep or show.
+    Toolbar1->Set_Button_Visible(Results_Button, false);
+    setWindowTitle(Q(Project_Caption()));
     Open_Material_Database();
     Toolbar1_ButtonClick("Design_Panel");
 
