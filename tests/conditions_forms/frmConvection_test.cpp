@@ -60,6 +60,13 @@ TEST_F(Convection_Wizard, TheComputedValueFollowsEveryEntry) {
     EXPECT_EQ(kit.Text("Text3"), "18.0");
     kit.Enter("Text2", "0");
     EXPECT_NEAR(form.Result(), 6.4, 1e-12);
+    // A count past 2 bytes is refused with a word, a negative one silently; neither changes the layers.
+    kit.host.Clear();
+    kit.Enter("Text2", "2e9");
+    EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{"A surface has at most 32767 cover layers"});
+    kit.Enter("Text2", "-4");
+    EXPECT_EQ(form.Layers.size(), 0u);
+    EXPECT_EQ(kit.Text("Text2"), "0");
     kit.Cancel();
     EXPECT_FALSE(kit.Open());
 }

@@ -83,9 +83,55 @@ struct Mistyped_Numbers : Condition_Forms_Test {
         if (ok) kit.OK();
         EXPECT_TRUE(Project_Saved());
     }
+
+    /// Types numbers at the ends of the range into every box the dialog shows: each is taken or refused with a
+    /// message, never failing in the box.
+    void Extremes_Everywhere(Property_Dialog& dialog) {
+        SCOPED_TRACE(dialog.objectName().toStdString());
+        Dialog_Kit kit(dialog);
+        for (NumberBox* box : dialog.findChildren<NumberBox*>()) {
+            for (const char* typed : {"1e308", "-1e308", "1e-308", "0", "3e9"}) {
+                if (!box->isVisibleTo(&dialog) || !box->isEnabled()) continue;
+                SCOPED_TRACE(box->objectName().toStdString() + " " + typed);
+                kit.host.Clear();
+                kit.Enter(box->objectName(), typed);
+                for (const std::string& text : kit.host.Texts())
+                    EXPECT_EQ(text.find("unforeseen"), std::string::npos) << text;
+            }
+        }
+    }
 };
 
 }  // namespace
+
+TEST_F(Mistyped_Numbers, EveryDialogTakesOrRefusesNumbersAtTheEndsOfTheRange) {
+    for (bool si : {true, false}) {
+        settings.SI_Units = si;
+        SCOPED_TRACE(si ? "S.I." : "imperial");
+        { auto& f = Load_Form<frmBorT>(); f.Set_Border(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmBorH>(); f.Set_Border(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmPointT>(); f.Set_point(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmLineT>(); f.Set_Line(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmAreaT>(); f.Set_Area(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmOutofPlane>(); f.Set_OutofPlane(); f.Option5->Set_Value(2); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmSupportP>(); f.Set_Support(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmSupportL>(); f.Set_Support(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmLoadP>(); f.Set_Load(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmLoadL>(); f.Set_Load(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmCircuit>(); f.Set_Circuit(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmConvection>(); f.Option1->Option(1)->click(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmMacroProp>(); f.Set_Macro_list(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmNode>(); f.Set_Node_List(); Extremes_Everywhere(f); }
+        { auto& f = Load_Form<frmReinforce>(); f.Set_Reinforce(); Extremes_Everywhere(f); }
+        for (int form : {0, 1, 2}) {
+            editor.Function_Kind = "Temperature";
+            editor.Function_Edit = project.Temperature_Functions[1];
+            frmFunction& f = Open_Function_Editor(1);
+            f.Option1->Set_Value(form);
+            Extremes_Everywhere(f);
+        }
+    }
+}
 
 TEST_F(Mistyped_Numbers, EveryDialogKeepsTheStoredValue) {
     for (bool si : {true, false}) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/change_events.h"
+#include "base/host.h"
 #include "base/rounding.h"
 #include "model/settings.h"
 #include "ui/form.h"
@@ -120,8 +121,10 @@ Cover_Layer* frmConvection::Layer() {
 }
 
 void frmConvection::Set_Layers(double x) {
-    int n = Round_To_Int(x);
-    if (n >= 0) {
+    // A count is a 2-byte whole number: a larger one is refused, not allocated; a negative one is not taken.
+    if (x >= 32767.5) Msg_Box("A surface has at most 32767 cover layers", Msg_Buttons::OK, Msg_Icon::Exclamation);
+    if (x > -0.5 && x < 32767.5) {
+        int n = Round_To_Int(x);
         Layers.resize(n, Cover_Layer{1, 10});  // added layers: 10 mm of plywood
         actual_layer = n;
     }
