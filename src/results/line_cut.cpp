@@ -99,6 +99,11 @@ std::pair<std::string, std::string> Range_Texts(const Graph_Title& title, double
                  Unpadded_Number(v_min, title.Width + more, title.Decimals + more)};
         if (texts.first != texts.second) break;
     }
+    // Ends too large for the title's width, or too close for its decimals, read in exponent form.
+    if (texts.first == "*" || texts.second == "*" || (texts.first == texts.second && v_min != v_max)) {
+        auto exponent = [](double v) { return v == 0 ? std::string("0") : Number_Text(v, -2); };
+        texts = {exponent(v_max), exponent(v_min)};
+    }
     return texts;
 }
 

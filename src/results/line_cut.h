@@ -15,8 +15,9 @@ struct Graph_Title;
 /// values along a cut mean nothing (reactions, interfaces, bars) keeps no piece.
 void Determine_Intersections();
 
-/// The value axis' end texts, maximum first, unpadded: in the title's format,
-/// or with the decimals that tell them apart where that shows two ends alike.
+/// An axis' end texts, maximum first, unpadded: in the title's format, or with
+/// the decimals that tell them apart where that shows two ends alike, or in
+/// exponent form where neither fits.
 std::pair<std::string, std::string> Range_Texts(const Graph_Title& title, double v_min, double v_max);
 
 /// The lines of the line-cut data file: the variable, the column line and one

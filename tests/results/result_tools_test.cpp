@@ -155,6 +155,15 @@ TEST_F(Result_Tools, EvolutionCurvesAreTheStoredStepsReadOneByOne) {
     Announce(Units_Changed{});
     EXPECT_TRUE(shows("Temperature [oC]"));
 
+    // Ranges typed far beyond the format still label both ends of each axis.
+    results.His_Scales[results.History.Quantity] = {false, 0, 1e308, 0, 1e-9};
+    plot->Plot_Raster();
+    EXPECT_TRUE(shows("1.00e-09"));
+    ASSERT_EQ(plot->Plot_Layout().X.Labels.size(), 2u);
+    EXPECT_EQ(plot->Plot_Layout().X.Labels[1].Text, "1.00e+308");
+    results.His_Scales[results.History.Quantity].Automatic = true;
+    plot->Plot_Raster();
+
     // "Record" writes what was drawn, whatever tab the result tabs show since.
     results.History_Supports.Add(1);
     tabs->SSTab1->Set_Tab(6);

@@ -21,6 +21,7 @@
 #include "results/forms/frmScales.h"
 #include "results/forms/result_icons.h"
 #include "results/forms/result_requests.h"
+#include "results/line_cut.h"
 #include "results/result_exports.h"
 #include "ui/picture.h"
 #include "ui/qt_text.h"
@@ -213,9 +214,11 @@ Graph frmHis::Make_Graph() const {
     graph.X.Max = h.T_Max;
     graph.X.Intervals = 10;
     graph.X.Tick_Labels = false;
-    int time_decimals = End_Decimals(h.T_Min, h.T_Max, 6);
-    graph.X.Labels = {{h.T_Min, Q(Unpadded_Number(h.T_Min, 14, time_decimals))},
-                      {h.T_Max, Q(Unpadded_Number(h.T_Max, 14, time_decimals))}};
+    Graph_Title time_format;
+    time_format.Width = 14;
+    time_format.Decimals = End_Decimals(h.T_Min, h.T_Max, 6);
+    auto [time_max, time_min] = Range_Texts(time_format, h.T_Min, h.T_Max);
+    graph.X.Labels = {{h.T_Min, Q(time_min)}, {h.T_Max, Q(time_max)}};
     graph.Y.Min = h.V_Min;
     graph.Y.Max = h.V_Max;
     graph.Y.Intervals = 10;
@@ -225,8 +228,8 @@ Graph frmHis::Make_Graph() const {
     if (row) {
         const Graph_Title& title = row->Evolution;
         graph.Y.Caption = Q(In_Units(title.Title));
-        graph.Y.Labels = {{h.V_Min, Q(Unpadded_Number(h.V_Min, title.Width, title.Decimals))},
-                          {h.V_Max, Q(Unpadded_Number(h.V_Max, title.Width, title.Decimals))}};
+        auto [value_max, value_min] = Range_Texts(title, h.V_Min, h.V_Max);
+        graph.Y.Labels = {{h.V_Min, Q(value_min)}, {h.V_Max, Q(value_max)}};
     }
     bool strength_lines = row && row->Strength_Lines;
     bool stress = strength_lines || (row && row->Ratio_To_Ft);

@@ -131,6 +131,9 @@ TEST(Line_Cut, StressesCarryTheStrengthAndReactionsGiveNoPiece) {
     EXPECT_EQ(Range_Texts(title, 10.3, 12.57), (std::pair<std::string, std::string>{"12.57", "10.30"}));
     EXPECT_EQ(Range_Texts(title, 0.0031, 0.0049), (std::pair<std::string, std::string>{"0.005", "0.003"}));
     EXPECT_EQ(Range_Texts(title, 2, 2).first, Range_Texts(title, 2, 2).second);  // equal ends stay equal
+    // Ends the format cannot hold or tell apart read in exponent form.
+    EXPECT_EQ(Range_Texts(title, 0, 1e-9), (std::pair<std::string, std::string>{"1.00e-09", "0"}));
+    EXPECT_EQ(Range_Texts(title, -1e308, 1e308), (std::pair<std::string, std::string>{"1.00e+308", "-1.00e+308"}));
 }
 
 TEST(Line_Cut, TheDataFileRunsEachPieceTowardsIncreasingX) {
