@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -97,8 +98,25 @@ QString Dialog_Filter(const Name_Filter& filter) {
     return filter.Text + " (" + patterns.join(' ') + ")";
 }
 
+namespace {
+/// Icons and types by name alone: guessing a type from a file's content blocks
+/// on a file that never ends a read (a kernel log, a hung share), and the
+/// dialog with it, for good.
+class Name_Icons : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override { return QFileIconProvider::icon(info.isDir() ? Folder : File); }
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("Folder");
+        return info.suffix().isEmpty() ? QStringLiteral("File") : info.suffix().toUpper() + QStringLiteral(" File");
+    }
+};
+}  // namespace
+
 File_Dialog_Result Show_File_Dialog(QWidget* parent, const File_Dialog_Request& request) {
+    Name_Icons icons;  // outlives the dialog
     QFileDialog dialog(parent, QString::fromStdString(request.Title));
+    dialog.setIconProvider(&icons);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
