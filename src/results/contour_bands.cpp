@@ -73,6 +73,12 @@ bool Three_Digits(double value, const std::string& text) {
     return Fraction_Digits_Error(value, text) <= half_unit * (1 + 1e-9);
 }
 
+/// A band's share of the scale, taken in parts: the span of a scale from near
+/// the most negative to near the largest double is itself past the largest.
+double Band_Step(double scale_min, double scale_max) {
+    return scale_max / Num_Contour_Bands - scale_min / Num_Contour_Bands;
+}
+
 /// The limit nearest nought is nought when it lies within rounding of it.
 double Snapped(double value, double step) { return std::abs(value) < step * 1e-6 ? 0.0 : value; }
 
@@ -85,7 +91,7 @@ int Legend_Decimals(double scale_min, double scale_max) {
         return m != 0 && (m >= 1e7 || m < 1e-3) ? -2 : 2;
     }
     std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
-    double step = (scale_max - scale_min) / Num_Contour_Bands;
+    double step = Band_Step(scale_min, scale_max);
     double largest = std::max(std::abs(scale_min), std::abs(scale_max));
     bool scientific = largest >= 1e7 || largest < 1e-3;
     int first = scientific ? 1 : 0, last = scientific ? 5 : 10;
@@ -107,7 +113,7 @@ int Legend_Decimals(double scale_min, double scale_max) {
 /// The limits' texts with that many decimals (negative: scientific).
 std::array<std::string, Num_Contour_Bands + 1> Limit_Texts_With(double scale_min, double scale_max, int decimals) {
     std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
-    double step = (scale_max - scale_min) / Num_Contour_Bands;
+    double step = Band_Step(scale_min, scale_max);
     std::array<std::string, Num_Contour_Bands + 1> texts;
     for (std::size_t k = 0; k < texts.size(); ++k)
         texts[k] = Number_Text(Scale_Spreads(scale_min, scale_max) ? Snapped(limits[k], step) : limits[k], decimals);
@@ -118,22 +124,29 @@ std::array<std::string, Num_Contour_Bands + 1> Limit_Texts_With(double scale_min
 
 bool Scale_Spreads(double scale_min, double scale_max) {
     // A field whose ends do not read apart takes one colour.
-    return std::isfinite(scale_min) && std::isfinite(scale_max) && std::isfinite(scale_max - scale_min) &&
-           Reads_Apart(scale_min, scale_max);
+    return std::isfinite(scale_min) && std::isfinite(scale_max) && Reads_Apart(scale_min, scale_max);
 }
 
 std::array<double, Num_Contour_Bands + 1> Band_Limits(double scale_min, double scale_max) {
     std::array<double, Num_Contour_Bands + 1> limits{};
     // The step first: k times the whole span would overflow near the largest doubles.
-    double step = (scale_max - scale_min) / Num_Contour_Bands;
-    for (int k = 0; k <= Num_Contour_Bands; ++k) limits[static_cast<std::size_t>(k)] = scale_min + k * step;
+    double step = Band_Step(scale_min, scale_max);
+    for (int k = 0; k <= Num_Contour_Bands; ++k) {
+        double limit = scale_min + k * step;
+        // Near the largest doubles k steps overflow where the limit does not.
+        if (!std::isfinite(limit) && std::isfinite(step))
+            limit = scale_min * (1 - k / double(Num_Contour_Bands)) + scale_max * (k / double(Num_Contour_Bands));
+        limits[static_cast<std::size_t>(k)] = limit;
+    }
     limits[Num_Contour_Bands] = scale_max;
     return limits;
 }
 
 int Band_Of(double value, double scale_min, double scale_max) {
     if (!Scale_Spreads(scale_min, scale_max) || std::isnan(value)) return 1;
-    double position = (value - scale_min) / (scale_max - scale_min) * Num_Contour_Bands;
+    // In bands from the scale's start, the difference taken in tenths so that it cannot overflow.
+    double position = (value / Num_Contour_Bands - scale_min / Num_Contour_Bands) / Band_Step(scale_min, scale_max) *
+                      Num_Contour_Bands;
     if (position < 1) return 1;
     if (position >= Num_Contour_Bands - 1) return Num_Contour_Bands;
     return static_cast<int>(std::floor(position)) + 1;

@@ -46,6 +46,12 @@ TEST(Contour_Bands, ValuesBeyondTheScaleTakeTheEndBandsAndAFlatScaleOneColour) {
     EXPECT_NEAR(areas[1], 40.0 + 2.0, 1e-9);  // below 4, and the first tenth of 4 to 6
     EXPECT_NEAR(areas[10], 40.0 + 2.0, 1e-9);
     for (int b = 2; b <= 9; ++b) EXPECT_NEAR(areas[b], 2.0, 1e-9) << b;
+    // A scale whose span is past the largest double still spreads its bands.
+    EXPECT_TRUE(Scale_Spreads(-1e308, 1e308));
+    EXPECT_EQ(Band_Of(0, -1e308, 1e308), 6);
+    EXPECT_EQ(Band_Of(-0.9e308, -1e308, 1e308), 1);
+    EXPECT_EQ(Band_Of(0.9e308, -1e308, 1e308), 10);
+    EXPECT_EQ(Limit_Texts(-1e308, 1e308)[5], "0.0e+00");
 
     // A field that stays put, its extremes a few units apart in the last place of a single, is flat too.
     for (auto [lo, hi] : {std::pair{5.0, 5.0}, std::pair{6.0, 4.0}, std::pair{0.0, double(NAN)},
