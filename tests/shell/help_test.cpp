@@ -1,7 +1,11 @@
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "main_window_fixture.h"
 #include "shell/forms/HTMLHelp.h"
+#include "ui/controls.h"
 
 namespace {
 void Close_Viewer() {
@@ -44,6 +48,32 @@ TEST_F(Main_Window_Test, HelpShowsTheManualAndASecondHelpRaisesTheSameWindow) {
     main->mnutop[4]->trigger();
     EXPECT_EQ(Help_Object().Viewer(), viewer);
     EXPECT_NE(viewer->Browser->toPlainText().indexOf("Getting started"), -1);  // the file again
+    Close_Viewer();
+}
+
+TEST_F(Main_Window_Test, TheManualOpenedFromAModalDialogTakesClicksOverIt) {
+    program.Write("manual.html", "<html><body><h1>Practical values</h1></body>");
+    Start();
+    Close_Viewer();
+    QDialog dialog(main.get());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QApplication::processEvents();
+    Open_Manual();  // as a dialog's help button does
+    frmManual* viewer = Help_Object().Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    // A click through the window system, which a modal dialog would hold back from a window not its own.
+    QSignalSpy clicked(viewer->Command3, &QPushButton::clicked);
+    QPoint at = viewer->Command3->mapTo(viewer, viewer->Command3->rect().center());
+    QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(clicked.count(), 1);
+    dialog.close();
+    Close_Viewer();
+    // Opened again without the dialog, it is a window of its own.
+    Open_Manual();
+    ASSERT_NE(Help_Object().Viewer(), nullptr);
+    EXPECT_EQ(Help_Object().Viewer()->parentWidget(), nullptr);
     Close_Viewer();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/forms/HTMLHelp.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -79,6 +80,19 @@ bool HTMLHelp::EnsureFileExists(const std::filesystem::path& FileToFind) {
     return false;
 }
 
+namespace {
+// A modal dialog holds back every window but its own: the manual opened from
+// one becomes its window, so that it can be read and scrolled over it, and
+// goes with it; opened without one it is a window of its own again.
+void Own_By_Modal_Dialog(frmManual& viewer) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == &viewer || viewer.parentWidget() == modal) return;
+    QRect place = viewer.geometry();
+    viewer.setParent(modal, viewer.windowFlags());
+    viewer.setGeometry(place);
+}
+}  // namespace
+
 void HTMLHelp::HHDisplayTopicURL(long& HH_hWnd) {
     if (!EnsureFileExists(CHMFile)) return;
     bool made = !viewer_;
@@ -88,6 +102,7 @@ void HTMLHelp::HHDisplayTopicURL(long& HH_hWnd) {
         HH_Private_Warning_Box(Unreadable_Manual_Text(CHMFile));
         return;
     }
+    Own_By_Modal_Dialog(*viewer_);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();
