@@ -105,8 +105,13 @@ void NumberBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // After the click that gave the focus has placed the cursor.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus()) selectAll();
+        if (hasFocus()) Select_Whole_Text();
     });
+}
+
+void NumberBox::Select_Whole_Text() {
+    int length = static_cast<int>(text().size());
+    setSelection(length, -length);
 }
 
 QSize NumberBox::sizeHint() const {

@@ -38,6 +38,9 @@ public:
     bool Pending() const { return pending_; }
     /// Shows the value again, as after a switch of units.
     void Refresh() { Set_Value(value_); }
+    /// Selects the whole text with the cursor at its start, so that typing replaces it and a text wider than the
+    /// box shows its first characters.
+    void Select_Whole_Text();
 
     /// Enter, as the key does.
     void Commit();

@@ -27,7 +27,7 @@ void Number_Grid::Show_Editor() {
 
 void Number_Grid::Focus_Editor() {
     box_->setFocus();
-    box_->selectAll();
+    box_->Select_Whole_Text();
 }
 
 bool Number_Grid::Default_Arrow(int key, int& row, int& col) const {

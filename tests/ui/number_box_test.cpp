@@ -120,6 +120,15 @@ TEST_F(Number_Box_Test, FocusSelectsAllAndEnterStaysInTheBox) {
     for (int i = 0; i < 200 && number->selectedText() != "3.25"; ++i) QTest::qWait(5);
     EXPECT_EQ(number->selectedText(), "3.25");
 
+    // A value wider than the box is selected from its end back to its start, so that its first digits stay in view.
+    number->Set_Value(1e300);
+    other->setFocus();
+    number->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 200 && number->selectedText() != number->text(); ++i) QTest::qWait(5);
+    EXPECT_EQ(number->selectedText(), number->text());
+    EXPECT_EQ(number->cursorPosition(), 0);
+    number->Set_Value(3.25);
+
     QTest::keyClick(number, Qt::Key_Return);
     EXPECT_EQ(clicked.count(), 0);  // no default button
     ok->setFocus();
