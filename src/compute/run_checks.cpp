@@ -143,9 +143,13 @@ void Check_Materials(const Project_State& project) {
             if (m < 1 || m > database.Num_Materials)
                 throw Refusal{"Computation variant " + std::to_string(v) + " has no material of the database."};
         }
-    // The laws divide by some values as they stand: inf or NaN must not reach the solver.
     for (int m : Used_Material_Numbers(project)) {
         const Material_Record& material = database.Materials[m];
+        // A joint's or a bar's material has no laws for an element: it would be computed as inert.
+        if (material.Is_Interface || material.Is_Rebar)
+            throw Refusal{"The elements cannot take the material \"" + material.Name + "\": it is the material of " +
+                          (material.Is_Interface ? "a joint." : "a reinforcing bar.")};
+        // The laws divide by some values as they stand: inf or NaN must not reach the solver.
         std::string why = Unusable_Material_Value(material, project.Mech_Included);
         if (!why.empty())
             throw Refusal{"Material \"" + material.Name + "\" cannot be computed: " + why + "."};

@@ -152,6 +152,8 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
     const Refusal_Case cases[] = {
         {"unknown material", [] { project.Elements[2].Material = "Cement"; },
          "These materials of the mesh are not in the material database: \"Cement\"."},
+        {"a joint's material in a macro", [] { database.Materials[1].Is_Interface = true; },
+         "The elements cannot take the material \"Concrete\": it is the material of a joint."},
         {"zero increment", [] { project.Periods[1].Time_Increment = 0; },
          "Period 1 needs a time increment and a storage interval above 0."},
         {"gap between periods",
@@ -237,10 +239,21 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Num_Point_Loads = 1;
          },
          "Point load 1: the load, its factor, level and angle must lie within 1E20."},
+        {"a bar's material in a variant",
+         [] {
+             int steel = Add_Material("Steel");
+             database.Materials[steel].Is_Rebar = true;
+             project.Variants_Enabled = true;
+             project.Num_Variants = 2;
+             project.Variant_Materials = Numbered({1, steel});
+             run.Replaced_Elements = Filled(project.Num_Elements, Flag{true});
+         },
+         "The elements cannot take the material \"Steel\": it is the material of a reinforcing bar."},
     };
     for (const Refusal_Case& c : cases) {
         Project_State kept = project;
         Material_Database kept_database = database;
+        List<Flag> kept_replaced = run.Replaced_Elements;
         c.Spoil();
         host.Clear();
         EXPECT_EQ(Run_Computation(project), Run_End::Not_Started) << c.Name;
@@ -248,6 +261,7 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
         EXPECT_TRUE(fs::is_empty(folder.Path())) << c.Name;
         project = kept;
         database = kept_database;
+        run.Replaced_Elements = kept_replaced;
     }
 
     // Without mechanics the mechanical values play no part.
