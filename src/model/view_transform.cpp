@@ -29,11 +29,12 @@ World_Rectangle Fit_Region() {
     return Has_Extent(grid) ? grid : Default_Grid;
 }
 
-void Fit_View(const World_Rectangle& region, int width, int height) {
+void Fit_View(const World_Rectangle& region, int width, int height, int margin) {
     const World_Rectangle& r = Has_Extent(region) ? region : Default_Grid;
     width = std::max(width, 1);
     height = std::max(height, 1);
-    double scale = std::min(width / (r.X_Max - r.X_Min), height / (r.Y_Max - r.Y_Min));
+    if (margin < 0 || 2 * margin >= std::min(width, height)) margin = 0;
+    double scale = std::min((width - 2 * margin) / (r.X_Max - r.X_Min), (height - 2 * margin) / (r.Y_Max - r.Y_Min));
     view.View_Scale_X = scale;
     view.View_Scale_Y = scale;
     view.View_X0 = (r.X_Min + r.X_Max) / 2 - width / (2 * scale);

@@ -13,8 +13,10 @@ struct World_Rectangle {
 World_Rectangle Fit_Region();
 
 /// Sets the view so that the region fills a picture of width × height picture
-/// units, centred, with the smaller of the two axis scales on both axes.
-void Fit_View(const World_Rectangle& region, int width, int height);
+/// units, centred, with the smaller of the two axis scales on both axes;
+/// a margin keeps that many picture units clear on every side (none when
+/// the picture is too small for it).
+void Fit_View(const World_Rectangle& region, int width, int height, int margin = 0);
 
 /// The picture coordinates, exact. Lines and polygons take these and are
 /// clipped in doubles, so that a far point of a deep zoom keeps their direction.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <cerrno>
+#include <cstring>
+#include <random>
 #if __has_include(<unistd.h>)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -109,6 +113,23 @@ bool Read_Only(const fs::path& file) {
 #else
     return false;
 #endif
+}
+
+/// Why no file can be made beside the target, by making and removing one
+/// there as the write will; empty when one can. Permissions alone do not tell
+/// for a folder on a read-only disk, nor keep an administrator out.
+std::string Folder_Refusal(const fs::path& target) {
+#if __has_include(<unistd.h>)
+    std::random_device rd;
+    fs::path probe = Folder_Of(target) / (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return errno == EEXIST ? std::string() : std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+#else
+    (void)target;
+#endif
+    return {};
 }
 
 // ------------------------------------------------------------------ opening
@@ -226,6 +247,8 @@ bool Save_Project() {
         // Before the database is copied there: the copy's message would promise a project file.
         if (std::error_code e; !fs::is_directory(Folder_Of(target), e))
             throw File_Error("the folder " + Folder_Of(target).string() + " does not exist");
+        if (std::string why = Folder_Refusal(target); !why.empty())
+            throw File_Error("no file can be written in the folder " + Folder_Of(target).string() + ": " + why);
         if (Read_Only(target) &&
             Msg_Box("The file " + target.string() + " may not be written. Replace it all the same ?",
                     Msg_Buttons::Yes_No, Msg_Icon::Question) != Msg_Answer::Yes)

@@ -23,10 +23,15 @@ TEST_F(View_Fit, DesignPictureStandsBesideTheModeColumnAndTheViewFitsIt) {
     Fit_Design_View(form, *picture);
     EXPECT_EQ(picture->geometry(), QRect(120, 5, 673, 560));
     EXPECT_EQ(picture->Units(), Scale_Units::Pixels);
-    EXPECT_DOUBLE_EQ(view.View_Scale_X, 673.0 / 2000);
+    EXPECT_DOUBLE_EQ(view.View_Scale_X, (673.0 - 16) / 2000);  // 8 pixels kept clear each side
     EXPECT_EQ(view.View_Height_Pixels, 560);
     EXPECT_EQ(To_Pixel_X(1000), 336);  // the grid centred: 336.5, halves to even
     EXPECT_EQ(To_Pixel_Y(750), 280);
+    // A tie on the grid's edge has room for its mark inside the picture.
+    EXPECT_EQ(To_Pixel_X(0), 8);
+    EXPECT_EQ(To_Pixel_X(2000), 665);
+    EXPECT_GE(To_Pixel_Y(0), 8);
+    EXPECT_LE(To_Pixel_Y(0), 560 - 8);
 
     form.resize(100, 30);  // too small: 50 twips each way
     Fit_Design_View(form, *picture);

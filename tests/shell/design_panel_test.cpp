@@ -119,7 +119,7 @@ TEST_F(Design_Panel_Test, TheOptionsSetTheirFlags) {
     EXPECT_TRUE(editor.Polygon_Active);
 }
 
-TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetres) {
+TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetresUntilANewProject) {
     Start();
     view.Snap_On_Grid = 0;  // the point itself, to 0.1 mm
     view.Snap_Size = 0.1;
@@ -128,6 +128,12 @@ TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetres) {
     double x = std::round((point.x() / view.View_Scale_X + view.View_X0) * 10) / 10;
     EXPECT_NEAR(editor.Mouse_X, x, 0.051);
     EXPECT_EQ(main->workdata[1]->text().toDouble(), editor.Mouse_X);
+    ASSERT_FALSE(main->workdata[3]->text().isEmpty());
+
+    main->mnuProject[0]->trigger();  // New: the old project's position is no longer under the mouse
+    EXPECT_EQ(main->workdata[1]->text(), "");
+    EXPECT_EQ(main->workdata[3]->text(), "");
+    EXPECT_EQ(editor.Mouse_X, 0);
 }
 
 TEST_F(Design_Panel_Test, ShownAgainItFitsTheViewToItsOwnPicture) {

@@ -188,6 +188,18 @@ TEST_F(Project_Io, ASaveIntoAFolderThatIsNotThereCopiesNothingAndSaysWhy) {
     EXPECT_EQ(database_settings.Material_File, "wall_on_slab.txt");
 }
 
+TEST_F(Project_Io, ASaveIntoAFolderThatTakesNoFilesCopiesNothingAndSaysWhy) {
+    Open_Case();
+    // The process table takes no files, whatever the user's rights.
+    fs::path target = fs::path("/proc") / "a.QIM";
+    Save_As(target);
+    ASSERT_EQ(host.Texts().size(), 1u);  // no word of a database copy before the failure
+    const std::string said = "Error in data ! The project was not saved to " + target.string() +
+                             ": no file can be written in the folder /proc: ";
+    EXPECT_EQ(host.Texts()[0].substr(0, said.size()), said);
+    EXPECT_EQ(database_settings.Material_File, "wall_on_slab.txt");
+}
+
 TEST_F(Project_Io, ASaveNeverReplacesWhatIsNoRegularFile) {
     Open_Case();
     fs::path pipe = folder / "pipe.QIM";

@@ -210,7 +210,7 @@ void frmDesign::Fit() {
     int bottom = std::max(Picture1->geometry().bottom(), top + 50);
     if (left != Picture1->x() || top != Picture1->y()) {
         Picture1->setGeometry(QRect(QPoint(left, top), QPoint(right, bottom)));
-        Fit_View(Fit_Region(), Picture1->width(), Picture1->height());
+        Fit_Drawing_View(Picture1->width(), Picture1->height());
     }
 }
 

@@ -155,9 +155,10 @@ void frmGenMesh::Place_Picture() {
     Set_View_Scale(*this, *Picture1);
     // The designed place, moved right as far as the toolbar needs in the style at hand.
     int left = Toolbar1->width() + 2;
-    if (Picture1->x() >= left) return;
-    Picture1->setGeometry(left, Picture1->y(), std::max(Picture1->width() - (left - Picture1->x()), 1), Picture1->height());
-    Fit_View(Fit_Region(), Picture1->width(), Picture1->height());
+    if (Picture1->x() < left)
+        Picture1->setGeometry(left, Picture1->y(), std::max(Picture1->width() - (left - Picture1->x()), 1),
+                              Picture1->height());
+    Fit_Drawing_View(Picture1->width(), Picture1->height());
 }
 
 void frmGenMesh::Redraw() {

@@ -293,6 +293,11 @@ void mdiQIM::Listen_To_Changes() {
         }
     }));
     changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen&) { Show_Units(); }));
+    // The mouse and distance read-outs were of the project replaced.
+    changes_.push_back(Subscribe<Project_Replaced>([this](const Project_Replaced&) {
+        editor.Mouse_X = editor.Mouse_Y = editor.Snap_X = editor.Snap_Y = 0;
+        for (int i = 1; i < 13; i += 2) workdata[i]->clear();
+    }));
 }
 
 void mdiQIM::Show_Units() {
