@@ -143,12 +143,20 @@ bool Select_Result_File(Project_State& project) {
     }
 }
 
+namespace {
+
+/// A project without variants has one result set: its variant material is the run's.
+void At_Least_One_Variant(Project_State& project) {
+    if (project.Num_Variants >= 1) return;
+    project.Num_Variants = 1;
+    if (project.Variant_Materials.Count() < 1) project.Variant_Materials.Resize(1);
+    project.Variant_Materials[1] = run.Replaced_Material;
+}
+
+}  // namespace
+
 void Set_Result_File_Names(Project_State& project) {
-    if (project.Num_Variants == 0) {
-        project.Num_Variants = 1;
-        if (project.Variant_Materials.Count() < 1) project.Variant_Materials.Resize(1);
-        project.Variant_Materials[1] = run.Replaced_Material;
-    }
+    At_Least_One_Variant(project);
     int sets = project.Num_Variants;
     Result_Set_Name(project.Output_File, 1, sets);  // refuses a short name before anything changes
     results.Result_Files.Reset(sets);
@@ -213,7 +221,8 @@ bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode) {
 }
 
 bool Open_All_Result_Files(Project_State& project) {
-    if (project.Num_Variants < 1) project.Num_Variants = 1;
+    // A count without its material would leave the project unsavable.
+    At_Least_One_Variant(project);
     // The reactions are those of the supports the run laid, which the file need not hold.
     Take_Mesh_Supports_Of_Design();
     Take_Bar_Elements_Of_Numbering(project);

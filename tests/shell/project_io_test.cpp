@@ -7,6 +7,7 @@
 
 #include "base/scripted_host.h"
 #include "base/text_file.h"
+#include "compute/result_files.h"
 #include "model/database.h"
 #include "model/defaults.h"
 #include "model/editor_state.h"
@@ -198,6 +199,21 @@ TEST_F(Project_Io, ASaveIntoAFolderThatTakesNoFilesCopiesNothingAndSaysWhy) {
                              ": no file can be written in the folder /proc: ";
     EXPECT_EQ(host.Texts()[0].substr(0, said.size()), said);
     EXPECT_EQ(database_settings.Material_File, "wall_on_slab.txt");
+}
+
+TEST_F(Project_Io, AProjectWhoseResultsAreGoneStillSaves) {
+    Open_Case();  // it names results that are not on disk
+    ASSERT_FALSE(project.Output_File.empty());
+    project.Num_Variants = 0;  // stored without variants
+    project.Variant_Materials.Clear();
+    Save_As(folder / "plain.QIM");
+    ASSERT_TRUE(Read_Project(folder / "plain.QIM"));
+    EXPECT_FALSE(Open_All_Result_Files(project));
+    host.Clear();
+    Save_As(folder / "again.QIM");
+    EXPECT_EQ(host.Messages.size(), 0u);
+    EXPECT_TRUE(Project_Saved());
+    ASSERT_TRUE(Read_Project(folder / "again.QIM"));
 }
 
 TEST_F(Project_Io, ASaveNeverReplacesWhatIsNoRegularFile) {
