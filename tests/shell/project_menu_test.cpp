@@ -125,14 +125,17 @@ TEST_F(Project_Menu_Test, ARecentEntryOpensItsProjectInItsFolder) {
     // What the list showed stays.
     EXPECT_EQ(Stored_Recent(1), saved.string());
 
-    // An entry whose file has gone cannot be opened and changes nothing.
-    fs::remove(saved);
+    // An entry whose file has gone says so, asks nothing of the unsaved project, keeps it and leaves the list.
+    fs::rename(saved, work / "moved.QIM");
+    project.Project_Description[1] = "edited";
     QString caption = Caption();
     host.Clear();
-    Remember_Stored_Project();
     main->filelist[1]->trigger();
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"File cannot be opened !"});
     EXPECT_EQ(Caption(), caption);
+    EXPECT_EQ(project.Project_Description[1], "edited");
+    EXPECT_FALSE(main->filelist[1]->isVisible());
+    EXPECT_EQ(Stored_Recent(1), "");
 }
 
 TEST_F(Project_Menu_Test, NewAsksBeforeDeletingADesign) {

@@ -657,6 +657,13 @@ void mdiQIM::Update_Recent_Files(std::string& FileName) {
 void mdiQIM::filelist_Click(int Index) {
     if (Run_In_Progress()) return;
     std::string path = filelist[Index]->data().toString().toStdString();
+    // A project gone since the list was made is said so before anything is asked, and leaves the list.
+    if (!fileexist(path)) {
+        Msg_Box("File cannot be opened !", Msg_Buttons::OK, Msg_Icon::Critical);
+        std::string none;
+        Update_Recent_Files(none);
+        return;
+    }
     if (!Ask_Save_Before_Replacing()) return;
     std::string previous_work_dir = settings.Work_Dir;
     if (!Enter_Project_Folder(path)) {
