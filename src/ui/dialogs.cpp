@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -98,20 +97,14 @@ QString Dialog_Filter(const Name_Filter& filter) {
     return filter.Text + " (" + patterns.join(' ') + ")";
 }
 
-namespace {
-/// Icons and types by name alone: guessing a type from a file's content blocks
-/// on a file that never ends a read (a kernel log, a hung share), and the
-/// dialog with it, for good.
-class Name_Icons : public QFileIconProvider {
-public:
-    QIcon icon(const QFileInfo& info) const override { return QFileIconProvider::icon(info.isDir() ? Folder : File); }
-    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
-    QString type(const QFileInfo& info) const override {
-        if (info.isDir()) return QStringLiteral("Folder");
-        return info.suffix().isEmpty() ? QStringLiteral("File") : info.suffix().toUpper() + QStringLiteral(" File");
-    }
-};
-}  // namespace
+QIcon Name_Icons::icon(const QFileInfo& info) const { return QFileIconProvider::icon(info.isDir() ? Folder : File); }
+
+QIcon Name_Icons::icon(IconType type) const { return QFileIconProvider::icon(type); }
+
+QString Name_Icons::type(const QFileInfo& info) const {
+    if (info.isDir()) return QStringLiteral("Folder");
+    return info.suffix().isEmpty() ? QStringLiteral("File") : info.suffix().toUpper() + QStringLiteral(" File");
+}
 
 File_Dialog_Result Show_File_Dialog(QWidget* parent, const File_Dialog_Request& request) {
     Name_Icons icons;  // outlives the dialog

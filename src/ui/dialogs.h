@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes and file dialogs over Qt's, as the Host shows them.
 
+#include <QFileIconProvider>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,16 @@ struct Name_Filter {
 std::vector<Name_Filter> Parse_Filter(const std::string& filter);
 /// The filter as the file dialog takes it; patterns match in any case.
 QString Dialog_Filter(const Name_Filter& filter);
+
+/// Icons and types by name alone, for every view of folders: guessing a type
+/// from a file's content blocks on a file that never ends a read (a kernel
+/// log, a hung share), and the window with it, for good.
+class Name_Icons : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override;
+    QIcon icon(IconType type) const override;
+    QString type(const QFileInfo& info) const override;
+};
 
 /// Shows an open or save dialog. Choosing a file makes its folder the current folder.
 File_Dialog_Result Show_File_Dialog(QWidget* parent, const File_Dialog_Request& request);

@@ -1,11 +1,13 @@
 #include "ui/printer.h"
 
+#include <QFileSystemModel>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include "base/text_file.h"
+#include "ui/dialogs.h"
 
 namespace {
 /// Where what would pass the right edge goes on.
@@ -91,7 +93,10 @@ QPrinter& Program_Printer() {
 
 bool Show_Printer_Dialog(QWidget* parent, const std::string& document) {
     Program_Printer().setDocName(QString::fromStdString(document));
+    Name_Icons icons;  // outlives the dialog
     QPrintDialog dialog(&Program_Printer(), parent);
+    // The output file's completer lists folders too.
+    for (QFileSystemModel* folders : dialog.findChildren<QFileSystemModel*>()) folders->setIconProvider(&icons);
     // The report always prints whole.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);

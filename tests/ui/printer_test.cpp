@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileSystemModel>
 #include <QFontMetricsF>
 #include <QPrinter>
+#include <QTimer>
+#include <QWidget>
 
+#include "ui/dialogs.h"
 #include "ui/printer.h"
 
 namespace {
@@ -74,4 +79,21 @@ TEST_F(Page_Layout_Test, a_line_that_does_not_fit_starts_the_next_page_at_its_to
     EXPECT_EQ(pages[0].size(), 4u);
     EXPECT_EQ(pages[2].size(), 2u);
     EXPECT_EQ(Places(pages[1]).front(), std::make_tuple(7, 1, std::string("5")));
+}
+
+TEST(Printer_Dialog, ItsOutputFileCompleterTellsFilesApartByName) {
+    // Typing a folder that holds a file whose read never ends, such as the
+    // kernel log, must not hang the dialog while the completer lists it.
+    bool checked = false;
+    QTimer::singleShot(0, [&checked] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto folders = dialog->findChildren<QFileSystemModel*>();
+        ASSERT_FALSE(folders.isEmpty());
+        for (QFileSystemModel* model : folders) EXPECT_NE(dynamic_cast<Name_Icons*>(model->iconProvider()), nullptr);
+        checked = true;
+        dialog->close();
+    });
+    EXPECT_FALSE(Show_Printer_Dialog(nullptr, "report"));
+    EXPECT_TRUE(checked);
 }
