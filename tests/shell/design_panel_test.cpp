@@ -129,11 +129,14 @@ TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetresUntilANewProjec
     EXPECT_NEAR(editor.Mouse_X, x, 0.051);
     EXPECT_EQ(main->workdata[1]->text().toDouble(), editor.Mouse_X);
     ASSERT_FALSE(main->workdata[3]->text().isEmpty());
+    Choose_Mode(1);  // a macro's drawing read-out
+    ASSERT_TRUE(main->workdata[5]->isVisible());
 
     main->mnuProject[0]->trigger();  // New: the old project's position is no longer under the mouse
     EXPECT_EQ(main->workdata[1]->text(), "");
     EXPECT_EQ(main->workdata[3]->text(), "");
     EXPECT_EQ(editor.Mouse_X, 0);
+    EXPECT_FALSE(main->workdata[5]->isVisible());  // nor is a figure drawn
 }
 
 TEST_F(Design_Panel_Test, ShownAgainItFitsTheViewToItsOwnPicture) {

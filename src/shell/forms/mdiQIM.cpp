@@ -293,10 +293,11 @@ void mdiQIM::Listen_To_Changes() {
         }
     }));
     changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen&) { Show_Units(); }));
-    // The mouse and distance read-outs were of the project replaced.
+    // The mouse and distance read-outs were of the project replaced, and no figure is drawn now.
     changes_.push_back(Subscribe<Project_Replaced>([this](const Project_Replaced&) {
         editor.Mouse_X = editor.Mouse_Y = editor.Snap_X = editor.Snap_Y = 0;
         for (int i = 1; i < 13; i += 2) workdata[i]->clear();
+        Set_Workdata(0);
     }));
 }
 
