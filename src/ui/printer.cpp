@@ -1,5 +1,7 @@
 #include "ui/printer.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -91,12 +93,32 @@ QPrinter& Program_Printer() {
     return printer;
 }
 
+namespace {
+/// While it lives, gives every file dialog the icons by name once it is built:
+/// the print dialog opens its own.
+class Browse_Icons : public QObject {
+public:
+    explicit Browse_Icons(QAbstractFileIconProvider* icons) : icons_(icons) { qApp->installEventFilter(this); }
+    ~Browse_Icons() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto* files = qobject_cast<QFileDialog*>(watched); files && files->iconProvider() != icons_)
+                files->setIconProvider(icons_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractFileIconProvider* icons_;
+};
+}  // namespace
+
 bool Show_Printer_Dialog(QWidget* parent, const std::string& document) {
     Program_Printer().setDocName(QString::fromStdString(document));
     Name_Icons icons;  // outlives the dialog
     QPrintDialog dialog(&Program_Printer(), parent);
-    // The output file's completer lists folders too.
+    // The output file's completer lists folders too, and so does the file dialog its "..." opens.
     for (QFileSystemModel* folders : dialog.findChildren<QFileSystemModel*>()) folders->setIconProvider(&icons);
+    Browse_Icons browse(&icons);
     // The report always prints whole.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);

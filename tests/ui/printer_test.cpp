@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetricsF>
 #include <QPrinter>
@@ -93,6 +95,29 @@ TEST(Printer_Dialog, ItsOutputFileCompleterTellsFilesApartByName) {
         for (QFileSystemModel* model : folders) EXPECT_NE(dynamic_cast<Name_Icons*>(model->iconProvider()), nullptr);
         checked = true;
         dialog->close();
+    });
+    EXPECT_FALSE(Show_Printer_Dialog(nullptr, "report"));
+    EXPECT_TRUE(checked);
+}
+
+TEST(Printer_Dialog, TheFileDialogOfItsBrowseButtonTellsFilesApartByName) {
+    bool checked = false;
+    QTimer::singleShot(0, [&checked] {
+        QWidget* print = QApplication::activeModalWidget();
+        ASSERT_NE(print, nullptr);
+        QAbstractButton* browse = nullptr;
+        for (QAbstractButton* b : print->findChildren<QAbstractButton*>())
+            if (b->text() == "...") browse = b;
+        ASSERT_NE(browse, nullptr);
+        QTimer::singleShot(0, [&checked, print] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            EXPECT_NE(dynamic_cast<Name_Icons*>(files->iconProvider()), nullptr);
+            checked = true;
+            files->reject();
+            QTimer::singleShot(0, print, &QWidget::close);
+        });
+        browse->click();
     });
     EXPECT_FALSE(Show_Printer_Dialog(nullptr, "report"));
     EXPECT_TRUE(checked);
