@@ -1,18 +1,18 @@
 #include "shell/project_io.h"
 
 #include <algorithm>
-#include <memory>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <random>
 #if __has_include(<unistd.h>)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
 
+#include "base/change_events.h"
 #include "base/host.h"
 #include "base/text_file.h"
-#include "base/change_events.h"
 #include "compute/result_files.h"
 #include "design/split_history.h"
 #include "model/database.h"
@@ -26,6 +26,12 @@
 #include "model/ui_texts.h"
 
 namespace fs = std::filesystem;
+
+std::string Project_Caption() {
+    // Without a project file it names the database alone, as at start-up.
+    if (project.Project_File.empty()) return settings.Program_Title + " - " + database_settings.Material_File;
+    return settings.Program_Title + " - " + project.Project_File + " - " + database_settings.Material_File;
+}
 
 namespace {
 
@@ -82,7 +88,7 @@ std::string Database_Name_To_Store(const fs::path& project_file) {
     std::string name = copy.filename().string();
     d.Material_Source_Path = copy.string();
     d.Material_File = name;
-    Announce(Title_Changed{settings.Program_Title + " - " + project.Project_File + " - " + name});
+    Announce(Title_Changed{Project_Caption()});
     return name;
 }
 
@@ -259,7 +265,7 @@ bool Save_Project() {
         if (database_settings.Material_File != database_file) {
             database_settings.Material_File = database_file;
             database_settings.Material_Source_Path = database_source;
-            Announce(Title_Changed{settings.Program_Title + " - " + project.Project_File + " - " + database_file});
+            Announce(Title_Changed{Project_Caption()});
         }
         return refuse(e.what());
     }

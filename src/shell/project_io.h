@@ -4,6 +4,11 @@
 // beside the project on saving; on opening it is looked for there by name.
 
 #include <filesystem>
+#include <string>
+
+/// The main window's caption: the title, the project file where there is one,
+/// and the database.
+std::string Project_Caption();
 
 /// Writes the model to Project_File; only a whole file makes it the project
 /// that Project_Saved compares with; a failed save leaves the file on disk as it

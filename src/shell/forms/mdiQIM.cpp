@@ -148,12 +148,6 @@ mdiQIM& Main_Form() {
     return *main_window;
 }
 
-std::string Project_Caption() {
-    // Without a project file it names the database alone, as at start-up.
-    if (project.Project_File.empty()) return settings.Program_Title + " - " + database_settings.Material_File;
-    return settings.Program_Title + " - " + project.Project_File + " - " + database_settings.Material_File;
-}
-
 // ------------------------------------------------------------------ building
 
 mdiQIM::mdiQIM() {

@@ -122,6 +122,3 @@ private:
 mdiQIM* Loaded_Main();
 /// The main window; it must exist.
 mdiQIM& Main_Form();
-
-/// The caption after a project was opened: title, project and database.
-std::string Project_Caption();
