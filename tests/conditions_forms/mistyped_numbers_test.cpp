@@ -100,64 +100,45 @@ struct Mistyped_Numbers : Condition_Forms_Test {
             }
         }
     }
+
+    /// Opens every property dialog in turn, as the user would, in both unit systems, and hands it to
+    /// act(dialog, ok): ok where "OK" may close it with the values it shows.
+    template <class Act> void Every_Dialog(Act act) {
+        for (bool si : {true, false}) {
+            settings.SI_Units = si;
+            SCOPED_TRACE(si ? "S.I." : "imperial");
+            { auto& f = Load_Form<frmBorT>(); f.Set_Border(); act(f, true); }
+            { auto& f = Load_Form<frmBorH>(); f.Set_Border(); act(f, true); }
+            { auto& f = Load_Form<frmPointT>(); f.Set_point(); act(f, true); }
+            { auto& f = Load_Form<frmLineT>(); f.Set_Line(); act(f, true); }
+            { auto& f = Load_Form<frmAreaT>(); f.Set_Area(); act(f, true); }
+            { auto& f = Load_Form<frmOutofPlane>(); f.Set_OutofPlane(); f.Option5->Set_Value(2); act(f, false); }
+            { auto& f = Load_Form<frmSupportP>(); f.Set_Support(); act(f, true); }
+            { auto& f = Load_Form<frmSupportL>(); f.Set_Support(); act(f, true); }
+            { auto& f = Load_Form<frmLoadP>(); f.Set_Load(); act(f, true); }
+            { auto& f = Load_Form<frmLoadL>(); f.Set_Load(); act(f, true); }
+            { auto& f = Load_Form<frmCircuit>(); f.Set_Circuit(); act(f, true); }
+            { auto& f = Load_Form<frmConvection>(); f.Option1->Option(1)->click(); act(f, false); }
+            { auto& f = Load_Form<frmMacroProp>(); f.Set_Macro_list(); act(f, true); }
+            { auto& f = Load_Form<frmNode>(); f.Set_Node_List(); act(f, true); }
+            { auto& f = Load_Form<frmReinforce>(); f.Set_Reinforce(); act(f, true); }
+            for (int form : {0, 1, 2}) {
+                editor.Function_Kind = "Temperature";
+                editor.Function_Edit = project.Temperature_Functions[1];
+                frmFunction& f = Open_Function_Editor(1);
+                f.Option1->Set_Value(form);
+                act(f, false);
+            }
+        }
+    }
 };
 
 }  // namespace
 
 TEST_F(Mistyped_Numbers, EveryDialogTakesOrRefusesNumbersAtTheEndsOfTheRange) {
-    for (bool si : {true, false}) {
-        settings.SI_Units = si;
-        SCOPED_TRACE(si ? "S.I." : "imperial");
-        { auto& f = Load_Form<frmBorT>(); f.Set_Border(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmBorH>(); f.Set_Border(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmPointT>(); f.Set_point(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmLineT>(); f.Set_Line(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmAreaT>(); f.Set_Area(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmOutofPlane>(); f.Set_OutofPlane(); f.Option5->Set_Value(2); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmSupportP>(); f.Set_Support(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmSupportL>(); f.Set_Support(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmLoadP>(); f.Set_Load(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmLoadL>(); f.Set_Load(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmCircuit>(); f.Set_Circuit(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmConvection>(); f.Option1->Option(1)->click(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmMacroProp>(); f.Set_Macro_list(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmNode>(); f.Set_Node_List(); Extremes_Everywhere(f); }
-        { auto& f = Load_Form<frmReinforce>(); f.Set_Reinforce(); Extremes_Everywhere(f); }
-        for (int form : {0, 1, 2}) {
-            editor.Function_Kind = "Temperature";
-            editor.Function_Edit = project.Temperature_Functions[1];
-            frmFunction& f = Open_Function_Editor(1);
-            f.Option1->Set_Value(form);
-            Extremes_Everywhere(f);
-        }
-    }
+    Every_Dialog([this](Property_Dialog& dialog, bool) { Extremes_Everywhere(dialog); });
 }
 
 TEST_F(Mistyped_Numbers, EveryDialogKeepsTheStoredValue) {
-    for (bool si : {true, false}) {
-        settings.SI_Units = si;
-        SCOPED_TRACE(si ? "S.I." : "imperial");
-        { auto& f = Load_Form<frmBorT>(); f.Set_Border(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmBorH>(); f.Set_Border(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmPointT>(); f.Set_point(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmLineT>(); f.Set_Line(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmAreaT>(); f.Set_Area(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmOutofPlane>(); f.Set_OutofPlane(); f.Option5->Set_Value(2); Mistype_Everywhere(f, false); }
-        { auto& f = Load_Form<frmSupportP>(); f.Set_Support(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmSupportL>(); f.Set_Support(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmLoadP>(); f.Set_Load(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmLoadL>(); f.Set_Load(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmCircuit>(); f.Set_Circuit(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmConvection>(); Mistype_Everywhere(f, false); }
-        { auto& f = Load_Form<frmMacroProp>(); f.Set_Macro_list(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmNode>(); f.Set_Node_List(); Mistype_Everywhere(f); }
-        { auto& f = Load_Form<frmReinforce>(); f.Set_Reinforce(); Mistype_Everywhere(f); }
-        for (int form : {0, 1, 2}) {
-            editor.Function_Kind = "Temperature";
-            editor.Function_Edit = project.Temperature_Functions[1];
-            frmFunction& f = Open_Function_Editor(1);
-            f.Option1->Set_Value(form);
-            Mistype_Everywhere(f, false);
-        }
-    }
+    Every_Dialog([this](Property_Dialog& dialog, bool ok) { Mistype_Everywhere(dialog, ok); });
 }
