@@ -7,6 +7,7 @@
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
+#include "objects/object_edit.h"
 
 namespace {
 
@@ -166,15 +167,6 @@ void Move_Bar_End(int bar) {
 
 void Finish_Bar(int bar) {
     if (bar < 1 || bar > project.Num_Design_Rebars) return;
-    Rebar_Record& r = project.Design_Rebars[bar];
-    r.Length = std::hypot(r.X[2] - r.X[1], r.Y[2] - r.Y[1]);
-    if (!(r.Length > 0)) {
-        r.Length = 100;
-        r.Cos = 1;
-        r.Sin = 0;
-    } else {
-        r.Cos = (r.X[2] - r.X[1]) / r.Length;
-        r.Sin = (r.Y[2] - r.Y[1]) / r.Length;
-    }
+    Rebar_Geometry(project.Design_Rebars[bar]);
     Announce(Design_Changed{});
 }

@@ -7,7 +7,7 @@
 
 void Rebar_Geometry(Rebar_Record& bar) {
     double dx = bar.X[2] - bar.X[1], dy = bar.Y[2] - bar.Y[1];
-    bar.Length = std::sqrt(dx * dx + dy * dy);
+    bar.Length = std::hypot(dx, dy);
     if (bar.Length > 0) {
         bar.Cos = dx / bar.Length;
         bar.Sin = dy / bar.Length;
