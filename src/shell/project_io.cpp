@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <random>
 #if __has_include(<unistd.h>)
-#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -125,16 +125,15 @@ bool Read_Only(const fs::path& file) {
 /// there as the write will; empty when one can. Permissions alone do not tell
 /// for a folder on a read-only disk, nor keep an administrator out.
 std::string Folder_Refusal(const fs::path& target) {
-#if __has_include(<unistd.h>)
     std::random_device rd;
     fs::path probe = Folder_Of(target) / (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return errno == EEXIST ? std::string() : std::strerror(errno);
-    ::close(fd);
-    ::unlink(probe.c_str());
-#else
-    (void)target;
-#endif
+    errno = 0;
+    // "x": made here, never an existing file opened.
+    std::FILE* file = std::fopen(probe.string().c_str(), "wx");
+    if (!file) return errno == EEXIST ? std::string() : std::strerror(errno);
+    std::fclose(file);
+    std::error_code ignored;
+    fs::remove(probe, ignored);
     return {};
 }
 

@@ -290,7 +290,7 @@ void mdiQIM::Listen_To_Changes() {
     // The mouse and distance read-outs were of the project replaced, and no figure is drawn now.
     changes_.push_back(Subscribe<Project_Replaced>([this](const Project_Replaced&) {
         editor.Mouse_X = editor.Mouse_Y = editor.Snap_X = editor.Snap_Y = 0;
-        for (int i = 1; i < 13; i += 2) workdata[i]->clear();
+        for (std::size_t i = 1; i < workdata.size(); i += 2) workdata[i]->clear();  // the values, beside their labels
         Set_Workdata(0);
     }));
 }
