@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/host.h"
+#include "design/strip_split.h"
 #include "model/angle.h"
 #include "model/database.h"
 #include "model/editor_state.h"
@@ -181,6 +182,7 @@ Color Line_On(Color fill) {
 
 void Draw_Elements(Canvas& c) {
     int count = Count(project.Num_Elements, project.Elements.Count());
+    std::vector<int> unsound = Unsound_Elements(project);
     for (int e = 1; e <= count; ++e) {
         const Element_Record& element = project.Elements(e);
         std::vector<Picture_Point> outline;
@@ -188,7 +190,9 @@ void Draw_Elements(Canvas& c) {
             if (auto p = Mesh_Node(c, element.Corner[k])) outline.push_back(*p);
         if (outline.size() < 4) continue;
         Color fill = Material_Colour(element.Material);
-        c.Polygon(outline, fill, Line_On(fill), Thin);
+        // An element a run refuses stands out where it lies.
+        if (std::binary_search(unsound.begin(), unsound.end(), e)) c.Polygon(outline, fill, Rgb(255, 0, 0), Bar_Width);
+        else c.Polygon(outline, fill, Line_On(fill), Thin);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "design/forms/frmelem.h"
 #include "design/mesh_fixture.h"
 #include "design/split_history.h"
+#include "compute/prescribed_data.h"
+#include "numerics/quadrilateral.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "model/editor_state.h"
@@ -292,4 +294,30 @@ TEST_F(Mesh_Panel_Test, ASnapSizeNotPositiveLeavesTheMousePointUnrounded) {
         EXPECT_EQ(editor.Mouse_Y, Round_Half_Even(editor.Snap_Y * 10) / 10) << size;
         EXPECT_NE(editor.Mouse_X, std::round(editor.Mouse_X)) << size;
     }
+}
+
+TEST_F(Mesh_Panel_Test, FoldedElementsAreNamedAndASoundMeshNamesNone) {
+    Start();
+    Square();
+    Mesh_Command();
+    Click_At(500, 0);
+    EXPECT_FALSE(Elem().Label15->isVisible());
+
+    // A concave macro: the strip's parts fold over its reflex corner.
+    Click_Button("Clean");
+    main->Toolbar1_ButtonClick("Design_Panel");
+    Node(2000, 0), Node(2600, 0), Node(2050, 50), Node(2000, 600);
+    Macro(5, 6, 7, 8);
+    Mesh_Command();
+    Click_At(2300, 0);
+    Click_At(2300, 0);
+    ASSERT_TRUE(Elem().Label15->isVisible());
+    EXPECT_EQ(Elem().Label15->text().toStdString(),
+              "Elements 2, 3, 4 are folded or too distorted to compute. Reshape the macro or split it otherwise.");
+    for (int e : {2, 3, 4}) EXPECT_FALSE(Jacobian_Positive(Element_Quad(project, e))) << e;
+    // So deep a notch fails the Gauss point check unsplit too.
+    Click_Button("Clean");
+    EXPECT_EQ(Elem().Label15->text().toStdString(),
+              "Element 2 is folded or too distorted to compute. Reshape the macro or split it otherwise.");
+    EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
 }

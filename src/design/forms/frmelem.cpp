@@ -74,6 +74,10 @@ frmelem::frmelem() : Form("frmelem", 0, Client_Window() ? Client_Window() : Main
     Text7 = new NumberBox(Frame4, "Text7", 8, 3);
     Label13 = Make_Label(this, "Label13", "");
     Label14 = Make_Label(this, "Label14", "");
+    Label15 = Make_Label(this, "Label15", "");
+    Label15->setWordWrap(true);
+    Label15->setStyleSheet("color: rgb(192, 0, 0);");
+    Label15->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -119,6 +123,7 @@ frmelem::frmelem() : Form("frmelem", 0, Client_Window() ? Client_Window() : Main
     Label14->setFont(fixed);
     layout->addWidget(Label13);
     layout->addWidget(Label14);
+    layout->addWidget(Label15);
     layout->addStretch();
 
     // Form_Load: at the top, 3400 twips left of the main window's right edge, 3304 twips wide.
@@ -151,6 +156,16 @@ Ratio_Option frmelem::Ratio_Choice() const { return static_cast<Ratio_Option>(st
 void frmelem::Set_Femlabels() {
     Label13->setText(QString::fromStdString("Generated nodes    : " + Number_Text(project.Num_Nodes, 0)));
     Label14->setText(QString::fromStdString("Generated elements : " + Number_Text(project.Num_Elements, 0)));
+    // Said here, where the mesh is made, rather than first by the run's refusal.
+    std::vector<int> unsound = Unsound_Elements(project);
+    Label15->setVisible(!unsound.empty());
+    if (unsound.empty()) return;
+    std::string list;
+    for (std::size_t i = 0; i < unsound.size() && i < 10; ++i) list += (i ? ", " : "") + std::to_string(unsound[i]);
+    if (unsound.size() > 10) list += " and " + std::to_string(unsound.size() - 10) + " more";
+    Label15->setText(QString::fromStdString(
+        (unsound.size() == 1 ? "Element " + list + " is" : "Elements " + list + " are") +
+        " folded or too distorted to compute. Reshape the macro or split it otherwise."));
 }
 
 void frmelem::Update_Splitting_Display() {

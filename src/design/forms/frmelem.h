@@ -35,6 +35,7 @@ public:
     NumberBox* Text7;       // that part's relative length
     QLabel* Label13;        // node count
     QLabel* Label14;        // element count
+    QLabel* Label15;        // the elements a run would refuse, hidden while there are none
 
     /// The part whose user-defined length Text7 shows, 1 to Num_Divisions.
     int User_Ratio_Index = 1;
