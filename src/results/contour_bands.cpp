@@ -208,10 +208,12 @@ Legend_Texts Legend_Numbers(double scale_min, double scale_max, double shown_min
     auto fixed = [](const std::string& text) { return text != "-" && text.find_first_of("eE") == std::string::npos; };
     if (decimals >= 0) {
         // One column of numbers: the limits and the extremes in fixed notation share their decimals.
-        for (const std::string& extreme : {t.Maximum, t.Minimum})
-            if (fixed(extreme))
-                if (std::size_t point = extreme.find('.'); point != std::string::npos)
-                    decimals = std::max(decimals, static_cast<int>(extreme.size() - point - 1));
+        // They follow from the scale alone, which every storage of the quantity shares, so that the
+        // legend does not change its digits from one storage to the next: three significant digits
+        // of a band.
+        double step = Band_Step(scale_min, scale_max);
+        if (Scale_Spreads(scale_min, scale_max) && step > 0)
+            decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(step))), decimals, 10);
         if (fixed(t.Maximum)) t.Maximum = Number_Text(shown_max, decimals);
         if (fixed(t.Minimum)) t.Minimum = Number_Text(shown_min, decimals);
     }

@@ -50,8 +50,9 @@ std::array<std::string, Num_Contour_Bands + 1> Limit_Texts(double scale_min, dou
 std::string Legend_Number(double value, double scale_min, double scale_max);
 
 /// Every number of a contour legend: the eleven limits (or the one of a scale
-/// that does not spread) and the step's extremes. The limits carry the
-/// decimals of the extremes where those need more than the limits do.
+/// that does not spread) and the step's extremes. Limits and extremes in fixed
+/// notation share their decimals, which follow from the scale alone: at least
+/// three significant digits of a band, so that every storage reads alike.
 struct Legend_Texts {
     std::array<std::string, Num_Contour_Bands + 1> Limits;
     std::string Maximum, Minimum;

@@ -124,14 +124,23 @@ TEST(Contour_Bands, LimitTextsCarryDigitsEnoughToTellThemApart) {
         EXPECT_EQ(Legend_Number(c.value, c.scale_min, c.scale_max), c.text) << c.value;
 }
 
-TEST(Contour_Bands, ALegendWritesItsLimitsWithTheDecimalsOfItsExtremes) {
-    // Round limits, an extreme of three significant digits: the limits take its decimal.
+TEST(Contour_Bands, ALegendWritesItsLimitsAndExtremesWithTheDecimalsOfItsScale) {
+    // Round limits: a band of 20 read to three digits gives the column one decimal.
     Legend_Texts t = Legend_Numbers(0, 200, 12.76, 150.3);
     EXPECT_EQ(Limit_Texts(0, 200)[1], "20");
     EXPECT_EQ(t.Limits[1], "20.0");
     EXPECT_EQ(t.Limits[10], "200.0");
     EXPECT_EQ(t.Maximum, "150.3");
     EXPECT_EQ(t.Minimum, "12.8");
+    // Every storage of one scale writes its limits alike, whatever digits its extremes would want.
+    for (auto [lo, hi] : {std::pair{0.0, 0.0}, {-0.0130, 0.0004}, {-0.913, 2.055}, {1.5, 2.652}}) {
+        Legend_Texts s = Legend_Numbers(-1.435, 2.652, lo, hi);
+        EXPECT_EQ(s.Limits[1], "-1.026") << lo;
+        EXPECT_EQ(s.Limits[10], "2.652") << lo;
+    }
+    t = Legend_Numbers(-1.435, 2.652, -0.0130, 2.055);
+    EXPECT_EQ(t.Minimum, "-0.013");
+    EXPECT_EQ(t.Maximum, "2.055");
     // Extremes that need no more keep the limits as they are, and take their decimals.
     t = Legend_Numbers(6.45886, 48.9003, 9.72, 44.2);
     EXPECT_EQ(t.Limits[0], "6.46");
