@@ -7,6 +7,7 @@
 #include "main_window_fixture.h"
 #include "model/database.h"
 #include "model/settings.h"
+#include "shell/forms/frmSplash.h"
 #include "shell/forms/work_windows.h"
 #include "ui/picture.h"
 
@@ -142,4 +143,21 @@ TEST_F(Main_Window_Test, TheMainWindowIsOnScreenBeforeTheSplashHidesIt) {
     ASSERT_FALSE(watch.exposed_when_hidden.empty());
     EXPECT_TRUE(watch.exposed_when_hidden.front());
     EXPECT_TRUE(main->isVisible());
+}
+
+TEST(Splash, ItsTextsStandClearOfTheEdgesAndOfOneAnother) {
+    for (const char* title : {"TAVO_VUX_KELMORIN version 8.6.2", "Short"}) {
+        std::string kept = settings.Program_Title;
+        settings.Program_Title = title;
+        frmSplash splash("");
+        settings.Program_Title = kept;
+        QRect inner = splash.rect().adjusted(8, 8, -8, -8);
+        std::vector<QLabel*> labels{splash.Label1, splash.Label3, splash.Label6};
+        for (QLabel* l : labels) EXPECT_TRUE(inner.contains(l->geometry())) << title << l->objectName().toStdString();
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(labels[i]->geometry().intersects(labels[j]->geometry())) << title << i << j;
+        EXPECT_EQ(splash.Label1->y(), splash.Label1->x()) << title;
+        EXPECT_EQ(splash.Label6->x(), splash.Label1->x()) << title;
+    }
 }

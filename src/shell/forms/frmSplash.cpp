@@ -39,6 +39,11 @@ frmSplash::frmSplash(const std::string& program_dir)
     Label1 = Splash_Label(this, "Label1", QString::fromStdString(settings.Program_Title), 36, {360, 0, 3735, 855});
     Label3 = Splash_Label(this, "Label3", "Version 8.6.2 (s)", 21.75, {4320, 240, 3375, 495});
     Label6 = Splash_Label(this, "Label6", "ORLANDEX b.v.", 21.75, {120, 4320, 11535, 495});
+    // The title keeps as much clear of the top edge as of the left, and the
+    // maker lines up under it.
+    Label1->move(Label1->x(), Label1->x());
+    Label6->setGeometry(Label1->x(), Label6->y(), std::max(Label6->sizeHint().width(), width() - 2 * Label1->x()),
+                        Label6->height());
     // A title too long for the window goes on two lines: the name, then the
     // rest; the version goes below it when it no longer fits beside it.
     int room = width() - 2 * Label1->x();
@@ -51,6 +56,8 @@ frmSplash::frmSplash(const std::string& program_dir)
     }
     if (Label3->x() < Label1->geometry().right() + 12 || Label3->geometry().right() > width())
         Label3->move(Label1->x(), Label1->geometry().bottom() + 8);
+    else  // beside the title, on its line
+        Label3->move(Label3->x(), Label1->geometry().bottom() - Label3->height());
     if (Label6->y() < Label3->geometry().bottom() + 8) Label6->move(Label6->x(), Label3->geometry().bottom() + 8);
 
     Image1 = new QLabel(this);
