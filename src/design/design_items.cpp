@@ -238,7 +238,7 @@ void Delete_Circuit() {
     Project_State& p = project;
     if (p.Num_Circuits < 1) return;
     // As for a macro: the nodes of an open figure must not count as free.
-    Drop_Figure();
+    Drop_Figure_Keep_Drawing();
     int c = editor.Actual_Circuit;
     if (c >= 1 && c <= p.Num_Circuits) {
         p.Circuits.Remove(c);

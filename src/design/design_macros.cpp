@@ -143,6 +143,13 @@ bool Drop_Figure() {
     return true;
 }
 
+bool Drop_Figure_Keep_Drawing() {
+    bool drawing = editor.Polygon_Active;
+    bool dropped = Drop_Figure();
+    editor.Polygon_Active = drawing;
+    return dropped;
+}
+
 void Delete_Macro() {
     Project_State& p = project;
     Editor_State& e = editor;
@@ -151,7 +158,7 @@ void Delete_Macro() {
     // A figure's new nodes would count as free below, and Esc would then cut
     // nodes of other items off the store.
     int kept_selection = n;
-    Drop_Figure();
+    Drop_Figure_Keep_Drawing();
     e.Selected_Item = kept_selection;
 
     std::array<Side, 4> sides = Sides(p.Macros[n]);

@@ -29,6 +29,9 @@ bool Close_Polygon();
 bool Abandon_Figure();
 /// Abandon_Figure without the announcement, for an edit that announces itself.
 bool Drop_Figure();
+/// Drop_Figure for an edit made beside the figure (a delete, a dialog): the
+/// mode stays ready to draw, so that the next click starts a figure again.
+bool Drop_Figure_Keep_Drawing();
 
 /// Deletes macro Selected_Item with the borders, line supports, line loads,
 /// heating mats and interfaces on its sides, and the nodes that nothing uses

@@ -286,6 +286,38 @@ TEST_F(Design_Panel, ConditionItemsArePlacedOnNodesSidesAndAreas) {
     EXPECT_EQ(project.Num_Design_Nodes, 6);
 }
 
+TEST_F(Design_Panel, TheCircuitMenuLeavesTheModeDrawing) {
+    Two_Macros();
+    int dialogs = 0;
+    Subscription dialog = Open_Dialogs_With({{Design_Dialog::frmCircuit, [&] { ++dialogs; }}});
+    Choose_Mode(11);
+    Click(1200, 300);
+    Click(1500, 300);
+    ASSERT_EQ(project.Num_Circuits, 1);
+
+    // After the dialog, and after a delete, the next two clicks make a circuit.
+    host.Popup_Choices = {"Show properties"};
+    Click(1500, 300, Qt::RightButton);
+    EXPECT_EQ(dialogs, 1);
+    Click(1200, 900);
+    Click(1500, 900);
+    ASSERT_EQ(project.Num_Circuits, 2);
+    host.Popup_Choices = {"Delete"};
+    Click(1500, 900, Qt::RightButton);
+    ASSERT_EQ(project.Num_Circuits, 1);
+    Click(1200, 1200);
+    Click(1500, 1200);
+    EXPECT_EQ(project.Num_Circuits, 2);
+
+    // A figure open at the menu still goes, as Esc would take it.
+    Click(1800, 300);
+    int nodes = project.Num_Design_Nodes;
+    host.Popup_Choices = {"Show properties"};
+    Click(1500, 300, Qt::RightButton);
+    EXPECT_EQ(project.Num_Design_Nodes, nodes - 1);
+    EXPECT_EQ(project.Num_Circuits, 2);
+}
+
 TEST_F(Design_Panel, ShowPropertiesOpensTheDialogOfTheMode) {
     Two_Macros();
     int borders = 0;

@@ -763,7 +763,7 @@ void frmDesign::Sapport_Click(int Index) {
 void frmDesign::Sirkuit_Click(int Index) {
     if (Index == 0) {
         // The dialog may add pipe nodes: an open figure goes first.
-        Abandon_Figure();
+        if (Drop_Figure_Keep_Drawing()) Design_Edited();
         return Open_Dialog(Design_Dialog::frmCircuit);
     }
     if (Index == 1) Delete_Circuit();
