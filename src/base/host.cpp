@@ -42,7 +42,10 @@ void End_Program(int code) {
 std::string Balance_Text(const Iteration_Query& query) {
     char text[200];
     if (!(query.Allowed > 0)) return "The forces are in balance; the displacements have not settled.";
-    std::snprintf(text, sizeof text, "The largest out-of-balance force is %.3g N at %s, %.3g times the limit.",
-                  query.Out_Of_Balance, query.Where.c_str(), query.Out_Of_Balance / query.Allowed);
-    return text;
+    std::string where = query.Where.empty() ? "" : " at " + query.Where;
+    std::snprintf(text, sizeof text, "The largest out-of-balance force is %.3g N%s; %.3g N is allowed.",
+                  query.Out_Of_Balance, where.c_str(), query.Allowed);
+    std::string said = text;
+    if (query.Out_Of_Balance <= query.Allowed) said += " The displacements have not settled.";
+    return said;
 }

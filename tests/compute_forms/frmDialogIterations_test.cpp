@@ -44,21 +44,31 @@ TEST_F(Iteration_Dialog, YesGoesOnAndNoStops) {
 }
 
 TEST_F(Iteration_Dialog, TheQuestionSaysHowFarTheStepIsFromBalance) {
-    Iteration_Query query;
-    query.Out_Of_Balance = 52.3;
-    query.Allowed = 18.1;
-    query.Where = "node 145 in x direction";
-    QString shown, settled;
-    Ask(10, [&](frmDialogIterations& d) {
-        shown = d.Label1[1]->text();
-        Click(d.CancelButton);
-    }, query);
-    EXPECT_EQ(shown, "The largest out-of-balance force is 52.3 N at node 145 in x direction, 2.89 times the limit.");
-    Ask(10, [&](frmDialogIterations& d) {
-        settled = d.Label1[1]->text();
-        Click(d.CancelButton);
-    });
-    EXPECT_EQ(settled, "The forces are in balance; the displacements have not settled.");
+    struct Case {
+        double largest, allowed;
+        const char* where;
+        const char* said;
+    };
+    const Case cases[] = {
+        {52.3, 18.1, "node 145 in x direction",
+         "The largest out-of-balance force is 52.3 N at node 145 in x direction; 18.1 N is allowed."},
+        {0.25, 18.1, "node 3 in y direction",
+         "The largest out-of-balance force is 0.25 N at node 3 in y direction; 18.1 N is allowed. "
+         "The displacements have not settled."},
+        {0, 0, "", "The forces are in balance; the displacements have not settled."},
+    };
+    for (const Case& c : cases) {
+        Iteration_Query query;
+        query.Out_Of_Balance = c.largest;
+        query.Allowed = c.allowed;
+        query.Where = c.where;
+        QString shown;
+        Ask(10, [&](frmDialogIterations& d) {
+            shown = d.Label1[1]->text();
+            Click(d.CancelButton);
+        }, query);
+        EXPECT_EQ(shown, c.said);
+    }
 }
 
 TEST_F(Iteration_Dialog, TheQuestionStartsAfreshOverTheLimitsOfTheRunSettings) {
