@@ -1,8 +1,7 @@
 #include "base/host.h"
 
-#include <cstdio>
-
 #include "base/console_host.h"
+#include "base/number_text.h"
 
 namespace {
 Host* current = nullptr;
@@ -40,12 +39,10 @@ void End_Program(int code) {
 }
 
 std::string Balance_Text(const Iteration_Query& query) {
-    char text[200];
     if (!(query.Allowed > 0)) return "The forces are in balance; the displacements have not settled.";
     std::string where = query.Where.empty() ? "" : " at " + query.Where;
-    std::snprintf(text, sizeof text, "The largest out-of-balance force is %.3g N%s; %.3g N is allowed.",
-                  query.Out_Of_Balance, where.c_str(), query.Allowed);
-    std::string said = text;
+    std::string said = "The largest out-of-balance force is " + Significant_Text(query.Out_Of_Balance) + " N" + where +
+                       "; " + Significant_Text(query.Allowed) + " N is allowed.";
     if (query.Out_Of_Balance <= query.Allowed) said += " The displacements have not settled.";
     return said;
 }

@@ -107,6 +107,19 @@ std::string Format_Number(double value, int width, int decimals) {
     return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
 }
 
+std::string Significant_Text(double value, int digits) {
+    digits = std::clamp(digits, 1, 10);
+    double size = std::abs(value);
+    if (!(size >= 1e-3 && size < 1e6)) return size == 0 ? "0" : Number_Text(value, -(digits - 1));
+    int decimals = std::max(0, digits - 1 - static_cast<int>(std::floor(std::log10(size))));
+    std::string s = Number_Text(value, decimals);
+    if (decimals > 0) {
+        s.erase(s.find_last_not_of('0') + 1);
+        if (s.back() == '.' || s.back() == ',') s.pop_back();
+    }
+    return s;
+}
+
 std::string Unpadded_Number(double value, int width, int decimals) {
     std::string s = Format_Number(value, width, decimals);
     s.erase(0, s.find_first_not_of(' '));

@@ -38,5 +38,8 @@ std::string Number_Text(double value, int decimals);
 /// Number_Text right-aligned in width characters, a negative value always with
 /// its "-"; "*" when it does not fit.
 std::string Format_Number(double value, int width, int decimals);
+/// The number to that many significant digits for a sentence: plain from a
+/// thousandth to a million, without trailing noughts, else in exponent form.
+std::string Significant_Text(double value, int digits = 3);
 /// Format_Number without its padding, for a label that sits on its own.
 std::string Unpadded_Number(double value, int width, int decimals);

@@ -75,6 +75,19 @@ TEST(Format_Number, WidthsDecimalsAndOverflow) {
     for (auto c : cases) EXPECT_EQ(Format_Number(c.value, c.width, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 
+TEST(Significant_Text, PlainWithinReachAndExponentBeyond) {
+    Set_Decimal_Sign('.');
+    struct Case { double value; const char* text; } cases[] = {
+        {1070.4, "1070"}, {516.2, "516"}, {17.5, "17.5"}, {0.25, "0.25"}, {2.0, "2"}, {999.96, "1000"},
+        {-0.00123, "-0.00123"}, {0, "0"}, {2.6e-11, "2.60e-11"}, {3.2e7, "3.20e+07"},
+    };
+    for (auto c : cases) EXPECT_EQ(Significant_Text(c.value), c.text) << c.value;
+    Set_Decimal_Sign(',');
+    EXPECT_EQ(Significant_Text(17.5), "17,5");
+    EXPECT_EQ(Significant_Text(3.0), "3");
+    Set_Decimal_Sign('.');
+}
+
 TEST(Format_Number, CommaLocaleShowsACommaAndFilesGetAPoint) {
     Set_Decimal_Sign(',');
     EXPECT_EQ(Format_Number(0.5, 4, 1), " 0,5");

@@ -52,6 +52,8 @@ TEST_F(Iteration_Dialog, TheQuestionSaysHowFarTheStepIsFromBalance) {
     const Case cases[] = {
         {52.3, 18.1, "node 145 in x direction",
          "The largest out-of-balance force is 52.3 N at node 145 in x direction; 18.1 N is allowed."},
+        {1070.4, 10.4, "node 44 in x direction",
+         "The largest out-of-balance force is 1070 N at node 44 in x direction; 10.4 N is allowed."},
         {0.25, 18.1, "node 3 in y direction",
          "The largest out-of-balance force is 0.25 N at node 3 in y direction; 18.1 N is allowed. "
          "The displacements have not settled."},
