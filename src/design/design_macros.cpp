@@ -20,6 +20,74 @@ using Side = std::array<int, 2>;
 
 constexpr const char* Figure_Refused = "A macro needs four different corners round an area. The figure is not stored.";
 
+struct Point {
+    double X = 0, Y = 0;
+};
+using Polygon = std::vector<Point>;
+
+double Cross(const Point& o, const Point& a, const Point& b) {
+    return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
+}
+
+double Polygon_Area(const Polygon& polygon) {
+    double area = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        area += a.X * b.Y - b.X * a.Y;
+    }
+    return area / 2;
+}
+
+/// Two counter-clockwise triangles that make up the quadrilateral, split along
+/// the diagonal that runs inside it (the one from a reflex corner).
+std::array<Polygon, 2> Triangles(const Quad& quad) {
+    Polygon c;
+    for (int k = 1; k <= 4; ++k) c.push_back({quad.X[k], quad.Y[k]});
+    if (Polygon_Area(c) < 0) std::reverse(c.begin(), c.end());
+    bool along_13 = Cross(c[0], c[2], c[1]) * Cross(c[0], c[2], c[3]) < 0;
+    if (along_13) return {Polygon{c[0], c[1], c[2]}, Polygon{c[0], c[2], c[3]}};
+    return {Polygon{c[1], c[2], c[3]}, Polygon{c[1], c[3], c[0]}};
+}
+
+/// The part of a polygon on the left of each side of a counter-clockwise convex one.
+Polygon Clipped(Polygon subject, const Polygon& convex) {
+    for (std::size_t i = 0; i < convex.size() && !subject.empty(); ++i) {
+        const Point& a = convex[i];
+        const Point& b = convex[(i + 1) % convex.size()];
+        Polygon kept;
+        for (std::size_t j = 0; j < subject.size(); ++j) {
+            const Point& p = subject[j];
+            const Point& q = subject[(j + 1) % subject.size()];
+            double dp = Cross(a, b, p), dq = Cross(a, b, q);
+            if (dp >= 0) kept.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) {
+                double t = dp / (dp - dq);
+                kept.push_back({p.X + t * (q.X - p.X), p.Y + t * (q.Y - p.Y)});
+            }
+        }
+        subject = std::move(kept);
+    }
+    return subject;
+}
+
+Quad Macro_Quad(const Project_State& p, int macro) {
+    Quad quad;
+    for (int k = 1; k <= 4; ++k) {
+        int n = p.Macros[macro].Corner[k];
+        bool known = n >= 1 && n <= p.Num_Design_Nodes;
+        quad.X[k] = known ? p.Design_Node_X[n] : 0;
+        quad.Y[k] = known ? p.Design_Node_Y[n] : 0;
+    }
+    return quad;
+}
+
+/// Overlap beyond rounding: a shared side leaves a sliver of that size at most.
+bool Overlap(const Quad& a, const Quad& b) {
+    double scale = std::abs(Quad_Area(a)) + std::abs(Quad_Area(b));
+    return Shared_Area(a, b) > 1e-9 * scale;
+}
+
 std::array<Side, 4> Sides(const Macro_Record& macro) {
     const auto& c = macro.Corner;
     return {Side{c[1], c[2]}, Side{c[2], c[3]}, Side{c[3], c[4]}, Side{c[4], c[1]}};
@@ -49,6 +117,27 @@ int Sides_Carrying(int a, int b) {
 }
 
 }  // namespace
+
+double Shared_Area(const Quad& a, const Quad& b) {
+    double shared = 0;
+    for (const Polygon& s : Triangles(a))
+        for (const Polygon& t : Triangles(b)) {
+            Polygon common = Clipped(s, t);
+            if (common.size() >= 3) shared += std::abs(Polygon_Area(common));
+        }
+    return shared;
+}
+
+std::vector<std::pair<int, int>> Overlapping_Macros(const Project_State& p) {
+    std::vector<std::pair<int, int>> pairs;
+    int count = std::min(p.Num_Macros, p.Macros.Count());
+    std::vector<Quad> quads;
+    for (int m = 1; m <= count; ++m) quads.push_back(Macro_Quad(p, m));
+    for (int a = 1; a <= count; ++a)
+        for (int b = a + 1; b <= count; ++b)
+            if (Overlap(quads[a - 1], quads[b - 1])) pairs.emplace_back(a, b);
+    return pairs;
+}
 
 double Macro_Area(int macro) {
     const Macro_Record& m = project.Macros[macro];
@@ -103,7 +192,12 @@ std::string Figure_Refusal() {
         quad.X[k] = p.Design_Node_X[n];
         quad.Y[k] = p.Design_Node_Y[n];
     }
-    return Quad_Has_Area(quad, Node_Tolerance) ? "" : Figure_Refused;
+    if (!Quad_Has_Area(quad, Node_Tolerance)) return Figure_Refused;
+    for (int m = 1; m <= std::min(p.Num_Macros, p.Macros.Count()); ++m)
+        if (Overlap(quad, Macro_Quad(p, m)))
+            return "The figure covers part of macro " + std::to_string(m) +
+                   ", whose concrete would be counted twice. The figure is not stored.";
+    return "";
 }
 
 bool Close_Polygon() {

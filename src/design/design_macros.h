@@ -4,6 +4,12 @@
 // a macro with everything on its sides.
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "numerics/quadrilateral.h"
+
+struct Project_State;
 
 /// The signed area [mm²] of a macro; positive when its corners run counter-clockwise.
 double Macro_Area(int macro);
@@ -15,8 +21,17 @@ bool Macro_Selected();
 /// Whether a design node is a corner of some macro.
 bool Is_Macro_Corner(int node);
 
+/// The area [mm²] that the insides of two quadrilaterals share, corners in
+/// either order; a shared side or corner shares none.
+double Shared_Area(const Quad& a, const Quad& b);
+
+/// The pairs of macros, lower number first, whose insides overlap, so that
+/// the same concrete would be computed twice.
+std::vector<std::pair<int, int>> Overlapping_Macros(const Project_State& p);
+
 /// Why the figure's four nodes cannot make a macro: a corner repeated, by
-/// number or by place, or no area between them. Empty when they can.
+/// number or by place, no area between them, or an area that another macro
+/// covers in part. Empty when they can.
 std::string Figure_Refusal();
 
 /// Ends the figure, and with at least four clicked nodes appends a macro of

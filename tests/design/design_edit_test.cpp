@@ -156,6 +156,33 @@ TEST_F(Design_Test, MacrosAreStoredCounterClockwiseAndFoundInside) {
     EXPECT_EQ(editor.Selected_Item, 0);
 }
 
+TEST_F(Design_Test, TheSharedAreaOfTwoQuadrilateralsLeavesSharedSidesOut) {
+    auto quad = [](std::array<double, 8> c) {
+        Quad q;
+        for (int k = 1; k <= 4; ++k) q.X[k] = c[2 * k - 2], q.Y[k] = c[2 * k - 1];
+        return q;
+    };
+    const Quad square = quad({0, 0, 2, 0, 2, 2, 0, 2});
+    const Quad notched = quad({0, 0, 6, 0, 1, 1, 0, 6});  // reflex at its third corner
+    const struct {
+        Quad B;
+        double Shared;
+    } cases[] = {
+        {quad({2, 0, 4, 0, 4, 2, 2, 2}), 0},          // a side in common
+        {quad({2, 2, 3, 2, 3, 3, 2, 3}), 0},          // a corner in common
+        {quad({0, 0, 2, 0, 2, 1, 0, 1}), 2},          // half of it, corners on its sides
+        {quad({0.5, 0.5, 1, 0.5, 1, 1, 0.5, 1}), 0.25},  // inside it
+        {quad({0, 2, 2, 2, 2, 0, 0, 0}), 4},          // itself, clockwise
+        {quad({1, 1, 3, 1, 3, 3, 1, 3}), 1},          // across a corner
+        {quad({-1, -1, 5, -1, 5, 5, -1, 5}), 4},      // round it
+    };
+    for (const auto& c : cases) EXPECT_NEAR(Shared_Area(square, c.B), c.Shared, 1e-12) << c.Shared;
+    // The notch of a concave quadrilateral is outside it.
+    EXPECT_NEAR(Shared_Area(notched, quad({1, 1, 6, 0, 6, 6, 0, 6})), 0, 1e-12);
+    EXPECT_NEAR(Shared_Area(notched, square), 2.8, 1e-12);
+    EXPECT_NEAR(Shared_Area(notched, notched), std::abs(Quad_Area(notched)), 1e-12);
+}
+
 TEST_F(Design_Test, SidesAreHitBetweenTheirEndsWithinTheTolerance) {
     for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {0, 100}, {200, 0}, {200, 100}}) Node(x, y);
     Macro({1, 2, 3, 4});

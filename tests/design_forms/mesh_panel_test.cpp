@@ -319,5 +319,14 @@ TEST_F(Mesh_Panel_Test, FoldedElementsAreNamedAndASoundMeshNamesNone) {
     Click_Button("Clean");
     EXPECT_EQ(Elem().Label15->text().toStdString(),
               "Element 2 is folded or too distorted to compute. Reshape the macro or split it otherwise.");
+
+    // Macros that overlap, as a project file or a dragged corner can leave them.
+    main->Toolbar1_ButtonClick("Design_Panel");
+    Node(2005, 100), Node(2025, 100), Node(2025, 300), Node(2005, 300);  // inside the notched one
+    Macro(9, 10, 11, 12);
+    Mesh_Command();
+    EXPECT_EQ(Elem().Label15->text().toStdString(),
+              "Element 2 is folded or too distorted to compute. Reshape the macro or split it otherwise. "
+              "Macros 2 and 3 overlap, so that their concrete is computed twice.");
     EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
 }

@@ -9,6 +9,7 @@
 #include "base/host.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
+#include "design/design_macros.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "ui/number_box.h"
@@ -157,15 +158,24 @@ void frmelem::Set_Femlabels() {
     Label13->setText(QString::fromStdString("Generated nodes    : " + Number_Text(project.Num_Nodes, 0)));
     Label14->setText(QString::fromStdString("Generated elements : " + Number_Text(project.Num_Elements, 0)));
     // Said here, where the mesh is made, rather than first by the run's refusal.
+    std::string why;
     std::vector<int> unsound = Unsound_Elements(project);
-    Label15->setVisible(!unsound.empty());
-    if (unsound.empty()) return;
-    std::string list;
-    for (std::size_t i = 0; i < unsound.size() && i < 10; ++i) list += (i ? ", " : "") + std::to_string(unsound[i]);
-    if (unsound.size() > 10) list += " and " + std::to_string(unsound.size() - 10) + " more";
-    Label15->setText(QString::fromStdString(
-        (unsound.size() == 1 ? "Element " + list + " is" : "Elements " + list + " are") +
-        " folded or too distorted to compute. Reshape the macro or split it otherwise."));
+    if (!unsound.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < unsound.size() && i < 10; ++i)
+            list += (i ? ", " : "") + std::to_string(unsound[i]);
+        if (unsound.size() > 10) list += " and " + std::to_string(unsound.size() - 10) + " more";
+        why = (unsound.size() == 1 ? "Element " + list + " is" : "Elements " + list + " are") +
+              " folded or too distorted to compute. Reshape the macro or split it otherwise.";
+    }
+    std::vector<std::pair<int, int>> overlaps = Overlapping_Macros(project);
+    if (!overlaps.empty()) {
+        auto [a, b] = overlaps.front();
+        why += std::string(why.empty() ? "" : " ") + "Macros " + std::to_string(a) + " and " + std::to_string(b) +
+               " overlap, so that their concrete is computed twice.";
+    }
+    Label15->setVisible(!why.empty());
+    Label15->setText(QString::fromStdString(why));
 }
 
 void frmelem::Update_Splitting_Display() {
