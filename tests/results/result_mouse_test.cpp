@@ -7,6 +7,7 @@
 #include "plot/result_plot.h"
 #include "result_case.h"
 #include "results/forms/frmHis.h"
+#include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmcut.h"
 #include "results/forms/frmStep.h"
@@ -208,6 +209,32 @@ TEST_F(Result_Mouse, PickedPointsAndTheCutLineStayUntilResetRemovesThem) {
     EXPECT_EQ(results.History_Points.Count(), 0);
     EXPECT_FALSE(results.History_Point_Mode || results.Line_Cut_Mode);
     for (int i = 1; i <= 14; ++i) EXPECT_FALSE(panel->Toolbar1->Pressed(i)) << i;
+}
+
+TEST_F(Result_Mouse, ResultsShownAgainDrawNoCutLineOfTheOnesBefore) {
+    // Dark pixels on the cut's height, left of the wall where the picture is blank.
+    auto dark_on_cut = [&] {
+        Fit_Result_View(*panel->Picture1);
+        const QImage& image = panel->Picture1->Image();
+        double ratio = image.devicePixelRatio();
+        int row = static_cast<int>(Picture_Y(2000) * ratio), dark = 0;
+        for (int x = static_cast<int>(Picture_X(-1200) * ratio); x <= static_cast<int>(Picture_X(-500) * ratio); ++x)
+            if (qGray(image.pixel(x, row)) < 128) ++dark;
+        return dark;
+    };
+    QTimer::singleShot(0, [] {
+        if (frmcut* direction = Loaded_Form<frmcut>()) direction->Command1->click();
+    });
+    Click(panel->Toolbar1, Linecut);
+    Drag(At(-1400, 2000), At(1400, 2000));
+    ASSERT_TRUE(results.Line_Cut_Shown);
+    ASSERT_GT(dark_on_cut(), 0);
+
+    ASSERT_EQ(Show_Result_Panels(), Results_Outcome::Shown);
+    EXPECT_FALSE(results.Line_Cut_Shown);
+    EXPECT_EQ(dark_on_cut(), 0);
+    frmLineCut* cut = Loaded_Form<frmLineCut>();
+    EXPECT_FALSE(cut && cut->isVisible());
 }
 
 TEST_F(Result_Mouse, TheTimeListChoosesTheStorageAndCloses) {

@@ -95,18 +95,20 @@ Results_Outcome Show_Result_Panels() {
     if (!read || results.Num_Storages <= 0) return Results_Outcome::Header_Failed;
 
     results.Actual_Storage = 0;
+    // The cut and the pick mode of the results shown before are gone before the first picture is drawn.
+    results.History_Point_Mode = results.History_Area_Mode = false;
+    results.Line_Cut_Shown = results.Line_Cut_Mode = false;
+    frmResA& panel = Load_Form<frmResA>();
+    panel.Release_Buttons();
+    panel.Show_Line_Cut_Window(false);
     if (tabs.SSTab1->Tab() == 0)
         tabs.SSTab1_Click(0);
     else
         tabs.SSTab1->Set_Tab(0);
 
-    frmResA& panel = Load_Form<frmResA>();
     panel.Show();
     tabs.Show();
     panel.Toolbar2->hide();
-    results.History_Point_Mode = results.History_Area_Mode = false;
-    results.Line_Cut_Shown = results.Line_Cut_Mode = false;
-    panel.Release_Buttons();
     panel.Toolbar1->Set_Button_Visible(Select_Button, project.Variants_Enabled);
 
     Read_Circuit_Results(project);
