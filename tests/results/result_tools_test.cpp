@@ -221,8 +221,13 @@ TEST_F(Result_Tools_Two_Sets, TheCriteriaFindWhenEachMixReachesALevel) {
     EXPECT_EQ(results.Mix_Position, 35.5);
     EXPECT_EQ(mix->Text1->text(), "35.5");
     EXPECT_FALSE(mix->Text1->Pending());
+    QTest::mouseClick(plot.Toolbar1->Button_Widget(2), Qt::LeftButton);  // "Scale"
+    ASSERT_TRUE(Loaded_Form<frmScales>());
     plot.Unload();
+    // The plot's own dialogs go with it, rather than stay open on a plot that is gone.
     EXPECT_FALSE(Loaded_Form<frmMix>());
+    EXPECT_FALSE(Loaded_Form<frmScales>());
+    EXPECT_FALSE(Loaded_Form<frmHis>());
 }
 
 TEST(Result_Tool_Dialogs, TheCutAngleAndTheEvolutionRangesKeepTheirRules) {

@@ -352,5 +352,6 @@ void frmHis::Close_Quietly() {
 void frmHis::Form_Unload() {
     closing_ = true;
     Unload_Form<frmMix>();
+    Unload_Form<frmScales>();  // its closing redraws no plot: this one is already unloaded
     if (!quiet_) Announce(Evolution_Closed{});
 }
