@@ -132,6 +132,14 @@ TEST_F(Design_Panel_Test, TheMousePositionShowsInWorldMillimetresUntilANewProjec
     Choose_Mode(1);  // a macro's drawing read-out
     ASSERT_TRUE(main->workdata[5]->isVisible());
 
+    Announce(Units_Chosen{true});  // millimetres shown would read as inches
+    EXPECT_EQ(main->workdata[1]->text(), "");
+    EXPECT_EQ(main->workdata[3]->text(), "");
+    QTest::mouseMove(Design().Picture1, point + QPoint(1, 1));
+    ASSERT_FALSE(main->workdata[1]->text().isEmpty());
+    Announce(Units_Chosen{false});  // the same units chosen again keep them
+    EXPECT_FALSE(main->workdata[1]->text().isEmpty());
+
     main->mnuProject[0]->trigger();  // New: the old project's position is no longer under the mouse
     EXPECT_EQ(main->workdata[1]->text(), "");
     EXPECT_EQ(main->workdata[3]->text(), "");

@@ -286,13 +286,21 @@ void mdiQIM::Listen_To_Changes() {
             QTimer::singleShot(0, this, [this] { MDIForm_Unload(); });
         }
     }));
-    changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen&) { Show_Units(); }));
+    changes_.push_back(Subscribe<Units_Chosen>([this](const Units_Chosen& chosen) {
+        Show_Units();
+        // The read-outs were written in the other units: the next move of the mouse writes them anew.
+        if (chosen.Switched) Clear_Read_Outs();
+    }));
     // The mouse and distance read-outs were of the project replaced, and no figure is drawn now.
     changes_.push_back(Subscribe<Project_Replaced>([this](const Project_Replaced&) {
         editor.Mouse_X = editor.Mouse_Y = editor.Snap_X = editor.Snap_Y = 0;
-        for (std::size_t i = 1; i < workdata.size(); i += 2) workdata[i]->clear();  // the values, beside their labels
+        Clear_Read_Outs();
         Set_Workdata(0);
     }));
+}
+
+void mdiQIM::Clear_Read_Outs() {
+    for (std::size_t i = 1; i < workdata.size(); i += 2) workdata[i]->clear();  // the values, beside their labels
 }
 
 void mdiQIM::Show_Units() {

@@ -93,6 +93,7 @@ private:
     void Hold_For_Run(bool running);
     /// The unit note and the units button show the unit system in force.
     void Show_Units();
+    void Clear_Read_Outs();
     void Show_Splash();
     void Wait_Until_Shown();
     void Hold_Splash();
