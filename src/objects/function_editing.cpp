@@ -123,17 +123,24 @@ bool Delete_Sine_Term(Time_Function& f, int k) {
     return true;
 }
 
-void Sort_Points(Time_Function& f) {
+namespace {
+/// The points' numbers in time order; points of equal time keep their order.
+std::vector<int> Time_Order(const Time_Function& f) {
     std::vector<int> order(static_cast<std::size_t>(f.Num_Points));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&f](int a, int b) { return f.Times[a] < f.Times[b]; });
-    Reorder(f, order);
+    return order;
 }
+}  // namespace
 
-void Set_Point_Time(Time_Function& f, int r, double t) {
-    if (r < 1 || r > f.Num_Points) return;
+void Sort_Points(Time_Function& f) { Reorder(f, Time_Order(f)); }
+
+int Set_Point_Time(Time_Function& f, int r, double t) {
+    if (r < 1 || r > f.Num_Points) return r;
     f.Times[r] = t;
-    Sort_Points(f);
+    std::vector<int> order = Time_Order(f);
+    Reorder(f, order);
+    return static_cast<int>(std::find(order.begin(), order.end(), r) - order.begin()) + 1;
 }
 
 int Add_Point(Time_Function& f, double t, bool* added) {

@@ -55,8 +55,9 @@ bool Delete_Sine_Term(Time_Function& f, int k);
 
 /// Orders the points by time; points of equal time keep their order.
 void Sort_Points(Time_Function& f);
-/// Sets the time of point r and orders the points again.
-void Set_Point_Time(Time_Function& f, int r, double t);
+/// Sets the time of point r and orders the points again; returns the number
+/// that point has then.
+int Set_Point_Time(Time_Function& f, int r, double t);
 /// A new point at time t with value 0, in time order; when a point has that
 /// time already nothing is added. Returns the number of the point at t.
 int Add_Point(Time_Function& f, double t, bool* added = nullptr);

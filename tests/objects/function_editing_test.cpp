@@ -90,7 +90,7 @@ TEST(Function_Editing, PointsStayInTimeOrder) {
     EXPECT_FALSE(added);
     EXPECT_EQ(f.Num_Points, 3);
 
-    Set_Point_Time(f, 3, -5);  // the last point becomes the first, with its value
+    EXPECT_EQ(Set_Point_Time(f, 3, -5), 1);  // the last point becomes the first, with its value
     EXPECT_EQ(f.Times, Numbered({-5.0, 0.0, 36.0}));
     EXPECT_EQ(f.Values, Numbered({15.0, 15.0, 0.0}));
 

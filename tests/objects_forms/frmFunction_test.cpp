@@ -165,7 +165,12 @@ TEST_F(Function_Editor, PointsAreTypedInTimeOrder) {
     kit.Enter_Cell(3, 0, "36");
     EXPECT_EQ(editor.Function_Edit.Times, Numbered({0.0, 36.0, 72.0}));
     EXPECT_EQ(kit.Cell(2, 0), "36.000000");
-    EXPECT_EQ(kit.Current(), std::make_pair(3, 1));  // the value column of the row edited
+    EXPECT_EQ(kit.Current(), std::make_pair(2, 1));  // the value of the point entered, not of the 72 h below it
+    kit.Enter_Cell(2, 1, "25");
+    EXPECT_EQ(editor.Function_Edit.Values[2], 25);
+    kit.Enter_Cell(1, 0, "50");  // an edited time too: its point moves, and the editor with it
+    EXPECT_EQ(editor.Function_Edit.Times, Numbered({36.0, 50.0, 72.0}));
+    EXPECT_EQ(kit.Current(), std::make_pair(2, 1));
     kit.Enter_Cell(4, 0, "72");  // a time already there: the editor goes to it
     EXPECT_EQ(editor.Function_Edit.Num_Points, 3);
     EXPECT_EQ(kit.Current(), std::make_pair(3, 0));

@@ -393,19 +393,21 @@ void frmFunction::Cell_Entered(double shown) {
     int r = FlexA->Row(), c = FlexA->Col(), n = f.Num_Points;
     if (c == Value_Col && r >= 1 && r <= n) f.Values[r] = Typed_To_SI(Function_Field::Value, shown);
     double t = Typed_To_SI(Function_Field::Abscissa, shown);
-    if (c == Time_Col && r >= 1 && r <= n) Set_Point_Time(f, r, t);
+    // The value typed next belongs to the point whose time was entered, wherever the order puts it.
+    int entered = r;
+    if (c == Time_Col && r >= 1 && r <= n) entered = Set_Point_Time(f, r, t);
     if (c == Time_Col && r == n + 1) {
         bool added = false;
-        int at = Add_Point(f, t, &added);
+        entered = Add_Point(f, t, &added);
         if (!added) {
-            FlexA->Set_Row_Col(at, Time_Col);
+            FlexA->Set_Row_Col(entered, Time_Col);
             FlexA_Click();
             return;
         }
     }
     Fill_Point_Grid();
     if (c == Value_Col && r <= f.Num_Points) FlexA->Set_Row_Col(r + 1, Time_Col);
-    else if (c == Time_Col) FlexA->Set_Row_Col(r, Value_Col);
+    else if (c == Time_Col) FlexA->Set_Row_Col(entered, Value_Col);
     FlexA_Click();
 }
 
