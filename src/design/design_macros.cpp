@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "base/change_events.h"
 #include "design/split_history.h"
@@ -132,10 +133,33 @@ std::vector<std::pair<int, int>> Overlapping_Macros(const Project_State& p) {
     std::vector<std::pair<int, int>> pairs;
     int count = std::min(p.Num_Macros, p.Macros.Count());
     std::vector<Quad> quads;
-    for (int m = 1; m <= count; ++m) quads.push_back(Macro_Quad(p, m));
-    for (int a = 1; a <= count; ++a)
-        for (int b = a + 1; b <= count; ++b)
-            if (Overlap(quads[a - 1], quads[b - 1])) pairs.emplace_back(a, b);
+    struct Box {
+        double Left, Right, Bottom, Top;
+    };
+    std::vector<Box> boxes;
+    for (int m = 1; m <= count; ++m) {
+        const Quad& q = quads.emplace_back(Macro_Quad(p, m));
+        auto [left, right] = std::minmax({q.X[1], q.X[2], q.X[3], q.X[4]});
+        auto [bottom, top] = std::minmax({q.Y[1], q.Y[2], q.Y[3], q.Y[4]});
+        boxes.push_back({left, right, bottom, top});
+    }
+    // Only macros whose boxes meet can overlap: a sweep along x, so that a
+    // mesh of many macros is not compared pair by pair.
+    std::vector<int> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return boxes[a].Left < boxes[b].Left; });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Box& a = boxes[static_cast<std::size_t>(order[i])];
+        for (std::size_t j = i + 1; j < order.size(); ++j) {
+            const Box& b = boxes[static_cast<std::size_t>(order[j])];
+            if (b.Left >= a.Right) break;
+            if (b.Bottom >= a.Top || a.Bottom >= b.Top) continue;
+            int first = std::min(order[i], order[j]), second = std::max(order[i], order[j]);
+            if (Overlap(quads[static_cast<std::size_t>(first)], quads[static_cast<std::size_t>(second)]))
+                pairs.emplace_back(first + 1, second + 1);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
     return pairs;
 }
 

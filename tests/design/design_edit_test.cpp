@@ -183,6 +183,18 @@ TEST_F(Design_Test, TheSharedAreaOfTwoQuadrilateralsLeavesSharedSidesOut) {
     EXPECT_NEAR(Shared_Area(notched, notched), std::abs(Quad_Area(notched)), 1e-12);
 }
 
+TEST_F(Design_Test, OverlappingMacrosAreFoundAmongMany) {
+    // A 3 x 3 grid of macros that only share sides and corners, then one across four of them.
+    for (int j = 0; j <= 3; ++j)
+        for (int i = 0; i <= 3; ++i) Node(100 * i, 100 * j);
+    auto at = [](int i, int j) { return 4 * j + i + 1; };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) Macro({at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+    EXPECT_TRUE(Overlapping_Macros(project).empty());
+    Macro({Node(150, 150), Node(250, 150), Node(250, 250), Node(150, 250)});
+    EXPECT_EQ(Overlapping_Macros(project), (std::vector<std::pair<int, int>>{{5, 10}, {6, 10}, {8, 10}, {9, 10}}));
+}
+
 TEST_F(Design_Test, SidesAreHitBetweenTheirEndsWithinTheTolerance) {
     for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {0, 100}, {200, 0}, {200, 100}}) Node(x, y);
     Macro({1, 2, 3, 4});
