@@ -110,13 +110,18 @@ namespace {
 
 Graph_Layout Layout_Frame(const Graph& graph, QRectF area, const Text_Measure& measure);
 
-/// Each note right of its point and centred on it, inside the area. Notes
-/// that would print over one another stand one under the other, in the order
-/// of their points, the stack centred where they would stand.
+/// Each note right of its point and centred on it, inside the area and within
+/// the frame's height, so that a curve ending at an edge of the raster puts
+/// its note over no caption or axis label. Notes that would print over one
+/// another stand one under the other, in the order of their points, the stack
+/// centred where they would stand.
 std::vector<Graph_Text> Place_Notes(const Graph& graph, const Graph_Layout& layout, const Text_Measure& measure) {
     std::vector<Graph_Text> placed(graph.Notes.size());
     std::vector<std::size_t> shown;
-    const QRectF& area = layout.Area;
+    QRectF area = layout.Area;
+    area.setLeft(std::max(area.left(), layout.Frame.left()));
+    area.setTop(std::max(area.top(), layout.Frame.top()));
+    area.setBottom(std::min(area.bottom(), layout.Frame.bottom()));
     for (std::size_t i = 0; i < graph.Notes.size(); ++i) {
         const Graph_Note& note = graph.Notes[i];
         QPointF p(layout.To_X(note.At.x()), layout.To_Y(note.At.y()));

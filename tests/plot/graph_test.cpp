@@ -205,12 +205,19 @@ TEST(Graph_Layout, NotesAtOnePointStandOneUnderTheOther) {
     graph.Notes.push_back({{168, -1000}, "bottom"});  // held at the bottom edge
     graph.Notes.push_back({{168, -1000}, "last"});
     graph.Notes.push_back({{80, 45}, "apart"});
+    // Curves that end at the raster's top-left corner or beyond it, as typed ranges leave them.
+    graph.Notes.push_back({{0, 50}, "corner"});
+    graph.Notes.push_back({{-50, 80}, "beyond"});
     Graph_Layout layout = Layout_Graph(graph, QRectF(0, 0, 420, 280), Cells);
     ASSERT_EQ(layout.Notes.size(), graph.Notes.size());
     double right = layout.To_X(168) + 3;
+    std::vector<Graph_Text> texts = All_Texts(layout);
     for (std::size_t i = 0; i < layout.Notes.size(); ++i) {
         const QRectF& box = layout.Notes[i].Box;
         EXPECT_TRUE(layout.Area.contains(box)) << i;
+        for (const Graph_Text& text : texts)
+            EXPECT_FALSE(box.intersects(text.Box)) << layout.Notes[i].Text.toStdString() << " over "
+                                                   << text.Text.toStdString();
         if (i < 5) {
             EXPECT_DOUBLE_EQ(box.left(), right) << i;  // beside the curves' ends
         }
