@@ -22,6 +22,7 @@ Msg_Answer Qt_Host::Message(const std::string& text, Msg_Buttons buttons, Msg_Ic
 }
 
 void Qt_Host::Do_Events() {
+    if (Application::Presses_Delivered > 0) return;
     auto now = std::chrono::steady_clock::now();
     if (now - last_events_ < Events_Interval) return;
     last_events_ = now;
@@ -101,6 +102,12 @@ void Report_Unforeseen(const std::string& what) {
 }  // namespace
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    struct Count {
+        bool On;
+        explicit Count(bool on) : On(on) { if (On) ++Application::Presses_Delivered; }
+        ~Count() { if (On) --Application::Presses_Delivered; }
+    } count(press);
     try {
         return QApplication::notify(receiver, event);
     } catch (const Program_End&) {

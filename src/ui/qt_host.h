@@ -13,6 +13,8 @@ public:
     Msg_Answer Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
                        const std::string& title) override;
     /// Lets events run, at most once per Events_Interval, so calling it often is free.
+    /// Not while a mouse press is being delivered: the click's release would
+    /// reach its button before the press, and the click would be lost.
     void Do_Events() override;
     bool Continue_Iterating(const Iteration_Query& query) override;
     File_Dialog_Result File_Dialog(const File_Dialog_Request& request) override;
@@ -41,6 +43,9 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    /// How many mouse presses are being delivered, one inside another.
+    static inline int Presses_Delivered = 0;
 };
 
 /// The text shown for a failure that reached the event loop.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,6 +99,48 @@ TEST(Qt_Host, DoEventsIsThrottledByTheClock) {
     EXPECT_EQ(ran, 1);
     QTest::qWait(250);
     EXPECT_EQ(ran, 2);
+}
+
+TEST(Qt_Host, AClickWhosePressYieldsReachesItsButtonWhole) {
+    // Something that the press sets off yields, as a picture that loses the
+    // focus to the button redraws; the release is waiting by then.
+    Qt_Host host;
+    Host_Scope scope(host);
+    QRadioButton button("Line supports");
+    struct Yielding : QObject {
+        Qt_Host* Host;
+        int Yields = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() != QEvent::MouseButtonPress) return false;
+            auto* press = static_cast<QMouseEvent*>(event);
+            QApplication::postEvent(watched, new QMouseEvent(QEvent::MouseButtonRelease, press->position(),
+                                                             press->globalPosition(), Qt::LeftButton,
+                                                             Qt::NoButton, {}));
+            Host->Do_Events();
+            ++Yields;
+            return false;
+        }
+    } yielding;
+    yielding.Host = &host;
+    button.installEventFilter(&yielding);
+    button.show();
+    QPoint at = button.rect().center();
+    QApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, button.mapToGlobal(at),
+                                                     Qt::LeftButton, Qt::LeftButton, {}));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(yielding.Yields, 1);
+    EXPECT_TRUE(button.isChecked());
+    EXPECT_FALSE(button.isDown());
+
+    // Outside a press it yields as before.
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    QTest::qWait(40);
+    ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    host.Do_Events();
+    EXPECT_TRUE(ran);
 }
 
 TEST(Message_Box, AClosingMarkKeepsToItsWord) {
