@@ -3,6 +3,7 @@
 #include <array>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "base/number_text.h"
@@ -94,13 +95,18 @@ void Determine_Intersections() {
 
 std::pair<std::string, std::string> Range_Texts(const Graph_Title& title, double v_min, double v_max) {
     std::pair<std::string, std::string> texts;
+    // Texts that read as one number are alike, as "0.000" and "-0.000" of ends either side of nought.
+    auto alike = [](const std::string& a, const std::string& b) {
+        std::optional<double> x = Typed_Number(a), y = Typed_Number(b);
+        return a == b || (x && y && *x == *y);
+    };
     for (int more = 0; more <= 4; ++more) {
         texts = {Unpadded_Number(v_max, title.Width + more, title.Decimals + more),
                  Unpadded_Number(v_min, title.Width + more, title.Decimals + more)};
-        if (texts.first != texts.second) break;
+        if (!alike(texts.first, texts.second)) break;
     }
     // Ends too large for the title's width, or too close for its decimals, read in exponent form.
-    if (texts.first == "*" || texts.second == "*" || (texts.first == texts.second && v_min != v_max)) {
+    if (texts.first == "*" || texts.second == "*" || (alike(texts.first, texts.second) && v_min != v_max)) {
         auto exponent = [](double v) { return v == 0 ? std::string("0") : Number_Text(v, -2); };
         texts = {exponent(v_max), exponent(v_min)};
     }

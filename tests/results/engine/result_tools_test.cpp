@@ -134,6 +134,8 @@ TEST(Line_Cut, StressesCarryTheStrengthAndReactionsGiveNoPiece) {
     // Ends the format cannot hold or tell apart read in exponent form.
     EXPECT_EQ(Range_Texts(title, 0, 1e-9), (std::pair<std::string, std::string>{"1.00e-09", "0"}));
     EXPECT_EQ(Range_Texts(title, -1e308, 1e308), (std::pair<std::string, std::string>{"1.00e+308", "-1.00e+308"}));
+    // Reactions that are nought but for rounding: "0.000" over "-0.000" would read as one number.
+    EXPECT_EQ(Range_Texts(title, -4.1e-12, 3.2e-12), (std::pair<std::string, std::string>{"3.20e-12", "-4.10e-12"}));
 }
 
 TEST(Line_Cut, TheDataFileRunsEachPieceTowardsIncreasingX) {
