@@ -277,7 +277,14 @@ Material_View Creep_Model_View(const Material_Record& m, const Viewer_Inputs& in
                                Material_View (*curve)(const Material_Record&, const Viewer_Inputs&),
                                Creep_Grid (*fill)(const Material_Record&), double loading_maturity, Input_Mode mode) {
     std::optional<Creep_Grid> grid = Try_Grid(fill, m);
-    Material_View view = curve(m, inputs);
+    // A stress or loading maturity the laws cannot take from draws no curve;
+    // its boxes, the parameters and the grid stay, so that it can be corrected.
+    Material_View view;
+    try {
+        view = curve(m, inputs);
+    } catch (const std::exception&) {
+        view.Shown = Shown_Picture::None;
+    }
     view.Grid = std::move(grid);
     Show_Parameters(view, {r.T_Influence, r.H_Influence, r.QR, r.Ah, r.Transient_Creep, r.Transient_A, r.Transient_B},
                     loading_maturity, inputs);

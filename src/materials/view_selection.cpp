@@ -1,5 +1,6 @@
 #include "materials/view_selection.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -89,7 +90,9 @@ std::string Take_Input(Viewer_Inputs& inputs, Input_Mode mode, int box, const st
         if (!si) v = UnitConv(false, category, v);
         double& stored = mode == Input_Mode::Plain ? inputs.Start_Temperature : inputs.Creep_Stress;
         if (mode != Input_Mode::Plain && v <= 0) v = 1.0;
-        stored = v;
+        // A typed value past the largest number in S.I. keeps the one before.
+        if (std::isfinite(v)) stored = v;
+        v = stored;
         return Format_Number(si ? v : UnitConv(true, category, v), 6, 1);
     }
     if (mode == Input_Mode::Plain) {

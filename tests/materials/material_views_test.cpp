@@ -152,10 +152,19 @@ TEST_F(Views, AViewWithoutANumberToDrawShowsNothing) {
     EXPECT_TRUE(hot.Inputs_Shown && hot.Inputs[0].Used && hot.Inputs[0].Enabled);
     inputs.Start_Temperature = 20;
     EXPECT_EQ(Current_View(m, tabs, inputs).Shown, Shown_Picture::Curve);
-    m.E_Modulus = Constant(0);  // the creep jump divides by it
     tabs.Class = 3;
     tabs.Mechanical = 2;
     tabs.Viscoelastic = 0;
+    // So does a creep stress whose strains no double holds: the boxes, parameters and grid stay.
+    inputs.Creep_Stress = std::numeric_limits<double>::infinity();
+    Material_View held = Current_View(m, tabs, inputs);
+    EXPECT_EQ(held.Shown, Shown_Picture::None);
+    EXPECT_TRUE(held.Inputs_Shown && held.Inputs[0].Used && held.Inputs[1].Used);
+    EXPECT_TRUE(held.Parameters_Shown && held.Grid);
+    EXPECT_EQ(held.Mode, Input_Mode::Maxwell);
+    inputs.Creep_Stress = 1;
+    EXPECT_EQ(Current_View(m, tabs, inputs).Shown, Shown_Picture::Curve);
+    m.E_Modulus = Constant(0);  // the creep jump divides by it
     EXPECT_EQ(Current_View(m, tabs, inputs).Shown, Shown_Picture::None);
 }
 

@@ -163,6 +163,12 @@ TEST_F(Viewer_Window, TypedInputsAreStoredInSIAndRedrawTheView) {
     Type(v.Text1[1], "-5");
     EXPECT_DOUBLE_EQ(v.Inputs.Maxwell_Loading_Maturity, 0);
     EXPECT_EQ(v.Text1[1]->text(), "     0");
+    // A stress past the largest number in MPa keeps the one before, with its curve, boxes and grid.
+    Type(v.Text1[0], "1e308");
+    EXPECT_DOUBLE_EQ(v.Inputs.Creep_Stress, 1.0);
+    EXPECT_EQ(v.Text1[0]->text(), "   0.1");
+    EXPECT_TRUE(v.Picture1->isVisible());
+    EXPECT_TRUE(v.Text1[0]->isVisible());
     ASSERT_NE(Loaded_Form<frmMat2>(), nullptr);
     EXPECT_TRUE(Loaded_Form<frmMat2>()->isVisible());
 }
