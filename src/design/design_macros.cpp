@@ -83,10 +83,11 @@ Quad Macro_Quad(const Project_State& p, int macro) {
     return quad;
 }
 
-/// Overlap beyond rounding: a shared side leaves a sliver of that size at most.
+/// Overlap beyond a sliver: a corner rounded onto the grid a fraction of a
+/// millimetre across a neighbour's side shares a thousandth of it at most.
 bool Overlap(const Quad& a, const Quad& b) {
-    double scale = std::abs(Quad_Area(a)) + std::abs(Quad_Area(b));
-    return Shared_Area(a, b) > 1e-9 * scale;
+    double smaller = std::min(std::abs(Quad_Area(a)), std::abs(Quad_Area(b)));
+    return Shared_Area(a, b) > 1e-3 * smaller;
 }
 
 std::array<Side, 4> Sides(const Macro_Record& macro) {

@@ -195,6 +195,18 @@ TEST_F(Design_Test, OverlappingMacrosAreFoundAmongMany) {
     EXPECT_EQ(Overlapping_Macros(project), (std::vector<std::pair<int, int>>{{5, 10}, {6, 10}, {8, 10}, {9, 10}}));
 }
 
+TEST_F(Design_Test, MacrosOverlapBeyondASliverOnly) {
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {300.0, 0.0}, {300.0, 300.0}, {0.0, 300.0}}) Node(x, y);
+    // A neighbour whose corner was rounded 0.05 mm across the shared side.
+    for (auto [x, y] : {std::pair{299.95, 0.0}, {600.0, 0.0}, {600.0, 300.0}, {300.0, 300.0}}) Node(x, y);
+    // One standing 10 mm into the first.
+    for (auto [x, y] : {std::pair{-200.0, 0.0}, {10.0, 0.0}, {10.0, 300.0}, {-200.0, 300.0}}) Node(x, y);
+    Macro({1, 2, 3, 4});
+    Macro({5, 6, 7, 8});
+    Macro({9, 10, 11, 12});
+    EXPECT_EQ(Overlapping_Macros(project), (std::vector<std::pair<int, int>>{{1, 3}}));
+}
+
 TEST_F(Design_Test, SidesAreHitBetweenTheirEndsWithinTheTolerance) {
     for (auto [x, y] : {std::pair{0, 0}, {100, 0}, {100, 100}, {0, 100}, {200, 0}, {200, 100}}) Node(x, y);
     Macro({1, 2, 3, 4});
