@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+#include <cmath>
 
 #include "base/number_text.h"
 #include "model/settings.h"
@@ -88,7 +89,13 @@ void NumberBox::Commit() {
         Set_Value(value_);  // nothing is stored
         return;
     }
-    Set_Value(From_Display(category_, typed));
+    // Past the largest number once converted to S.I. (1e308 inches, say): nothing is stored either.
+    double si = From_Display(category_, typed);
+    if (!std::isfinite(si)) {
+        Set_Value(value_);
+        return;
+    }
+    Set_Value(si);
     emit Accepted(value_);
 }
 

@@ -89,6 +89,12 @@ TEST_F(Number_Box_Test, ShowsAndReadsTheUnitsInForceAndNeverAStar) {
     Type("212");
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(box->Value(), 100);
+    box->Set_Unit_Category(1);  // 1e308 inches are past the largest number of mm: the length stays
+    Type("1e308");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(box->Value(), 100);
+    EXPECT_EQ(accepted.count(), 1);
+    box->Set_Unit_Category(3);
     settings.SI_Units = true;
     box->Refresh();
     EXPECT_EQ(box->text(), "100.00");
