@@ -62,7 +62,16 @@ struct Legend_Column {
     double Top;
 };
 
-Legend_Column Legend_Place(const Canvas& c) { return {c.Width() - Legend_Width() + Margin, Title_Height()}; }
+/// Paper white over a rectangle.
+void Blank(Canvas& c, double left, double top, double right, double bottom) {
+    c.Polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, White, White, 1);
+}
+
+/// The legend's column, on paper of its own: a zoomed section reaches under it.
+Legend_Column Legend_Place(Canvas& c) {
+    Blank(c, c.Width() - Legend_Width() + Margin / 2, 0, c.Width(), c.Height());
+    return {c.Width() - Legend_Width() + Margin, Title_Height()};
+}
 
 /// A text with its left edge at x, centred on the height y.
 void Text_Left(Canvas& c, double x, double y, const QString& text, Color colour) {
@@ -78,6 +87,7 @@ void Legend_Line(Canvas& c, Legend_Column& column, const QString& text, Color co
 QString Bracketed(const std::string& unit) { return unit.empty() ? QString() : "[" + Q(unit) + "]"; }
 
 void Draw_Title(Canvas& c, const std::string& title) {
+    Blank(c, 0, 0, c.Width() - Legend_Width() + Margin / 2, Title_Height() - Margin / 2);
     Text_Left(c, Margin, Margin + Line_Height() / 2, Q(title), Ink);
 }
 

@@ -167,6 +167,11 @@ TEST_F(Result_Mouse, AZoomRectangleShowsItsPartAndZoomOutTheWhole) {
     // The section's wall now fills the picture's height.
     Fit_Result_View(*panel->Picture1);
     EXPECT_GT(Picture_Y(0) - Picture_Y(1000), 0.8 * panel->Picture1->height() - 60);
+    // The wall above the rectangle and the slab beside it stay out of the title's and the legend's paper.
+    const QImage& image = panel->Picture1->Image();
+    double ratio = image.devicePixelRatio();
+    EXPECT_EQ(image.pixel(static_cast<int>(Picture_X(0) * ratio), static_cast<int>(4 * ratio)), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(image.width() - 3, static_cast<int>(Picture_Y(300) * ratio)), qRgb(255, 255, 255));
 
     Click(panel->Toolbar1, Zoomout);
     EXPECT_FALSE(view.Zoom_Active);
