@@ -35,6 +35,7 @@ struct Function_Editor : ::testing::Test {
         editor.Function_Kind = kind == Function_Kind::Temperature   ? "Temperature"
                                : kind == Function_Kind::Radiation   ? "Radiation"
                                : kind == Function_Kind::Spring      ? "Spring"
+                               : kind == Function_Kind::Displacement ? "Displacement"
                                                                     : "Load";
         editor.Function_Edit = project.Functions(kind)[number];
         return Open_Function_Editor(number);
@@ -110,6 +111,23 @@ TEST_F(Function_Editor, ImperialAmplitudeHasNoOffset) {
     kit.Click("Command3");  // "Apply"
     kit.Click("Command5");  // "Cancel"
     EXPECT_NEAR(project.Temperature_Functions[1].Amplitude[1], 20, 1e-12);
+}
+
+TEST_F(Function_Editor, ImperialValuesPastTheLargestNumberAreRefused) {
+    // 1e308 inches hold no number of millimetres: the project could not be saved with them.
+    settings.SI_Units = false;
+    frmFunction& form = Open(Function_Kind::Displacement, 1);
+    Dialog_Kit kit(form);
+    kit.Click("Option1_0");
+    kit.Enter("Text1", "2");
+    EXPECT_NEAR(editor.Function_Edit.Constant, 50.8, 1e-12);
+    kit.Enter("Text1", "1e308");
+    EXPECT_NEAR(editor.Function_Edit.Constant, 50.8, 1e-12);
+    EXPECT_EQ(kit.Text("Text1").trimmed(), "2.000");
+    kit.Click("Option1_2");
+    double value = editor.Function_Edit.Values[1];
+    kit.Enter_Cell(1, 1, "1e308");
+    EXPECT_EQ(editor.Function_Edit.Values[1], value);
 }
 
 TEST_F(Function_Editor, FunctionsWithoutTermsOrPointsOpen) {

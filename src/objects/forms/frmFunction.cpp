@@ -1,5 +1,7 @@
 #include "objects/forms/frmFunction.h"
 
+#include <cmath>
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <optional>
@@ -28,6 +30,14 @@ const std::string& Kind() { return editor.Function_Kind; }
 
 double Shown(Function_Field field, double si) { return Function_Shown(Kind(), field, si); }
 double Typed_To_SI(Function_Field field, double shown) { return Function_Stored(Kind(), field, shown); }
+/// Stores a typed value as S.I.; one past the largest number once converted
+/// (1e308 inches, say) is refused, as the file could not hold it.
+bool Take_Typed(Function_Field field, double shown, double& into) {
+    double si = Typed_To_SI(field, shown);
+    if (!std::isfinite(si)) return false;
+    into = si;
+    return true;
+}
 
 QString Number(double value, int width, int decimals) {
     return QString::fromStdString(Format_Number(value, width, decimals));
@@ -108,8 +118,7 @@ void frmFunction::Build_Constant_Panel() {
     auto* grid = new QGridLayout(Frame1);
     Text1 = Add_Box({"Text1", "Label4", "", 0, 8, 1}, [] { return Shown(Function_Field::Constant, Edit().Constant); },
                     [this](double shown) {
-                        Edit().Constant = Typed_To_SI(Function_Field::Constant, shown);
-                        Show_Constant_Function();
+                        if (Take_Typed(Function_Field::Constant, shown, Edit().Constant)) Show_Constant_Function();
                     },
                     grid, 0);
     Label4 = findChild<QLabel*>("Label4");
@@ -122,8 +131,8 @@ void frmFunction::Build_Periodic_Panel() {
     auto* grid = new QGridLayout(Frame2);
     Text2 = Add_Box({"Text2", "Label6", "", 0, 8, 1}, [] { return Shown(Function_Field::Value, Edit().Average); },
                     [this](double shown) {
-                        Edit().Average = Typed_To_SI(Function_Field::Value, shown);
-                        Show_Periodic_Function(Current_Term());
+                        if (Take_Typed(Function_Field::Value, shown, Edit().Average))
+                            Show_Periodic_Function(Current_Term());
                     },
                     grid, 0);
     Label6 = findChild<QLabel*>("Label6");
@@ -211,8 +220,7 @@ void frmFunction::Build_Cut_Off_Panel() {
     grid->addWidget(Option2->Add(0, "No"), 1, 1);
     Text5 = Add_Box({"Text5", "Label20", "Value:", 0, 8, 1}, [] { return Shown(Function_Field::Value, Edit().Cut_Off); },
                     [this](double shown) {
-                        Edit().Cut_Off = Typed_To_SI(Function_Field::Value, shown);
-                        Plot_Function_Frame();
+                        if (Take_Typed(Function_Field::Value, shown, Edit().Cut_Off)) Plot_Function_Frame();
                     },
                     grid, 2);
     Text5->Set_Padded(true);
@@ -345,9 +353,9 @@ void frmFunction::Term_Entered(int index, double shown) {
     Time_Function& f = Edit();
     int k = Current_Term();
     if (k < 1 || k > f.Num_Sines) return;
-    if (index == 0) f.Amplitude[k] = Typed_To_SI(Function_Field::Amplitude, shown);
-    else if (index == 1) f.Frequency[k] = Typed_To_SI(Function_Field::Frequency, shown);
-    else f.Phase[k] = Typed_To_SI(Function_Field::Abscissa, shown);
+    const Function_Field fields[3] = {Function_Field::Amplitude, Function_Field::Frequency, Function_Field::Abscissa};
+    double* into[3] = {&f.Amplitude[k], &f.Frequency[k], &f.Phase[k]};
+    Take_Typed(fields[index], shown, *into[index]);
     Show_Periodic_Function(k);
     if (index < 2) Text4[index + 1]->setFocus();
 }
@@ -391,8 +399,12 @@ void frmFunction::FlexA_Click() {
 void frmFunction::Cell_Entered(double shown) {
     Time_Function& f = Edit();
     int r = FlexA->Row(), c = FlexA->Col(), n = f.Num_Points;
-    if (c == Value_Col && r >= 1 && r <= n) f.Values[r] = Typed_To_SI(Function_Field::Value, shown);
     double t = Typed_To_SI(Function_Field::Abscissa, shown);
+    if (!std::isfinite(Typed_To_SI(c == Value_Col ? Function_Field::Value : Function_Field::Abscissa, shown))) {
+        FlexA_Click();  // the cell shows what it holds again
+        return;
+    }
+    if (c == Value_Col && r >= 1 && r <= n) f.Values[r] = Typed_To_SI(Function_Field::Value, shown);
     // The value typed next belongs to the point whose time was entered, wherever the order puts it.
     int entered = r;
     if (c == Time_Col && r >= 1 && r <= n) entered = Set_Point_Time(f, r, t);
