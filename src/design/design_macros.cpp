@@ -130,6 +130,19 @@ double Shared_Area(const Quad& a, const Quad& b) {
     return shared;
 }
 
+std::array<double, 2> Label_Point(const Quad& quad) {
+    Point mean;
+    for (int k = 1; k <= 4; ++k) mean = {mean.X + quad.X[k] / 4, mean.Y + quad.Y[k] / 4};
+    std::array<Polygon, 2> halves = Triangles(quad);
+    auto inside = [&](const Polygon& t) {
+        return Cross(t[0], t[1], mean) >= 0 && Cross(t[1], t[2], mean) >= 0 && Cross(t[2], t[0], mean) >= 0;
+    };
+    if (inside(halves[0]) || inside(halves[1])) return {mean.X, mean.Y};
+    const Polygon& larger =
+        std::abs(Polygon_Area(halves[0])) >= std::abs(Polygon_Area(halves[1])) ? halves[0] : halves[1];
+    return {(larger[0].X + larger[1].X + larger[2].X) / 3, (larger[0].Y + larger[1].Y + larger[2].Y) / 3};
+}
+
 std::vector<std::pair<int, int>> Overlapping_Macros(const Project_State& p) {
     std::vector<std::pair<int, int>> pairs;
     int count = std::min(p.Num_Macros, p.Macros.Count());

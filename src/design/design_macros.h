@@ -3,6 +3,7 @@
 // macro, the figure abandoned, the macro under the mouse, and the deletion of
 // a macro with everything on its sides.
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@ bool Is_Macro_Corner(int node);
 /// The area [mm²] that the insides of two quadrilaterals share, corners in
 /// either order; a shared side or corner shares none.
 double Shared_Area(const Quad& a, const Quad& b);
+
+/// Where a quadrilateral's number is written: the mean of its corners, or for a
+/// concave one whose mean lies outside, the centre of its larger inner half.
+std::array<double, 2> Label_Point(const Quad& quad);
 
 /// The pairs of macros, lower number first, whose insides overlap, so that
 /// the same concrete would be computed twice.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/host.h"
+#include "design/design_macros.h"
 #include "design/strip_split.h"
 #include "model/angle.h"
 #include "model/database.h"
@@ -283,8 +284,11 @@ void Draw_Macro_Numbers(Canvas& c, const Design_Colours& colours) {
     for (int m = 1; m <= count; ++m) {
         auto outline = Macro_Outline(c, project.Macros(m));
         if (!outline) continue;
-        Picture_Point centre{0, 0};
-        for (const Picture_Point& p : *outline) centre = {centre.X + p.X / 4, centre.Y + p.Y / 4};
+        Quad corners;
+        for (int k = 1; k <= 4; ++k) corners.X[k] = (*outline)[k - 1].X, corners.Y[k] = (*outline)[k - 1].Y;
+        // Inside the macro also when it is concave, so that no number stands in a neighbour.
+        auto [x, y] = Label_Point(corners);
+        Picture_Point centre{x, y};
         Color colour = m == current ? colours.Current : colours.Ink;
         if (m == current) {
             std::vector<Picture_Point> ring = *outline;

@@ -195,6 +195,21 @@ TEST_F(Design_Test, OverlappingMacrosAreFoundAmongMany) {
     EXPECT_EQ(Overlapping_Macros(project), (std::vector<std::pair<int, int>>{{5, 10}, {6, 10}, {8, 10}, {9, 10}}));
 }
 
+TEST_F(Design_Test, AMacroNumberStandsInsideItsMacro) {
+    auto quad = [](std::array<double, 8> c) {
+        Quad q;
+        for (int k = 1; k <= 4; ++k) q.X[k] = c[2 * k - 2], q.Y[k] = c[2 * k - 1];
+        return q;
+    };
+    EXPECT_EQ(Label_Point(quad({0, 0, 2, 0, 2, 2, 0, 2})), (std::array<double, 2>{1, 1}));
+    // Concave, also with y downwards as in a picture: the mean of the corners is in the notch.
+    for (const Quad& notched : {quad({0, 0, 6, 0, 1, 1, 0, 6}), quad({0, 0, 0, -6, 1, -1, 6, 0})}) {
+        auto [x, y] = Label_Point(notched);
+        Quad around = quad({x - 0.01, y - 0.01, x + 0.01, y - 0.01, x + 0.01, y + 0.01, x - 0.01, y + 0.01});
+        EXPECT_NEAR(Shared_Area(notched, around), 4e-4, 1e-12) << x << ", " << y;
+    }
+}
+
 TEST_F(Design_Test, MacrosOverlapBeyondASliverOnly) {
     for (auto [x, y] : {std::pair{0.0, 0.0}, {300.0, 0.0}, {300.0, 300.0}, {0.0, 300.0}}) Node(x, y);
     // A neighbour whose corner was rounded 0.05 mm across the shared side.
