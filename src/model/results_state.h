@@ -155,6 +155,10 @@ struct Results_State {
     int Cut_Stage = 0;                  // 1 chosen, 2 first point pressed
     std::array<double, 3> Cut_X{};      // ends 1 and 2 of the cut line [picture units]
     std::array<double, 3> Cut_Y{};
+    // The drawn cut's ends in mm, with the picture units they had then: a refit of
+    // the view (a zoom, a resize) moves the cut with the section.
+    std::array<double, 3> Cut_World_X{}, Cut_World_Y{}, Cut_Held_X{}, Cut_Held_Y{};
+    bool Cut_Held = false;
     int Cut_Option = 0;                 // 0 horizontal, 1 vertical, 2 free, 3 at Cut_Angle
     double Cut_Angle = 45;              // [degrees]
     bool Cut_Point_Flag = false;        // a cut is being computed during a mouse move

@@ -18,6 +18,7 @@
 #include "plot/design_drawing.h"
 #include "plot/drawing_font.h"
 #include "results/contour_bands.h"
+#include "results/line_cut.h"
 #include "results/region_outline.h"
 #include "results/result_picking.h"
 #include "ui/picture.h"
@@ -445,6 +446,7 @@ void Fit_Result_View(Picture& picture) {
     Fit_View(Fit_Region(), w, h);
     view.View_X0 -= Margin / view.View_Scale_X;
     view.View_Height_Pixels = static_cast<int>(std::lround(height - Margin));
+    Follow_Cut_To_View();
 }
 
 void Draw_Legend(Picture& picture, const Result_Quantity_Row& row, double scale_min, double scale_max, double shown_min,

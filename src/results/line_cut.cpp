@@ -12,6 +12,7 @@
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/settings.h"
+#include "model/view_transform.h"
 #include "results/result_picking.h"
 
 namespace {
@@ -39,6 +40,33 @@ void Corner_Values(const Result_Quantity_Row& row, int element, std::array<doubl
 }
 
 }  // namespace
+
+void Hold_Cut_In_World() {
+    Results_State& r = results;
+    for (std::size_t k = 1; k <= 2; ++k) {
+        World w = To_World(r.Cut_X[k], r.Cut_Y[k]);
+        r.Cut_World_X[k] = w.X;
+        r.Cut_World_Y[k] = w.Y;
+    }
+    r.Cut_Held_X = r.Cut_X;
+    r.Cut_Held_Y = r.Cut_Y;
+    r.Cut_Held = true;
+}
+
+void Follow_Cut_To_View() {
+    Results_State& r = results;
+    if (!r.Cut_Held || !r.Line_Cut_Shown || r.Line_Cut_Mode) return;
+    if (r.Cut_X != r.Cut_Held_X || r.Cut_Y != r.Cut_Held_Y) {
+        r.Cut_Held = false;  // another cut was set since
+        return;
+    }
+    for (std::size_t k = 1; k <= 2; ++k) {
+        r.Cut_X[k] = Picture_X(r.Cut_World_X[k]);
+        r.Cut_Y[k] = Picture_Y(r.Cut_World_Y[k]);
+    }
+    r.Cut_Held_X = r.Cut_X;
+    r.Cut_Held_Y = r.Cut_Y;
+}
 
 void Determine_Intersections() {
     Results_State& r = results;

@@ -15,6 +15,13 @@ struct Graph_Title;
 /// values along a cut mean nothing (reactions, interfaces, bars) keeps no piece.
 void Determine_Intersections();
 
+/// Keeps the drawn cut line in mm, so that Follow_Cut_To_View keeps it on the
+/// same line of the section whatever view the picture is fitted to next.
+void Hold_Cut_In_World();
+/// The held cut's picture units in the view now in force; a cut whose picture
+/// units were set since it was held is left as it is.
+void Follow_Cut_To_View();
+
 /// An axis' end texts, maximum first, unpadded: in the title's format, or with
 /// the decimals that tell them apart where that shows two ends alike, or in
 /// exponent form where neither fits.

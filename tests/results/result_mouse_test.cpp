@@ -242,6 +242,28 @@ TEST_F(Result_Mouse, ResultsShownAgainDrawNoCutLineOfTheOnesBefore) {
     EXPECT_FALSE(cut && cut->isVisible());
 }
 
+TEST_F(Result_Mouse, ACutKeepsItsLineOfTheSectionWhenTheViewChanges) {
+    QTimer::singleShot(0, [] {
+        if (frmcut* direction = Loaded_Form<frmcut>()) direction->Command1->click();
+    });
+    Click(panel->Toolbar1, Linecut);
+    Drag(At(-1400, 2000), At(1400, 2000));
+    ASSERT_TRUE(results.Line_Cut_Shown);
+    int pieces = results.Num_Linecut_Pieces;
+    double length = results.Linecut_Length;
+    ASSERT_GT(pieces, 0);
+    // Zoomed to the wall's foot, and back: the cut still runs across the wall at its height.
+    Click(panel->Toolbar1, Zoomin);
+    Drag(At(-500, 0), At(500, 1000));
+    ASSERT_TRUE(view.Zoom_Active);
+    EXPECT_NEAR(results.Linecut_Length, length, 1e-6 * length);
+    EXPECT_EQ(results.Num_Linecut_Pieces, pieces);
+    EXPECT_NEAR(results.Linecut_Pieces[1].Y[1], 2000, 20);
+    Click(panel->Toolbar1, Zoomout);
+    EXPECT_NEAR(results.Linecut_Length, length, 1e-6 * length);
+    EXPECT_EQ(results.Num_Linecut_Pieces, pieces);
+}
+
 TEST_F(Result_Mouse, TheTimeListChoosesTheStorageAndCloses) {
     results.Actual_Storage = 3;
     tabs->SSTab1_Click(0);

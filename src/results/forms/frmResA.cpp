@@ -584,6 +584,8 @@ void frmResA::Picture1_MouseUp(int Button, int, double X, double Y) {
     if (results.Line_Cut_Mode) {
         results.Line_Cut_Mode = false;
         results.Line_Cut_Shown = true;
+        Fit_Result_View(*Picture1);  // the view the cut was drawn in
+        Hold_Cut_In_World();
         Picture1->Clear_Rubber_Bands();
         Toolbar1->Set_Pressed(Linecut_Button, false);
         Plot_Shown();
