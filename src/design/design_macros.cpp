@@ -83,6 +83,12 @@ Quad Macro_Quad(const Project_State& p, int macro) {
     return quad;
 }
 
+/// Whether two macros are present at some time together: one that takes the
+/// place of another after it is gone computes nothing twice.
+bool Present_Together(const Macro_Record& a, const Macro_Record& b) {
+    return a.Present_From < b.Present_Until && b.Present_From < a.Present_Until;
+}
+
 /// Overlap beyond a sliver: a corner rounded onto the grid a fraction of a
 /// millimetre across a neighbour's side shares a thousandth of it at most.
 bool Overlap(const Quad& a, const Quad& b) {
@@ -169,6 +175,7 @@ std::vector<std::pair<int, int>> Overlapping_Macros(const Project_State& p) {
             if (b.Left >= a.Right) break;
             if (b.Bottom >= a.Top || a.Bottom >= b.Top) continue;
             int first = std::min(order[i], order[j]), second = std::max(order[i], order[j]);
+            if (!Present_Together(p.Macros[first + 1], p.Macros[second + 1])) continue;
             if (Overlap(quads[static_cast<std::size_t>(first)], quads[static_cast<std::size_t>(second)]))
                 pairs.emplace_back(first + 1, second + 1);
         }
@@ -230,12 +237,7 @@ std::string Figure_Refusal() {
         quad.X[k] = p.Design_Node_X[n];
         quad.Y[k] = p.Design_Node_Y[n];
     }
-    if (!Quad_Has_Area(quad, Node_Tolerance)) return Figure_Refused;
-    for (int m = 1; m <= std::min(p.Num_Macros, p.Macros.Count()); ++m)
-        if (Overlap(quad, Macro_Quad(p, m)))
-            return "The figure covers part of macro " + std::to_string(m) +
-                   ", whose concrete would be counted twice. The figure is not stored.";
-    return "";
+    return Quad_Has_Area(quad, Node_Tolerance) ? "" : Figure_Refused;
 }
 
 bool Close_Polygon() {

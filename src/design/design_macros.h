@@ -30,13 +30,14 @@ double Shared_Area(const Quad& a, const Quad& b);
 /// concave one whose mean lies outside, the centre of its larger inner half.
 std::array<double, 2> Label_Point(const Quad& quad);
 
-/// The pairs of macros, lower number first, whose insides overlap, so that
-/// the same concrete would be computed twice.
+/// The pairs of macros, lower number first, whose insides overlap while both
+/// are present, so that the same concrete would be computed twice. A macro may
+/// take another's place once that one is gone.
 std::vector<std::pair<int, int>> Overlapping_Macros(const Project_State& p);
 
 /// Why the figure's four nodes cannot make a macro: a corner repeated, by
-/// number or by place, no area between them, or an area that another macro
-/// covers in part. Empty when they can.
+/// number or by place, or no area between them. Empty when they can; a figure
+/// over another macro is taken, for it may be present at other times.
 std::string Figure_Refusal();
 
 /// Ends the figure, and with at least four clicked nodes appends a macro of

@@ -192,7 +192,14 @@ TEST_F(Design_Test, OverlappingMacrosAreFoundAmongMany) {
         for (int i = 0; i < 3; ++i) Macro({at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
     EXPECT_TRUE(Overlapping_Macros(project).empty());
     Macro({Node(150, 150), Node(250, 150), Node(250, 250), Node(150, 250)});
-    EXPECT_EQ(Overlapping_Macros(project), (std::vector<std::pair<int, int>>{{5, 10}, {6, 10}, {8, 10}, {9, 10}}));
+    const std::vector<std::pair<int, int>> across{{5, 10}, {6, 10}, {8, 10}, {9, 10}};
+    EXPECT_EQ(Overlapping_Macros(project), across);
+    // Cast where the four stood once they are gone, it computes nothing twice; present with one of them, it does.
+    for (int m : {5, 6, 8, 9}) project.Macros[m].Present_Until = 48;
+    project.Macros[10].Present_From = 48;
+    EXPECT_TRUE(Overlapping_Macros(project).empty());
+    project.Macros[9].Present_Until = 48.5f;
+    EXPECT_EQ(Overlapping_Macros(project), (std::vector<std::pair<int, int>>{{9, 10}}));
 }
 
 TEST_F(Design_Test, AMacroNumberStandsInsideItsMacro) {

@@ -29,6 +29,7 @@ protected:
     }
     int Macro(std::initializer_list<int> corners) {
         Macro_Record m;
+        m.Present_Until = 1000;  // present, as a drawn macro is
         int k = 1;
         for (int c : corners) m.Corner[k++] = c;
         return project.Num_Macros = project.Macros.Add(m);

@@ -62,16 +62,10 @@ TEST_F(Design_Panel, AFigureWithARepeatedCornerOrNoAreaIsRefused) {
     EXPECT_FALSE(editor.Polygon_Started);
 }
 
-TEST_F(Design_Panel, AFigureOverAnotherMacroIsRefusedAndOneBesideItTaken) {
+TEST_F(Design_Panel, AFigureOverAnotherMacroIsTakenForItMayBePresentAtOtherTimes) {
     Two_Macros();
     Choose_Mode(1);
     for (auto [x, y] : {std::pair{100, 100}, {900, 100}, {900, 700}, {100, 700}}) Click(x, y);
-    EXPECT_EQ(host.Texts(), (std::vector<std::string>{"The figure covers part of macro 1, whose concrete would be "
-                                                      "counted twice. The figure is not stored."}));
-    EXPECT_EQ(project.Num_Macros, 2);
-    EXPECT_EQ(project.Num_Design_Nodes, 6);
-    host.Clear();
-    for (auto [x, y] : {std::pair{800, 200}, {1100, 200}, {1100, 600}, {800, 600}}) Click(x, y);
     EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
     EXPECT_EQ(project.Num_Macros, 3);
 }

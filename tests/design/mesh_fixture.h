@@ -27,6 +27,7 @@ inline int Add_Macro(int c1, int c2, int c3, int c4) {
     m.Material = "C30";
     m.Corner = {0, c1, c2, c3, c4};
     m.Thickness = 1000;
+    m.Present_Until = 1000;  // present, as a drawn macro is
     project.Macros.Add(m);
     return ++project.Num_Macros;
 }
