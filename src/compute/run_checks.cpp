@@ -290,9 +290,12 @@ void Check_Items(const Project_State& project) {
     Check_Supports("Line support", project.Line_Supports, project.Num_Line_Supports);
     Check_Loads("Point load", project.Point_Loads, project.Num_Point_Loads);
     Check_Loads("Line load", project.Line_Loads, project.Num_Line_Loads);
-    for (int b = 1; b <= project.Num_Design_Rebars; ++b)
-        Check_Value(project.Design_Rebars[b].Diameter > 0 && Usable(project.Design_Rebars[b].Diameter),
-                    "Bar " + std::to_string(b), "the diameter must be above 0");
+    for (int b = 1; b <= project.Num_Design_Rebars; ++b) {
+        const Rebar_Record& bar = project.Design_Rebars[b];
+        std::string item = "Bar " + std::to_string(b);
+        Check_Window(item, bar.Present_From, bar.Present_Until);
+        Check_Value(bar.Diameter > 0 && Usable(bar.Diameter), item, "the diameter must be above 0");
+    }
 }
 
 void Check_Periods(const Project_State& project) {

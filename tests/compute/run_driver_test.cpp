@@ -229,6 +229,18 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Num_Line_Supports = 1;
          },
          "Line support 1: \"Until\" (5 h) lies before \"From\" (10 h)."},
+        {"bar that ends before it starts",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Rebar_Record r;
+             r.Diameter = 10;
+             r.Present_From = 48;
+             r.Present_Until = 24;
+             project.Design_Rebars = Numbered({r});
+             project.Num_Design_Rebars = 1;
+         },
+         "Bar 1: \"Until\" (24 h) lies before \"From\" (48 h)."},
         {"load factor beyond any physics",
          [] {
              Make_Mechanical(1, 3, 40);
