@@ -291,7 +291,7 @@ void Draw_Diagram_Legend(Canvas& c, const Result_Quantity_Row& row, double scale
     c.Line({column.Left, middle - 4}, {column.Left, middle + 4}, Ink, 1);
     c.Line({column.Left + unit_length, middle - 4}, {column.Left + unit_length, middle + 4}, Ink, 1);
     column.Top += Line_Height() / 2 + 4;
-    Legend_Line(c, column, "= " + Q(Number_Text(scale, scale < 0.01 ? -2 : 3)) + " " + unit);
+    Legend_Line(c, column, "= " + Q(Scale_Bar_Text(scale)) + " " + unit);
 }
 
 void Draw_Interfaces(Picture& picture, Canvas& c, const Result_Quantity_Row& row, double t) {
@@ -401,7 +401,7 @@ void Draw_Deformed(Canvas& c, const Result_Marks& marks, double t) {
     c.Line({column.Left + Deformed_Unit, middle - 4}, {column.Left + Deformed_Unit, middle + 4}, Deformed, 1);
     column.Top += 10;
     Legend_Line(c, column,
-                "= " + Q(Unpadded_Number(results.Scale_Max[20], 8, 3)) + " " + unit);
+                "= " + Q(Scale_Bar_Text(results.Scale_Max[20])) + " " + unit);
     if (marks.Undeformed_Mesh) {
         column.Top += Line_Height() / 2;
         Legend_Line(c, column, "undeformed", Undeformed);
@@ -470,6 +470,11 @@ void Plot_Result(Picture& picture, int kind, const Result_Marks& marks) {
         case Quantity_Drawing::Interfaces: Plot_Interface_Stresses(picture, marks); break;
         case Quantity_Drawing::Rebars: Plot_Rebar_Results(picture, marks); break;
     }
+}
+
+std::string Scale_Bar_Text(double length) {
+    double size = std::abs(length);
+    return Number_Text(length, size != 0 && (size < 0.01 || size >= 1e7) ? -2 : 3);
 }
 
 void Plot_Deformed_Mesh(Picture& picture, const Result_Marks& marks) {

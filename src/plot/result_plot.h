@@ -4,7 +4,10 @@
 // reactions, and diagrams along the interfaces and the bars. Each names the
 // quantity and the time shown in its title. Only the elements present at the
 // shown time are drawn. The section fills the picture below the title and
-// left of the legend, so the legend never covers it.
+// left of the legend, so the legend never covers it; zoomed, it runs under
+// neither.
+
+#include <string>
 
 class Picture;
 struct Result_Quantity_Row;
@@ -30,6 +33,10 @@ void Draw_Legend(Picture& picture, const Result_Quantity_Row& row, double scale_
 /// The mesh with every node moved by its displacement times 33.333 / Scale_Max(20)
 /// picture units; the caller first mends the scale (Mend_Deformed_Scale).
 void Plot_Deformed_Mesh(Picture& picture, const Result_Marks& marks = {});
+
+/// The length a legend's scale bar stands for: three decimals, or exponent form
+/// for lengths too small or too large to read so.
+std::string Scale_Bar_Text(double length);
 
 /// The shown quantity's diagrams along the interfaces; the shear stresses when
 /// the shown quantity is drawn otherwise.

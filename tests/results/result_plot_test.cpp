@@ -67,3 +67,10 @@ TEST_F(Result_Plot, AQuantityOutsideTheTableDrawsNothing) {
     for (int code : {0, 6, 23, 35}) Plot_Result(*panel->Picture1, code);
     EXPECT_EQ(panel->Picture1->Image(), shown);
 }
+
+TEST(Result_Plot_Texts, AScaleBarReadsItsLengthWhateverItsSize) {
+    // A deformed-mesh scale of 12 m or one typed as 1e308 once read "*".
+    for (auto [length, text] : {std::pair{0.646, "0.646"}, {12000.0, "12000.000"}, {1e308, "1.00e+308"},
+                                {0.001, "1.00e-03"}, {0.0, "0.000"}})
+        EXPECT_EQ(Scale_Bar_Text(length), text) << length;
+}
