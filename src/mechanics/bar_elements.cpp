@@ -262,15 +262,18 @@ void Assemble_Bars(const Project_State& project, Mech_Work& mech) {
             between_own(nx, ny);
             spring(Token_Stiffness * Axial_Stiffness(piece));
         } else {
-            double elastic = Bond_Law(mech, piece).Elastic_Stiffness;
+            const Envelope_Law& law = Bond_Law(mech, piece);
+            double elastic = law.Elastic_Stiffness;
             double surface = piece.State.Perimeter * piece.Bar.Length / 2;
             double dowel = Dowel_Spring(piece);
             for (int end = 1; end <= 2; ++end) {
-                // A bond that has slipped along its envelope is taken as it now stands: its secant.
+                // A bond that has slipped along its envelope is taken as it now stands: the slope of
+                // its branch there, for the Newton step it gives, kept positive as a crack's is.
                 double bond = elastic;
                 const Rebar_Segment& s = piece.State.Segment[end];
                 if (s.Slip != 0)
-                    bond = std::clamp(std::abs(s.Bond_Stress / s.Slip), 1e-3 * elastic, elastic);
+                    bond = std::clamp(Envelope_Stress(law, s.Plastic_Slip_Old, s.Slip).Tangent, 1e-3 * elastic,
+                                      elastic);
                 own_against_host(end, tx, ty);
                 spring(bond * surface);
                 own_against_host(end, nx, ny);
