@@ -248,11 +248,19 @@ void Form::Keep_On_Screen() {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    // Enter and Escape are the focused control's; the dialog adds no meaning.
+    // Enter is the focused control's. Escape in a modal dialog is its close
+    // box, as Cancel; a window beside the others stays, for Escape there
+    // belongs to the design picture or to nothing.
     switch (event->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape: event->ignore(); return;
+        case Qt::Key_Enter: event->ignore(); return;
+        case Qt::Key_Escape:
+            if (isModal() && !unloaded_) {
+                Close_Box();
+                return;
+            }
+            event->ignore();
+            return;
         default: QDialog::keyPressEvent(event);
     }
 }

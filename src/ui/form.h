@@ -2,7 +2,8 @@
 // A form: one instance, made at first use by Load_Form. Hide keeps its state;
 // Unload drops it (deleted later, as a form may unload itself in its own
 // handler). No button is the default: Enter belongs to the control that has
-// the focus. A form with a number keeps its place in Form_Positions.
+// the focus; Escape closes a modal form as its close box does. A form with a
+// number keeps its place in Form_Positions.
 
 #include <QDialog>
 #include <functional>

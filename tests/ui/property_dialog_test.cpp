@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "conditions/forms/function_boxes.h"
 #include "conditions/forms/period_rows.h"
 #include "model/defaults.h"
@@ -159,7 +161,7 @@ TEST_F(Property_Dialog_Test, TheCloseBoxIsCancelAndOkStoresAndUnloads) {
     Dialog_Kit kit(Open());
     EXPECT_EQ(kit.Text("Text1_1"), "90.00");  // a fresh instance, filled again
     kit.Enter("Text1_1", "30");
-    kit.Key("Text1_2", Qt::Key_Escape);  // does nothing
+    kit.Key("Text1_2", Qt::Key_Escape);  // shown beside the others: Escape does nothing
     EXPECT_TRUE(kit.Open());
     kit.Press_Enter("Text1_2");
     EXPECT_EQ(kit.Focus(), "Command1_0");  // Enter in the last box goes to "OK" ...
@@ -167,6 +169,23 @@ TEST_F(Property_Dialog_Test, TheCloseBoxIsCancelAndOkStoresAndUnloads) {
     kit.Press_Enter("Command1_0");  // ... and Enter there presses it
     EXPECT_FALSE(kit.Open());
     EXPECT_EQ(samples[2].Angle, 30);
+}
+
+TEST_F(Property_Dialog_Test, EscapeInTheModalDialogIsCancel) {
+    frmSample& form = Open();
+    Scripted_Host host;
+    Host_Scope scope(host);
+    QTimer::singleShot(0, &form, [&] {
+        auto* box = form.findChild<QLineEdit*>("Text1_1");
+        box->setFocus();
+        QTest::keyClicks(box, "30");
+        QTest::keyClick(box, Qt::Key_Return);  // in the work copy
+        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+    });
+    QTimer::singleShot(2000, &form, [&] { form.Hide(); });  // a test that fails still ends
+    form.Show_Modal();  // returns: Escape closed it
+    EXPECT_TRUE(form.Unloaded());
+    EXPECT_EQ(samples[2].Angle, 90);  // cancelled, not stored
 }
 
 TEST_F(Property_Dialog_Test, WithoutACurrentItemTheDialogUnloads) {
