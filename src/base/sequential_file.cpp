@@ -107,6 +107,10 @@ void Sequential_Reader::Fail(const std::string& what) const {
     throw Data_Error(what + " in line " + std::to_string(line_));
 }
 
+void Sequential_Reader::Fail_Value(const std::string& what) const {
+    throw Data_Error(what + " in line " + std::to_string(value_line_));
+}
+
 void Sequential_Reader::Skip_Blanks() {
     while (pos_ < text_.size() && Is_Blank(text_[pos_])) ++pos_;
 }
@@ -144,6 +148,7 @@ std::string_view Sequential_Reader::Token() {
     while (end > start && Is_Blank(text_[end - 1])) --end;
     if (end == start) Fail("an empty value");
     std::string_view token = text_.substr(start, end - start);
+    value_line_ = line_;
     End_Of_Value();
     return token;
 }
@@ -181,12 +186,12 @@ bool Sequential_Reader::Flag() {
     };
     if (same("#TRUE#")) return true;
     if (same("#FALSE#")) return false;
-    Fail("not a flag");
+    Fail_Value("not a flag");
 }
 
 double Sequential_Reader::Number() {
     double value;
-    if (!Parse_File_Number(Token(), value)) Fail("not a number");
+    if (!Parse_File_Number(Token(), value)) Fail_Value("not a number");
     return value;
 }
 
@@ -195,7 +200,7 @@ int Sequential_Reader::Int() {
     try {
         return Round_To_Short(value);
     } catch (const Overflow_Error&) {
-        Fail("a value beyond a 2-byte field");
+        Fail_Value("a value beyond a 2-byte field");
     }
 }
 
@@ -204,13 +209,13 @@ std::int32_t Sequential_Reader::Long() {
     try {
         return Round_To_Long(value);
     } catch (const Overflow_Error&) {
-        Fail("a value beyond a 4-byte field");
+        Fail_Value("a value beyond a 4-byte field");
     }
 }
 
 float Sequential_Reader::Single() {
     double value = Number();
-    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail("a value beyond a single");
+    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail_Value("a value beyond a single");
     return static_cast<float>(value);
 }
 

@@ -64,10 +64,13 @@ private:
     void Skip_Blanks();
     void End_Of_Value();
     [[noreturn]] void Fail(const std::string& what) const;
+    // The line of the last value taken, which its separator may have left.
+    [[noreturn]] void Fail_Value(const std::string& what) const;
 
     std::string_view text_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int value_line_ = 1;
 };
 
 /// A number in the file's notation: 15 or 7 significant digits, exponent as in 1E-08.

@@ -43,8 +43,6 @@ fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_norm
 /// The folder of a file, normalised, without a trailing separator.
 fs::path Folder_Of(const fs::path& file) { return Normal(file).parent_path(); }
 
-void Error_In_Data() { Msg_Box(Error_In_Data_Text(), Msg_Buttons::OK); }
-
 // ------------------------------------------------------------------ saving
 
 /// The colours of the materials, as many as there are materials with a colour.
@@ -154,8 +152,10 @@ struct Opened_Project {
 
 std::string Read_Project_Bytes(const fs::path& file) {
     // Only a regular file: a pipe would block the reader.
-    if (!fs::is_regular_file(file) || fs::file_size(file) > Max_Project_Bytes)
-        throw File_Error("no project file: " + file.string());
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        throw File_Error(fs::exists(file, error) ? "it is not a regular file" : "there is no such file");
+    if (fs::file_size(file, error) > Max_Project_Bytes) throw File_Error("it is larger than any project");
     return Read_File_Bytes(file);
 }
 
@@ -280,8 +280,10 @@ bool Read_Project(const fs::path& file) {
         // The database is looked for beside the project, by its name.
         std::string name = Bare_File_Name(opened.Material_File, 1);
         if (!name.empty()) opened.Database_Path = (Folder_Of(file) / name).string();
-    } catch (const std::exception&) {
-        Error_In_Data();
+    } catch (const std::exception& e) {
+        // Which file and where, so that the user can tell a cut copy from a file of another kind.
+        Msg_Box(Error_In_Data_Text() + " The project was not opened from " + file.string() + ": " + e.what() + ".",
+                Msg_Buttons::OK);
         return false;
     }
     Take(opened, file);

@@ -238,11 +238,25 @@ TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
     const std::string bytes = Bytes(folder / "wall_on_slab.QIM");
     folder.Write("cut.QIM", bytes.substr(0, bytes.size() / 2));
     folder.Write("junk.QIM", bytes.substr(0, 100) + "#TRUE#" + bytes.substr(100));
+    folder.Write("letters.QIM", "109\r\n\"wall_on_slab.txt\"\r\n\"a\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n#TRUE#\r\n"
+                                "#TRUE#\r\nabc\r\n");
+    folder.Write("empty.QIM", "");
+    folder.Write("database.QIM", Bytes(folder / "wall_on_slab.txt"));
     fs::create_directories(folder / "folder.QIM");
-    for (const char* name : {"cut.QIM", "junk.QIM", "folder.QIM", "missing.QIM"}) {
+    // The message names the file and why, so that a cut copy is told from a file of another kind.
+    const std::pair<const char*, const char*> cases[] = {
+        {"cut.QIM", "end of file in line"},      {"junk.QIM", "in line"},
+        {"letters.QIM", "not a number in line 9"}, {"empty.QIM", "end of file in line 1"},
+        {"database.QIM", "not a number in line 1"},           {"folder.QIM", "it is not a regular file"},
+        {"missing.QIM", "there is no such file"}};
+    for (const auto& [name, cause] : cases) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Read_Project(folder / name));
-        EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
+        ASSERT_EQ(host.Texts().size(), 1u);
+        const std::string text = host.Texts()[0];
+        EXPECT_EQ(text.rfind("Error in data ! The project was not opened from " + (folder / name).string() + ": ", 0), 0u)
+            << text;
+        EXPECT_NE(text.find(cause), std::string::npos) << text;
         EXPECT_TRUE(project == before);
         EXPECT_TRUE(view == view_before);
         EXPECT_EQ(editor.Actual_Macro, 7);

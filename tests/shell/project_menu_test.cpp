@@ -69,7 +69,9 @@ TEST_F(Project_Menu_Test, ADamagedProjectKeepsTheProjectThatWasOpen) {
 
     host.Answers = {Msg_Answer::No};  // not saving first
     Open(damaged);
-    EXPECT_EQ(host.Texts(), (std::vector<std::string>{Closing_Question, "Error in data !"}));
+    ASSERT_EQ(host.Texts().size(), 2u);
+    EXPECT_EQ(host.Texts()[0], Closing_Question);
+    EXPECT_EQ(host.Texts()[1].rfind("Error in data ! The project was not opened from " + damaged.string() + ": ", 0), 0u);
     EXPECT_EQ(Caption(), caption);
     EXPECT_EQ(project.Project_File, (work / "wall_on_slab.QIM").string());
     EXPECT_EQ(project.Num_Macros, macros);

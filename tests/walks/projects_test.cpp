@@ -104,7 +104,8 @@ TEST_F(Project_Walk, ADamagedProjectLeavesTheOpenOneAndItsCaption) {
     host.Clear();
     Choose_File(damaged);
     Click_Project_Menu(2);
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error in data !"});
+    ASSERT_EQ(host.Texts().size(), 1u);
+    EXPECT_EQ(host.Texts()[0].rfind("Error in data ! The project was not opened from " + damaged.string() + ": ", 0), 0u);
     EXPECT_EQ(Caption(), caption);
     EXPECT_EQ(project.Project_File, (work / "wall_on_slab.QIM").string());
     EXPECT_EQ(project.Num_Macros, macros);
