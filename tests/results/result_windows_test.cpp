@@ -7,6 +7,7 @@
 #include "model/settings.h"
 #include "model/view_transform.h"
 #include "plot/result_plot.h"
+#include "results/forms/frmCool.h"
 #include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
@@ -87,6 +88,12 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     settings.SI_Units = false;
     Announce(Units_Changed{});
     EXPECT_TRUE(tabs->Label1.at(0)->text().endsWith(" oF"));
+
+    // A circuit's data window goes with the results it shows, rather than stay over the run or design after them.
+    Load_Form<frmCool>().Show();
+    Click_Toolbar1(4);
+    EXPECT_FALSE(tabs->isVisible());
+    EXPECT_FALSE(Loaded_Form<frmCool>());
 }
 
 TEST_F(Result_Windows, ADamagedSetGivesOneMessageWhenOpenedAndShowsNothing) {

@@ -16,6 +16,7 @@
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "model/units.h"
+#include "results/forms/frmCool.h"
 #include "results/forms/frmHis.h"
 #include "results/forms/frmLineCut.h"
 #include "results/forms/frmMix.h"
@@ -73,6 +74,8 @@ void Connect_Result_Windows() {
         Unload_Form<frmMix>();
         Unload_Form<frmScales>();
     }));
+    // A circuit's data are those of the results left: a run or a design made next would lie under them.
+    commands.push_back(Subscribe<Work_Windows_Hidden>([](const Work_Windows_Hidden&) { Unload_Form<frmCool>(); }));
     commands.push_back(
         Subscribe<Results_Wanted>([](const Results_Wanted& wanted) { *wanted.Outcome = Show_Result_Panels(); }));
     commands.push_back(Subscribe<Main_Window_Started>([](const Main_Window_Started&) { Prepare_Result_Panels(); }));

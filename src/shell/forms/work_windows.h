@@ -92,7 +92,7 @@ struct Drawing_Aids_Wanted {
 struct Main_Window_Started {};
 /// The result panel goes: the plots that read its results go too.
 struct Result_Panel_Hidden {};
-/// The work windows were hidden: the function editor and the overview go with them.
+/// The work windows were hidden: the function editor, the overview and a circuit's data go with them.
 struct Work_Windows_Hidden {};
 /// The program ends: the viewer and the overview go first.
 struct Program_Ending {};
