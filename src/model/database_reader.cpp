@@ -590,7 +590,8 @@ void Read_Material_Database() {
         std::vector<std::string> lines;
         if (!Read_Lines(Database_File(), lines)) {
             if (Browse_After_Open_Failure()) continue;
-            Announce(Title_Changed{settings.Program_Title + No_Database_Caption});
+            // The database read before is not this project's: its materials would stand in for the missing ones.
+            Install_Empty();
             Require(Database_Missing{});
             return;
         }

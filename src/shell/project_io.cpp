@@ -28,9 +28,12 @@
 namespace fs = std::filesystem;
 
 std::string Project_Caption() {
+    // A database that could not be read is not named as if it were connected.
+    std::string database_part = database.Num_Materials > 0 ? " - " + database_settings.Material_File
+                                                           : std::string(No_Database_Caption);
     // Without a project file it names the database alone, as at start-up.
-    if (project.Project_File.empty()) return settings.Program_Title + " - " + database_settings.Material_File;
-    return settings.Program_Title + " - " + project.Project_File + " - " + database_settings.Material_File;
+    if (project.Project_File.empty()) return settings.Program_Title + database_part;
+    return settings.Program_Title + " - " + project.Project_File + database_part;
 }
 
 namespace {

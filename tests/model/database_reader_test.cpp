@@ -381,7 +381,8 @@ TEST_F(Database_Test, AFileThatCannotBeOpenedOffersToBrowse) {
     EXPECT_EQ(host.File_Requests[0].Filter_Index, 2);
     EXPECT_EQ(captions, std::vector<std::string>{"TAVO_VUX_KELMORIN  (No material database connected.)"});
     EXPECT_EQ(new_projects, 1);
-    EXPECT_TRUE(Previous_Kept());
+    // No database is connected, so none stands in for the one not found.
+    EXPECT_TRUE(Empty_Database());
 
     // Yes and a chosen file reads that file.
     host.Clear();

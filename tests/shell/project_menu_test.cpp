@@ -77,6 +77,26 @@ TEST_F(Project_Menu_Test, ADamagedProjectKeepsTheProjectThatWasOpen) {
     EXPECT_EQ(project.Num_Macros, macros);
 }
 
+TEST_F(Project_Menu_Test, AProjectWhoseDatabaseIsGoneKeepsNoOtherDatabaseNamedOrRead) {
+    Start();
+    Open_Case();
+    ASSERT_GT(database.Num_Materials, 0);
+    fs::create_directories(work / "moved");
+    fs::copy_file(work / "wall_on_slab.QIM", work / "moved" / "wall_on_slab.QIM");
+
+    // No browsing, and the design kept rather than a new project.
+    host.Answers = {Msg_Answer::No, Msg_Answer::Cancel};
+    Open(work / "moved" / "wall_on_slab.QIM");
+    std::vector<std::string> texts = host.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "All present data will be deleted");
+    EXPECT_EQ(project.Project_File, (work / "moved" / "wall_on_slab.QIM").string());
+    // The materials of the database read before are not this project's.
+    EXPECT_EQ(database.Num_Materials, 0);
+    EXPECT_EQ(Caption().toStdString(),
+              Title + " - " + (work / "moved" / "wall_on_slab.QIM").string() + "  (No material database connected.)");
+}
+
 TEST_F(Project_Menu_Test, SaveAsPutsTheNameOnTopOfTheListAndSaveRewritesItUnchanged) {
     Start();
     Open_Case();
