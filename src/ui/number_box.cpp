@@ -105,6 +105,16 @@ void NumberBox::keyPressEvent(QKeyEvent* event) {
         Commit();
         return;
     }
+    if (event->key() == Qt::Key_Escape && pending_) {
+        // The first Escape takes back the typing; the next one is the dialog's.
+        event->accept();
+        writing_ = true;
+        setText(written_);
+        writing_ = false;
+        Show_Accepted();
+        Select_Whole_Text();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -2,7 +2,8 @@
 // A box in which the user types a number. Typed text shows in Color_Pending;
 // Enter reads it (either decimal sign), converts it from the shown units to
 // S.I. and hands it to the form, and the box shows the value in Color_Accepted.
-// So a green number is not yet in the model and a blue one is.
+// So a green number is not yet in the model and a blue one is. Escape on a
+// green number shows the blue one again.
 
 #include <QLineEdit>
 

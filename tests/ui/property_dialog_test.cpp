@@ -171,19 +171,27 @@ TEST_F(Property_Dialog_Test, TheCloseBoxIsCancelAndOkStoresAndUnloads) {
     EXPECT_EQ(samples[2].Angle, 30);
 }
 
-TEST_F(Property_Dialog_Test, EscapeInTheModalDialogIsCancel) {
+TEST_F(Property_Dialog_Test, EscapeTakesBackTheTypingAndThenCancelsTheModalDialog) {
     frmSample& form = Open();
     Scripted_Host host;
     Host_Scope scope(host);
     QTimer::singleShot(0, &form, [&] {
         auto* box = form.findChild<QLineEdit*>("Text1_1");
-        box->setFocus();
-        QTest::keyClicks(box, "30");
+        auto type = [box](const char* text) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        };
+        type("30");
         QTest::keyClick(box, Qt::Key_Return);  // in the work copy
-        QTest::keyClick(form.focusWidget(), Qt::Key_Escape);
+        type("45");
+        QTest::keyClick(box, Qt::Key_Escape);  // takes back the typing only
+        EXPECT_EQ(box->text(), "30.00");
+        EXPECT_FALSE(form.Unloaded());
+        QTest::keyClick(box, Qt::Key_Escape);
     });
     QTimer::singleShot(2000, &form, [&] { form.Hide(); });  // a test that fails still ends
-    form.Show_Modal();  // returns: Escape closed it
+    form.Show_Modal();  // returns: the second Escape closed it
     EXPECT_TRUE(form.Unloaded());
     EXPECT_EQ(samples[2].Angle, 90);  // cancelled, not stored
 }
