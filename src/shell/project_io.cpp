@@ -50,6 +50,8 @@ fs::path Folder_Of(const fs::path& file) { return Normal(file).parent_path(); }
 
 /// The colours of the materials, as many as there are materials with a colour.
 List<Color> Material_Colors_To_Store() {
+    // Without a database the project's own colours stay as it was opened with them.
+    if (database.Num_Materials <= 0) return database.Saved_Material_Colors;
     List<Color> colors;
     int n = std::min(database.Num_Materials, database.Material_Colors.Count());
     for (int i = 1; i <= n; ++i) colors.Add(database.Material_Colors[i]);

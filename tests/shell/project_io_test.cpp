@@ -126,6 +126,24 @@ TEST_F(Project_Io, AFailedCopyStoresTheFullPathAndOpeningLooksBesideTheProject) 
     EXPECT_EQ(made_new.Count(), 1);
 }
 
+TEST_F(Project_Io, AProjectSavedWhileItsDatabaseIsMissingKeepsItsMaterialColours) {
+    Open_Case();
+    database.Material_Colors[1] = Rgb(1, 2, 3);
+    database.Material_Colors[2] = Rgb(4, 5, 6);
+    fs::create_directories(folder / "moved");
+    Save_As(folder / "moved" / "wall_on_slab.QIM");
+    fs::remove(folder / "moved" / "wall_on_slab.txt");
+    const std::string stored = Bytes(folder / "moved" / "wall_on_slab.QIM");
+
+    host.Clear();
+    host.Answers = {Msg_Answer::No};  // no browsing for the database
+    Recorded<Database_Missing> made_new;  // and the design kept
+    ASSERT_TRUE(Read_Project(folder / "moved" / "wall_on_slab.QIM"));
+    ASSERT_EQ(database.Num_Materials, 0);
+    Save_Project();
+    EXPECT_EQ(Bytes(folder / "moved" / "wall_on_slab.QIM"), stored);
+}
+
 TEST_F(Project_Io, AFailedSaveLeavesTheOldFileAsItWas) {
     Open_Case();
     fs::path target = folder / "wall_on_slab.QIM";
