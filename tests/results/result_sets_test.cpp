@@ -13,7 +13,9 @@
 #include "support/test_folder.h"
 
 #include "model/project.h"
+#include "model/run_state.h"
 #include "result_case.h"
+#include "compute/cooling.h"
 #include "results/forms/frmMatK.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
@@ -75,6 +77,40 @@ TEST_F(Two_Result_Sets, ChoosingTheOtherSetShowsItsResultsOnTheSameTab) {
     QTest::mouseClick(again.Command1, Qt::LeftButton);
     EXPECT_EQ(results.Actual_Variant, 1);
     EXPECT_EQ(results.Extreme_Max[1], young_wall);
+}
+
+TEST_F(Two_Result_Sets, ChoosingTheOtherSetReadsItsWaterTemperatures) {
+    // Each set's circuit file, written as its run would, with its own inlet temperature.
+    project.Num_Circuits = 1;
+    project.Circuits.Reset(1);
+    project.Circuits[1].Num_Pipes = 1;
+    run.Circuit_States.Reset(1);
+    Circuit_Output record;
+    record.Section_Temperature.Reset(3);
+    run.Circuit_States[1].Outputs.Add(record);
+    run.Circuit_States[1].Num_Outputs = 1;
+    for (int set : {1, 2}) std::ofstream(Result_Path(Channel_File_Name(results.Result_File_Names[set], Circuit_Channel)));
+    ASSERT_TRUE(Open_All_Result_Files(project));  // names each set's circuit file
+    for (int set : {1, 2}) {
+        for (int i = 1; i <= 3; ++i) run.Circuit_States[1].Outputs[1].Section_Temperature[i] = 10.0f * set;
+        Write_Circuit_Results(project, set);
+    }
+    run.Circuit_States[1].Outputs[1].Section_Temperature[1] = 0;
+
+    frmMatK& list = Open_List();
+    list.List1->Set_List_Index(1);
+    QTest::mouseClick(list.Command1, Qt::LeftButton);
+    ASSERT_EQ(results.Actual_Variant, 2);
+    EXPECT_TRUE(results.Circuit_Results_Read);
+    EXPECT_EQ(run.Circuit_States[1].Outputs[1].Section_Temperature[1], 20.0f);
+    EXPECT_TRUE(host->Messages.empty());
+
+    frmMatK& again = Open_List();
+    again.List1->Set_List_Index(0);
+    QTest::mouseClick(again.Command1, Qt::LeftButton);
+    EXPECT_EQ(run.Circuit_States[1].Outputs[1].Section_Temperature[1], 10.0f);
+    project.Num_Circuits = 0;
+    run.Circuit_States.Clear();
 }
 
 TEST_F(Two_Result_Sets, ASetThatCannotBeReadLeavesThePanelsWithTheSetShown) {

@@ -3,11 +3,13 @@
 #include <QVBoxLayout>
 
 #include "base/host.h"
+#include "compute/cooling.h"
 #include "compute/result_files.h"
 #include "compute/result_format.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "base/change_events.h"
+#include "results/forms/frmCool.h"
 #include "results/forms/result_requests.h"
 #include "results/forms/result_place.h"
 #include "ui/toolbar.h"
@@ -51,6 +53,9 @@ void frmMatK::Command1_Click() {
     if (chosen < 1) chosen = previous;
     if (Load_Set(chosen)) {
         results.Actual_Variant = chosen;
+        // Each set has its own water temperatures: those of the set before would show under this one's results.
+        Read_Circuit_Results(project);
+        if (frmCool* cooling = Loaded_Form<frmCool>()) cooling->Plot_Circuit_Data();
         Announce(Result_Set_Read{true});
         Unload();
         return;
