@@ -75,19 +75,31 @@ void Check_Mesh_Borders(const Project_State& project) {
     }
 }
 
+}  // namespace
+
+std::vector<int> Unsound_Elements(const Project_State& project) {
+    std::vector<int> unsound;
+    int count = std::min(project.Num_Elements, project.Elements.Count());
+    for (int e = 1; e <= count; ++e) {
+        const auto& corner = project.Elements[e].Corner;
+        bool corners_ok = true;
+        for (int k = 1; k <= 4; ++k) {
+            int n = corner[k];
+            if (n < 1 || n > project.Num_Nodes || n > project.Nodes.Count()) corners_ok = false;
+            for (int j = 1; j < k; ++j) corners_ok = corners_ok && corner[j] != n;
+        }
+        // det J must be positive at every Gauss point: corners counter-clockwise, not too distorted.
+        if (!corners_ok || !Jacobian_Positive(Element_Quad(project, e))) unsound.push_back(e);
+    }
+    return unsound;
+}
+
+namespace {
+
 void Check_Mesh(const Project_State& project) {
     if (project.Num_Elements < 1 || project.Num_Nodes < 1) throw Refusal{"There is no mesh to compute."};
     std::vector<std::string> bad;
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        bool corners_ok = true;
-        for (int k = 1; k <= 4; ++k) {
-            int n = project.Elements[e].Corner[k];
-            if (n < 1 || n > project.Num_Nodes) corners_ok = false;
-            for (int j = 1; j < k; ++j) corners_ok = corners_ok && project.Elements[e].Corner[j] != n;
-        }
-        // det J must be positive at every Gauss point: corners counter-clockwise, not too distorted.
-        if (!corners_ok || !Jacobian_Positive(Element_Quad(project, e))) bad.push_back(std::to_string(e));
-    }
+    for (int e : Unsound_Elements(project)) bad.push_back(std::to_string(e));
     auto near = Near_Origin;
     for (int n = 1; n <= project.Num_Nodes; ++n)
         if (!near(project.Nodes[n].X, project.Nodes[n].Y))

@@ -8,7 +8,6 @@
 
 #include "design/design_sides.h"
 #include "model/project.h"
-#include "numerics/quadrilateral.h"
 
 namespace {
 
@@ -357,24 +356,6 @@ List<double> Cumulative_Fractions(const List<double>& weights) {
 }
 
 // ------------------------------------------------------------------ picking
-
-std::vector<int> Unsound_Elements(const Project_State& p) {
-    std::vector<int> unsound;
-    int count = std::min(p.Num_Elements, p.Elements.Count());
-    for (int e = 1; e <= count; ++e) {
-        const auto& corner = p.Elements[e].Corner;
-        bool sound = true;
-        Quad quad;
-        for (int k = 1; k <= 4 && sound; ++k) {
-            int n = corner[k];
-            sound = n >= 1 && n <= p.Num_Nodes && n <= p.Nodes.Count();
-            for (int j = 1; j < k && sound; ++j) sound = corner[j] != n;
-            if (sound) quad.X[k] = p.Nodes[n].X, quad.Y[k] = p.Nodes[n].Y;
-        }
-        if (!sound || !Jacobian_Positive(quad)) unsound.push_back(e);
-    }
-    return unsound;
-}
 
 std::optional<Element_Side> Element_Side_At(const Project_State& p, double x, double y, double scale,
                                             double tolerance) {

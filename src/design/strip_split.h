@@ -43,10 +43,6 @@ struct Element_Side {
 std::optional<Element_Side> Element_Side_At(const Project_State& p, double x, double y, double scale,
                                             double tolerance);
 
-/// The elements that cannot be computed, in ascending number: a corner that is
-/// no node or comes twice, or det J not positive at a Gauss point (clockwise,
-/// folded, or too distorted). A split of a concave macro makes such elements.
-std::vector<int> Unsound_Elements(const Project_State& p);
 
 /// The distance along side `side` of `element` [mm] of the point (x, y) and the side's length.
 struct Side_Position {

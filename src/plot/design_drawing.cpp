@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/host.h"
+#include "compute/run_checks.h"
 #include "design/design_macros.h"
 #include "design/strip_split.h"
 #include "model/angle.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/host.h"
+#include "compute/run_checks.h"
 #include "base/number_text.h"
 #include "base/rounding.h"
 #include "design/design_macros.h"
