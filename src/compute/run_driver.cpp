@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/number_text.h"
 #include "base/text_file.h"
 #include "base/change_events.h"
 #include "compute/analysis.h"
@@ -339,12 +340,6 @@ bool Ask_To_Go_On(int iterations, double t, double e, double d, const Balance& b
 constexpr double Closer_Part = 0.9;
 constexpr int Patience = 8;
 
-std::string Force_Text(double f) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3g", f);
-    return text;
-}
-
 /// The fourth limit; a list that predates it has the default.
 double Balance_Limit() {
     const List<double>& limit = settings.Convergence_Limits;
@@ -564,7 +559,7 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
                 !(least_in_step < Closer_Part * least_at_questions[static_cast<std::size_t>(questions - Patience)])) {
                 Msg_Box("The mechanical iterations of step " + std::to_string(step) + ", ending at " +
                             Number_Text(t) + " h, come no closer to balance: the largest out-of-balance force does not fall below " +
-                            Force_Text(nearest.Largest) + " N, " + Force_Text(nearest.Ratio() / limit) +
+                            Significant_Text(nearest.Largest) + " N, " + Significant_Text(nearest.Ratio() / limit) +
                             " times the limit, at " + Equation_Place(nearest.Equation) +
                             ". The computations of this variant have been stopped.",
                         Msg_Buttons::OK, Msg_Icon::Critical);
