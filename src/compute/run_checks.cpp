@@ -14,6 +14,7 @@
 #include "model/material.h"
 #include "model/material_check.h"
 #include "model/project_state.h"
+#include "model/value_limits.h"
 #include "model/run_state.h"
 
 namespace {
@@ -50,14 +51,6 @@ bool Any_Element_Replaced(const Project_State& project) {
         if (run.Replaced_Elements[e]) return true;
     return false;
 }
-
-/// Coordinates beyond this [mm] belong to no structure, and their squares must stay finite.
-constexpr double Largest_Coordinate = 1e9;
-/// Coefficients, factors and values beyond this magnitude allow no physics either.
-constexpr double Largest_Value = 1e20;
-
-bool Usable(double x) { return std::abs(x) <= Largest_Value; }  // false for NaN too
-bool Near_Origin(double x, double y) { return std::abs(x) <= Largest_Coordinate && std::abs(y) <= Largest_Coordinate; }
 
 /// Each mesh border with a condition must be a side of an element, or the solver has no place for its terms.
 void Check_Mesh_Borders(const Project_State& project) {
@@ -111,7 +104,7 @@ void Check_Mesh(const Project_State& project) {
         throw Refusal{"These elements have their corners in the wrong order or are too distorted to compute: " +
                       Listing(bad) + "."};
     Check_Mesh_Borders(project);
-    if (!Usable(project.Out_Of_Plane.Offset_Radius))
+    if (!Usable_Value(project.Out_Of_Plane.Offset_Radius))
         throw Refusal{"The offset radius of the section is not a number within 1E20."};
     if (project.Out_Of_Plane.Axisymmetric)
         for (int n = 1; n <= project.Num_Nodes; ++n)
@@ -170,7 +163,7 @@ void Check_Materials(const Project_State& project) {
 
 /// A window of presence [h] that ends before it starts.
 void Check_Window(const std::string& item, double from, double until) {
-    if (!Usable(from) || !Usable(until)) throw Refusal{item + ": the times \"From\" and \"Until\" must be numbers."};
+    if (!Usable_Value(from) || !Usable_Value(until)) throw Refusal{item + ": the times \"From\" and \"Until\" must be numbers."};
     if (until < from)
         throw Refusal{item + ": \"Until\" (" + Number_Text_Of(until) + " h) lies before \"From\" (" +
                       Number_Text_Of(from) + " h)."};
@@ -182,7 +175,7 @@ void Check_Value(bool ok, const std::string& item, const std::string& what) {
 
 void Check_Thermal_Period(const std::string& item, const Thermal_Period& t) {
     Check_Window(item, t.From, t.Until);
-    Check_Value(t.Convection >= 0 && Usable(t.Convection), item, "the convection coefficient must be 0 or more");
+    Check_Value(t.Convection >= 0 && Usable_Value(t.Convection), item, "the convection coefficient must be 0 or more");
     auto fraction = [](double x) { return x >= 0 && x <= 1; };
     Check_Value(fraction(t.Es) && fraction(t.Ea), item, "an emissivity must lie between 0 and 1");
     Check_Value(fraction(t.Er), item, "the absorption must lie between 0 and 1");
@@ -190,8 +183,8 @@ void Check_Thermal_Period(const std::string& item, const Thermal_Period& t) {
 
 void Check_Hygral_Period(const std::string& item, const Hygral_Period& h) {
     Check_Window(item, h.From, h.Until);
-    Check_Value(h.Transfer >= 0 && Usable(h.Transfer), item, "the moisture transfer coefficient must be 0 or more");
-    Check_Value(Usable(h.Water_Level), item, "the water level must be a number");
+    Check_Value(h.Transfer >= 0 && Usable_Value(h.Transfer), item, "the moisture transfer coefficient must be 0 or more");
+    Check_Value(Usable_Value(h.Water_Level), item, "the water level must be a number");
 }
 
 void Check_Border(const std::string& item, const Border_Record& border) {
@@ -206,16 +199,16 @@ void Check_Border(const std::string& item, const Border_Record& border) {
 /// The values a macro gives its elements; a record of either, named by its macro.
 template <class Record>
 void Check_Macro_Values(const std::string& item, const Record& r) {
-    Check_Value(r.Thickness >= 0 && Usable(r.Thickness), item, "the thickness must be 0 or more");
-    Check_Value(Usable(r.Init_Temperature), item, "the initial temperature must be a number within 1E20");
+    Check_Value(r.Thickness >= 0 && Usable_Value(r.Thickness), item, "the thickness must be 0 or more");
+    Check_Value(Usable_Value(r.Init_Temperature), item, "the initial temperature must be a number within 1E20");
     Check_Value(r.Init_Temperature >= -273.15f, item, "the initial temperature lies below absolute zero");
-    Check_Value(r.Init_Maturity >= 0 && Usable(r.Init_Maturity), item, "the initial maturity must be 0 or more");
-    Check_Value(r.Init_Moisture_Potential >= 0 && Usable(r.Init_Moisture_Potential), item,
+    Check_Value(r.Init_Maturity >= 0 && Usable_Value(r.Init_Maturity), item, "the initial maturity must be 0 or more");
+    Check_Value(r.Init_Moisture_Potential >= 0 && Usable_Value(r.Init_Moisture_Potential), item,
                 "the initial moisture potential must be 0 or more");
-    Check_Value(r.Init_Moisture_Content >= 0 && Usable(r.Init_Moisture_Content), item,
+    Check_Value(r.Init_Moisture_Content >= 0 && Usable_Value(r.Init_Moisture_Content), item,
                 "the initial moisture content must be 0 or more");
     Check_Window(item, r.Present_From, r.Present_Until);
-    Check_Value(Usable(r.Dead_Weight_Time), item, "the time of the dead weight must be a number");
+    Check_Value(Usable_Value(r.Dead_Weight_Time), item, "the time of the dead weight must be a number");
 }
 
 void Check_Element_Values(const Project_State& project) {
@@ -233,9 +226,9 @@ void Check_Supports(const std::string& kind, const List<Support_Record>& support
         const Support_Record& s = supports[i];
         std::string item = kind + " " + std::to_string(i);
         Check_Window(item, s.Present_From, s.Present_Until);
-        Check_Value(Usable(s.Angle), item, "the angle must be a number");
+        Check_Value(Usable_Value(s.Angle), item, "the angle must be a number");
         Check_Value(Near_Origin(s.X, s.Y), item, "it lies beyond 1000 km of the origin");
-        Check_Value(Usable(s.Xi) && Usable(s.Eta), item, "its place in its element must be a number");
+        Check_Value(Usable_Value(s.Xi) && Usable_Value(s.Eta), item, "its place in its element must be a number");
     }
 }
 
@@ -244,10 +237,10 @@ void Check_Loads(const std::string& kind, const List<Load_Record>& loads, int co
         const Load_Record& l = loads[i];
         std::string item = kind + " " + std::to_string(i);
         Check_Window(item, l.Present_From, l.Present_Until);
-        Check_Value(Usable(l.Value) && Usable(l.Factor) && Usable(l.Level) && Usable(l.Angle), item,
+        Check_Value(Usable_Value(l.Value) && Usable_Value(l.Factor) && Usable_Value(l.Level) && Usable_Value(l.Angle), item,
                     "the load, its factor, level and angle must lie within 1E20");
         Check_Value(Near_Origin(l.X, l.Y), item, "it lies beyond 1000 km of the origin");
-        Check_Value(Usable(l.Xi) && Usable(l.Eta), item, "its place in its element must be a number");
+        Check_Value(Usable_Value(l.Xi) && Usable_Value(l.Eta), item, "its place in its element must be a number");
     }
 }
 
@@ -259,11 +252,11 @@ void Check_Functions(const Project_State& project) {
         const List<Time_Function>& functions = project.Functions(kind);
         for (int f = 1; f <= std::min(project.Num_Functions(kind), functions.Count()); ++f) {
             const Time_Function& fn = functions[f];
-            bool ok = Usable(fn.Constant) && Usable(fn.Average) && Usable(fn.Cut_Off);
+            bool ok = Usable_Value(fn.Constant) && Usable_Value(fn.Average) && Usable_Value(fn.Cut_Off);
             for (int j = 1; j <= std::min(fn.Num_Sines, fn.Amplitude.Count()); ++j)
-                ok = ok && Usable(fn.Amplitude[j]) && Usable(fn.Frequency[j]) && Usable(fn.Phase[j]);
+                ok = ok && Usable_Value(fn.Amplitude[j]) && Usable_Value(fn.Frequency[j]) && Usable_Value(fn.Phase[j]);
             for (int j = 1; j <= std::min(fn.Num_Points, fn.Values.Count()); ++j)
-                ok = ok && Usable(fn.Values[j]) && Usable(fn.Times[j]);
+                ok = ok && Usable_Value(fn.Values[j]) && Usable_Value(fn.Times[j]);
             Check_Value(ok, std::string(names[k]) + " function " + std::to_string(f), "its values must lie within 1E20");
         }
     }
@@ -278,12 +271,12 @@ void Check_Items(const Project_State& project) {
     for (int c = 1; c <= project.Num_Circuits; ++c) {
         const Circuit_Record& circuit = project.Circuits[c];
         std::string item = "Cooling circuit " + std::to_string(c);
-        Check_Value(circuit.Diameter > 0 && Usable(circuit.Diameter), item, "the diameter must be above 0");
-        Check_Value(circuit.Transfer >= 0 && Usable(circuit.Transfer), item,
+        Check_Value(circuit.Diameter > 0 && Usable_Value(circuit.Diameter), item, "the diameter must be above 0");
+        Check_Value(circuit.Transfer >= 0 && Usable_Value(circuit.Transfer), item,
                     "the heat transfer coefficient must be 0 or more");
-        Check_Value(circuit.Capacity > 0 && Usable(circuit.Capacity), item, "the heat capacity must be above 0");
+        Check_Value(circuit.Capacity > 0 && Usable_Value(circuit.Capacity), item, "the heat capacity must be above 0");
         for (int d = 1; d <= circuit.Distances.Count(); ++d)
-            Check_Value(circuit.Distances[d] >= 0 && Usable(circuit.Distances[d]), item,
+            Check_Value(circuit.Distances[d] >= 0 && Usable_Value(circuit.Distances[d]), item,
                         "a distance must be 0 or more");
         Check_Window(item, circuit.Active_From, circuit.Active_Until);
     }
@@ -306,7 +299,7 @@ void Check_Items(const Project_State& project) {
         const Rebar_Record& bar = project.Design_Rebars[b];
         std::string item = "Bar " + std::to_string(b);
         Check_Window(item, bar.Present_From, bar.Present_Until);
-        Check_Value(bar.Diameter > 0 && Usable(bar.Diameter), item, "the diameter must be above 0");
+        Check_Value(bar.Diameter > 0 && Usable_Value(bar.Diameter), item, "the diameter must be above 0");
     }
 }
 
@@ -319,7 +312,7 @@ void Check_Periods(const Project_State& project) {
         std::string name = "Period " + std::to_string(p);
         if (!(r.Time_Increment > 0) || !(r.Storage_Interval > 0))
             throw Refusal{name + " needs a time increment and a storage interval above 0."};
-        if (!Usable(r.Time_Increment) || !Usable(r.Storage_Interval))
+        if (!Usable_Value(r.Time_Increment) || !Usable_Value(r.Storage_Interval))
             throw Refusal{name + " needs a time increment and a storage interval within 1E20."};
         if (!(r.Until > r.From)) throw Refusal{name + " must end after it starts."};
         if (p > 1 && r.From != project.Periods[p - 1].Until)
@@ -328,7 +321,7 @@ void Check_Periods(const Project_State& project) {
         if (!(length / r.Time_Increment < most) || !(length / r.Storage_Interval < most))
             throw Refusal{name + " holds too many time steps or storages."};
     }
-    if (!Usable(project.End_Time)) throw Refusal{"The end time of the computations is not a number within 1E20."};
+    if (!Usable_Value(project.End_Time)) throw Refusal{"The end time of the computations is not a number within 1E20."};
     if (!(project.End_Time > project.Periods[1].From))
         throw Refusal{"The computations end at " + Number_Text_Of(project.End_Time) + " h, not after they start at " +
                       Number_Text_Of(project.Periods[1].From) + " h."};

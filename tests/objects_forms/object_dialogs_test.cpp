@@ -247,6 +247,39 @@ TEST_F(Object_Dialogs, TheNodeTableMovesEveryNodeAndWhatNamesItFollows) {
     EXPECT_NEAR(project.Design_Node_X[4], 254, 1e-9);
 }
 
+TEST_F(Object_Dialogs, TheNodeTableRefusesACoordinateTheRunWouldRefuseAndKeepsTheRest) {
+    editor.Actual_Node = 4;
+    frmNode& form = Load_Form<frmNode>();
+    Dialog_Kit kit(form);
+    form.Set_Node_List();
+    kit.Enter("Text6", "10");
+    kit.Enter("Text6", "1e308");  // Y of node 4
+    ASSERT_EQ(kit.host.Texts().size(), 1u);
+    EXPECT_EQ(kit.host.Texts()[0], "Node 4 would lie beyond 1000 km of the origin: its Y keeps the value it had.");
+    EXPECT_EQ(kit.Current(), std::pair(4, 2));
+    EXPECT_EQ(kit.Text("Text6"), "500.0");
+    EXPECT_EQ(kit.Cell(4, 2), "500.0");
+    kit.Enter("Text6", "-1e9");  // 1000 km itself is taken
+    kit.Enter_Cell(5, 1, "1000000001");
+    EXPECT_EQ(kit.host.Texts().size(), 2u);
+    kit.OK();
+    EXPECT_EQ(project.Design_Node_X[4], 10);
+    EXPECT_EQ(project.Design_Node_Y[4], -1e9);
+    EXPECT_EQ(project.Design_Node_X[5], 2000);
+
+    // 1e8 inches is a number, but 2540 km.
+    settings.SI_Units = false;
+    frmNode& imperial = Load_Form<frmNode>();
+    Dialog_Kit again(imperial);
+    imperial.Set_Node_List();
+    again.Enter_Cell(1, 1, "1e8");
+    EXPECT_EQ(again.host.Texts().size(), 1u);
+    EXPECT_EQ(again.Cell(1, 1), "0.00");
+    again.Enter_Cell(1, 1, "3.9e7");
+    again.OK();
+    EXPECT_NEAR(project.Design_Node_X[1], 3.9e7 * 25.4, 1);
+}
+
 TEST_F(Object_Dialogs, TheInterfaceDialogWritesOnlyTheLayerTypeOfItsOwnInterface) {
     database.Materials[4] = Material("Glue", true);
     Interface_Record joint;

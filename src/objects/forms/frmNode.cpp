@@ -2,10 +2,12 @@
 
 #include <QEvent>
 
+#include "base/host.h"
 #include "compute/run_driver.h"
 #include "model/editor_state.h"
 #include "model/project.h"
 #include "model/settings.h"
+#include "model/value_limits.h"
 #include "objects/object_edit.h"
 
 frmNode::frmNode() : Property_Dialog("frmNode", 16, "Nodal Coordinates") {
@@ -67,6 +69,14 @@ void frmNode::FlexA_Click() {
 void frmNode::Text6_Accepted(double x) {
     int r = FlexA->Row(), c = FlexA->Col();
     if (r < 1 || r >= FlexA->Rows() || (c != 1 && c != 2)) return;
+    if (!Usable_Coordinate(x)) {
+        // The run would refuse the node: the cell keeps its value, the other rows their typing.
+        Msg_Box("Node " + std::to_string(r) + " would lie beyond 1000 km of the origin: its " + (c == 1 ? "X" : "Y") +
+                    " keeps the value it had.",
+                Msg_Buttons::OK, Msg_Icon::Critical);
+        FlexA_Click();
+        return;
+    }
     Edited(r, c) = x;
     Show_Cell(r, c);
     if (c == 1) {
