@@ -1,12 +1,15 @@
 #include "design/drawing_aids.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 #include "base/host.h"
 #include "base/number_text.h"
 #include "base/sequential_file.h"
 #include "model/settings.h"
 #include "model/units.h"
+#include "model/value_limits.h"
 
 namespace {
 
@@ -16,12 +19,29 @@ constexpr double Max_Polar_Steps = 360;
 
 double Shown(double mm) { return Lengths_In_Inches() ? UnitConv(true, Length, mm) : mm; }
 double Stored(double shown) { return Lengths_In_Inches() ? UnitConv(false, Length, shown) : shown; }
+/// A typed length that the design can hold: within 1000 km once in mm, as the run wants its nodes.
+bool Within_Reach(double shown) { return Usable_Coordinate(Stored(shown)); }
 
 /// A failed check: its message, and the boxes that show the stored values again.
-bool Refuse(const char* message, Msg_Icon icon, std::vector<int>& write_back, std::vector<int> boxes) {
+bool Refuse(const std::string& message, Msg_Icon icon, std::vector<int>& write_back, std::vector<int> boxes) {
     Msg_Box(message, Msg_Buttons::OK, icon);
     write_back = std::move(boxes);
     return false;
+}
+
+/// A length box of a grid tab: its index, typed value and name.
+struct Typed_Length {
+    int Box;
+    double Typed;
+    const char* Name;
+};
+
+/// A grid beyond 1000 km lies outside any structure, and a step that wide snaps every point to 0.
+bool Lengths_Within_Reach(std::initializer_list<Typed_Length> lengths, std::vector<int>& write_back) {
+    for (const Typed_Length& l : lengths)
+        if (!Within_Reach(l.Typed))
+            return Refuse(std::string(l.Name) + " lies beyond 1000 km.", Msg_Icon::Critical, write_back, {l.Box});
+    return true;
 }
 
 }  // namespace
@@ -93,12 +113,16 @@ bool Apply_Rect_Grid(const std::array<std::string, 6>& t, std::vector<int>& writ
     if (xmax <= xmin) return Refuse("X_max < X_min", Msg_Icon::Critical, write_back, {0, 1});
     double xinc = Check_Number(t[2]);
     if (xinc <= 0) return Refuse("X_increment =< 0", Msg_Icon::Critical, write_back, {2});
+    if (!Lengths_Within_Reach({{0, xmin, "X_min"}, {1, xmax, "X_max"}, {2, xinc, "X_increment"}}, write_back))
+        return false;
     if ((xmax - xmin) / xinc > Max_Grid_Steps)
         return Refuse("X_increment is te klein", Msg_Icon::Information, write_back, {});
     double ymin = Check_Number(t[3]), ymax = Check_Number(t[4]);
     if (ymax <= ymin) return Refuse("Y_max < Y_min", Msg_Icon::Critical, write_back, {3, 4});
     double yinc = Check_Number(t[5]);
     if (yinc <= 0) return Refuse("Y_increment =< 0", Msg_Icon::Critical, write_back, {5});
+    if (!Lengths_Within_Reach({{3, ymin, "Y_min"}, {4, ymax, "Y_max"}, {5, yinc, "Y_increment"}}, write_back))
+        return false;
     if ((ymax - ymin) / yinc > Max_Grid_Steps)
         return Refuse("Y_increment is te klein", Msg_Icon::Information, write_back, {});
 
@@ -122,6 +146,10 @@ bool Apply_Polar_Grid(const std::array<std::string, 7>& t, std::vector<int>& wri
     if (outer <= 0) return Refuse("Outer radius =< 0", Msg_Icon::Critical, write_back, {2});
     double inner = Check_Number(t[6]);
     if (inner <= 0) return Refuse("Inner radius =< 0", Msg_Icon::Critical, write_back, {6});
+    if (!Lengths_Within_Reach(
+            {{0, x, "X center"}, {1, y, "Y center"}, {2, outer, "Outer radius"}, {6, inner, "Inner radius"}},
+            write_back))
+        return false;
     double start = Check_Number(t[3]), end = Check_Number(t[4]);
     if (end <= start) return Refuse("Eindhoek < Starthoek", Msg_Icon::Critical, write_back, {3, 4});
     double step = Check_Number(t[5]);
@@ -149,6 +177,7 @@ bool Apply_Snap(const std::array<std::string, 2>& t, bool snap_on_grid, std::vec
     write_back.clear();
     double snap = Check_Number(t[0]);
     if (snap <= 0) return Refuse("Snap grootte =< 0", Msg_Icon::Critical, write_back, {0});
+    if (!Lengths_Within_Reach({{0, snap, "Snap size"}}, write_back)) return false;
     double radius = Check_Number(t[1]);
     if (radius <= 0) return Refuse("Aktiestraal van de muis =< 0", Msg_Icon::Critical, write_back, {1});
 

@@ -63,3 +63,52 @@ TEST_F(Design_Test, ImperialLengthsAreShownAndTakenInInches) {
     EXPECT_DOUBLE_EQ(view.Grid_X_Max, 1016);
     settings.SI_Units = true;
 }
+
+TEST_F(Design_Test, LengthsBeyond1000KmAreRefusedInTheBoxThatHoldsThem) {
+    // A snap step or grid that wide would snap every point to 0; 1e8 inches is 2540 km.
+    struct Case {
+        bool si;
+        int tab, box;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {true, 3, 0, "1e308", "Snap size lies beyond 1000 km."},
+        {false, 3, 0, "1e8", "Snap size lies beyond 1000 km."},
+        {true, 1, 2, "2e9", "X_increment lies beyond 1000 km."},
+        {true, 1, 3, "-1e300", "Y_min lies beyond 1000 km."},
+        {true, 2, 0, "1e10", "X center lies beyond 1000 km."},
+        {false, 2, 6, "1e307", "Inner radius lies beyond 1000 km."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        settings.SI_Units = c.si;
+        host.Clear();
+        std::vector<int> back;
+        View_State before = view;
+        bool applied = false;
+        if (c.tab == 3) {
+            std::array<std::string, 2> t = Snap_Texts();
+            t[c.box] = c.typed;
+            applied = Apply_Snap(t, false, back);
+        } else if (c.tab == 1) {
+            std::array<std::string, 6> t = Rect_Grid_Texts();
+            t[c.box] = c.typed;
+            if (c.box == 3) t[4] = "1e9";
+            applied = Apply_Rect_Grid(t, back);
+        } else {
+            std::array<std::string, 7> t = Polar_Grid_Texts();
+            t[c.box] = c.typed;
+            applied = Apply_Polar_Grid(t, back);
+        }
+        EXPECT_FALSE(applied);
+        EXPECT_EQ(host.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(back, std::vector<int>{c.box});
+        EXPECT_EQ(view.Snap_Size, before.Snap_Size);
+        EXPECT_EQ(view.Grid_X_Step, before.Grid_X_Step);
+        EXPECT_EQ(view.Polar_X_Center, before.Polar_X_Center);
+    }
+    settings.SI_Units = true;
+    std::vector<int> back;
+    EXPECT_TRUE(Apply_Snap({"1e9", "5"}, false, back));  // 1000 km itself is taken
+    EXPECT_EQ(view.Snap_Size, 1e9);
+}
