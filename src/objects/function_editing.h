@@ -69,3 +69,6 @@ void Keep_Two_Points(Time_Function& f);
 void Replace_Points(Time_Function& f, const List<double>& times, const List<double>& values);
 
 inline constexpr const char* Two_Points_Message = "At least 2 points must be present in the function";
+/// A typed time or value that the run would refuse.
+inline constexpr const char* Function_Value_Limit_Message =
+    "The values of a function must lie within 1E20 in S.I. units.";

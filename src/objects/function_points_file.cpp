@@ -4,6 +4,7 @@
 
 #include "base/sequential_file.h"
 #include "base/text_file.h"
+#include "model/value_limits.h"
 
 namespace {
 Function_Points_Read Failed(int line) {
@@ -13,7 +14,7 @@ Function_Points_Read Failed(int line) {
 }
 }  // namespace
 
-Function_Points_Read Read_Function_Points(std::string_view text) {
+Function_Points_Read Read_Function_Points(std::string_view text, const Points_To_SI& to_si) {
     if (int line = Decimal_Comma_Line(text)) return Failed(line);
     Function_Points_Read read;
     int line = 1, last_line = 1, numbers = 0;
@@ -36,6 +37,9 @@ Function_Points_Read Read_Function_Points(std::string_view text) {
         if (pos == start || !Parse_File_Number(text.substr(start, pos - start), x)) {
             return Failed(line);
         }
+        const std::function<double(double)>& convert = numbers % 2 == 0 ? to_si.Time : to_si.Value;
+        if (convert) x = convert(x);
+        if (!Usable_Value(x)) return Failed(line);
         if (++numbers % 2 == 1) {
             time = x;
             continue;
@@ -51,8 +55,8 @@ Function_Points_Read Read_Function_Points(std::string_view text) {
     return read;
 }
 
-Function_Points_Read Read_Function_Points_File(const std::filesystem::path& path) {
-    return Read_Function_Points(To_Utf8(Read_File_Bytes(path)));
+Function_Points_Read Read_Function_Points_File(const std::filesystem::path& path, const Points_To_SI& to_si) {
+    return Read_Function_Points(To_Utf8(Read_File_Bytes(path)), to_si);
 }
 
 std::string Points_File_Message(int line) { return "Error in file, line " + std::to_string(line); }

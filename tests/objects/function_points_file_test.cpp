@@ -53,6 +53,28 @@ TEST(Function_Points_File, FailsAtTheLineThatDoesNotRead) {
     }
 }
 
+TEST(Function_Points_File, NumbersAreTakenIntoSIAndFailAtTheirLineBeyond1E20) {
+    Points_To_SI inches{[](double t) { return t; }, [](double v) { return v * 25.4; }};
+    Function_Points_Read read = Read_Function_Points("0,1\n24,2\n", inches);
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(read.Values, Numbered({25.4, 50.8}));
+    struct Case {
+        const char* Text;
+        int Line;
+    } cases[] = {
+        {"0,1\n24,\n1e20\n", 3},     // a value past the run's limit once converted
+        {"0,1\n24,1e307\n", 2},       // infinite once converted
+        {"0,1\n-1e21,2\n", 2},        // a time as it stands
+    };
+    for (const Case& c : cases) {
+        read = Read_Function_Points(c.Text, inches);
+        EXPECT_EQ(read.Failed_Line, c.Line) << c.Text;
+        EXPECT_EQ(read.Times.Count(), 0) << c.Text;
+    }
+    EXPECT_EQ(Read_Function_Points("0,1\n24,2e20\n").Failed_Line, 2);  // in S.I. as well
+    EXPECT_TRUE(Read_Function_Points("0,1\n24,1e20\n").Ok());
+}
+
 TEST(Function_Points_File, APipeIsRefusedRatherThanWaitedFor) {
     Test_Folder folder;
     std::filesystem::path pipe = folder / "points.txt";

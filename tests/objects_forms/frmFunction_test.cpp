@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/defaults.h"
+#include "objects/function_editing.h"
 #include "model/editor_state.h"
 #include "model/numbered.h"
 #include "model/project_file.h"
@@ -124,10 +125,22 @@ TEST_F(Function_Editor, ImperialValuesPastTheLargestNumberAreRefused) {
     kit.Enter("Text1", "1e308");
     EXPECT_NEAR(editor.Function_Edit.Constant, 50.8, 1e-12);
     EXPECT_EQ(kit.Text("Text1").trimmed(), "2.000");
+    EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{Function_Value_Limit_Message});
+    kit.Enter("Text1", "1e20");  // a number, but 2.54E21 mm, which the run refuses
+    EXPECT_NEAR(editor.Function_Edit.Constant, 50.8, 1e-12);
+    EXPECT_EQ(kit.host.Texts().size(), 2u);
     kit.Click("Option1_2");
-    double value = editor.Function_Edit.Values[1];
+    Time_Function before = editor.Function_Edit;
     kit.Enter_Cell(1, 1, "1e308");
-    EXPECT_EQ(editor.Function_Edit.Values[1], value);
+    EXPECT_EQ(editor.Function_Edit, before);
+    EXPECT_EQ(kit.host.Texts().size(), 3u);
+
+    // A file in the units shown: the line whose value overflows once in mm is named, and nothing is taken.
+    Test_Folder folder;
+    kit.host.File_Choices = {{true, folder.Write("far.txt", "0,1\n24,1e20\n48,2\n")}};
+    kit.Click("Command1");
+    EXPECT_EQ(kit.host.Messages.back().Text, "Error in file, line 2");
+    EXPECT_EQ(editor.Function_Edit, before);
 }
 
 TEST_F(Function_Editor, FunctionsWithoutTermsOrPointsOpen) {

@@ -13,6 +13,7 @@
 #include "conditions/function_number.h"
 #include "model/editor_state.h"
 #include "model/settings.h"
+#include "model/value_limits.h"
 #include "objects/function_editing.h"
 #include "objects/function_points_file.h"
 #include "objects/function_plot.h"
@@ -30,13 +31,18 @@ const std::string& Kind() { return editor.Function_Kind; }
 
 double Shown(Function_Field field, double si) { return Function_Shown(Kind(), field, si); }
 double Typed_To_SI(Function_Field field, double shown) { return Function_Stored(Kind(), field, shown); }
-/// Stores a typed value as S.I.; one past the largest number once converted
-/// (1e308 inches, say) is refused, as the file could not hold it.
-bool Take_Typed(Function_Field field, double shown, double& into) {
+/// A typed value as S.I., or none after a message when the run would refuse
+/// it: beyond 1E20 once converted (1e308 inches, say, which no file could hold).
+std::optional<double> Typed_Value(Function_Field field, double shown) {
     double si = Typed_To_SI(field, shown);
-    if (!std::isfinite(si)) return false;
-    into = si;
-    return true;
+    if (Usable_Value(si)) return si;
+    Msg_Box(Function_Value_Limit_Message, Msg_Buttons::OK, Msg_Icon::Critical);
+    return std::nullopt;
+}
+bool Take_Typed(Function_Field field, double shown, double& into) {
+    std::optional<double> si = Typed_Value(field, shown);
+    if (si) into = *si;
+    return si.has_value();
 }
 
 QString Number(double value, int width, int decimals) {
@@ -399,12 +405,13 @@ void frmFunction::FlexA_Click() {
 void frmFunction::Cell_Entered(double shown) {
     Time_Function& f = Edit();
     int r = FlexA->Row(), c = FlexA->Col(), n = f.Num_Points;
-    double t = Typed_To_SI(Function_Field::Abscissa, shown);
-    if (!std::isfinite(Typed_To_SI(c == Value_Col ? Function_Field::Value : Function_Field::Abscissa, shown))) {
+    std::optional<double> si = Typed_Value(c == Value_Col ? Function_Field::Value : Function_Field::Abscissa, shown);
+    if (!si) {
         FlexA_Click();  // the cell shows what it holds again
         return;
     }
-    if (c == Value_Col && r >= 1 && r <= n) f.Values[r] = Typed_To_SI(Function_Field::Value, shown);
+    double t = *si;
+    if (c == Value_Col && r >= 1 && r <= n) f.Values[r] = *si;
     // The value typed next belongs to the point whose time was entered, wherever the order puts it.
     int entered = r;
     if (c == Time_Col && r >= 1 && r <= n) entered = Set_Point_Time(f, r, t);
@@ -447,7 +454,9 @@ void frmFunction::Read_Points_File() {
     if (!chosen.Chosen) return;
     Function_Points_Read read;
     try {
-        read = Read_Function_Points_File(chosen.Path);
+        // The file holds the units shown.
+        read = Read_Function_Points_File(chosen.Path, {[](double t) { return Typed_To_SI(Function_Field::Abscissa, t); },
+                                                       [](double v) { return Typed_To_SI(Function_Field::Value, v); }});
     } catch (const File_Error&) {
         return;  // a file that cannot be opened changes nothing
     }
@@ -455,9 +464,6 @@ void frmFunction::Read_Points_File() {
         The_Host().Message(Points_File_Message(read.Failed_Line), Msg_Buttons::OK, Msg_Icon::Critical);
         return;
     }
-    // The file holds the units shown.
-    for (double& t : read.Times) t = Typed_To_SI(Function_Field::Abscissa, t);
-    for (double& v : read.Values) v = Typed_To_SI(Function_Field::Value, v);
     Replace_Points(Edit(), read.Times, read.Values);
     Fill_Point_Grid();
     FlexA->Set_Row_Col(1, Time_Col);
