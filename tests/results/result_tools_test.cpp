@@ -240,6 +240,14 @@ TEST(Result_Tool_Dialogs, TheCutAngleAndTheEvolutionRangesKeepTheirRules) {
         EXPECT_EQ(results.Cut_Option, 3);
         kit.Enter("Text1", "0");  // 0 keeps the angle there was
         EXPECT_DOUBLE_EQ(results.Cut_Angle, 30);
+        for (const char* far : {"1e308", "-360.5"}) {
+            kit.Enter("Text1", far);  // more than a turn is refused, with a word
+            EXPECT_DOUBLE_EQ(results.Cut_Angle, 30);
+            EXPECT_EQ(kit.Text("Text1"), "  30.0");
+        }
+        EXPECT_EQ(kit.host.Texts(), std::vector<std::string>(2, Cut_Angle_Message));
+        kit.Enter("Text1", "-360");
+        EXPECT_DOUBLE_EQ(results.Cut_Angle, -360);
         kit.Click("Command1");
         EXPECT_FALSE(kit.Open());
     }
