@@ -216,6 +216,27 @@ TEST_F(Result_Mouse, PickedPointsAndTheCutLineStayUntilResetRemovesThem) {
     for (int i = 1; i <= 14; ++i) EXPECT_FALSE(panel->Toolbar1->Pressed(i)) << i;
 }
 
+TEST_F(Result_Mouse, ThePickButtonsGoWithThePickModeWhicheverWayItIsLeft) {
+    auto pick_a_point = [&] {
+        Click(panel->Toolbar1, History1);
+        Press(Element_Point(Young_Element()));
+        Release(Element_Point(Young_Element()));
+        ASSERT_TRUE(panel->Command1->isVisible() && panel->Toolbar2->isVisible());
+    };
+    // Another tab leaves the mode: no "file" or evolution button stays behind that does nothing.
+    pick_a_point();
+    tabs->SSTab1->Set_Tab(5);
+    EXPECT_FALSE(results.History_Point_Mode || panel->Toolbar1->Pressed(History1));
+    EXPECT_FALSE(panel->Command1->isVisible());
+    EXPECT_FALSE(panel->Toolbar2->isVisible());
+    // And so does showing the results again, as after the design and back.
+    pick_a_point();
+    ASSERT_EQ(Show_Result_Panels(), Results_Outcome::Shown);
+    EXPECT_FALSE(results.History_Point_Mode);
+    EXPECT_FALSE(panel->Command1->isVisible());
+    EXPECT_FALSE(panel->Toolbar2->isVisible());
+}
+
 TEST_F(Result_Mouse, ResultsShownAgainDrawNoCutLineOfTheOnesBefore) {
     // Dark pixels on the cut's height, left of the wall where the picture is blank.
     auto dark_on_cut = [&] {

@@ -171,16 +171,18 @@ frmResA::frmResA() : Form("frmResA", 0, Client_Window() ? Client_Window() : Main
     // The header's values are shown in the units in force.
     units_ = Subscribe<Units_Changed>([](const Units_Changed&) { Reread_Offered_Result_Header(); });
     requests_.push_back(Subscribe<Result_Plot_Wanted>([this](const Result_Plot_Wanted&) { Plot_Shown(); }));
-    requests_.push_back(
-        Subscribe<Result_Tab_Taken>([this](const Result_Tab_Taken&) { Toolbar1->Set_Pressed(10, false); }));
+    // The tabs leave the pick mode: its import and evolution buttons go with it.
+    requests_.push_back(Subscribe<Result_Tab_Taken>([this](const Result_Tab_Taken&) {
+        Toolbar1->Set_Pressed(History1_Button, false);
+        Hide_Pick_Buttons();
+    }));
     requests_.push_back(Subscribe<Result_Storage_Chosen>(
         [this](const Result_Storage_Chosen& chosen) { Show_Storage(chosen.Storage); }));
     requests_.push_back(Subscribe<Result_Set_Read>([this](const Result_Set_Read& read) { Show_Set_Read(read.Chosen); }));
     evolution_ = Subscribe<Evolution_Closed>([this](const Evolution_Closed&) {
         if (Unloaded()) return;
         Plot_Actual_State();
-        Toolbar2->hide();
-        Command1->hide();
+        Hide_Pick_Buttons();
     });
 }
 
@@ -190,7 +192,7 @@ void frmResA::Show_Set_Read(bool chosen) {
     if (!chosen) return;
     Show();
     tabs.Show();
-    Toolbar2->hide();
+    Hide_Pick_Buttons();
     results.History_Point_Mode = false;
     Release_Buttons();
 }
@@ -254,6 +256,11 @@ void frmResA::Plot_Actual_State() {
     Show_Storage(results.Actual_Storage);
 }
 
+void frmResA::Hide_Pick_Buttons() {
+    Toolbar2->hide();
+    Command1->hide();
+}
+
 void frmResA::Release_Buttons() {
     for (int i = 1; i <= Num_Panel_Buttons; ++i) Toolbar1->Set_Pressed(i, false);
 }
@@ -264,8 +271,7 @@ void frmResA::Toolbar1_ButtonClick(int index) {
     // One button group: the clicked button is down, every other one up.
     for (int i = 1; i <= Num_Panel_Buttons; ++i) Toolbar1->Set_Pressed(i, i == index);
     Show_Line_Cut_Window(results.Line_Cut_Shown);
-    Toolbar2->hide();
-    Command1->hide();
+    Hide_Pick_Buttons();
 
     switch (index) {
         case StorePic:

@@ -43,6 +43,8 @@ public:
     /// Draws the shown quantity from what was read last.
     void Plot_Shown();
     void Release_Buttons();
+    /// The evolution button and the import button, which only the pick mode of "History1" shows.
+    void Hide_Pick_Buttons();
     /// Cuts the mesh with the cut line and draws the line-cut graph.
     void Cut_The_Mesh();
     void Show_Line_Cut_Window(bool shown);

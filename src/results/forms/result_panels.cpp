@@ -111,7 +111,7 @@ Results_Outcome Show_Result_Panels() {
 
     panel.Show();
     tabs.Show();
-    panel.Toolbar2->hide();
+    panel.Hide_Pick_Buttons();
     panel.Toolbar1->Set_Button_Visible(Select_Button, project.Variants_Enabled);
 
     Read_Circuit_Results(project);
