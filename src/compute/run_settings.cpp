@@ -15,12 +15,13 @@ namespace {
 
 /// span / interval rounded (halves to even), 1 when that gives 0 or less;
 /// 0 for an interval that cannot step.
-long long Count_Of(double span, double interval) {
+double Count_Of(double span, double interval) {
     if (!(interval > 0)) return 0;
     double q = span / interval;
     if (std::isnan(q)) return 0;
-    long long n = Round_To<std::int64_t>(std::clamp(q, -1e18, 1e18));
-    return n <= 0 ? 1 : n;
+    if (q >= 1e18) return q;  // already whole
+    long long n = Round_To<std::int64_t>(std::max(q, -1e18));
+    return n <= 0 ? 1 : static_cast<double>(n);
 }
 
 }  // namespace

@@ -14,10 +14,11 @@ struct Project_State;
 struct Material_Database;
 struct Run_State;
 
-/// The totals the dialog shows; the run builds its own table of steps.
+/// The totals the dialog shows; the run builds its own table of steps. Whole
+/// numbers, held as doubles so that a count past 64 bits keeps its size.
 struct Step_Totals {
-    long long Time_Steps = 0;
-    long long Storages = 0;
+    double Time_Steps = 0;
+    double Storages = 0;
 };
 
 /// Steps and storages of every period that starts at or before the end time,

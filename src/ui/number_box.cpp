@@ -39,15 +39,24 @@ void NumberBox::Set_Padded(bool padded) {
     Refresh();
 }
 
-QString Number_Display(double value, int category, int width, int decimals, bool padded) {
+QString Number_Display(double value, int category, int width, int decimals, bool padded, bool small_shown) {
     double shown = To_Display(category, value);
     std::string text = Format_Number(shown, width, decimals);
     if (text == "*") text = Number_Text(shown, decimals);  // a box shows its value in full
-    QString q = QString::fromStdString(text);
+    if (small_shown && decimals > 0 && shown != 0 && std::isfinite(shown) && text.find_first_of("123456789") == std::string::npos)
+        text = Significant_Text(shown);
+    QString q = QString::fromStdString(text).rightJustified(width);
     return padded ? q : q.trimmed();
 }
 
-void NumberBox::Set_Value(double value) { Set_Value(value, Number_Display(value, category_, width_, decimals_, padded_)); }
+void NumberBox::Set_Small_Shown(bool shown) {
+    small_shown_ = shown;
+    Refresh();
+}
+
+void NumberBox::Set_Value(double value) {
+    Set_Value(value, Number_Display(value, category_, width_, decimals_, padded_, small_shown_));
+}
 
 void NumberBox::Set_Value(double value, const QString& q) {
     value_ = value;

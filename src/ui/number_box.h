@@ -8,8 +8,11 @@
 #include <QLineEdit>
 
 /// An S.I. value as a box shows it: in the units in force, formatted and
-/// trimmed (padded keeps the blanks); a value too wide is shown in full.
-QString Number_Display(double value, int category, int width, int decimals, bool padded = false);
+/// trimmed (padded keeps the blanks); a value too wide is shown in full. With
+/// small_shown a value too small for the decimals shows its significant digits
+/// rather than nought.
+QString Number_Display(double value, int category, int width, int decimals, bool padded = false,
+                       bool small_shown = false);
 
 class NumberBox : public QLineEdit {
     Q_OBJECT
@@ -21,6 +24,10 @@ public:
     void Set_Unit_Category(int category);
     /// Keep the blanks of the formatted text (most boxes trim them).
     void Set_Padded(bool padded);
+    /// Show a value too small for the decimals by its significant digits, not as
+    /// nought: for a value that must be above 0, such as a time step of 1e-300 h.
+    /// Elsewhere such a value is mostly rounding noise, shown as nought.
+    void Set_Small_Shown(bool shown);
     /// Take only a 2-byte whole number, as the integer check reads it.
     void Set_Whole(bool whole) { whole_ = whole; }
     int Format_Width() const { return width_; }
@@ -67,6 +74,7 @@ private:
     int category_;
     bool padded_ = false;
     bool whole_ = false;
+    bool small_shown_ = false;
     double value_ = 0;
     QString written_;     // the text as the program wrote it
     bool writing_ = false;

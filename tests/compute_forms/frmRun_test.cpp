@@ -82,6 +82,12 @@ TEST_F(Run_Settings_Window, EditingTheEndTimeAndThePeriodsUpdatesTheCounts) {
     Type(f.Text2[3], "0,5");          // either decimal sign
     EXPECT_EQ(project.Periods[1].Time_Increment, 0.5);
     EXPECT_EQ(Total_Steps(f), "148");  // 74 h of period 1 at 0.5 h
+
+    // A time step too small for six decimals reads as itself, and so do the steps it makes.
+    Type(f.Text2[3], "1e-300");
+    EXPECT_EQ(project.Periods[1].Time_Increment, 1e-300);
+    EXPECT_EQ(Shown(f.Text2[3]), QString::fromStdString(Significant_Text(1e-300)));
+    EXPECT_EQ(Total_Steps(f), QString::fromStdString(Significant_Text(74e300 + 8 * 4)));
 }
 
 TEST_F(Run_Settings_Window, ABadNumberKeepsThePreviousValue) {

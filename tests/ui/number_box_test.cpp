@@ -110,6 +110,32 @@ TEST_F(Number_Box_Test, ShowsAndReadsTheUnitsInForceAndNeverAStar) {
     EXPECT_EQ(box->cursorPosition(), 0);
 }
 
+TEST_F(Number_Box_Test, AValueTooSmallForTheDecimalsCanShowItsDigitsNotNought) {
+    const struct {
+        double value;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {0.004, 2, "0.004"},  {1e-300, 6, "1.00e-300"}, {-1e-300, 6, "-1.00e-300"},
+        {0, 2, "0.00"},       {0.005, 2, "0.01"},       {0.3, 0, "0"},  // a whole-number box rounds
+    };
+    box->Set_Small_Shown(true);
+    for (const auto& c : cases) {
+        box->Set_Format(8, c.decimals);
+        box->Set_Value(c.value);
+        EXPECT_EQ(box->text().toStdString(), c.shown) << c.value;
+    }
+    EXPECT_EQ(Number_Display(1e-300, 0, 14, 6, true, true), QString("1.00e-300").rightJustified(14));
+    // Elsewhere such a value is rounding noise, as a reaction of 1e-16 N.
+    EXPECT_EQ(Number_Display(1.57e-16, 0, 8, 3), "0.000");
+    // Enter on the shown text hands the value itself.
+    box->Set_Format(8, 2);
+    box->Set_Value(1e-300);
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(accepted.count(), 1);
+    EXPECT_EQ(accepted[0][0].toDouble(), 1e-300);
+}
+
 TEST_F(Number_Box_Test, FocusSelectsAllAndEnterStaysInTheBox) {
     Form form("frmTest");
     auto* other = new Text_Box(&form, "Text2");

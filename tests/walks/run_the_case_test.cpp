@@ -68,10 +68,10 @@ TEST_F(Walk, StartOpenTheCaseRunItAndLookAtTheResults) {
     EXPECT_TRUE(run_settings->isVisible());
     EXPECT_EQ(run_settings->Text1[0]->Value(), project.End_Time);
     // A first look at the first day only.
-    long long all_steps = run_settings->Total_Time_Steps;
+    double all_steps = run_settings->Total_Time_Steps;
     Type(run_settings->Text1[0], "24");
     EXPECT_EQ(project.End_Time, 24);
-    long long steps = run_settings->Total_Time_Steps;
+    auto steps = static_cast<long long>(run_settings->Total_Time_Steps);
     EXPECT_GT(steps, 0);
     EXPECT_LT(steps, all_steps);
     EXPECT_EQ(run_settings->Label15[1]->text().trimmed().toLongLong(), steps);

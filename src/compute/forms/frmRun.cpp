@@ -20,6 +20,12 @@ namespace {
 const QString Mark = "V";
 constexpr int Mark_Column_Width = 255;  // [twips]; also the room of the grid's scroll bar
 
+/// A total in ten places; one too large for them, which a tiny increment gives, in exponent form rather than "*".
+std::string Total_Text(double total) {
+    std::string text = Format_Number(total, 10, 0);
+    return text == "*" ? Significant_Text(total) : text;
+}
+
 }  // namespace
 
 frmRun::frmRun() : Form("frmRun", 0, Client_Window()) {
@@ -37,6 +43,9 @@ frmRun::frmRun() : Form("frmRun", 0, Client_Window()) {
     UpDown1 = new Up_Down(Frame1, "UpDown1");
     const int period_formats = 14;
     for (int k = 0; k < 4; ++k) Text2[k] = new NumberBox(Frame1, Control_Name("Text2", k), period_formats, 6);
+    // Times and intervals are above 0: a tiny one reads as itself, not as 0.000000.
+    Text1[0]->Set_Small_Shown(true);
+    for (NumberBox* box : Text2) box->Set_Small_Shown(true);
     Label8 = Make_Label(Frame1, "Label8", "From");
     Label6 = Make_Label(Frame1, "Label6", "until");
     Label13 = Make_Label(Frame1, "Label13", "Storage each");
@@ -147,8 +156,8 @@ void frmRun::Set_Run() {
 void frmRun::Count_Time_Steps() {
     Step_Totals totals = ::Count_Time_Steps(project.Periods, project.Num_Periods, project.End_Time);
     Total_Time_Steps = totals.Time_Steps;
-    Label15[1]->setText(Q(Format_Number(static_cast<double>(totals.Time_Steps), 10, 0)));
-    Label15[0]->setText(Q(Format_Number(static_cast<double>(totals.Storages), 10, 0)));
+    Label15[1]->setText(Q(Total_Text(totals.Time_Steps)));
+    Label15[0]->setText(Q(Total_Text(totals.Storages)));
 }
 
 void frmRun::Text1_Accepted(int index, double value) {

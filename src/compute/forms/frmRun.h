@@ -54,8 +54,8 @@ public:
     Button* Command1;                // "Mark all"
     Button* Command2;                // "Unmark all"
 
-    /// The total of time steps, as last counted.
-    long long Total_Time_Steps = 0;
+    /// The total of time steps, as last counted: a whole number.
+    double Total_Time_Steps = 0;
 
 private:
     void Count_Time_Steps();
