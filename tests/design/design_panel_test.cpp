@@ -376,6 +376,22 @@ TEST_F(Design_Panel, TheDrawingAidsStoreATabOnlyWhenEveryValuePasses) {
     EXPECT_EQ(Status(1), "1200");
 }
 
+TEST_F(Design_Panel, ARefusedSnapSizeShowsTheStoredOneAsStored) {
+    QTest::mouseClick(Design().Toolbar3->Button_Widget(4), Qt::LeftButton);
+    frmGraf* graf = Loaded_Form<frmGraf>();
+    ASSERT_EQ(graf->SSGraf->Tab(), 3);
+    graf->Text3[0]->setFocus();
+    graf->Text3[0]->clear();
+    QTest::keyClicks(graf->Text3[0], "1e308");
+    QTest::mouseClick(graf->Command1[3], Qt::LeftButton);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Snap size lies beyond 1000 km."});
+    EXPECT_EQ(view.Snap_Size, 10);
+    EXPECT_EQ(graf->Text3[0]->text(), "10");
+    EXPECT_EQ(graf->Text3[0]->palette().color(QPalette::Text), To_QColor(settings.Color_Accepted));
+    Move(1023, 487);  // the mouse still snaps to 10 mm
+    EXPECT_EQ(Status(1), "1000");
+}
+
 TEST_F(Design_Panel, AnAppliedSnapSizeIsAChangeThatClosingAsksToSave) {
     Two_Macros();
     project.Project_File = (work / "aids.QIM").string();

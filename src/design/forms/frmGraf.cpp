@@ -246,9 +246,9 @@ void frmGraf::Command1_Click(int Index) {
         std::array<std::string, 7> polar = Polar_Grid_Texts();
         std::array<std::string, 2> snap = Snap_Texts();
         for (int k : write_back) {
-            if (Index == 1) Text1[k]->setText(Q(rect[k]));
-            if (Index == 2) Text2[k]->setText(Q(polar[k]));
-            if (Index == 3) Text3[k]->setText(Q(snap[k]));
+            Text_Box* box = Index == 1 ? Text1[k] : Index == 2 ? Text2[k] : Text3[k];
+            box->setText(Q(Index == 1 ? rect[k] : Index == 2 ? polar[k] : snap[k]));
+            Set_Text_Color(box, settings.Color_Accepted);  // the stored value, not typing
         }
         return;
     }
