@@ -154,6 +154,12 @@ bool Apply_Polar_Grid(const std::array<std::string, 7>& t, std::vector<int>& wri
     if (end <= start) return Refuse("Eindhoek < Starthoek", Msg_Icon::Critical, write_back, {3, 4});
     double step = Check_Number(t[5]);
     if (step <= 0) return Refuse("Increment =< 0", Msg_Icon::Critical, write_back, {5});
+    // The cosine of an angle far past a turn says nothing of the direction meant; a whole ring may start anywhere.
+    if (!Usable_Angle(start))
+        return Refuse("Start angle lies beyond a whole turn (360 degrees).", Msg_Icon::Critical, write_back, {3});
+    if (!Usable_Angle(end - start))
+        return Refuse("End angle lies more than a whole turn (360 degrees) past the start angle.", Msg_Icon::Critical,
+                      write_back, {4});
     // Every mouse move tests each point of the grid.
     if ((end - start) / step > Max_Polar_Steps)
         return Refuse("Increment is te klein", Msg_Icon::Information, write_back, {});

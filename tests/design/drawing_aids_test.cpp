@@ -64,7 +64,7 @@ TEST_F(Design_Test, ImperialLengthsAreShownAndTakenInInches) {
     settings.SI_Units = true;
 }
 
-TEST_F(Design_Test, LengthsBeyond1000KmAreRefusedInTheBoxThatHoldsThem) {
+TEST_F(Design_Test, LengthsBeyond1000KmAndAnglesPastATurnAreRefusedInTheBoxThatHoldsThem) {
     // A snap step or grid that wide would snap every point to 0; 1e8 inches is 2540 km.
     struct Case {
         bool si;
@@ -78,6 +78,8 @@ TEST_F(Design_Test, LengthsBeyond1000KmAreRefusedInTheBoxThatHoldsThem) {
         {true, 1, 3, "-1e300", "Y_min lies beyond 1000 km."},
         {true, 2, 0, "1e10", "X center lies beyond 1000 km."},
         {false, 2, 6, "1e307", "Inner radius lies beyond 1000 km."},
+        {true, 2, 3, "-1e308", "Start angle lies beyond a whole turn (360 degrees)."},  // angles past a turn too
+        {true, 2, 4, "450.5", "End angle lies more than a whole turn (360 degrees) past the start angle."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

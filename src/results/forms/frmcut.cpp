@@ -4,10 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include <cmath>
-
 #include "base/host.h"
 #include "model/results_state.h"
+#include "model/value_limits.h"
 #include "ui/number_box.h"
 
 frmcut::frmcut() : Form("frmcut", 8) {
@@ -44,7 +43,7 @@ void frmcut::Option1_Click(int index) {
 void frmcut::Text1_Accepted(double angle) {
     // An angle of 0, or text that is no number, keeps the angle there was; so does one past a
     // whole turn, whose cosine says nothing of what was meant (1e308 draws a line that finds no piece).
-    if (!(std::abs(angle) <= Largest_Cut_Angle))
+    if (!Usable_Angle(angle))
         Msg_Box(Cut_Angle_Message, Msg_Buttons::OK, Msg_Icon::Critical);
     else if (angle != 0)
         results.Cut_Angle = angle;

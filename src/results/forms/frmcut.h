@@ -7,8 +7,6 @@
 
 class NumberBox;
 
-/// The fixed angle of a cut [degrees] lies within one turn either way.
-inline constexpr double Largest_Cut_Angle = 360;
 inline constexpr const char* Cut_Angle_Message = "The angle of the cut must lie between -360 and 360 degrees.";
 
 class frmcut : public Form {
