@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 
 #include "base/change_events.h"
@@ -259,7 +260,9 @@ TEST_F(Object_Dialogs, TheNodeTableRefusesACoordinateTheRunWouldRefuseAndKeepsTh
     EXPECT_EQ(kit.Current(), std::pair(4, 2));
     EXPECT_EQ(kit.Text("Text6"), "500.0");
     EXPECT_EQ(kit.Cell(4, 2), "500.0");
-    kit.Enter("Text6", "-1e9");  // 1000 km itself is taken
+    kit.Enter("Text6", "-1e9");  // 1000 km itself is taken, and shown whole
+    EXPECT_EQ(kit.Cell(4, 2), "-1000000000.0");
+    EXPECT_GT(form.FlexA->columnWidth(1), QFontMetrics(form.FlexA->font()).horizontalAdvance(kit.Cell(4, 2)));
     kit.Enter_Cell(5, 1, "1000000001");
     EXPECT_EQ(kit.host.Texts().size(), 2u);
     kit.OK();

@@ -1,6 +1,8 @@
 #include "objects/forms/frmNode.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
 
 #include "base/host.h"
 #include "compute/run_driver.h"
@@ -10,9 +12,13 @@
 #include "model/value_limits.h"
 #include "objects/object_edit.h"
 
+namespace {
+constexpr int Table_Width = 2655, Coordinate_Width = 850;  // [twips]
+}  // namespace
+
 frmNode::frmNode() : Property_Dialog("frmNode", 16, "Nodal Coordinates") {
     FlexA = new Number_Grid(this, "FlexA");
-    FlexA->setFixedSize(Pixels(2655), Pixels(3615));
+    FlexA->setFixedSize(Pixels(Table_Width), Pixels(3615));
     FlexA->installEventFilter(this);
     Text6 = new NumberBox(FlexA, "Text6", 8, 1, 1);
     Text6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -35,8 +41,6 @@ void frmNode::Set_Node_List() {
     FlexA->Set_Size(n + 1, 3);
     FlexA->Clear_Cells();
     FlexA->Set_Col_Width(0, 500);
-    FlexA->Set_Col_Width(1, 850);
-    FlexA->Set_Col_Width(2, 850);
     FlexA->Set_Col_Alignment(1, Qt::AlignRight | Qt::AlignVCenter);
     FlexA->Set_Col_Alignment(2, Qt::AlignRight | Qt::AlignVCenter);
     bool si = settings.SI_Units;
@@ -51,6 +55,7 @@ void frmNode::Set_Node_List() {
         Show_Cell(i, 1);
         Show_Cell(i, 2);
     }
+    Fit_Columns();
     int row = editor.Actual_Node >= 1 && editor.Actual_Node <= n ? editor.Actual_Node : 1;
     FlexA->Set_Row_Col(row, 1);
     FlexA_Click();
@@ -58,6 +63,20 @@ void frmNode::Set_Node_List() {
 
 void frmNode::Show_Cell(int row, int col) {
     FlexA->Set_Text_Matrix(row, col, Number_Display(Edited(row, col), 1, 8, settings.SI_Units ? 1 : 2));
+}
+
+void frmNode::Fit_Columns() {
+    // A coordinate column is as wide as its widest number, which no cell may cut short; the table widens with it.
+    QFontMetrics metrics(FlexA->font());
+    int widened = 0;
+    for (int c : {1, 2}) {
+        int width = Pixels(Coordinate_Width);
+        for (int r = 0; r < FlexA->Rows(); ++r)
+            width = std::max(width, metrics.horizontalAdvance(FlexA->Text_Matrix(r, c)) + 2 * metrics.averageCharWidth());
+        widened += width - Pixels(Coordinate_Width);
+        FlexA->Set_Col_Width(c, Twips(width));
+    }
+    FlexA->setFixedWidth(Pixels(Table_Width) + widened);
 }
 
 void frmNode::FlexA_Click() {
@@ -71,14 +90,15 @@ void frmNode::Text6_Accepted(double x) {
     if (r < 1 || r >= FlexA->Rows() || (c != 1 && c != 2)) return;
     if (!Usable_Coordinate(x)) {
         // The run would refuse the node: the cell keeps its value, the other rows their typing.
+        FlexA_Click();
         Msg_Box("Node " + std::to_string(r) + " would lie beyond 1000 km of the origin: its " + (c == 1 ? "X" : "Y") +
                     " keeps the value it had.",
                 Msg_Buttons::OK, Msg_Icon::Critical);
-        FlexA_Click();
         return;
     }
     Edited(r, c) = x;
     Show_Cell(r, c);
+    Fit_Columns();
     if (c == 1) {
         FlexA->Set_Row_Col(r, 2);
     } else if (r < FlexA->Rows() - 1) {

@@ -30,5 +30,6 @@ protected:
 private:
     double& Edited(int row, int col) { return col == 1 ? Node_X_Edit[row] : Node_Y_Edit[row]; }
     void Show_Cell(int row, int col);
+    void Fit_Columns();
     void Text6_Accepted(double x);
 };
