@@ -28,6 +28,7 @@ public:
     /// nought: for a value that must be above 0, such as a time step of 1e-300 h.
     /// Elsewhere such a value is mostly rounding noise, shown as nought.
     void Set_Small_Shown(bool shown);
+    bool Small_Shown() const { return small_shown_; }
     /// Take only a 2-byte whole number, as the integer check reads it.
     void Set_Whole(bool whole) { whole_ = whole; }
     int Format_Width() const { return width_; }

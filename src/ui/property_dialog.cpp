@@ -103,7 +103,8 @@ void Property_Dialog::Refill_After_Enter(NumberBox* box) {
         if (bound->Box != box) continue;
         double v = bound->Value();
         if (pad_refilled_)
-            box->Set_Value(v, Number_Display(v, box->Unit_Category(), box->Format_Width(), box->Decimals(), true));
+            box->Set_Value(v, Number_Display(v, box->Unit_Category(), box->Format_Width(), box->Decimals(), true,
+                                             box->Small_Shown()));
         else
             box->Set_Value(v);
     }

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "base/number_text.h"
+
 #include "compute/forms/run_windows.h"
 
 #include "run_forms_fixture.h"
@@ -110,4 +112,10 @@ TEST_F(Iteration_Dialog, TypedLimitsTakeEffectAndBadOnesShowTheOldValue) {
     Type(d.Text1[3], "0");
     EXPECT_EQ(settings.Convergence_Limits[3], 0.001);
     EXPECT_EQ(d.Text1[3]->Value(), 0.001);
+    // A limit too small for six decimals reads as itself, not as 0.000000.
+    Type(d.Text1[1], "1e-9");
+    EXPECT_EQ(settings.Convergence_Limits[1], 1e-9);
+    EXPECT_EQ(d.Text1[1]->text().trimmed().toStdString(), Significant_Text(1e-9));
+    d.Set_Text1();
+    EXPECT_EQ(d.Text1[1]->text().trimmed().toStdString(), Significant_Text(1e-9));
 }

@@ -48,6 +48,8 @@ frmDialogIterations::frmDialogIterations() : Property_Dialog("frmDialogIteration
         // A rejected value shows the one in force again.
         auto store = [k](double v) { k == 0 ? Set_Iteration_Limit(v) : Set_Convergence_Limit(k, v); };
         Text1[k] = Add_Box(Limit_Rows[k], [k] { return Limit(k); }, store, limits, k == 0 ? 0 : k + 1);
+        // A limit is above 0: a tiny one reads as itself, not as 0.000000.
+        Text1[k]->Set_Small_Shown(k > 0);
         connect(Text1[k], &QLineEdit::textChanged, this, [this, k] {
             if (Text1[k]->Pending()) Set_Text_Color(Text1[k], Color_Typed);
         });
