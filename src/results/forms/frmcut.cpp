@@ -43,10 +43,9 @@ void frmcut::Option1_Click(int index) {
 void frmcut::Text1_Accepted(double angle) {
     // An angle of 0, or text that is no number, keeps the angle there was; so does one past a
     // whole turn, whose cosine says nothing of what was meant (1e308 draws a line that finds no piece).
-    if (!Usable_Angle(angle))
-        Msg_Box(Cut_Angle_Message, Msg_Buttons::OK, Msg_Icon::Critical);
-    else if (angle != 0)
-        results.Cut_Angle = angle;
+    bool usable = Usable_Angle(angle);
+    if (usable && angle != 0) results.Cut_Angle = angle;
     Text1->Set_Value(results.Cut_Angle);
+    if (!usable) Msg_Box(Cut_Angle_Message, Msg_Buttons::OK, Msg_Icon::Critical);
     Option1->Set_Value(3);
 }
