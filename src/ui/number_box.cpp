@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "base/host.h"
 #include "base/number_text.h"
 #include "model/settings.h"
 #include "model/units.h"
@@ -98,10 +99,12 @@ void NumberBox::Commit() {
         Set_Value(value_);  // nothing is stored
         return;
     }
-    // Past the largest number once converted to S.I. (1e308 inches, say): nothing is stored either.
+    // Past the largest number once converted to S.I. (1e308 inches, say): nothing is stored either, and the
+    // user is told so, as of any other number that cannot be read.
     double si = From_Display(category_, typed);
     if (!std::isfinite(si)) {
         Set_Value(value_);
+        Msg_Box(Not_A_Number_Message, Msg_Buttons::OK, Msg_Icon::Critical);
         return;
     }
     Set_Value(si);

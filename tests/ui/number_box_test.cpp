@@ -94,6 +94,7 @@ TEST_F(Number_Box_Test, ShowsAndReadsTheUnitsInForceAndNeverAStar) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(box->Value(), 100);
     EXPECT_EQ(accepted.count(), 1);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{Not_A_Number_Message});
     box->Set_Unit_Category(3);
     settings.SI_Units = true;
     box->Refresh();
