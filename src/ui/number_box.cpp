@@ -43,7 +43,9 @@ void NumberBox::Set_Padded(bool padded) {
 QString Number_Display(double value, int category, int width, int decimals, bool padded, bool small_shown) {
     double shown = To_Display(category, value);
     std::string text = Format_Number(shown, width, decimals);
-    if (text == "*") text = Number_Text(shown, decimals);  // a box shows its value in full
+    // A box shows its value in full; from 1E15 on its digits past the fifteenth are no longer true, and
+    // 1e308 would show as a row of noughts whose size no one can tell, so it reads in exponent form.
+    if (text == "*") text = std::abs(shown) >= 1e15 ? Significant_Text(shown) : Number_Text(shown, decimals);
     if (small_shown && decimals > 0 && shown != 0 && std::isfinite(shown) && text.find_first_of("123456789") == std::string::npos)
         text = Significant_Text(shown);
     QString q = QString::fromStdString(text).rightJustified(width);

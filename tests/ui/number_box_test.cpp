@@ -104,11 +104,17 @@ TEST_F(Number_Box_Test, ShowsAndReadsTheUnitsInForceAndNeverAStar) {
     box->Set_Value(12345.6);
     EXPECT_EQ(box->text(), "12345.60");
 
-    // A value far wider than the box, typed or written, shows its first digits, not the tail of its digits.
-    Type("1e300");
+    // A value far wider than the box, typed or written, shows its first digits, not the tail of its digits,
+    // and from 1E15 on, past a double's true digits, its size in exponent form.
+    box->Set_Value(123456789012.5);
+    EXPECT_EQ(box->text(), "123456789012.50");
+    Type("-1e300");
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_DOUBLE_EQ(box->Value(), 1e300);
+    EXPECT_DOUBLE_EQ(box->Value(), -1e300);
+    EXPECT_EQ(box->text(), "-1.00e+300");
     EXPECT_EQ(box->cursorPosition(), 0);
+    QTest::keyClick(box, Qt::Key_Return);  // Enter on the shown text keeps the value itself
+    EXPECT_DOUBLE_EQ(box->Value(), -1e300);
 }
 
 TEST_F(Number_Box_Test, AValueTooSmallForTheDecimalsCanShowItsDigitsNotNought) {
