@@ -229,6 +229,14 @@ TEST_F(Result_Mouse, ThePickButtonsGoWithThePickModeWhicheverWayItIsLeft) {
     EXPECT_FALSE(results.History_Point_Mode || panel->Toolbar1->Pressed(History1));
     EXPECT_FALSE(panel->Command1->isVisible());
     EXPECT_FALSE(panel->Toolbar2->isVisible());
+    // And so does the evolution plot, which ends the mode too.
+    pick_a_point();
+    Click(panel->Toolbar2, 1);
+    ASSERT_NE(Loaded_Form<frmHis>(), nullptr);
+    EXPECT_FALSE(results.History_Point_Mode);
+    EXPECT_FALSE(panel->Command1->isVisible());
+    EXPECT_FALSE(panel->Toolbar2->isVisible());
+    Unload_Form<frmHis>();
     // And so does showing the results again, as after the design and back.
     pick_a_point();
     ASSERT_EQ(Show_Result_Panels(), Results_Outcome::Shown);

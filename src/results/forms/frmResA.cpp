@@ -423,6 +423,7 @@ void frmResA::Toolbar2_ButtonClick() {
     frmHis& plot = Load_Form<frmHis>();
     Release_Buttons();
     results.History_Point_Mode = results.History_Support_Mode = false;
+    Hide_Pick_Buttons();  // the mode is left: neither would do anything now
     plot.Show();
     plot.Plot_Raster();
 }
