@@ -261,6 +261,12 @@ TEST(Result_Tool_Dialogs, TheCutAngleAndTheEvolutionRangesKeepTheirRules) {
     kit.Enter("Text1_3", "60");
     EXPECT_FALSE(results.His_Scales[1].Automatic);
     EXPECT_DOUBLE_EQ(results.His_Scales[1].V_Max, 60);
+    // A range of tiny values shows its digits, not 0.000 to 0.000.
+    results.His_Scales[1] = {true, 0, 168, 1e-5, 4e-4};
+    Load_Form<frmScales>().Set_His_Scales();
+    EXPECT_EQ(kit.Text("Text1_2"), QString::fromStdString(Significant_Text(1e-5)));
+    EXPECT_EQ(kit.Text("Text1_3"), QString::fromStdString(Significant_Text(4e-4)));
+    EXPECT_EQ(kit.Text("Text1_0"), "0.00");
     kit.Click("Command1");  // "Reset automatical scaling"
     EXPECT_TRUE(results.His_Scales[1].Automatic);
     EXPECT_FALSE(kit.Open());

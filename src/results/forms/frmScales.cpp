@@ -32,6 +32,8 @@ frmScales::frmScales() : Form("frmScales", 22) {
     grid->addWidget(label("Label6", "Maximum:"), 3, 1);
     for (int i = 0; i < 4; ++i) {
         Text1[i] = new NumberBox(this, QString("Text1_%1").arg(i), 12, i < 2 ? 2 : 3);
+        // A range of tiny values, as of displacements in mm, reads as the plot's axis does, not as 0.000 to 0.000.
+        Text1[i]->Set_Small_Shown(true);
         grid->addWidget(Text1[i], i, 2);
         connect(Text1[i], &NumberBox::Accepted, this, [this, i](double value) { Text1_Accepted(i, value); });
     }
