@@ -4,6 +4,7 @@
 #include "base/host.h"
 #include "model/settings.h"
 #include "model/units.h"
+#include "model/value_limits.h"
 #include "ui/period_grid.h"
 
 Property_Dialog::Property_Dialog(const QString& name, int form_number, const QString& caption)
@@ -90,6 +91,13 @@ void Property_Dialog::Show_Unit(const Bound_Box& b) {
     b.Unit->setVisible(!unit.isEmpty());
     int decimals = !settings.SI_Units && row.Imperial_Decimals != -99 ? row.Imperial_Decimals : row.Decimals;
     if (decimals != b.Box->Decimals()) b.Box->Set_Format(row.Width, decimals);
+}
+
+bool Coordinate_Rule(double& x) {
+    if (Usable_Coordinate(x)) return true;
+    Msg_Box("The point would lie beyond 1000 km of the origin: the coordinate keeps the value it had.", Msg_Buttons::OK,
+            Msg_Icon::Critical);
+    return false;
 }
 
 void Property_Dialog::Box_Accepted(Bound_Box& b, double x) {

@@ -85,6 +85,10 @@ inline constexpr Button_Names Command1_Buttons{};
 inline constexpr const char* Run_Refusal_Message =
     "A computation is running: the changes can be stored when it has ended.";
 
+/// The rule of a box that holds a coordinate [mm]: a point beyond 1000 km of the
+/// origin, which the run refuses, is refused with a message.
+bool Coordinate_Rule(double& x);
+
 /// The item number of a record array, or null when it names none.
 template <class Record>
 Record* Current(List<Record>& items, int number) {

@@ -142,3 +142,34 @@ TEST_F(Mistyped_Numbers, EveryDialogTakesOrRefusesNumbersAtTheEndsOfTheRange) {
 TEST_F(Mistyped_Numbers, EveryDialogKeepsTheStoredValue) {
     Every_Dialog([this](Property_Dialog& dialog, bool ok) { Mistype_Everywhere(dialog, ok); });
 }
+
+TEST_F(Mistyped_Numbers, EveryCoordinateBoxRefusesAPointTheRunWouldRefuse) {
+    // 2e9 mm, or 1e8 inches, lies beyond 1000 km of the origin; 1000 km itself is taken.
+    auto check = [this](Property_Dialog& dialog, std::vector<const char*> boxes) {
+        SCOPED_TRACE(dialog.objectName().toStdString());
+        Dialog_Kit kit(dialog);
+        for (const char* name : boxes) {
+            SCOPED_TRACE(name);
+            auto* box = kit.Find<NumberBox>(name);
+            double value = box->Value();
+            kit.host.Clear();
+            kit.Enter(name, settings.SI_Units ? "2e9" : "1e8");
+            EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{
+                                            "The point would lie beyond 1000 km of the origin: the coordinate keeps "
+                                            "the value it had."});
+            EXPECT_EQ(box->Value(), value);
+            kit.Enter(name, settings.SI_Units ? "-1e9" : "-3.9e7");
+            EXPECT_EQ(kit.host.Texts().size(), 1u);
+            EXPECT_NE(box->Value(), value);
+        }
+        kit.Cancel();
+    };
+    for (bool si : {true, false}) {
+        settings.SI_Units = si;
+        { auto& f = Load_Form<frmPointT>(); f.Set_point(); check(f, {"Text1_2", "Text1_3"}); }
+        { auto& f = Load_Form<frmSupportP>(); f.Set_Support(); check(f, {"Text1_0", "Text1_1"}); }
+        { auto& f = Load_Form<frmLoadP>(); f.Set_Load(); check(f, {"Text1_0", "Text1_1"}); }
+        { auto& f = Load_Form<frmMacroProp>(); f.Set_Macro_list(); check(f, {"Text1_8", "Text1_15"}); }
+    }
+    EXPECT_TRUE(Project_Saved());
+}

@@ -32,8 +32,8 @@ void Prescribed_T_Dialog::Add_Function(Condition_Head& head, const char* box) {
 frmPointT::frmPointT() : Prescribed_T_Dialog("frmPointT", 19) {
     Add_Times(Point_T_Edit);
     // A point keeps its place as typed: the mouse puts points left of or below the origin too.
-    Add_Box({"Text1_2", "Label2_2", "X", 1, 8, 1, "[mm]", "[in]", 2}, Point_T_Edit.X);
-    Add_Box({"Text1_3", "Label2_3", "Y", 1, 8, 1, "[mm]", "[in]", 2}, Point_T_Edit.Y);
+    Add_Box({"Text1_2", "Label2_2", "X", 1, 8, 1, "[mm]", "[in]", 2}, Point_T_Edit.X, Coordinate_Rule);
+    Add_Box({"Text1_3", "Label2_3", "Y", 1, 8, 1, "[mm]", "[in]", 2}, Point_T_Edit.Y, Coordinate_Rule);
     Add_Function(Point_T_Edit, "Text1_4");
 }
 

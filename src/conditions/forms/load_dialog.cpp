@@ -25,8 +25,8 @@ Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& ca
 
     QGridLayout* grid = Box_Grid();
     if (point) {
-        Add_Box({"Text1_0", "Label2_0", "X", 1, 8, 1, "[mm]", "[in]"}, Load_Edit.X);
-        Add_Box({"Text1_1", "Label2_1", "Y", 1, 8, 1, "[mm]", "[in]"}, Load_Edit.Y);
+        Add_Box({"Text1_0", "Label2_0", "X", 1, 8, 1, "[mm]", "[in]"}, Load_Edit.X, Coordinate_Rule);
+        Add_Box({"Text1_1", "Label2_1", "Y", 1, 8, 1, "[mm]", "[in]"}, Load_Edit.Y, Coordinate_Rule);
     }
     Add_Box({"Text1_2", "Label2_2", "Angle [Degr.]", 0, 9, 4, ""}, Load_Edit.Angle);
     if (!point) {

@@ -33,8 +33,8 @@ Support_Dialog::Support_Dialog(const QString& name, int form_number, const QStri
     int box = 0;
     auto name_of = [&box] { return Names[box++]; };
     if (point) {
-        Add_Box({name_of(), "Label2_0", "X", 1, 8, 1, "[mm]", "[in]", 2}, Support_Edit.X);
-        Add_Box({name_of(), "Label2_1", "Y", 1, 8, 1, "[mm]", "[in]", 2}, Support_Edit.Y);
+        Add_Box({name_of(), "Label2_0", "X", 1, 8, 1, "[mm]", "[in]", 2}, Support_Edit.X, Coordinate_Rule);
+        Add_Box({name_of(), "Label2_1", "Y", 1, 8, 1, "[mm]", "[in]", 2}, Support_Edit.Y, Coordinate_Rule);
     }
     Add_Box({name_of(), "Label2_2", "Angle [Degr.]", 0, 9, 4, ""}, Support_Edit.Angle);
     if (!point) {

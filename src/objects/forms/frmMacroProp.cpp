@@ -77,8 +77,8 @@ frmMacroProp::frmMacroProp() : Item_Dialog("frmMacroProp", 1, "General Macro Pro
     static constexpr const char* Row_Labels[] = {"Label7_0", "Label7_1", "Label7_2", "Label7_3"};
     static constexpr const char* Y_Labels[] = {"Label8_0", "Label8_1", "Label8_2", "Label8_3"};
     for (int k = 1; k <= 4; ++k) {
-        Add_Box({Box_Names[2 * k - 2], Row_Labels[k - 1], "", 1, 8, 1, "", "", 2}, Corner_X[k], {}, xs, k - 1);
-        Add_Box({Box_Names[2 * k - 1], Y_Labels[k - 1], "", 1, 8, 1, "", "", 2}, Corner_Y[k], {}, ys, k - 1);
+        Add_Box({Box_Names[2 * k - 2], Row_Labels[k - 1], "", 1, 8, 1, "", "", 2}, Corner_X[k], Coordinate_Rule, xs, k - 1);
+        Add_Box({Box_Names[2 * k - 1], Y_Labels[k - 1], "", 1, 8, 1, "", "", 2}, Corner_Y[k], Coordinate_Rule, ys, k - 1);
     }
     Add_Buttons();
 
