@@ -216,6 +216,29 @@ TEST_F(Result_Mouse, PickedPointsAndTheCutLineStayUntilResetRemovesThem) {
     for (int i = 1; i <= 14; ++i) EXPECT_FALSE(panel->Toolbar1->Pressed(i)) << i;
 }
 
+TEST_F(Result_Mouse, APickedPointsNumberStandsBelowItWhereTheReadOutLabelDoesNotHideIt) {
+    Click(panel->Toolbar1, History1);
+    QPoint p = Element_Point(Young_Element());
+    Press(p);
+    Release(p);
+    ASSERT_EQ(results.History_Points.Count(), 1);
+    ASSERT_TRUE(panel->lblScal->isVisible());
+    // The read-out stands above and right of the point; the number's ink lies below it, on the wall's one band.
+    const QImage& image = panel->Picture1->Image();
+    double ratio = image.devicePixelRatio();
+    QRgb band = image.pixel(static_cast<int>((p.x() + 12) * ratio), static_cast<int>((p.y() - 12) * ratio));
+    auto ink = [&](int top, int bottom) {
+        int marked = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = p.x() + 4; x <= p.x() + 12; ++x)
+                if (image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)) != band) ++marked;
+        return marked;
+    };
+    EXPECT_GT(ink(p.y() + 3, p.y() + 12), 5);
+    EXPECT_EQ(ink(p.y() - 12, p.y() - 3), 0);
+    EXPECT_LE(panel->lblScal->geometry().bottom(), p.y());
+}
+
 TEST_F(Result_Mouse, ThePickButtonsGoWithThePickModeWhicheverWayItIsLeft) {
     auto pick_a_point = [&] {
         Click(panel->Toolbar1, History1);

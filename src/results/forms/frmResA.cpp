@@ -346,7 +346,8 @@ void frmResA::Mark(double x, double y, int number, int width) {
     Canvas c(*Picture1);
     Picture_Point at = c.At(x, y);
     c.Circle(at, 2, Rgb(0, 0, 0));
-    c.Text(at, 3, -1, Q(Unpadded_Number(number, width, 0)), Rgb(0, 0, 0));
+    // Below the point, as a print from it stands: the read-out label stands above it.
+    c.Text(at, 3, 1, Q(Unpadded_Number(number, width, 0)), Rgb(0, 0, 0));
 }
 
 void frmResA::History1() {
