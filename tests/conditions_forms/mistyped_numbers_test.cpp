@@ -170,6 +170,7 @@ TEST_F(Mistyped_Numbers, EveryCoordinateBoxRefusesAPointTheRunWouldRefuse) {
         { auto& f = Load_Form<frmSupportP>(); f.Set_Support(); check(f, {"Text1_0", "Text1_1"}); }
         { auto& f = Load_Form<frmLoadP>(); f.Set_Load(); check(f, {"Text1_0", "Text1_1"}); }
         { auto& f = Load_Form<frmMacroProp>(); f.Set_Macro_list(); check(f, {"Text1_8", "Text1_15"}); }
+        { auto& f = Load_Form<frmReinforce>(); f.Set_Reinforce(); check(f, {"Text13_0", "Text13_3"}); }
     }
     EXPECT_TRUE(Project_Saved());
 }

@@ -21,8 +21,9 @@ frmReinforce::frmReinforce() : Item_Dialog("frmReinforce", 21, "Reinforcement pr
 
     Rebar_Record& r = Rebar_Edit;
     // Any confirmed value turns the ends into length and direction again, and every box shows what is stored.
-    auto box = [this](const Box_Row& row, double& field) {
-        NumberBox* made = Add_Box(row, [&field] { return field; }, [this, &field](double x) {
+    auto box = [this](const Box_Row& row, double& field, bool end = false) {
+        NumberBox* made = Add_Box(row, [&field] { return field; }, [this, &field, end](double x) {
+            if (end && !Coordinate_Rule(x)) return;
             field = x;
             Rebar_Geometry(Rebar_Edit);
             Refill_Boxes();
@@ -30,10 +31,10 @@ frmReinforce::frmReinforce() : Item_Dialog("frmReinforce", 21, "Reinforcement pr
         made->Set_Padded(true);
         return made;
     };
-    NumberBox* first = box({"Text13_0", "Label79_0", "X1  =", 1, 8, 1, "[mm]", "[in]", 2}, r.X[1]);
-    box({"Text13_1", "Label79_1", "Y1  =", 1, 8, 1, "[mm]", "[in]", 2}, r.Y[1]);
-    box({"Text13_2", "Label79_2", "X2  =", 1, 8, 1, "[mm]", "[in]", 2}, r.X[2]);
-    box({"Text13_3", "Label79_3", "Y2 =", 1, 8, 1, "[mm]", "[in]", 2}, r.Y[2]);
+    NumberBox* first = box({"Text13_0", "Label79_0", "X1  =", 1, 8, 1, "[mm]", "[in]", 2}, r.X[1], true);
+    box({"Text13_1", "Label79_1", "Y1  =", 1, 8, 1, "[mm]", "[in]", 2}, r.Y[1], true);
+    box({"Text13_2", "Label79_2", "X2  =", 1, 8, 1, "[mm]", "[in]", 2}, r.X[2], true);
+    box({"Text13_3", "Label79_3", "Y2 =", 1, 8, 1, "[mm]", "[in]", 2}, r.Y[2], true);
     box({"Text13_4", "Label79_6", "Diameter", 1, 8, 1, "[mm]", "[in]", 2}, r.Diameter);
     box({"Text13_5", "Label79_7", "Lateral coef", 0, 8, 5, "[-]"}, r.Lateral_Coefficient);
     box({"Text13_6", "Label79_11", "From", 0, 9, 2, "[hours]"}, r.Present_From);
