@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "base/host.h"
@@ -21,6 +22,21 @@ double Shown(double mm) { return Lengths_In_Inches() ? UnitConv(true, Length, mm
 double Stored(double shown) { return Lengths_In_Inches() ? UnitConv(false, Length, shown) : shown; }
 /// A typed length that the design can hold: within 1000 km once in mm, as the run wants its nodes.
 bool Within_Reach(double shown) { return Usable_Coordinate(Stored(shown)); }
+/// A length box of a tab: its index, typed value and the setting it goes to [mm].
+struct Length_Field {
+    int Box;
+    double Typed;
+    double* Setting;
+};
+
+/// Stores each typed length in mm; a box that still shows its setting as written leaves it, for the two unit
+/// factors of inches are not each other's inverse, and an Apply would move every length of its tab a little.
+template <std::size_t N>
+void Store_Lengths(const std::array<std::string, N>& texts, const std::array<std::string, N>& written,
+                   std::initializer_list<Length_Field> lengths) {
+    for (const Length_Field& l : lengths)
+        if (texts[l.Box] != written[l.Box]) *l.Setting = Stored(l.Typed);
+}
 
 /// A failed check: its message, and the boxes that show the stored values again.
 bool Refuse(const std::string& message, Msg_Icon icon, std::vector<int>& write_back, std::vector<int> boxes) {
@@ -127,12 +143,9 @@ bool Apply_Rect_Grid(const std::array<std::string, 6>& t, std::vector<int>& writ
         return Refuse("Y_increment is te klein", Msg_Icon::Information, write_back, {});
 
     View_State& v = view;
-    v.Grid_X_Min = Stored(xmin);
-    v.Grid_X_Max = Stored(xmax);
-    v.Grid_X_Step = Stored(xinc);
-    v.Grid_Y_Min = Stored(ymin);
-    v.Grid_Y_Max = Stored(ymax);
-    v.Grid_Y_Step = Stored(yinc);
+    Store_Lengths(t, Rect_Grid_Texts(),
+                  {{0, xmin, &v.Grid_X_Min}, {1, xmax, &v.Grid_X_Max}, {2, xinc, &v.Grid_X_Step},
+                   {3, ymin, &v.Grid_Y_Min}, {4, ymax, &v.Grid_Y_Max}, {5, yinc, &v.Grid_Y_Step}});
     v.Rect_Grid_Shown = true;
     v.Polar_Grid_Shown = false;
     Derive_Grid_Snap();
@@ -165,10 +178,9 @@ bool Apply_Polar_Grid(const std::array<std::string, 7>& t, std::vector<int>& wri
         return Refuse("Increment is te klein", Msg_Icon::Information, write_back, {});
 
     View_State& v = view;
-    v.Polar_X_Center = Stored(x);
-    v.Polar_Y_Center = Stored(y);
-    v.Polar_Outer_Radius = Stored(outer);
-    v.Polar_Inner_Radius = Stored(inner);
+    Store_Lengths(t, Polar_Grid_Texts(),
+                  {{0, x, &v.Polar_X_Center}, {1, y, &v.Polar_Y_Center}, {2, outer, &v.Polar_Outer_Radius},
+                   {6, inner, &v.Polar_Inner_Radius}});
     v.Polar_Start_Angle = start;
     v.Polar_End_Angle = end;
     v.Polar_Angle_Step = step;
@@ -186,9 +198,12 @@ bool Apply_Snap(const std::array<std::string, 2>& t, bool snap_on_grid, std::vec
     if (!Lengths_Within_Reach({{0, snap, "Snap size"}}, write_back)) return false;
     double radius = Check_Number(t[1]);
     if (radius <= 0) return Refuse("Aktiestraal van de muis =< 0", Msg_Icon::Critical, write_back, {1});
+    // The radius is kept as a single: past its largest value it would be infinite, which no project file holds.
+    if (radius > std::numeric_limits<float>::max())
+        return Refuse("The action radius of the mouse is too large to be kept.", Msg_Icon::Critical, write_back, {1});
 
     View_State& v = view;
-    v.Snap_Size = Stored(snap);
+    Store_Lengths(t, Snap_Texts(), {{0, snap, &v.Snap_Size}});
     v.Pick_Tolerance = static_cast<float>(radius);
     v.Snap_On_Grid = snap_on_grid ? 1 : 0;
     Derive_Grid_Snap();

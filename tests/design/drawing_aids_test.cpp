@@ -114,3 +114,34 @@ TEST_F(Design_Test, LengthsBeyond1000KmAndAnglesPastATurnAreRefusedInTheBoxThatH
     EXPECT_TRUE(Apply_Snap({"1e9", "5"}, false, back));  // 1000 km itself is taken
     EXPECT_EQ(view.Snap_Size, 1e9);
 }
+
+TEST_F(Design_Test, AnApplyInInchesLeavesTheLengthsItDidNotTouch) {
+    // 10 mm shows as 0.3937 in, which is 9.99998 mm: only a typed length is read again.
+    settings.SI_Units = false;
+    View_State before = view;
+    std::vector<int> back;
+    ASSERT_TRUE(Apply_Snap(Snap_Texts(), false, back));
+    ASSERT_TRUE(Apply_Rect_Grid(Rect_Grid_Texts(), back));
+    ASSERT_TRUE(Apply_Polar_Grid(Polar_Grid_Texts(), back));
+    EXPECT_EQ(view.Snap_Size, before.Snap_Size);
+    EXPECT_EQ(view.Grid_X_Min, before.Grid_X_Min);
+    EXPECT_EQ(view.Grid_Y_Step, before.Grid_Y_Step);
+    EXPECT_EQ(view.Polar_Outer_Radius, before.Polar_Outer_Radius);
+    EXPECT_EQ(view.Polar_Inner_Radius, before.Polar_Inner_Radius);
+    std::array<std::string, 2> snap = Snap_Texts();
+    snap[0] = "0.5";
+    ASSERT_TRUE(Apply_Snap(snap, false, back));
+    EXPECT_DOUBLE_EQ(view.Snap_Size, 12.7);
+    settings.SI_Units = true;
+}
+
+TEST_F(Design_Test, AnActionRadiusPastTheLargestSingleIsRefused) {
+    // It would be kept as an infinity, and the project could no longer be saved.
+    std::vector<int> back;
+    EXPECT_FALSE(Apply_Snap({"10", "1e308"}, false, back));
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"The action radius of the mouse is too large to be kept."});
+    EXPECT_EQ(back, std::vector<int>{1});
+    EXPECT_EQ(view.Pick_Tolerance, 3);
+    EXPECT_TRUE(Apply_Snap({"10", "1e38"}, false, back));
+    EXPECT_EQ(view.Pick_Tolerance, 1e38f);
+}
