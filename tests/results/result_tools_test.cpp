@@ -112,6 +112,35 @@ TEST_F(Result_Tools, AHorizontalCutThroughTheWallMeetsThePointValuesAtTheSides) 
     EXPECT_EQ(lines[0], "Variable is Temperature [oC]");
 }
 
+TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeet) {
+    int storage = Storage_At(24);
+    ASSERT_GT(storage, 0);
+    panel->Show_Storage(storage);
+    double x0, x1, y0, y1;
+    Wall_Box(x0, x1, y0, y1);
+    Fit_Result_View(*panel->Picture1);
+    results.Cut_X = {0, double(To_Pixel_X(x0 - 50)), double(To_Pixel_X(x1 + 50))};
+    results.Cut_Y = {0, double(To_Pixel_Y(y0 + 1)), double(To_Pixel_Y(y0 + 1))};
+    results.Line_Cut_Shown = true;
+    panel->Cut_The_Mesh();
+    frmLineCut* cut = Loaded_Form<frmLineCut>();
+    ASSERT_TRUE(cut);
+    cut->Check1->Set_Value(1);
+    auto enter = [](NumberBox* box, const char* text) {
+        box->setText(text);
+        box->Commit();
+    };
+    enter(cut->Text1[0], "40");
+    enter(cut->Text1[1], "40");  // as the Parts say: the minimum goes one below the maximum
+    EXPECT_EQ(cut->Text1[1]->Value(), 39);
+    enter(cut->Text1[0], "1e308");
+    host->Clear();
+    enter(cut->Text1[1], "1e308");  // one below 1e308 is 1e308 again: the minimum stays
+    EXPECT_EQ(host->Texts(), std::vector<std::string>{"Maximum < Minimum"});
+    EXPECT_EQ(cut->Text1[1]->Value(), 39);
+    EXPECT_EQ(cut->Text1[0]->Value(), 1e308);
+}
+
 TEST_F(Result_Tools, EvolutionCurvesAreTheStoredStepsReadOneByOne) {
     Pick_Three_Points();
     ASSERT_TRUE(Read_Evolution(1, false, [] { return true; }));
