@@ -65,6 +65,20 @@ double Point_Value(double x, double y) {
 
 class Result_Tools : public Result_Case {
 protected:
+    /// A horizontal cut across the wall at 24 h, at the height given as a fraction of the wall's.
+    void Cut_Across_The_Wall(double height) {
+        int storage = Storage_At(24);
+        ASSERT_GT(storage, 0);
+        panel->Show_Storage(storage);
+        double x0, x1, y0, y1;
+        Wall_Box(x0, x1, y0, y1);
+        double y = y0 + (y1 - y0) * height + 1;  // off the element rows' lines
+        Fit_Result_View(*panel->Picture1);
+        results.Cut_X = {0, double(To_Pixel_X(x0 - 50)), double(To_Pixel_X(x1 + 50))};
+        results.Cut_Y = {0, double(To_Pixel_Y(y)), double(To_Pixel_Y(y))};
+        results.Line_Cut_Shown = true;
+        panel->Cut_The_Mesh();
+    }
     /// Three points up the middle of the wall.
     void Pick_Three_Points() {
         double x0, x1, y0, y1;
@@ -84,17 +98,7 @@ protected:
 }  // namespace
 
 TEST_F(Result_Tools, AHorizontalCutThroughTheWallMeetsThePointValuesAtTheSides) {
-    int storage = Storage_At(24);
-    ASSERT_GT(storage, 0);
-    panel->Show_Storage(storage);
-    double x0, x1, y0, y1;
-    Wall_Box(x0, x1, y0, y1);
-    double y = (y0 + y1) / 2 + 1;  // off the element rows' lines
-    Fit_Result_View(*panel->Picture1);
-    results.Cut_X = {0, double(To_Pixel_X(x0 - 50)), double(To_Pixel_X(x1 + 50))};
-    results.Cut_Y = {0, double(To_Pixel_Y(y)), double(To_Pixel_Y(y))};
-    results.Line_Cut_Shown = true;
-    panel->Cut_The_Mesh();
+    ASSERT_NO_FATAL_FAILURE(Cut_Across_The_Wall(0.5));
     ASSERT_GE(results.Num_Linecut_Pieces, 2);
     for (int i = 1; i <= results.Num_Linecut_Pieces; ++i) {
         const Linecut_Piece& p = results.Linecut_Pieces[i];
@@ -113,16 +117,7 @@ TEST_F(Result_Tools, AHorizontalCutThroughTheWallMeetsThePointValuesAtTheSides) 
 }
 
 TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeet) {
-    int storage = Storage_At(24);
-    ASSERT_GT(storage, 0);
-    panel->Show_Storage(storage);
-    double x0, x1, y0, y1;
-    Wall_Box(x0, x1, y0, y1);
-    Fit_Result_View(*panel->Picture1);
-    results.Cut_X = {0, double(To_Pixel_X(x0 - 50)), double(To_Pixel_X(x1 + 50))};
-    results.Cut_Y = {0, double(To_Pixel_Y(y0 + 1)), double(To_Pixel_Y(y0 + 1))};
-    results.Line_Cut_Shown = true;
-    panel->Cut_The_Mesh();
+    ASSERT_NO_FATAL_FAILURE(Cut_Across_The_Wall(0));
     frmLineCut* cut = Loaded_Form<frmLineCut>();
     ASSERT_TRUE(cut);
     cut->Check1->Set_Value(1);
