@@ -89,6 +89,15 @@ std::filesystem::path Result_Path(const std::string& name) {
     return folder / name;
 }
 
+namespace {
+
+/// Where the channel's file of the set lies once the set is in place.
+std::filesystem::path Final_Path(int set, int channel) {
+    return Result_Path(Channel_File_Name(results.Result_File_Names[set], channel));
+}
+
+}  // namespace
+
 std::filesystem::path Channel_Path(int set, int channel) {
     std::filesystem::path path = Result_Path(results.Result_Files[set][static_cast<std::size_t>(channel)].File_Name);
     if (results.Pending_Sets.contains(set)) path += Pending_Suffix;
@@ -220,15 +229,29 @@ bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode) {
     }
 }
 
+int Leading_Result_Sets() {
+    int sets = 0;
+    std::error_code error;
+    while (sets < results.Result_File_Names.Count() &&
+           std::filesystem::is_regular_file(Result_Path(results.Result_File_Names[sets + 1]), error))
+        ++sets;
+    return sets;
+}
+
 bool Open_All_Result_Files(Project_State& project) {
     // A count without its material would leave the project unsavable.
     At_Least_One_Variant(project);
     // The reactions are those of the supports the run laid, which the file need not hold.
     Take_Mesh_Supports_Of_Design();
     Take_Bar_Elements_Of_Numbering(project);
+    results.Sets_On_Hand = 0;
+    // Sets that a stopped run never made are not offered; set 1 opens or says why it cannot.
+    int sets = std::clamp(Leading_Result_Sets(), 1, project.Num_Variants);
     // The first set that fails has said so; the others are not tried.
-    for (int s = 1; s <= project.Num_Variants; ++s)
+    for (int s = 1; s <= sets; ++s)
         if (!Open_Result_Files(project, s, Open_Mode::Read)) return false;
+    for (int s = sets + 1; s <= project.Num_Variants; ++s) Discard_Result_Set(s);
+    results.Sets_On_Hand = sets;
     return true;
 }
 
@@ -282,7 +305,7 @@ bool Replace_Result_Set(int set) {
     std::vector<std::filesystem::path> stale;
     for (int channel : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, Header_Channel}) {
         std::filesystem::path pending = Channel_Path(set, channel);
-        std::filesystem::path target = Result_Path(Channel_File_Name(results.Result_File_Names[set], channel));
+        std::filesystem::path target = Final_Path(set, channel);
         std::error_code error;
         if (std::filesystem::exists(pending, error)) moves.emplace_back(pending, target);
         else stale.push_back(target);
@@ -305,6 +328,14 @@ bool Replace_Result_Set(int set) {
     }
     results.Pending_Sets.erase(set);
     return true;
+}
+
+void Remove_Result_Set(int set) {
+    Discard_Result_Set(set);
+    for (int channel = 1; channel <= 16; ++channel) {
+        std::error_code ignored;
+        std::filesystem::remove(Final_Path(set, channel), ignored);
+    }
 }
 
 Binary_File* Open_Channel(int set, int channel) {

@@ -57,9 +57,14 @@ bool Channel_In_Use(const Project_State& project, int channel);
 /// message when a file that must be there cannot be opened.
 bool Open_Result_Files(const Project_State& project, int set, Open_Mode mode);
 
-/// Opens every set for reading, against the mesh supports, bar elements and
-/// extra nodes that a run makes from the project; false, after one message, at
-/// the first set that fails.
+/// How many sets, from set 1 on, have their header on disk: a run stopped in a
+/// later variant leaves only the sets before it.
+int Leading_Result_Sets();
+
+/// Opens the leading sets on hand for reading (set 1 at least) and counts them
+/// in results.Sets_On_Hand, against the mesh supports, bar elements and extra
+/// nodes that a run makes from the project; false, after one message, at the
+/// first set that fails.
 bool Open_All_Result_Files(Project_State& project);
 
 /// Closes the set's binary channels but the header, so that a write that
@@ -81,6 +86,10 @@ void Discard_Result_Set(int set);
 /// Puts the complete set that a run wrote, closed, in place of the set before
 /// it. False, after its message, when it could not; the set before stays.
 bool Replace_Result_Set(int set);
+
+/// Closes the set and removes its files, the header first, so that a set
+/// half removed reads as never computed.
+void Remove_Result_Set(int set);
 
 /// The open binary file of a channel of the set, or null when it is not open.
 Binary_File* Open_Channel(int set, int channel);

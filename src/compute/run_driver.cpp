@@ -771,6 +771,15 @@ bool Result_Names_Ready(Project_State& project) {
     }
 }
 
+/// Once a run has put a set in place, the sets it did not complete are those of
+/// an earlier run, of other steps or another model: shown beside this run's
+/// they would pass for its own. A run that completed none leaves them whole.
+void Remove_Sets_Of_Earlier_Runs(const std::vector<bool>& completed) {
+    if (std::find(completed.begin(), completed.end(), true) == completed.end()) return;
+    for (std::size_t v = 1; v < completed.size(); ++v)
+        if (!completed[v]) Remove_Result_Set(static_cast<int>(v));
+}
+
 /// The run's hold on the program: one run at a time, and the toolbar off meanwhile.
 class Run_Scope {
 public:
@@ -796,6 +805,7 @@ Run_End Run_Computation(Project_State& project) {
         // changes nothing that a variant uses.
         Project_State computed = project;
         auto analysis = std::make_unique<Analysis>(computed);
+        std::vector<bool> completed(static_cast<std::size_t>(std::max(0, computed.Num_Variants)) + 1, false);
         try {
             Prepare_Run(computed, analysis->Mech, view.Pick_Tolerance);  // the pick's reach, taken as mm
             int variants = computed.Num_Variants;
@@ -805,7 +815,9 @@ Run_End Run_Computation(Project_State& project) {
                     break;
                 }
                 // A failed variant does not end the run; a stop request does.
-                if (Variant_Run(*analysis, computed, project, v).Run() == Variant_End::Failed) end = Run_End::Failed;
+                Variant_End variant_end = Variant_Run(*analysis, computed, project, v).Run();
+                completed[static_cast<std::size_t>(v)] = variant_end == Variant_End::Done;
+                if (variant_end == Variant_End::Failed) end = Run_End::Failed;
                 if (run.Stop_Run) {
                     if (end == Run_End::Completed) end = Run_End::Stopped;
                     break;
@@ -825,6 +837,7 @@ Run_End Run_Computation(Project_State& project) {
                     Msg_Icon::Critical);
             end = Run_End::Failed;
         }
+        Remove_Sets_Of_Earlier_Runs(completed);
     }
     Do_Events();
     return end;

@@ -104,6 +104,7 @@ struct Results_State {
     List<std::string> Result_File_Names;
     List<std::array<Result_File_Record, Num_Channels + 1>> Result_Files;
     int Actual_Variant = 0;
+    int Sets_On_Hand = 0;  // the sets the last opening for reading found, from set 1 on
     std::filesystem::path Result_Folder;  // where the sets lie; empty: the work directory
     std::string Set_Refusal;              // why the last header read cannot be shown; empty when it can
     // One open file per set and channel; the file numbers stay bookkeeping.

@@ -54,8 +54,9 @@ bool Read_Evolution_Steps(int quantity, bool reactions, const std::function<bool
     if (quantity > 40) return false;
     h.Quantity = quantity;
     h.Reactions = reactions;
-    h.Num_Variants = project.Num_Variants;
-    h.Sets = std::max(1, project.Num_Variants);
+    // A stopped run leaves fewer sets than variants.
+    h.Num_Variants = std::min(project.Num_Variants, results.Sets_On_Hand);
+    h.Sets = std::max(1, h.Num_Variants);
     h.Curves = reactions ? r.History_Supports.Count() : r.History_Points.Count();
     h.Storages = r.Num_Storages;
     h.Values.assign(h.Index(h.Sets, h.Curves, h.Storages) + 1, 0.0);

@@ -9,8 +9,11 @@
 #include "base/text_file.h"
 #include "compute/run_checks.h"
 #include "compute/cooling.h"
+#include "compute/result_files.h"
+#include "compute/result_format.h"
 #include "compute/run_driver.h"
 #include "compute_fixture.h"
+#include "model/results_state.h"
 #include "support/recorded_changes.h"
 #include "support/solver_switch.h"
 
@@ -89,6 +92,68 @@ TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
     EXPECT_FALSE(fs::exists(Result("RUN1.REA")));
     EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 8), 5);
     EXPECT_EQ(fs::file_size(Result("RUN2.REA")), 4u * 6 * 5);
+}
+
+TEST_F(Run_Test, AVariantEndedEarlyLeavesOnlyTheSetsItsRunCompleted) {
+    int broken = Add_Material("Broken");
+    bool spoil = false;
+    Subscription spoiled = Spoil_When_Started([&] {
+        if (spoil) database.Materials[broken].Capacity.Value = std::numeric_limits<float>::infinity();
+    });
+    auto earlier_run = [&] {
+        Two_Variants(1, 1);
+        spoil = false;
+        One_Period(8, 2, 1, 8);
+        ASSERT_EQ(Run_Computation(project), Run_End::Completed);
+        One_Period(4, 1, 1, 4);  // the next run has other steps
+        host.Clear();
+    };
+    auto opened_sets = [&] {
+        host.Clear();
+        bool opened = Open_All_Result_Files(project);
+        EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
+        return opened ? results.Sets_On_Hand : 0;
+    };
+    // The second variant starts where a step 1 comes the second time.
+    int first_steps = 0;
+    Subscription stop = Subscribe<Run_Step>([&](const Run_Step& step) {
+        if (step.Step == 1 && ++first_steps == 2) run.Stop_Run = true;
+    });
+
+    // Stopped in variant 2, with and without an earlier run: set 1 of this run and nothing of set 2.
+    Two_Variants(1, 1);
+    One_Period(4, 1, 1, 4);
+    for (bool before : {false, true}) {
+        if (before) earlier_run();
+        first_steps = 0;
+        EXPECT_EQ(Run_Computation(project), Run_End::Stopped) << before;
+        EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
+        EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 4), 5) << before;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_EQ(entry.path().filename().string().rfind("RUN1.", 0), 0u) << entry.path();
+        EXPECT_EQ(opened_sets(), 1) << before;
+        ASSERT_TRUE(Read_Results_Header(project, 1));
+        EXPECT_EQ(results.Num_Storages, 5);
+    }
+
+    // Stopped in variant 1: the earlier run stays whole.
+    earlier_run();
+    first_steps = 1;
+    EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
+    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 8), 5);
+    EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 8), 5);
+    EXPECT_EQ(opened_sets(), 2);
+
+    // Failed in variant 1 while variant 2 completes: the earlier set 1 is not shown beside the new set 2.
+    stop.Cancel();
+    earlier_run();
+    Two_Variants(broken, 1);
+    spoil = true;
+    EXPECT_EQ(Run_Computation(project), Run_End::Failed);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error division by zero in solver"});
+    EXPECT_FALSE(fs::exists(Result("RUN1.RES")));
+    EXPECT_FALSE(fs::exists(Result("RUN1.REA")));
+    EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 4), 5);
 }
 
 TEST_F(Run_Test, ANonFiniteSolutionEndsTheVariantAndIsNeverStored) {

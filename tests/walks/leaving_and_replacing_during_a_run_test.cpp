@@ -1,11 +1,15 @@
 // While the case computes, the engineer tries to open, renew, reopen and save
 // the project elsewhere, or to leave: the run is finished or stopped whole first.
 #include "compute/forms/frmDiag.h"
+#include "compute/forms/frmRun.h"
 #include "compute/run_driver.h"
 #include "model/project.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
+#include "results/forms/frmMatK.h"
+#include "results/forms/frmResA.h"
+#include "ui/controls.h"
 #include "walk_fixture.h"
 
 namespace fs = std::filesystem;
@@ -13,14 +17,22 @@ namespace fs = std::filesystem;
 namespace {
 class Run_Walk : public Walk {
 protected:
-    /// The case opened, meshed and set up, with the run window waiting for its button.
-    frmDiag* Ready_To_Run() {
+    /// The case opened, meshed and set up, with the run window waiting for its
+    /// button; with variants, the young concrete is replaced by every material.
+    frmDiag* Ready_To_Run(bool variants = false) {
         Start_Program();
         file_ = Case_Project(work);
         Choose_File(file_);
         Click_Project_Menu(2);
         Click_Toolbar1(5);
         Click_Toolbar1(6);
+        if (variants) {
+            frmRun* settings_window = Loaded_Form<frmRun>();
+            if (!settings_window) return nullptr;
+            for (int i = 0; i < settings_window->List1->List_Count(); ++i)
+                if (settings_window->List1->List(i) == "Young concrete") settings_window->List1->Set_List_Index(i);
+            Click(settings_window->Command1);  // "Mark all"
+        }
         host.File_Choices.push_back({true, fs::path(settings.Work_Dir) / "RUN.RES", 2});
         Click_Toolbar1(7);
         host.Clear();
@@ -140,4 +152,63 @@ TEST_F(Run_Walk, ARunStoppedAfterAWholeOneOffersTheWholeOnesSet) {
     Click(window->Command2);
     EXPECT_TRUE(main->Toolbar1->Button_Visible(Results_Button));
     EXPECT_TRUE(fs::exists(fs::path(settings.Work_Dir) / "RUN.RES"));
+}
+
+TEST_F(Run_Walk, ARunStoppedInItsSecondVariantShowsItsFirstSetAloneAlsoWhenReopened) {
+    frmDiag* window = Ready_To_Run(true);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(project.Num_Variants, 2);
+    const fs::path work_dir = settings.Work_Dir;
+    auto stop_in_variant_2 = [&] {
+        int first_steps = 0;
+        Subscription stop = Subscribe<Run_Step>([&](const Run_Step& step) {
+            if (step.Step == 1) ++first_steps;
+            if (first_steps == 2 && step.Step == 5) Click(window->Command2);
+        });
+        host.Clear();
+        Click(window->Command2);
+        EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
+        EXPECT_TRUE(fs::exists(work_dir / "RUN1.RES"));
+        for (const char* name : {"RUN2.RES", "RUN2.REA", "RUN2.RES.new", "RUN2.REA.new"})
+            EXPECT_FALSE(fs::exists(work_dir / name)) << name;
+        EXPECT_TRUE(main->Toolbar1->Button_Visible(Results_Button));
+    };
+    auto shows_set_1_alone = [&] {
+        EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
+        EXPECT_TRUE(main->Toolbar1->Pressed(Results_Button));
+        frmResA* panel = Loaded_Form<frmResA>();
+        ASSERT_TRUE(panel && panel->isVisible());
+        EXPECT_EQ(results.Actual_Variant, 1);
+        EXPECT_EQ(results.Sets_On_Hand, 1);
+        // The set list has no set to offer beside the one shown.
+        QTest::mouseClick(panel->Toolbar1->Button_Widget(13), Qt::LeftButton);
+        EXPECT_EQ(Loaded_Form<frmMatK>(), nullptr);
+    };
+
+    // Stopped in its second variant, with no run before it.
+    stop_in_variant_2();
+    Click_Toolbar1(Results_Button);
+    shows_set_1_alone();
+
+    // After a whole run, a stopped one leaves nothing of the whole run's second set.
+    host.Answers = {Msg_Answer::Yes};  // the results shown go
+    host.File_Choices.push_back({true, work_dir / "RUN.RES", 2});
+    Click_Toolbar1(Compute_Button);
+    window = Loaded_Form<frmDiag>();
+    ASSERT_NE(window, nullptr);
+    Click(window->Command2);
+    ASSERT_TRUE(fs::exists(work_dir / "RUN2.RES"));
+    host.Answers = {Msg_Answer::Yes};
+    host.File_Choices.push_back({true, work_dir / "RUN.RES", 2});
+    Click_Toolbar1(Compute_Button);
+    window = Loaded_Form<frmDiag>();
+    ASSERT_NE(window, nullptr);
+    stop_in_variant_2();
+
+    // Saved and opened again, the project shows its first set without a word.
+    host.Clear();
+    Click_Project_Menu(3);
+    Choose_File(file_);
+    Click_Project_Menu(2);
+    shows_set_1_alone();
 }

@@ -202,7 +202,7 @@ void frmHis::Draw_Historie1() {
     drawing_ = false;
     if (closing_) return;
     Set_Inputs_Enabled(true);
-    Command2->setEnabled(project.Num_Variants >= 2);
+    Command2->setEnabled(results.Sets_On_Hand >= 2);
     Refill_Curve_Lists();
 }
 

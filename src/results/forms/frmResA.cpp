@@ -383,10 +383,11 @@ void frmResA::Linecut() {
 }
 
 void frmResA::Select() {
-    if (project.Num_Variants < 2) return;
+    // Only the sets on hand are offered: those of a stopped run's later variants were never made.
+    if (results.Sets_On_Hand < 2) return;
     frmMatK& list = Load_Form<frmMatK>();
     list.List1->Clear();
-    for (int i = 1; i <= project.Num_Variants; ++i) {
+    for (int i = 1; i <= results.Sets_On_Hand; ++i) {
         int m = project.Variant_Materials.Valid(i) ? project.Variant_Materials[i] : 0;
         bool known = m >= 1 && m <= database.Num_Materials && database.Materials.Valid(m);
         list.List1->Add_Item(QString::fromStdString(known ? database.Materials[m].Name : "Set " + std::to_string(i)));

@@ -86,15 +86,10 @@ void Hide(Work_Window window) {
     if (QWidget* w = Work_Window_Of(window)) w->hide();
 }
 
-/// Whether every set that "Results" opens is on disk: a run stopped or failed
-/// before its first set was complete leaves none to show.
-bool Result_Sets_On_Hand() {
-    if (results.Result_File_Names.Count() < 1) return false;
-    std::error_code error;
-    for (int s = 1; s <= results.Result_File_Names.Count(); ++s)
-        if (!std::filesystem::is_regular_file(Result_Path(results.Result_File_Names[s]), error)) return false;
-    return true;
-}
+/// Whether "Results" has a set to show: a run stopped or failed before its
+/// first set was complete leaves none, one stopped in a later variant the sets
+/// before it.
+bool Result_Sets_On_Hand() { return Leading_Result_Sets() >= 1; }
 
 /// The workspace behind the child windows; its colour is its own, not theirs.
 class Client_Area : public QWidget {
