@@ -116,7 +116,7 @@ TEST_F(Result_Tools, AHorizontalCutThroughTheWallMeetsThePointValuesAtTheSides) 
     EXPECT_EQ(lines[0], "Variable is Temperature [oC]");
 }
 
-TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeet) {
+TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeetAndItsValuesAcrossUnits) {
     ASSERT_NO_FATAL_FAILURE(Cut_Across_The_Wall(0));
     frmLineCut* cut = Loaded_Form<frmLineCut>();
     ASSERT_TRUE(cut);
@@ -134,6 +134,18 @@ TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeet) {
     EXPECT_EQ(host->Texts(), std::vector<std::string>{"Maximum < Minimum"});
     EXPECT_EQ(cut->Text1[1]->Value(), 39);
     EXPECT_EQ(cut->Text1[0]->Value(), 1e308);
+
+    // Limits fixed in one unit system hold the same temperatures in the other.
+    enter(cut->Text1[0], "40");
+    enter(cut->Text1[1], "10");
+    settings.SI_Units = false;
+    Announce(Units_Changed{});
+    EXPECT_NEAR(cut->Text1[0]->Value(), 104, 1e-9);
+    EXPECT_NEAR(cut->Text1[1]->Value(), 50, 1e-9);
+    settings.SI_Units = true;
+    Announce(Units_Changed{});
+    EXPECT_NEAR(cut->Text1[0]->Value(), 40, 1e-9);
+    EXPECT_NEAR(cut->Text1[1]->Value(), 10, 1e-9);
 }
 
 TEST_F(Result_Tools, EvolutionCurvesAreTheStoredStepsReadOneByOne) {

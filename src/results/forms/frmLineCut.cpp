@@ -112,7 +112,21 @@ frmLineCut::frmLineCut() : Form("frmLineCut", 0, Client_Window() ? Client_Window
     connect(Command2, &QPushButton::clicked, this, [] {
         if (results.Line_Cut_Shown) Store_Linecut_Data();
     });
+    // Its values, titles and fixed limits are in the units shown: a switch draws it anew.
+    units_ = Subscribe<Units_Changed>([this](const Units_Changed&) {
+        if (!Unloaded() && results.Line_Cut_Shown) Plot_Cut();
+    });
 }
+
+namespace {
+/// The unit category of a quantity's values along a cut; 0 for none, as of a ratio.
+int Cut_Category(const Result_Quantity_Row& row) {
+    const Channel_Row* channel = Channel_Of(row.Source.Channel);
+    int c = row.Source.Component;
+    if (!channel || row.Ratio_To_Ft || c < 1 || c > channel->Components) return 0;
+    return channel->Categories[static_cast<std::size_t>(c - 1)];
+}
+}  // namespace
 
 void frmLineCut::Plot_Cut() {
     const Results_State& r = results;
@@ -140,12 +154,20 @@ void frmLineCut::Plot_Cut() {
     }
     Text2->Set_Value(r.Ft_Factor);
     if (Check1->Value() == 1) {
+        // Limits fixed in the other unit system are the same values in this one.
+        if (int category = Cut_Category(row); limits_si_ != settings.SI_Units && category != 0) {
+            v_max_ = UnitConv(!settings.SI_Units, category, v_max_);
+            v_min_ = UnitConv(!settings.SI_Units, category, v_min_);
+            Text1[0]->Set_Value(v_max_);
+            Text1[1]->Set_Value(v_min_);
+        }
         v_max = v_max_, v_min = v_min_;
     } else {
         v_max_ = v_max, v_min_ = v_min;
         Text1[0]->Set_Value(v_max);
         Text1[1]->Set_Value(v_min);
     }
+    limits_si_ = settings.SI_Units;
     if (s_max <= s_min) s_max = s_min + 1;
     if (v_max <= v_min) v_max = v_min + 1;
     if (row.Cut_Within_One) {
@@ -207,6 +229,7 @@ bool frmLineCut::eventFilter(QObject* watched, QEvent* event) {
 
 void frmLineCut::Text1_Accepted(int index, double value) {
     // The window holds the limits; text typed without Enter is never read.
+    limits_si_ = settings.SI_Units;
     double& limit = index == 0 ? v_max_ : v_min_;
     double before = limit;
     limit = value;

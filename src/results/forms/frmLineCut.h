@@ -3,6 +3,7 @@
 // tensile strength and a fraction of it; fixed value limits, the factor on the
 // strength, the picture and the cut's pieces stored in a text file.
 
+#include "base/change_events.h"
 #include "plot/graph.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -42,5 +43,7 @@ private:
     QWidget* content_;
 
     double v_max_ = 0, v_min_ = 0;  // the value axis' limits, held while "Fixed axis" is ticked
+    bool limits_si_ = true;         // the unit system they are in
+    Subscription units_;
     QString title_, max_text_, min_text_;
 };
