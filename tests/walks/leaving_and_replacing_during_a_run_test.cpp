@@ -7,7 +7,6 @@
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
-#include "results/forms/frmMatK.h"
 #include "results/forms/frmResA.h"
 #include "ui/controls.h"
 #include "walk_fixture.h"
@@ -180,9 +179,8 @@ TEST_F(Run_Walk, ARunStoppedInItsSecondVariantShowsItsFirstSetAloneAlsoWhenReope
         ASSERT_TRUE(panel && panel->isVisible());
         EXPECT_EQ(results.Actual_Variant, 1);
         EXPECT_EQ(results.Sets_On_Hand, 1);
-        // The set list has no set to offer beside the one shown.
-        QTest::mouseClick(panel->Toolbar1->Button_Widget(13), Qt::LeftButton);
-        EXPECT_EQ(Loaded_Form<frmMatK>(), nullptr);
+        // No set to choose beside the one shown.
+        EXPECT_FALSE(panel->Toolbar1->Button_Visible(13));
     };
 
     // Stopped in its second variant, with no run before it.

@@ -112,7 +112,8 @@ Results_Outcome Show_Result_Panels() {
     panel.Show();
     tabs.Show();
     panel.Hide_Pick_Buttons();
-    panel.Toolbar1->Set_Button_Visible(Select_Button, project.Variants_Enabled);
+    // With one set on hand there is nothing to choose: the button would stay down doing nothing.
+    panel.Toolbar1->Set_Button_Visible(Select_Button, project.Variants_Enabled && results.Sets_On_Hand >= 2);
 
     Read_Circuit_Results(project);
     tabs.SSTab1->Set_Tab_Visible(Cooling_Tab, results.Circuit_Results_Read);
