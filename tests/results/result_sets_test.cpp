@@ -71,6 +71,11 @@ TEST_F(Two_Result_Sets, ChoosingTheOtherSetShowsItsResultsOnTheSameTab) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Loaded_Form<frmMatK>(), nullptr);
 
+    // Closed by its close box, the list leaves the set shown and its button up.
+    Open_List().close();
+    EXPECT_FALSE(panel->Toolbar1->Pressed(Select));
+    EXPECT_EQ(results.Actual_Variant, 2);
+
     // Back to the first set: its own extremes again.
     frmMatK& again = Open_List();
     again.List1->Set_List_Index(0);

@@ -68,3 +68,5 @@ void frmMatK::Command1_Click() {
     Disable_Compute();
     Unload();
 }
+
+void frmMatK::Form_Unload() { Announce(Result_Set_List_Closed{}); }

@@ -15,4 +15,5 @@ public:
 
 private:
     void Command1_Click();
+    void Form_Unload() override;
 };

@@ -179,6 +179,9 @@ frmResA::frmResA() : Form("frmResA", 0, Client_Window() ? Client_Window() : Main
     requests_.push_back(Subscribe<Result_Storage_Chosen>(
         [this](const Result_Storage_Chosen& chosen) { Show_Storage(chosen.Storage); }));
     requests_.push_back(Subscribe<Result_Set_Read>([this](const Result_Set_Read& read) { Show_Set_Read(read.Chosen); }));
+    // A list closed by its close box chose nothing: its button does not stay down.
+    requests_.push_back(Subscribe<Result_Set_List_Closed>(
+        [this](const Result_Set_List_Closed&) { Toolbar1->Set_Pressed(Select_Button, false); }));
     evolution_ = Subscribe<Evolution_Closed>([this](const Evolution_Closed&) {
         if (Unloaded()) return;
         Plot_Actual_State();

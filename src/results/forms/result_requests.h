@@ -21,6 +21,9 @@ struct Result_Set_Read {
     bool Chosen;
 };
 
+/// The set list went, by "Apply" or its close box: the panel lets its button go.
+struct Result_Set_List_Closed {};
+
 /// The line-cut window stands below the tabs.
 struct Line_Cut_Placing {
     QWidget* Cut;
