@@ -3,6 +3,7 @@
 Msg_Answer Scripted_Host::Message(const std::string& text, Msg_Buttons buttons, Msg_Icon icon,
                                   const std::string& title) {
     Messages.push_back({text, buttons, icon, title});
+    if (On_Message) On_Message(text);
     if (buttons == Msg_Buttons::OK) return Msg_Answer::OK;
     if (Answers.empty()) return First_Button(buttons);
     Msg_Answer answer = Answers.front();

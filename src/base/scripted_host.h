@@ -47,6 +47,8 @@ public:
     bool Printer_Fails = false;           // printing throws Print_Failure
     /// Called on each Do_Events, for a test that acts while the engine runs.
     std::function<void()> On_Events;
+    /// Called as each message is shown, for a test that looks at the windows behind it.
+    std::function<void(const std::string&)> On_Message;
 
     // What happened.
     std::vector<Shown_Message> Messages;

@@ -101,6 +101,8 @@ bool Coordinate_Rule(double& x) {
 }
 
 void Property_Dialog::Box_Accepted(Bound_Box& b, double x) {
+    // While a refusal's message stands, the box shows the value stored, not the one refused as if taken.
+    b.Box->Set_Value(b.Value());
     b.Accept(x);
     Refill_After_Enter(b.Box);  // shows what is stored, whatever the rule did
     Move_On(b.Box);

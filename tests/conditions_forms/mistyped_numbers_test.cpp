@@ -152,8 +152,12 @@ TEST_F(Mistyped_Numbers, EveryCoordinateBoxRefusesAPointTheRunWouldRefuse) {
             SCOPED_TRACE(name);
             auto* box = kit.Find<NumberBox>(name);
             double value = box->Value();
+            QString shown = box->text(), behind_message;
             kit.host.Clear();
+            kit.host.On_Message = [&](const std::string&) { behind_message = box->text(); };
             kit.Enter(name, settings.SI_Units ? "2e9" : "1e8");
+            kit.host.On_Message = nullptr;
+            EXPECT_EQ(behind_message.trimmed(), shown.trimmed());  // not the refused value as if taken
             EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{
                                             "The point would lie beyond 1000 km of the origin: the coordinate keeps "
                                             "the value it had."});
