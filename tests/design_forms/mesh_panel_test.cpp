@@ -164,9 +164,13 @@ TEST_F(Mesh_Panel_Test, TheSplittingSettingsKeepTheirPartsInStep) {
     Choose_Ratio(3);
     EXPECT_TRUE(Elem().Text6->isEnabled());
     EXPECT_FALSE(Elem().Frame4->isVisible());
+    QString behind_message;  // the value kept, not the refused one as if taken
+    host.On_Message = [&](const std::string&) { behind_message = Elem().Text6->text().trimmed(); };
     Type(Elem().Text6, "0");
+    host.On_Message = nullptr;
     EXPECT_EQ(host.Texts().back(), "Factor a always > 0.");
     EXPECT_EQ(editor.Ratio_Factor, 1.2);
+    EXPECT_EQ(behind_message, "1.200");
 
     QTest::mouseClick(Elem().Option1->Option(1), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_TRUE(project.Element_Type);

@@ -219,9 +219,10 @@ void frmelem::Option_1_Click(int Index) {
 
 void frmelem::Text5_Accepted(double value) {
     double n = Round_Half_Even(value);
-    if (n < 2)
+    if (n < 2) {
+        Text5->Set_Value(editor.Num_Divisions);  // the value kept, while the message stands
         Refuse("Subdivision always > 1");
-    else
+    } else
         editor.Num_Divisions = static_cast<int>(std::min(n, static_cast<double>(Max_Short)));
     Fit_Ratio_Lists(true);
     User_Ratio_Index = std::min(User_Ratio_Index, editor.Num_Divisions);
@@ -230,20 +231,24 @@ void frmelem::Text5_Accepted(double value) {
 }
 
 void frmelem::Text6_Accepted(double value) {
-    if (value > 0)
+    if (value > 0) {
         editor.Ratio_Factor = value;
-    else
+    } else {
+        Text6->Set_Value(editor.Ratio_Factor);
         Refuse("Factor a always > 0.");
+    }
     Text6->Set_Value(editor.Ratio_Factor);
 }
 
 void frmelem::Text7_Accepted(double value) {
     Fit_Ratio_Lists(false);
     User_Ratio_Index = std::clamp(User_Ratio_Index, 1, editor.Num_Divisions);
-    if (value > 0)
+    if (value > 0) {
         editor.User_Ratios[User_Ratio_Index] = value;
-    else
+    } else {
+        Text7->Set_Value(editor.User_Ratios[User_Ratio_Index]);
         Refuse("Factor always > 0.");
+    }
     Text7->Set_Format(7, 3);
     Text7->Set_Value(editor.User_Ratios[User_Ratio_Index]);
 }
