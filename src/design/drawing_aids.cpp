@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "base/host.h"
@@ -31,8 +32,7 @@ struct Length_Field {
 
 /// Stores each typed length in mm; a box that still shows its setting as written leaves it, for the two unit
 /// factors of inches are not each other's inverse, and an Apply would move every length of its tab a little.
-template <std::size_t N>
-void Store_Lengths(const std::array<std::string, N>& texts, const std::array<std::string, N>& written,
+void Store_Lengths(std::span<const std::string> texts, std::span<const std::string> written,
                    std::initializer_list<Length_Field> lengths) {
     for (const Length_Field& l : lengths)
         if (texts[l.Box] != written[l.Box]) *l.Setting = Stored(l.Typed);
