@@ -126,7 +126,7 @@ TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeetAndItsValuesAcr
         box->Commit();
     };
     enter(cut->Text1[0], "40");
-    enter(cut->Text1[1], "40");  // as the Parts say: the minimum goes one below the maximum
+    enter(cut->Text1[1], "40");  // a minimum equal to the maximum goes one below it
     EXPECT_EQ(cut->Text1[1]->Value(), 39);
     enter(cut->Text1[0], "1e308");
     host->Clear();
