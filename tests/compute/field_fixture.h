@@ -209,3 +209,20 @@ protected:
         return sum;
     }
 };
+
+/// (u − ua) / (u0 − ua) of a field u in a slab of thickness L, sealed at ξ = 0 and exposed at ξ = 1 with
+/// the Biot number bi = β L / D, at the Fourier number fo = D t / L²: the series over λ tan λ = bi.
+inline double Slab_Series(double bi, double xi, double fo) {
+    double sum = 0;
+    for (int n = 1; n <= 60; ++n) {
+        double lo = (n - 1) * M_PI, hi = lo + M_PI / 2;
+        auto g = [&](double l) { return l * std::sin(l) - bi * std::cos(l); };
+        for (int i = 0; i < 100; ++i) {
+            double mid = (lo + hi) / 2;
+            (g(mid) * g(lo) > 0 ? lo : hi) = mid;
+        }
+        double l = (lo + hi) / 2;
+        sum += 4 * std::sin(l) / (2 * l + std::sin(2 * l)) * std::cos(l * xi) * std::exp(-l * l * fo);
+    }
+    return sum;
+}

@@ -73,23 +73,6 @@ TEST_F(Moisture, DryingSlabLosesWhatCrossesItsBorder) {
     EXPECT_TRUE(host.Messages.empty());
 }
 
-/// (h − ha) / (h0 − ha) in a slab of thickness L, sealed at ξ = 0 and exposed at ξ = 1 with
-/// the Biot number bi = β L / D, at the Fourier number fo = D t / L²: the series over λ tan λ = bi.
-double Slab_Series(double bi, double xi, double fo) {
-    double sum = 0;
-    for (int n = 1; n <= 60; ++n) {
-        double lo = (n - 1) * M_PI, hi = lo + M_PI / 2;
-        auto g = [&](double l) { return l * std::sin(l) - bi * std::cos(l); };
-        for (int i = 0; i < 100; ++i) {
-            double mid = (lo + hi) / 2;
-            (g(mid) * g(lo) > 0 ? lo : hi) = mid;
-        }
-        double l = (lo + hi) / 2;
-        sum += 4 * std::sin(l) / (2 * l + std::sin(2 * l)) * std::cos(l * xi) * std::exp(-l * l * fo);
-    }
-    return sum;
-}
-
 TEST_F(Moisture, DryingSlabFollowsTheSeriesSolution) {
     // Constant D; lengths in mm, D in m2/h and beta in m/h must meet in the integrals.
     double d = 1e-4, beta = 2e-3, thickness = 0.1, h0 = 1.0, ha = 0.5;

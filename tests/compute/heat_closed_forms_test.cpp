@@ -1,0 +1,228 @@
+// Heat conduction against answers found without the program: steady walls
+// with a film on each face, a slab's transient series, an insulated
+// hydrating block, and the maturity under a held temperature history.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "field_fixture.h"
+#include "model/numbered.h"
+#include "model/thermal_laws.h"
+
+namespace {
+
+class Heat_Closed_Form : public Field_Test {
+protected:
+    /// A temperature function through the points (t [h], T [°C]).
+    static int Temperature_Table(std::vector<std::pair<double, double>> points) {
+        Time_Function f;
+        f.Is_Table = true;
+        f.Num_Points = static_cast<int>(points.size());
+        for (auto [t, value] : points) {
+            f.Times.Add(t);
+            f.Values.Add(value);
+        }
+        project.Temperature_Functions.Add(f);
+        return ++project.Num_Temperature_Functions;
+    }
+    void Hold_All_Nodes(int function) {
+        for (int node = 1; node <= project.Num_Nodes; ++node) {
+            Node_T_Record item;
+            item.Node = node;
+            item.Temperature_Function = function;
+            item.Present_Until = 1e6;
+            run.Node_T_Items.Add(item);
+            ++run.Num_Node_T;
+        }
+    }
+};
+
+// Through a wall between two films the flux is the temperature difference
+// over the sum of the resistances: 1/h1 + L/λ + 1/h2 in a plane wall, and per
+// radian 1/(h1·a) + ln(b/a)/λ + 1/(h2·b) in a cylinder of radii a and b, whose
+// profile is logarithmic. Linear elements hold the plane profile exactly; on
+// the cylinder the nodal error of the logarithm falls with the square of the
+// element size. The steps start short and grow: long early steps would leave
+// Crank–Nicolson's ringing of the start in the steady state.
+TEST_F(Heat_Closed_Form, SteadyWallsBetweenFilmsTakeTheSeriesOfTheirResistances) {
+    const double k = 1.8, h1 = 8, h2 = 25, t1 = 30, t2 = -5;
+    const double a = 0.1, b = 0.5;  // [m]
+    auto plane = [&](double x) {  // x from the inner face [m]
+        double q = (t1 - t2) / (1 / h1 + (b - a) / k + 1 / h2);
+        return t1 - q * (1 / h1 + x / k);
+    };
+    auto cylinder = [&](double x) {
+        double q = (t1 - t2) / (1 / (h1 * a) + std::log(b / a) / k + 1 / (h2 * b));
+        return t1 - q * (1 / (h1 * a) + std::log((a + x) / a) / k);
+    };
+    struct Case {
+        const char* name;
+        bool axisymmetric;
+        int elements;
+        double tolerance;  // [°C]
+    };
+    double errors[2] = {};
+    for (Case c : {Case{"plane wall", false, 8, 1e-6}, Case{"cylinder, 20 elements", true, 20, 0.01},
+                   Case{"cylinder, 40 elements", true, 40, 0.0025}}) {
+        Clean();
+        Add_Material(500, k);
+        Grid(c.elements, 1, (b - a) * 1000, 50);
+        project.Out_Of_Plane.Axisymmetric = c.axisymmetric;
+        project.Out_Of_Plane.Offset_Radius = a * 1000;
+        Convect_Side(0, 1, 0, 0, h1, t1);
+        Convect_Side(nx, 0, nx, 1, h2, t2);
+        Prepare(10);
+        for (double dt = 1e-3; time < 600; dt = std::min(1.05 * dt, 2.0)) Step(dt);
+        double worst = 0;
+        for (int i = 0; i <= nx; ++i) {
+            double x = i * dx / 1000;
+            double exact = c.axisymmetric ? cylinder(x) : plane(x);
+            for (int j = 0; j <= 1; ++j) {
+                EXPECT_NEAR(T(Node(i, j)), exact, c.tolerance) << c.name << " at " << x << " m";
+                worst = std::max(worst, std::abs(T(Node(i, j)) - exact));
+            }
+        }
+        if (c.axisymmetric) errors[c.elements == 40] = worst;
+    }
+    EXPECT_NEAR(errors[0] / errors[1], 4, 0.5) << errors[0] << " " << errors[1];
+}
+
+// A slab insulated at x = 0 and cooled at x = L through a film, or held there
+// at the ambient, follows (T − Ta) / (T0 − Ta) = Σ 4 sin λ / (2λ + sin 2λ) ·
+// cos(λx/L) · exp(−λ² a t / L²) over λ tan λ = hL/λ. A held face starts at
+// the body's temperature and reaches the ambient over the first step, and
+// Crank–Nicolson rings where early steps are long against the elements, so the
+// first twentieth of an hour goes in steps of 0.001 h; then fifty elements
+// stay within a thousandth of the drop (the held face, late by half its first
+// step, comes to 0.4 of that).
+TEST_F(Heat_Closed_Form, CoolingSlabFollowsItsSeriesSolution) {
+    const double capacity = 2400, k = 2, thickness = 0.1, t0 = 60, ta = 10;
+    const double diffusivity = k / (capacity * 1000) * 3600;  // [m2/h]
+    struct Case {
+        const char* name;
+        double h;  // [W/m2K]; 0 for a face held at the ambient
+    };
+    for (Case c : {Case{"film, Bi = 1", 20}, Case{"film, Bi = 10", 200}, Case{"held face", 0}}) {
+        Clean();
+        Add_Material(capacity, k);
+        Grid(50, 1, thickness * 1000, 10);
+        if (c.h > 0) Convect_Side(50, 0, 50, 1, c.h, ta);
+        else
+            for (int j = 0; j <= 1; ++j) Hold_Node(Node(50, j), ta);
+        Prepare(t0);
+        double bi = c.h > 0 ? c.h * thickness / k : 1e12;
+        for (double until : {0.5, 2.0, 6.0}) {
+            while (time < until - 1e-9) Step(time < 0.05 - 1e-9 ? 0.001 : 0.01);
+            double fo = diffusivity * time / (thickness * thickness);
+            for (int i : {0, 25, 40, 50}) {
+                double exact = ta + (t0 - ta) * Slab_Series(bi, i / 50.0, fo);
+                for (int j = 0; j <= 1; ++j)
+                    EXPECT_NEAR(T(Node(i, j)), exact, 1e-3 * (t0 - ta))
+                        << c.name << ", x " << i * 2 << " mm at " << time << " h";
+            }
+        }
+    }
+}
+
+// Insulated, the block keeps all the heat its hydration gives: T − T0 = H·α / c
+// at every step, whatever the step, where α is the degree the points reached.
+// The temperature speeds the hydration by the Arrhenius factor, so the history
+// is dM/dt = f(T0 + H·α(M)/c), which a fine Runge–Kutta integration gives;
+// steps of 4 h down to 0.25 h come within the heat iteration's 0.01 °C of it.
+TEST_F(Heat_Closed_Form, InsulatedHydratingBlockHoldsItsHeatAndFollowsItsHistory) {
+    const double capacity = 2400, heat = 120000, t0 = 15, until = 48;
+    auto hydrating = [&](const char* model) -> Material_Record& {
+        Material_Record& m = Add_Material(capacity, 2);
+        m.Arrhenius_Active = true;
+        m.Activation_QR = 4000;
+        m.Reference_Temperature = 293;
+        m.Hydration.Hydration_Model = model;
+        m.Hydration.Heat = heat;
+        m.Hydration.Time_Constant = 14;
+        m.Hydration.Shape_Exponent = 1.1f;
+        m.Hydration.Rate_Constant = 0.08;
+        m.Hydration.Dormant_Period = 2;
+        m.Hydration.Max_Degree = 1;
+        return m;
+    };
+    // The exact history by classical Runge–Kutta on the maturity, 0.001 h steps.
+    auto reference = [&](const Material_Record& m) {
+        auto rate = [&](double maturity) {
+            double degree = Heat_Of_Hydration(m, 0, 0, maturity).Degree;
+            return Arrhenius_Factor(m, t0 + heat * degree / capacity);
+        };
+        double maturity = 0, h = 1e-3;
+        for (int s = 0; s < until / h; ++s) {
+            double k1 = rate(maturity), k2 = rate(maturity + h / 2 * k1), k3 = rate(maturity + h / 2 * k2),
+                   k4 = rate(maturity + h * k3);
+            maturity += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+        }
+        return t0 + heat * Heat_Of_Hydration(m, 0, 0, maturity).Degree / capacity;
+    };
+    for (const char* model : {"DANI", "CORE"}) {
+        for (double dt : {4.0, 1.0, 0.25}) {
+            Clean();
+            Material_Record& m = hydrating(model);
+            double exact = reference(m);
+            Grid(2, 2, 400, 400);
+            Prepare(t0);
+            while (time < until - 1e-9) {
+                Step(dt);
+                for (int e = 1; e <= project.Num_Elements; ++e)
+                    for (int k = 1; k <= 4; ++k) {
+                        double degree = run.Thermal_States[e].Point[static_cast<std::size_t>(k)].Hydration_Degree;
+                        double t = T(project.Elements[e].Corner[k]);
+                        ASSERT_NEAR(t - t0, heat * degree / capacity, 1e-9) << model << " dt " << dt << " at " << time;
+                    }
+            }
+            EXPECT_GT(exact - t0, 30) << model;
+            EXPECT_NEAR(T(1), exact, 0.01) << model << " dt " << dt;
+        }
+        EXPECT_TRUE(host.Messages.empty()) << model;
+    }
+}
+
+// Held at 20 °C, then warmed in two hours to 40 °C and held there, the equivalent
+// age is ∫ exp(Q (1/Tr − 1/(T + 273))) dt, and a strength rising with it reads its
+// table at that age. The steps take the factor at their mean temperature: exact
+// while the temperature stands, and within dt²/24 · |f''| over the ramp.
+TEST_F(Heat_Closed_Form, MaturityAndStrengthFollowAHeldTemperatureHistory) {
+    Material_Record& m = Add_Material(2400, 2);
+    m.Arrhenius_Active = true;
+    m.Activation_QR = 4000;
+    m.Reference_Temperature = 293;
+    m.Has_Mechanical = true;
+    m.Mechanical_Model = "Linear Elastic";
+    m.Tensile_Strength = Rising_With_Maturity(100, 4);
+    m.Compressive_Strength = Rising_With_Maturity(100, 40);
+    Grid(2, 1, 200, 100);
+    Hold_All_Nodes(Temperature_Table({{0, 20}, {10, 20}, {12, 40}, {100, 40}}));
+    Prepare(20);
+    for (auto& state : run.Element_States) state.Strength_Factor = -1;  // no random variation
+    auto factor = [&](double t) { return Arrhenius_Factor(m, t); };
+    // The ramp's integral by Simpson's rule on a fine grid.
+    double ramp = 0;
+    for (int i = 0; i < 2000; ++i) {
+        double s = 2.0 * i / 2000, h = 2.0 / 2000;
+        ramp += h / 6 * (factor(20 + 10 * s) + 4 * factor(20 + 10 * (s + h / 2)) + factor(20 + 10 * (s + h)));
+    }
+    auto exact = [&](double t) {
+        if (t <= 10) return t;
+        return 10 + ramp + (t - 12) * factor(40);
+    };
+    for (double until : {10.0, 12.0, 30.0}) {
+        while (time < until - 1e-9) Step(0.5);
+        double age = exact(time);
+        for (int e = 1; e <= 2; ++e)
+            for (int k = 1; k <= 4; ++k) {
+                const Thermal_Point_State& p = run.Thermal_States[e].Point[static_cast<std::size_t>(k)];
+                EXPECT_NEAR(p.Maturity_Old, age, 8e-3) << "at " << time << " h";
+                EXPECT_NEAR(p.Tensile_Strength, 4 * age / 100, 8e-3 * 4 / 100);
+                EXPECT_NEAR(p.Compressive_Strength, 40 * age / 100, 8e-3 * 40 / 100);
+            }
+    }
+    EXPECT_NEAR(factor(40), std::exp(4000 * (1 / 293.0 - 1 / 313.0)), 1e-12);
+    EXPECT_GT(exact(30), 50);
+}
+
+}  // namespace
