@@ -1,0 +1,211 @@
+// The assembled model against closed forms: beams in bending against beam
+// theory with its shear term, and a bar of a Maxwell chain relaxing under a
+// held elongation and creeping under a held load.
+#include <cmath>
+
+#include "mech_fixture.h"
+
+namespace {
+
+/// Plane stress, ν = 0: then the shear-flexible beam theory is also the plane
+/// elasticity solution of a simply supported beam under a uniform load.
+void Plane_Stress() {
+    project.Out_Of_Plane = Out_Of_Plane_Record{};
+    project.Out_Of_Plane.Plane_Stress = true;
+}
+
+/// A line load of a constant traction [N/mm2] along angle [degrees] on the side from node a to node b.
+void Traction(int a, int b, double angle) {
+    Load_Record l;
+    l.Node_1 = a;
+    l.Node_2 = b;
+    l.Angle = angle;
+    l.Cos_Angle = std::cos(angle * M_PI / 180);
+    l.Sin_Angle = std::sin(angle * M_PI / 180);
+    double length = std::hypot(project.Nodes[b].X - project.Nodes[a].X, project.Nodes[b].Y - project.Nodes[a].Y);
+    Mech_Test::Add_Line_Load(l, {1000, length});
+}
+
+void Constant_Load_Function(double value) {
+    project.Load_Functions[1] = Time_Function{};
+    project.Load_Functions[1].Is_Constant = true;
+    project.Load_Functions[1].Constant = value;
+}
+
+using Beam = Mech_Test;
+
+// L = 2 m, h = 0.2 m, E = 30000 MPa, ν = 0, 1 m thick: a cantilever with its
+// end face clamped and a shear traction on its free end, P L³/(3EI) + P L/(κGA)
+// at the tip; a beam on two supports at its axis under a load on its top,
+// 5 q L⁴/(384 EI) + q L²/(8 κGA) at mid-span; κ = 5/6. The elements with a
+// constant shear take these within a percent on four and on eight elements
+// through the depth; the fully integrated ones lock in shear and come near
+// only as they are refined. Away from the supports and loads the bending
+// stress at the Gauss points is M·y/I, M taken at the element's middle.
+TEST_F(Beam, Bends_As_Beam_Theory_Says) {
+    const double E = 30000, length = 2000, depth = 200, thickness = 1000, traction = 1;  // [MPa]
+    const double inertia = thickness * depth * depth * depth / 12, area = thickness * depth, g_modulus = E / 2;
+    const double kappa = 5.0 / 6;
+    struct Case {
+        const char* name;
+        bool cantilever, constant_shear;
+        int rows;
+        double lowest, highest;  // of ours over the closed form
+    } cases[] = {
+        {"cantilever, constant shear, 4 rows", true, true, 4, 0.99, 1.01},
+        {"cantilever, constant shear, 8 rows", true, true, 8, 0.99, 1.01},
+        {"cantilever, fully integrated, 4 rows", true, false, 4, 0.95, 0.98},
+        {"cantilever, fully integrated, 8 rows", true, false, 8, 0.98, 1.0},
+        {"simply supported, constant shear, 4 rows", false, true, 4, 0.99, 1.01},
+        {"simply supported, constant shear, 8 rows", false, true, 8, 0.99, 1.01},
+    };
+    double ratios[2] = {};
+    for (const Case& c : cases) {
+        Reset_State();
+        Add_Concrete("concrete", E, 0);
+        int nx = 10 * c.rows, ny = c.rows;
+        Make_Grid(nx, ny, length / nx, depth / ny, "concrete", 0, -depth / 2);
+        Plane_Stress();
+        project.Element_Type = c.constant_shear;
+        Constant_Load_Function(traction);
+        double expected = 0;
+        std::function<double(double)> moment;  // [Nmm] at x
+        int middle = ny / 2, watched;
+        if (c.cantilever) {
+            for (int j = 0; j <= ny; ++j) Hold_Node_Both_Ways(Node(nx, 0, j));
+            for (int j = 0; j < ny; ++j) Traction(Node(nx, nx, j), Node(nx, nx, j + 1), 270);
+            double p = traction * area;
+            expected = p * std::pow(length, 3) / (3 * E * inertia) + p * length / (kappa * g_modulus * area);
+            moment = [=](double x) { return -p * (length - x); };
+            watched = Node(nx, nx, middle);
+        } else {
+            Hold_Node_Both_Ways(Node(nx, 0, middle));
+            Hold_Node(Node(nx, nx, middle), 90);
+            for (int i = 0; i < nx; ++i) Traction(Node(nx, i + 1, ny), Node(nx, i, ny), 270);
+            double q = traction * thickness;
+            expected = 5 * q * std::pow(length, 4) / (384 * E * inertia) +
+                       q * length * length / (8 * kappa * g_modulus * area);
+            moment = [=](double x) { return q * x * (length - x) / 2; };
+            watched = Node(nx, nx / 2, middle);
+        }
+        Prepare();
+        Step(1);
+        double ratio = -Uy(watched) / expected;
+        EXPECT_GE(ratio, c.lowest) << c.name << ": " << -Uy(watched) << " mm against " << expected;
+        EXPECT_LE(ratio, c.highest) << c.name << ": " << -Uy(watched) << " mm against " << expected;
+        if (c.cantilever && !c.constant_shear) ratios[c.rows == 8] = ratio;
+        if (!c.constant_shear) continue;
+        // The elements a quarter and three quarters along, through the depth.
+        const double g = 0.5 / std::sqrt(3.0);
+        for (int i : {nx / 4, 3 * nx / 4})
+            for (int j = 0; j < ny; ++j) {
+                int el = j * nx + i + 1;
+                const Node_Record& first = project.Nodes[project.Elements[el].Corner[1]];
+                double x = first.X + length / nx / 2;  // the element takes the moment at its middle
+                for (int k = 1; k <= 4; ++k) {
+                    double y = first.Y + (k >= 3 ? 0.5 + g : 0.5 - g) * depth / ny;
+                    double bending = -moment(x) * y / inertia;
+                    double largest = std::abs(moment(x)) * depth / 2 / inertia;
+                    EXPECT_NEAR(Point(el, k).Stress(0).Old[1], bending, 0.02 * largest)
+                        << c.name << " element " << el << " point " << k;
+                }
+            }
+    }
+    // Locking goes as the elements shrink.
+    EXPECT_GT(ratios[1], ratios[0] + 0.015) << ratios[0] << " " << ratios[1];
+}
+
+using Chain_Bar = Mech_Test;
+
+// A bar of a Maxwell chain of two units, E = 20000 MPa shared 0.6 : 0.4 with
+// τ = 2 h and 50 h, pulled along x and free across it. Stretched in the first
+// step of t1 and then held, each unit takes cj·E·(ε/t1)·τj·(1 − e^(−t1/τj)) ·
+// e^(−(t − t1)/τj): exact, as the chain's step is exact for a strain linear in
+// the step, but for the give of the rigid supports, which are penalties: a
+// few ten-thousandths of the elongation at each end. Under a held stress σ the strain is σ·J(t) with, from the Laplace
+// transform of R(t) = Σ Ej e^(−t/τj), J = A + B·t + C·e^(−p t):
+// p = (E1/τ2 + E2/τ1) / (E1 + E2), B = 1 / (τ1 τ2 (E1/τ2 + E2/τ1)),
+// C = (1/τ1 − p)(1/τ2 − p) / ((E1 + E2) p²), A = 1/(E1 + E2) − C. The first
+// step puts the load on over its length, so the strain to compare is σ times
+// the mean of J(t − s) over that step; the steps approach it with the square
+// of their length.
+TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
+    const double E = 20000, c1 = 0.6, c2 = 0.4, tau1 = 2, tau2 = 50;
+    const double length = 400, height = 100;
+    auto chain = [&] {
+        Material_Record m = Maxwell_Chain(E, 0.2, {{c1, tau1}, {c2, tau2}});
+        m.Name = "chain";
+        m.Tensile_Strength = Constant_Function(100);
+        m.Compressive_Strength = Constant_Function(100);
+        m.Thermal_Dilatation = Constant_Function(0);
+        return m;
+    };
+    auto bar = [&](bool held_elongation) {
+        Reset_State();
+        Add_Material(chain());
+        Make_Grid(4, 1, length / 4, height, "chain");
+        Plane_Stress();
+        Hold_Node_Both_Ways(Node(4, 0, 0));
+        Hold_Node(Node(4, 0, 1), 0);
+        if (!held_elongation) {
+            Constant_Load_Function(1);
+            Traction(Node(4, 4, 0), Node(4, 4, 1), 0);
+        }
+    };
+    double mean_stress = 0;
+    auto mean_sxx = [&] {
+        mean_stress = 0;
+        for (int el = 1; el <= 4; ++el)
+            for (int k = 1; k <= 4; ++k) mean_stress += Point(el, k).Stress(0).Old[1] / 16;
+        return mean_stress;
+    };
+
+    // Relaxation: the far end moved by 0.04 mm over the first half hour, then held.
+    const double t1 = 0.5, elongation = 0.04, strain = elongation / length;
+    bar(true);
+    int f = Displacement_Function({{0, 0}, {t1, -elongation}, {1000, -elongation}});
+    Hold_Node(Node(4, 4, 0), 0, f);
+    Hold_Node(Node(4, 4, 1), 0, f);
+    Prepare();
+    for (double t : {0.5, 1.0, 2.0, 4.0, 8.0, 20.0, 60.0, 150.0}) {
+        Step(t);
+        double expected = 0;
+        for (auto [c, tau] : {std::pair{c1, tau1}, std::pair{c2, tau2}})
+            expected += c * E * strain / t1 * tau * (1 - std::exp(-t1 / tau)) * std::exp(-(t - t1) / tau);
+        EXPECT_NEAR(Ux(Node(4, 4, 0)), elongation, 5e-4 * elongation) << t;
+        EXPECT_NEAR(mean_sxx(), expected, 1e-3 * E * strain) << "relaxation at " << t << " h";
+        for (int el = 1; el <= 4; ++el)
+            EXPECT_NEAR(Point(el, 1).Stress(0).Old[1], mean_stress, 1e-6 * E * strain) << "uneven at " << t;
+    }
+
+    // Creep under 1 MPa, held from the first step.
+    const double sigma = 1, e1 = c1 * E, e2 = c2 * E;
+    const double p = (e1 / tau2 + e2 / tau1) / (e1 + e2);
+    const double b = 1 / (tau1 * tau2 * (e1 / tau2 + e2 / tau1));
+    const double c = (1 / tau1 - p) * (1 / tau2 - p) / ((e1 + e2) * p * p);
+    const double a = 1 / (e1 + e2) - c;
+    auto compliance = [&](double t) { return a + b * t + c * std::exp(-p * t); };
+    // The mean of J(t − s) over 0 ≤ s ≤ dt: the stress put on over the first step.
+    auto ramped = [&](double t, double dt) {
+        return a + b * (t - dt / 2) + c * std::exp(-p * t) * std::expm1(p * dt) / (p * dt);
+    };
+    double error[2] = {};
+    for (double dt : {0.2, 0.1}) {
+        bar(false);
+        Prepare();
+        double worst = 0;
+        for (int s = 1; s * dt < 40 + 1e-9; ++s) {
+            double t = s * dt;
+            Step(t);
+            ASSERT_NEAR(mean_sxx(), sigma, 1e-6) << "dt " << dt << " at " << t;
+            double ours = (Ux(Node(4, 4, 0)) - Ux(Node(4, 0, 0))) / length;  // the held end gives a little
+            if (t >= 1) worst = std::max(worst, std::abs(ours - sigma * ramped(t, dt)) / (sigma * ramped(t, dt)));
+        }
+        error[dt < 0.15] = worst;
+    }
+    EXPECT_LT(error[1], 1e-4) << error[0] << " " << error[1];
+    EXPECT_NEAR(error[0] / error[1], 4, 1) << error[0] << " " << error[1];
+    EXPECT_GT(compliance(40), 3 / E);
+}
+
+}  // namespace
