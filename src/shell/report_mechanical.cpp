@@ -25,6 +25,21 @@ void Load_Line(const Load_Record& l, Report_Writer& out) {
     out.End_Line();
 }
 
+/// The point items of supports or loads, then the line items: the kind, the
+/// number and the place (a point or two end nodes), then the kind's own columns.
+template <class Record>
+void Point_And_Line_Rows(const char* kind, const List<Record>& points, int num_points, const List<Record>& lines,
+                         int num_lines, void (*rest)(const Record&, Report_Writer&), Report_Writer& out) {
+    for (int i = 1; i <= num_points; ++i) {
+        out.Text(8, std::string("point ") + kind).Number(20, i).Number(32, points[i].X).Number(38, points[i].Y);
+        rest(points[i], out);
+    }
+    for (int i = 1; i <= num_lines; ++i) {
+        out.Text(8, std::string("line ") + kind).Number(20, i).Number(24, lines[i].Node_1).Number(28, lines[i].Node_2);
+        rest(lines[i], out);
+    }
+}
+
 void Out_Of_Plane_Line(const Out_Of_Plane_Record& o, Report_Writer& out) {
     if (o.Plane_Stress) {
         out.Text(8, "out-of-plane").Text(22, "plane stress").End_Line();
@@ -47,31 +62,14 @@ void Mechanical_Section(const Project_State& p, Report_Writer& out) {
     out.Heads({{8, "cat.", "."}, {21, "nr.", "."}, {25, "nodes", "."}, {33, "x", "mm"}, {39, "y", "mm"},
                {45, "from", "h"}, {51, "until", "h"}, {58, "angle", "o"}, {64, "ref.", "."}, {71, "fixed", "."},
                {77, "displ.", "."}, {84, "spring", "."}, {91, "offset", "."}});
-    for (int i = 1; i <= p.Num_Point_Supports; ++i) {
-        const Support_Record& s = p.Point_Supports[i];
-        out.Text(8, "point supp.").Number(20, i).Number(32, s.X).Number(38, s.Y);
-        Support_Line(s, out);
-    }
-    for (int i = 1; i <= p.Num_Line_Supports; ++i) {
-        const Support_Record& s = p.Line_Supports[i];
-        out.Text(8, "line supp.").Number(20, i).Number(24, s.Node_1).Number(28, s.Node_2);
-        Support_Line(s, out);
-    }
+    Point_And_Line_Rows("supp.", p.Point_Supports, p.Num_Point_Supports, p.Line_Supports, p.Num_Line_Supports,
+                        Support_Line, out);
     out.Empty_Line();
 
     out.Heads({{8, "cat.", "."}, {21, "nr.", "."}, {25, "nodes", "."}, {33, "x", "mm"}, {39, "y", "mm"},
                {45, "from", "h"}, {51, "until", "h"}, {58, "angle", "o"}, {64, "ref.", "."}, {72, "force", "N"},
                {79, "press.", "m"}, {86, "load", "."}, {91, "factor", "N"}});
-    for (int i = 1; i <= p.Num_Point_Loads; ++i) {
-        const Load_Record& l = p.Point_Loads[i];
-        out.Text(8, "point load").Number(20, i).Number(32, l.X).Number(38, l.Y);
-        Load_Line(l, out);
-    }
-    for (int i = 1; i <= p.Num_Line_Loads; ++i) {
-        const Load_Record& l = p.Line_Loads[i];
-        out.Text(8, "line load").Number(20, i).Number(24, l.Node_1).Number(28, l.Node_2);
-        Load_Line(l, out);
-    }
+    Point_And_Line_Rows("load", p.Point_Loads, p.Num_Point_Loads, p.Line_Loads, p.Num_Line_Loads, Load_Line, out);
     out.Empty_Line();
 
     out.Heads({{8, "cat.", "."}, {22, "mode", "."}, {38, "radius", "mm"}, {45, "x-rot.", "."},

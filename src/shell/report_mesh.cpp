@@ -6,22 +6,29 @@
 #include "base/rounding.h"
 #include "shell/report.h"
 
+namespace {
+/// Items 1 to count, per_line of them to a line, each group width columns
+/// right of the one before; an empty line when there are none.
+template <class Item>
+void Side_By_Side(int count, int per_line, int width, Report_Writer& out, Item item) {
+    int lines = std::max(1, (count + per_line - 1) / per_line);
+    for (int r = 0; r < lines; ++r) {
+        for (int g = 0; g < per_line && per_line * r + g < count; ++g) item(per_line * r + g + 1, width * g);
+        out.End_Line();
+    }
+}
+}  // namespace
+
 void Node_Section(const Project_State& p, Report_Writer& out) {
     out.Title("NODES");
     out.Heads({{8, "nr.", "."}, {14, "x", "mm"}, {21, "y", "mm"}, {34, "nr.", "."}, {40, "x", "mm"},
                {47, "y", "mm"}, {60, "nr.", "."}, {66, "x", "mm"}, {73, "y", "mm"}, {86, "nr.", "."},
                {92, "x", "mm"}, {99, "y", "mm"}});
-    int lines = std::max(1, (p.Num_Nodes + 3) / 4);
-    for (int r = 0; r < lines; ++r) {
-        for (int g = 0; g < 4 && 4 * r + g < p.Num_Nodes; ++g) {
-            int n = 4 * r + g + 1;
-            const Node_Record& node = p.Nodes[n];
-            int base = 26 * g;
-            out.Number(7 + base, n).Number(13 + base, Round_Half_Even(node.X));
-            out.Number(20 + base, Round_Half_Even(node.Y));
-        }
-        out.End_Line();
-    }
+    Side_By_Side(p.Num_Nodes, 4, 26, out, [&](int n, int base) {
+        const Node_Record& node = p.Nodes[n];
+        out.Number(7 + base, n).Number(13 + base, Round_Half_Even(node.X));
+        out.Number(20 + base, Round_Half_Even(node.Y));
+    });
     out.Empty_Line();
 }
 
@@ -29,18 +36,12 @@ void Element_Section(const Project_State& p, Report_Writer& out) {
     out.Title(std::string("ELEMENTS") + (p.Element_Type ? " (constant shear)" : " (fully integrated)"));
     out.Heads({{8, "nr.", "."}, {14, "nodes", "."}, {38, "macro", "."}, {68, "nr.", "."}, {74, "nodes", "."},
                {98, "macro", "."}});
-    int lines = std::max(1, (p.Num_Elements + 1) / 2);
-    for (int r = 0; r < lines; ++r) {
-        for (int g = 0; g < 2 && 2 * r + g < p.Num_Elements; ++g) {
-            int e = 2 * r + g + 1;
-            const Element_Record& element = p.Elements[e];
-            int base = 60 * g;
-            out.Number(7 + base, e);
-            for (int k = 1; k <= 4; ++k) out.Number(7 + 6 * k + base, element.Corner[k]);
-            out.Number(37 + base, element.Macro_No);
-        }
-        out.End_Line();
-    }
+    Side_By_Side(p.Num_Elements, 2, 60, out, [&](int e, int base) {
+        const Element_Record& element = p.Elements[e];
+        out.Number(7 + base, e);
+        for (int k = 1; k <= 4; ++k) out.Number(7 + 6 * k + base, element.Corner[k]);
+        out.Number(37 + base, element.Macro_No);
+    });
     out.Empty_Line();
 }
 
