@@ -202,6 +202,14 @@ public:
         return e;
     }
 
+    /// Element e cut into the strips between two rows of n + 1 nodes that run
+    /// along its opposite sides: strip m has the corners row_1[m - 1], row_1[m],
+    /// row_2[m], row_2[m - 1]. The first strip keeps the element's number.
+    void Divide_Between(int e, const std::vector<int>& row_1, const std::vector<int>& row_2) {
+        Set_Corners(e, row_1[0], row_1[1], row_2[1], row_2[0]);
+        for (int m = 2; m <= n_; ++m) Add_Copy(e, row_1[m - 1], row_1[m], row_2[m], row_2[m - 1]);
+    }
+
     /// The start element, divided across side s; fills the two fronts.
     void Divide_Start(int e0, int s, std::vector<int>& front_1, std::vector<int>& front_2) {
         auto corner = p_.Elements[e0].Corner;
@@ -212,52 +220,32 @@ public:
         for (int i = 1; i < n_; ++i) {
             front_1.push_back(Add_Node(Between(pa, pb, r_[i])));
             front_2.push_back(Add_Node(Between(pd, pc, r_[i])));
-            if (i == 1)
-                Set_Corners(e0, a, front_1[1], front_2[1], d);
-            else
-                Add_Copy(e0, front_1[i - 1], front_1[i], front_2[i], front_2[i - 1]);
         }
-        Add_Copy(e0, front_1[n_ - 1], b, c, front_2[n_ - 1]);
         front_1.push_back(b);
         front_2.push_back(c);
+        Divide_Between(e0, front_1, front_2);
     }
 
     /// An element of walk 1, entered by its side from the front's last node to its first.
     /// `far` gives the nodes of its far side when they exist already.
     void Divide_Walk_1(Element_Side at, std::vector<int>& front, const std::vector<int>* far) {
-        int j = at.Element;
-        auto corner = p_.Elements[j].Corner;
-        int x = corner[Next_Corner(at.Side)], u = corner[Corner_After(at.Side, 2)], v = corner[Corner_After(at.Side, 3)];
-        int y = corner[at.Side];
+        auto corner = p_.Elements[at.Element].Corner;
+        int u = corner[Corner_After(at.Side, 2)], v = corner[Corner_After(at.Side, 3)];
         std::vector<int> next = {u};
-        for (int m = 1; m < n_; ++m) {
-            next.push_back(far ? (*far)[m] : Add_Node(Between(At(p_, u), At(p_, v), r_[m])));
-            if (m == 1)
-                Set_Corners(j, u, next[1], front[1], x);
-            else
-                Add_Copy(j, next[m - 1], next[m], front[m], front[m - 1]);
-        }
-        Add_Copy(j, next[n_ - 1], v, y, front[n_ - 1]);
+        for (int m = 1; m < n_; ++m) next.push_back(far ? (*far)[m] : Add_Node(Between(At(p_, u), At(p_, v), r_[m])));
         next.push_back(v);
+        Divide_Between(at.Element, next, front);
         front = std::move(next);
     }
 
     /// An element of walk 2, entered by its side from the front's first node to its last.
     void Divide_Walk_2(Element_Side at, std::vector<int>& front) {
-        int j = at.Element;
-        auto corner = p_.Elements[j].Corner;
-        int x = corner[at.Side], y = corner[Next_Corner(at.Side)];
+        auto corner = p_.Elements[at.Element].Corner;
         int u = corner[Corner_After(at.Side, 2)], v = corner[Corner_After(at.Side, 3)];
         std::vector<int> next = {v};
-        for (int m = 1; m < n_; ++m) {
-            next.push_back(Add_Node(Between(At(p_, v), At(p_, u), r_[m])));
-            if (m == 1)
-                Set_Corners(j, x, front[1], next[1], v);
-            else
-                Add_Copy(j, front[m - 1], front[m], next[m], next[m - 1]);
-        }
-        Add_Copy(j, front[n_ - 1], y, u, next[n_ - 1]);
+        for (int m = 1; m < n_; ++m) next.push_back(Add_Node(Between(At(p_, v), At(p_, u), r_[m])));
         next.push_back(u);
+        Divide_Between(at.Element, front, next);
         front = std::move(next);
     }
 
