@@ -39,23 +39,14 @@ bool Terms_Hold(const Element_Integral_Inputs& kept, const Element_Integral_Inpu
            kept.Axisymmetric == in.Axisymmetric && Same_Bits(kept.Offset_Radius, in.Offset_Radius);
 }
 
-
 void Size_Work(const Project_State& project, Diffusion_Work& work) {
     auto n = static_cast<std::size_t>(project.Num_Elements) + 1;
     if (work.Terms.size() == n) return;
     work = Diffusion_Work{};
-    work.Terms.resize(n);
-    work.Held.resize(n);
-    work.Assembled.resize(n);
-    work.Changed.resize(n);
-    work.Addresses.resize(n);
-    work.Addresses_Pattern.resize(n);
-    work.System_Terms.resize(n);
-    work.Explicit_Terms.resize(n);
-    work.Shape_Terms.resize(n);
-    work.Equations.resize(n);
-    work.Element_Loads.resize(n);
-    work.Explicit_Loads.resize(n);
+    auto size = [n](auto&... lists) { (lists.resize(n), ...); };
+    size(work.Terms, work.Held, work.Assembled, work.Changed, work.Addresses, work.Addresses_Pattern,
+         work.System_Terms, work.Explicit_Terms, work.Shape_Terms, work.Equations, work.Element_Loads,
+         work.Explicit_Loads);
 }
 
 /// The times at which any element comes or goes.

@@ -104,33 +104,25 @@ void Initialise_Gauss_States(const Project_State& project) {
     }
 }
 
-/// A factor 2v (r - 0.5) + 1, uniform in [1 - v, 1 + v), for every element
-/// with a variation v; the others get 1. Strength draws come before volume draws.
+/// A factor 2v (r - 0.5) + 1, uniform in [1 - v, 1 + v), for a variation v;
+/// 1, without a draw, for none.
+double Random_Factor(double v) { return v <= 0 ? 1.0 : 2 * v * (Next_Random() - 0.5) + 1.0; }
+
+/// Every element's strength and volume factors, drawn where it has a variation.
+/// Strength draws come before volume draws.
 void Draw_Random_Variation(const Project_State& project) {
     for (int e = 1; e <= project.Num_Elements; ++e) {
         Element_State& element = run.Element_States[e];
-        double v = element.Strength_Factor;
-        if (v <= 0) {
-            element.Strength_Factor = 1.0;
-            continue;
-        }
-        element.Strength_Factor = 2 * v * (Next_Random() - 0.5) + 1.0;
+        element.Strength_Factor = Random_Factor(element.Strength_Factor);
         for (int k = 1; k <= 4; ++k) {
             Thermal_Point_State& p = run.Thermal_States[e].Point[k];
             p.Tensile_Strength *= element.Strength_Factor;
             p.Compressive_Strength *= element.Strength_Factor;
         }
     }
-    for (int e = 1; e <= project.Num_Elements; ++e) {
-        Element_State& element = run.Element_States[e];
-        double v = element.Crack_Param_2;
-        if (v <= 0) {
-            element.Crack_Param_2 = 1.0;
-            continue;
-        }
-        // The volume length it scales has no law here, but the draws stay as they are.
-        element.Crack_Param_2 = 2 * v * (Next_Random() - 0.5) + 1.0;
-    }
+    // The volume length it scales has no law here, but the draws stay as they are.
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        run.Element_States[e].Crack_Param_2 = Random_Factor(run.Element_States[e].Crack_Param_2);
 }
 
 void Initialise_Circuits(const Project_State& project) {
