@@ -20,7 +20,12 @@ constexpr double Line_To_Imperial = 836127.36 / Newton_In_Lbf;  // MPa to lbf/yd
 }  // namespace
 
 Load_Dialog::Load_Dialog(const QString& name, int form_number, const QString& caption, bool point)
-    : Item_Dialog(name, form_number, caption), point_(point) {
+    : Point_Line_Dialog(name, form_number, caption, Load_Edit,
+                        point ? Item_Place<Load_Record>{project.Point_Loads, project.Num_Point_Loads,
+                                                        editor.Actual_Point_Load}
+                              : Item_Place<Load_Record>{project.Line_Loads, project.Num_Line_Loads,
+                                                        editor.Actual_Line_Load}),
+      point_(point) {
     Add_List_Row(point ? "Point load no:" : "Line load no:");
 
     QGridLayout* grid = Box_Grid();
@@ -93,16 +98,6 @@ NumberBox* Load_Dialog::Intensity_Box(const char* name, double& field, int decim
 double Load_Dialog::Shown_Intensity(double si) const {
     return settings.SI_Units ? si : si * (point_ ? Point_To_Imperial : Line_To_Imperial);
 }
-
-int& Load_Dialog::Count() const { return point_ ? project.Num_Point_Loads : project.Num_Line_Loads; }
-int& Load_Dialog::Actual() const { return point_ ? editor.Actual_Point_Load : editor.Actual_Line_Load; }
-List<Load_Record>& Load_Dialog::Items() const { return point_ ? project.Point_Loads : project.Line_Loads; }
-
-bool Load_Dialog::Load_Current() {
-    return Fill(Load_Edit, [this] { return Current(Items(), Actual()); });
-}
-
-bool Load_Dialog::Delete_Current() { return Delete_Item(Items(), Count(), Actual()); }
 
 void Load_Dialog::Show_Item() {
     bool si = settings.SI_Units;

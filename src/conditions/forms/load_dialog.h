@@ -4,13 +4,12 @@
 // window, direction and mode (a function times a factor, a water level for a
 // line load, a constant value for a point load), and "Delete selected load".
 
+#include "conditions/forms/point_line_dialog.h"
 #include "model/records.h"
-
-#include "ui/item_dialog.h"
 
 class QGridLayout;
 
-class Load_Dialog : public Item_Dialog {
+class Load_Dialog : public Point_Line_Dialog<Load_Record> {
     Q_OBJECT
 public:
     /// Fills the list and shows the current load; unloads when there is none.
@@ -27,15 +26,9 @@ public:
 
 protected:
     Load_Dialog(const QString& name, int form_number, const QString& caption, bool point);
-    int& Count() const override;
-    int& Actual() const override;
-    bool Load_Current() override;
     void Show_Item() override;
-    bool Delete_Current() override;
-    bool Takes_First() const override { return true; }
 
 private:
-    List<Load_Record>& Items() const;
     void Mode_Chosen();
     NumberBox* Intensity_Box(const char* name, double& field, int decimals, QGridLayout* grid, int row);
 

@@ -23,7 +23,11 @@ QFrame* Rule(QWidget* parent) {
 }  // namespace
 
 Support_Dialog::Support_Dialog(const QString& name, int form_number, const QString& caption, bool point)
-    : Item_Dialog(name, form_number, caption), point_(point) {
+    : Point_Line_Dialog(name, form_number, caption, Support_Edit,
+                        point ? Item_Place<Support_Record>{project.Point_Supports, project.Num_Point_Supports,
+                                                           editor.Actual_Point_Support}
+                              : Item_Place<Support_Record>{project.Line_Supports, project.Num_Line_Supports,
+                                                           editor.Actual_Line_Support}) {
     Add_List_Row(point ? "Point support no:" : "Line support no:");
     Body()->addWidget(Rule(this));
 
@@ -100,16 +104,6 @@ Support_Dialog::Support_Dialog(const QString& name, int form_number, const QStri
         Show_Item();
     });
 }
-
-int& Support_Dialog::Count() const { return point_ ? project.Num_Point_Supports : project.Num_Line_Supports; }
-int& Support_Dialog::Actual() const { return point_ ? editor.Actual_Point_Support : editor.Actual_Line_Support; }
-List<Support_Record>& Support_Dialog::Items() const { return point_ ? project.Point_Supports : project.Line_Supports; }
-
-bool Support_Dialog::Load_Current() {
-    return Fill(Support_Edit, [this] { return Current(Items(), Actual()); });
-}
-
-bool Support_Dialog::Delete_Current() { return Delete_Item(Items(), Count(), Actual()); }
 
 void Support_Dialog::Show_Item() {
     Refill_Boxes();

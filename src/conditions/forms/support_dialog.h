@@ -5,10 +5,10 @@
 // "Delete selected support". The point dialog adds X and Y and has no choice
 // between global and local direction.
 
+#include "conditions/forms/point_line_dialog.h"
 #include "model/records.h"
-#include "ui/item_dialog.h"
 
-class Support_Dialog : public Item_Dialog {
+class Support_Dialog : public Point_Line_Dialog<Support_Record> {
     Q_OBJECT
 public:
     /// Fills the list and shows the current support; unloads when there is none.
@@ -23,17 +23,7 @@ public:
 
 protected:
     Support_Dialog(const QString& name, int form_number, const QString& caption, bool point);
-    int& Count() const override;
-    int& Actual() const override;
-    bool Load_Current() override;
     void Show_Item() override;
-    bool Delete_Current() override;
-    bool Takes_First() const override { return true; }
-
-private:
-    List<Support_Record>& Items() const;
-
-    bool point_;
 };
 
 class frmSupportL : public Support_Dialog {
