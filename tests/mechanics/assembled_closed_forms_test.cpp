@@ -1,6 +1,7 @@
 // The assembled model against closed forms: beams in bending against beam
-// theory with its shear term, and a bar of a Maxwell chain relaxing under a
-// held elongation and creeping under a held load.
+// theory with its shear term, a reinforced tie sharing its pull by stiffness,
+// and a bar of a Maxwell chain relaxing under a held elongation, creeping
+// under a held load and recovering once the load is taken off.
 #include <cmath>
 
 #include "mech_fixture.h"
@@ -115,6 +116,73 @@ TEST_F(Beam, Bends_As_Beam_Theory_Says) {
     EXPECT_GT(ratios[1], ratios[0] + 0.015) << ratios[0] << " " << ratios[1];
 }
 
+using Tie = Mech_Test;
+
+// A bar of 12 mm along the middle of a prism of 100 × 100 mm, both pulled at
+// their ends by the same 0.4 mm over 400 mm, ν = 0: strained alike, the bar
+// does not slip, carries Es·ε and takes Es·As / (Es·As + Ec·Ac) of the pull.
+TEST_F(Tie, Shares_Its_Pull_By_Stiffness) {
+    const double e_concrete = 30000, e_steel = 200000, d = 12, length = 400, side = 100, pull = 0.4;
+    Add_Concrete("concrete", e_concrete, 0);
+    Material_Record steel;
+    steel.Name = "steel";
+    steel.Is_Rebar = true;
+    Rebar_Data& r = steel.Rebar;
+    r.Num_Steel_Points = 3;
+    r.Steel_Strain = Numbered({0.0, 0.0025, 0.05});
+    r.Steel_Stress = Numbered({0.0, 500.0, 600.0});
+    r.Num_Bond_Points = 3;
+    r.Bond_Slip = Numbered({0.0, 0.1, 10.0});
+    r.Bond_Stress = Numbered({0.0, 5.0, 10.0});
+    r.Dowel_Stiffness = 0.5;
+    Add_Material(steel);
+    Make_Grid(4, 1, length / 4, side, "concrete");
+    for (int e = 1; e <= 4; ++e) project.Elements[e].Thickness = side;
+    Plane_Stress();
+    Rebar_Record bar = Default_New_Rebar();
+    bar.Material = "steel";
+    bar.Diameter = d;
+    bar.X = {0, 0, length};
+    bar.Y = {0, side / 2, side / 2};
+    project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
+    int f = Displacement_Function({{0, 0}, {1, -pull}, {10, -pull}});
+    Hold_Node_Both_Ways(Node(4, 0, 0));
+    Hold_Node(Node(4, 0, 1), 0);
+    for (int j = 0; j <= 1; ++j) Hold_Node(Node(4, 4, j), 0, f);
+    int concrete_supports = project.Num_Mesh_Supports;
+    // The bar's ends, by supports in no element that act on them.
+    for (double x : {0.0, length}) {
+        Support_Record end;
+        end.X = x;
+        end.Y = side / 2;
+        end.Angle = 0;
+        if (x > 0) {
+            end.Has_Displacement_Function = true;
+            end.Displacement_Function = f;
+        }
+        project.Num_Mesh_Supports = project.Mesh_Supports.Add(end);
+    }
+    Prepare();
+    Step(1);
+    const double area = d * 0.785398163 * d, strain = pull / length;
+    double concrete_force = 0, bar_force = 0;  // on the pulled end [N]
+    for (int s = 1; s <= project.Num_Mesh_Supports; ++s) {
+        const Support_Record& support = project.Mesh_Supports[s];
+        if (support.X < length / 2 || support.Angle != 0) continue;
+        (s <= concrete_supports ? concrete_force : bar_force) += run.Support_Values[s][0] * 1000;
+    }
+    const double steel_share = e_steel * area / (e_steel * area + e_concrete * side * side);
+    EXPECT_NEAR(bar_force / (bar_force + concrete_force), steel_share, 1e-3 * steel_share);
+    EXPECT_NEAR(bar_force + concrete_force, (e_steel * area + e_concrete * side * side) * strain,
+                2e-3 * e_concrete * side * side * strain);
+    for (int b = 1; b <= project.Num_Rebars; ++b) {
+        EXPECT_NEAR(run.Rebar_States[b].Axial_Stress, e_steel * strain, 2e-3 * e_steel * strain) << "piece " << b;
+        for (int end = 1; end <= 2; ++end) EXPECT_NEAR(run.Rebar_States[b].Segment[end].Slip, 0, 1e-4 * pull);
+    }
+    for (int el = 1; el <= 4; ++el)
+        EXPECT_NEAR(Point(el, 1).Stress(0).Old[1], e_concrete * strain, 2e-3 * e_concrete * strain);
+}
+
 using Chain_Bar = Mech_Test;
 
 // A bar of a Maxwell chain of two units, E = 20000 MPa shared 0.6 : 0.4 with
@@ -125,10 +193,10 @@ using Chain_Bar = Mech_Test;
 // few ten-thousandths of the elongation at each end. Under a held stress σ the strain is σ·J(t) with, from the Laplace
 // transform of R(t) = Σ Ej e^(−t/τj), J = A + B·t + C·e^(−p t):
 // p = (E1/τ2 + E2/τ1) / (E1 + E2), B = 1 / (τ1 τ2 (E1/τ2 + E2/τ1)),
-// C = (1/τ1 − p)(1/τ2 − p) / ((E1 + E2) p²), A = 1/(E1 + E2) − C. The first
-// step puts the load on over its length, so the strain to compare is σ times
-// the mean of J(t − s) over that step; the steps approach it with the square
-// of their length.
+// C = (1/τ1 − p)(1/τ2 − p) / ((E1 + E2) p²), A = 1/(E1 + E2) − C; taken off at
+// t1, σ·(J(t) − J(t − t1)). A step puts the load on, or takes it off, over its
+// length, so the strain to compare is σ times the mean of J(t − s) over that
+// step; the steps approach it with the square of their length.
 TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
     const double E = 20000, c1 = 0.6, c2 = 0.4, tau1 = 2, tau2 = 50;
     const double length = 400, height = 100;
@@ -147,10 +215,7 @@ TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
         Plane_Stress();
         Hold_Node_Both_Ways(Node(4, 0, 0));
         Hold_Node(Node(4, 0, 1), 0);
-        if (!held_elongation) {
-            Constant_Load_Function(1);
-            Traction(Node(4, 4, 0), Node(4, 4, 1), 0);
-        }
+        if (!held_elongation) Traction(Node(4, 4, 0), Node(4, 4, 1), 0);
     };
     double mean_stress = 0;
     auto mean_sxx = [&] {
@@ -178,8 +243,8 @@ TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
             EXPECT_NEAR(Point(el, 1).Stress(0).Old[1], mean_stress, 1e-6 * E * strain) << "uneven at " << t;
     }
 
-    // Creep under 1 MPa, held from the first step.
-    const double sigma = 1, e1 = c1 * E, e2 = c2 * E;
+    // Creep under 1 MPa, held from the first step to 20 h and taken off in the next.
+    const double sigma = 1, off = 20, e1 = c1 * E, e2 = c2 * E;
     const double p = (e1 / tau2 + e2 / tau1) / (e1 + e2);
     const double b = 1 / (tau1 * tau2 * (e1 / tau2 + e2 / tau1));
     const double c = (1 / tau1 - p) * (1 / tau2 - p) / ((e1 + e2) * p * p);
@@ -192,20 +257,28 @@ TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
     double error[2] = {};
     for (double dt : {0.2, 0.1}) {
         bar(false);
+        project.Load_Functions[1] = Time_Function{};
+        project.Load_Functions[1].Is_Table = true;
+        project.Load_Functions[1].Num_Points = 4;
+        project.Load_Functions[1].Times = Numbered({0.0, off, off + dt, 1000.0});
+        project.Load_Functions[1].Values = Numbered({sigma, sigma, 0.0, 0.0});
         Prepare();
         double worst = 0;
-        for (int s = 1; s * dt < 40 + 1e-9; ++s) {
+        for (int s = 1; s * dt < 2 * off + 1e-9; ++s) {
             double t = s * dt;
             Step(t);
-            ASSERT_NEAR(mean_sxx(), sigma, 1e-6) << "dt " << dt << " at " << t;
+            bool loaded = t < off + 1e-9;
+            ASSERT_NEAR(mean_sxx(), loaded ? sigma : 0, 1e-6) << "dt " << dt << " at " << t;
             double ours = (Ux(Node(4, 4, 0)) - Ux(Node(4, 0, 0))) / length;  // the held end gives a little
-            if (t >= 1) worst = std::max(worst, std::abs(ours - sigma * ramped(t, dt)) / (sigma * ramped(t, dt)));
+            double exact = sigma * (ramped(t, dt) - (loaded ? 0 : ramped(t - off, dt)));
+            if (t >= 1 && (loaded || t >= off + 1)) worst = std::max(worst, std::abs(ours - exact) / (sigma * a));
         }
         error[dt < 0.15] = worst;
     }
     EXPECT_LT(error[1], 1e-4) << error[0] << " " << error[1];
     EXPECT_NEAR(error[0] / error[1], 4, 1) << error[0] << " " << error[1];
-    EXPECT_GT(compliance(40), 3 / E);
+    EXPECT_GT(compliance(off), 3 / E);
+    EXPECT_GT(compliance(2 * off) - compliance(off), 0.5 / E);  // what stays after the load is off
 }
 
 }  // namespace
