@@ -279,6 +279,12 @@ std::string Set_Fault(const Project_State& project, int set) {
     };
     if (!finite(run.Step_Times, run.Num_Time_Steps) || !finite(results.Storage_Times, results.Num_Storages))
         return "Results (" + name + ") are damaged: their times are no numbers.";
+    // A run stores only numbers, so its extremes and scales are numbers too:
+    // the result panel would show "nan" and draw its legend from it.
+    for (int k = 1; k <= Num_Header_Slots; ++k)
+        for (const auto* values : {&results.Extreme_Min, &results.Extreme_Max, &results.Scale_Min, &results.Scale_Max})
+            if (!std::isfinite((*values)[static_cast<std::size_t>(k)]))
+                return "Results (" + name + ") are damaged: their extremes are no numbers.";
     const std::int64_t storages = results.Num_Storages;
     // A set of another mesh shows in the record lengths of its nodal and element channels.
     auto count_in_file = [&](int channel, int per_item) -> std::int64_t {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include <sys/stat.h>
@@ -367,6 +368,25 @@ TEST_F(Result_Files_Test, ASetIsReadOnlyWholeAndWithItsOwnMesh) {
                   Write_File_Atomically(Result("RUN.REC"), bytes);
               }),
               "Results (RUN.RES) are damaged: RUN.REC holds values that are no numbers.");
+    // A header extreme or scale that is no number, as one flipped byte makes it, would read as "nan" in the panel.
+    struct Slot_Damage {
+        int Slot, Field;  // fields 0 to 3: Extreme_Min, Extreme_Max, Scale_Min, Scale_Max
+        double Value;
+    };
+    for (const Slot_Damage& d : {Slot_Damage{1, 1, std::numeric_limits<double>::quiet_NaN()},
+                                 Slot_Damage{40, 2, -std::numeric_limits<double>::infinity()}}) {
+        EXPECT_EQ(refusal_after([&] {
+                      std::string bytes = good.at("RUN.RES");
+                      std::int32_t nt = 0, ns = 0;
+                      std::memcpy(&nt, bytes.data(), 4);
+                      std::memcpy(&ns, bytes.data() + 4 + 8 * nt, 4);
+                      std::size_t at = 8 + 8 * static_cast<std::size_t>(nt + ns) + 36 * (d.Slot - 1) + 8 * d.Field;
+                      std::memcpy(bytes.data() + at, &d.Value, 8);
+                      Write_File_Atomically(Result("RUN.RES"), bytes);
+                  }),
+                  "Results (RUN.RES) are damaged: their extremes are no numbers.")
+            << d.Slot;
+    }
 }
 
 }  // namespace
