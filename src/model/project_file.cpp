@@ -602,10 +602,14 @@ void Check_References(const Project_State& p) {
         }
     }
 
+    // "Results" reads an element's displacements by its stored dof numbers;
+    // 0 is that of a mesh never numbered for mechanics.
+    auto dof = [&](int d) { return In(d, 0, 2 * (p.Num_Nodes + p.Num_Extra_Nodes)); };
     for (int i = 1; i <= p.Num_Elements; ++i) {
         const Element_Record& e = p.Elements[i];
         for (int k = 1; k <= 4; ++k) Require(fe_node(e.Corner[k]), "element corner");
         Require(In(e.Macro_No, 0, p.Num_Macros), "element macro");
+        for (int d = 1; d <= 8; ++d) Require(dof(e.Dof_Nodes[d]), "element dof");
     }
     for (int i = 1; i <= p.Num_Mesh_Borders; ++i) Require(border(p.Mesh_Borders[i], fe_node), "mesh border");
 

@@ -144,3 +144,23 @@ TEST(Damaged_Files, EveryCutAndEveryJunkLineOfTheCaseIsRefusedOrReadWell) {
     database = Material_Database{};
     database_settings = Database_Settings{};
 }
+
+TEST(Damaged_Files, AnElementDofNumberOutsideTheMeshIsRefused) {
+    // The result panel reads an element's displacements by these numbers
+    // right after opening; 0 is that of a mesh never numbered.
+    Image good;
+    ASSERT_TRUE(Reads(Read_File_Bytes(Test_Data("wall_on_slab.QIM")), good));
+    const int dofs = 2 * (good.Project.Num_Nodes + good.Project.Num_Extra_Nodes);
+    struct Case {
+        int Value;
+        bool Reads;
+    };
+    for (const Case& c : {Case{dofs + 1, false}, Case{2147483647, false}, Case{-1, false}, Case{dofs, true},
+                          Case{0, true}}) {
+        Image damaged = good;
+        damaged.Project.Elements[1].Dof_Nodes[8] = c.Value;
+        Image read;
+        EXPECT_EQ(Reads(Project_Head_Text(damaged.Material_File) + Project_Body_Text(damaged.Parts()), read), c.Reads)
+            << c.Value;
+    }
+}

@@ -46,7 +46,7 @@ std::string Old_Project(int version) {
     add({"#FALSE#", "1", "0", "0", "0", "0"});           // current items, no splits
     add({"4", "0", "0", "100", "0", "100", "100", "0", "100"});
     add({"1", "\"Concrete\"", "1", "2", "3", "4", "1", "1001", "0", "0", "1", "20", "1000", "1000", "130"});
-    if (v >= 106) add({"101", "102", "103", "104", "105", "106", "107", "108"});
+    if (v >= 106) add({"8", "7", "6", "5", "4", "3", "2", "1"});
     add({"0", "72", "1", "0", "72", "1", "0.25"});       // mesh borders, periods
     add({"#TRUE#", "#FALSE#", "#FALSE#", "0", "#FALSE#", "#FALSE#", "#FALSE#"});
     add({"0", "0", "0", "0", "0"});                      // prescribed items, point and line supports
@@ -134,7 +134,7 @@ TEST(Project_File, EachOlderVersionReadsWithWhatItLacksFilledIn) {
             EXPECT_EQ(p.Mesh_Supports[1].Dofs, v >= 106 ? (std::array<int, 5>{0, 21, 22, 23, 24})
                                                          : (std::array<int, 5>{0, 1, 2, 3, 4}));
         }
-        EXPECT_EQ(p.Elements[1].Dof_Nodes, v >= 106 ? (std::array<int, 9>{0, 101, 102, 103, 104, 105, 106, 107, 108})
+        EXPECT_EQ(p.Elements[1].Dof_Nodes, v >= 106 ? (std::array<int, 9>{0, 8, 7, 6, 5, 4, 3, 2, 1})
                                                     : (std::array<int, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
         EXPECT_EQ(p.Num_Design_Interfaces, v >= 106 ? 1 : 0);
         EXPECT_EQ(p.Element_Type, v >= 106);
