@@ -6,6 +6,7 @@
 
 #include "mechanics/law_types.h"
 #include "model/material.h"
+#include "model/numbered.h"
 
 inline Components Vector(double xx, double yy, double xy, double zz) { return {0, xx, yy, xy, zz, 0}; }
 
@@ -51,4 +52,23 @@ inline Material_Record Burger_Body(double ea, double tau_a, double eb, double ta
     m.Burger.E_Mod_B = Constant_Function(eb);
     m.Burger.Tau_B = Constant_Function(tau_b);
     return m;
+}
+
+/// A bar steel named "steel": its stress rises to 500 MPa at a strain of 0.0025 and to
+/// 600 MPa at 0.05; its bond follows the (slip [mm], stress [MPa]) points.
+inline Material_Record Bar_Steel(const std::vector<std::pair<double, double>>& bond) {
+    Material_Record steel;
+    steel.Name = "steel";
+    steel.Is_Rebar = true;
+    Rebar_Data& r = steel.Rebar;
+    r.Num_Steel_Points = 3;
+    r.Steel_Strain = Numbered({0.0, 0.0025, 0.05});
+    r.Steel_Stress = Numbered({0.0, 500.0, 600.0});
+    r.Num_Bond_Points = static_cast<int>(bond.size());
+    for (auto [slip, stress] : bond) {
+        r.Bond_Slip.Add(slip);
+        r.Bond_Stress.Add(stress);
+    }
+    r.Dowel_Stiffness = 0.5;
+    return steel;
 }
