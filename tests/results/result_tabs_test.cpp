@@ -128,9 +128,14 @@ TEST_F(Result_Tabs, TypedScaleLimitsAreCheckedStoredAndRedrawnAtOnce) {
     EXPECT_EQ(results.Scale_Min[1], 12.5);
     EXPECT_TRUE(host->Messages.empty());
 
-    // A bound that crosses the other is refused, and the box shows the stored value again.
-    Type(maximum, "12.5");
-    Type(minimum, "31");
+    // A bound that crosses the other is refused, and the box shows the stored value again,
+    // already while the message stands, not the refused one as if taken.
+    std::vector<QString> behind_message;
+    NumberBox* typed = nullptr;
+    host->On_Message = [&](const std::string&) { behind_message.push_back(typed->text()); };
+    Type(typed = maximum, "12.5");
+    Type(typed = minimum, "31");
+    EXPECT_EQ(behind_message, (std::vector<QString>{"30.00", "12.50"}));
     EXPECT_EQ(host->Texts(), (std::vector<std::string>{"Max =< Min", "Min >= Max"}));
     EXPECT_EQ(host->Messages[0].Icon, Msg_Icon::Critical);
     EXPECT_EQ(results.Scale_Max[1], 30);
@@ -143,8 +148,11 @@ TEST_F(Result_Tabs, TypedScaleLimitsAreCheckedStoredAndRedrawnAtOnce) {
     tabs->SSTab1->Set_Tab(4);
     tabs->SSTab5->Set_Tab(2);
     NumberBox* deformation = tabs->Text1.at(17);
-    Type(deformation, "0");
+    QString kept = deformation->text();
+    Type(typed = deformation, "0");
     EXPECT_EQ(host->Texts(), std::vector<std::string>{"Scale value =< 0"});
+    EXPECT_EQ(behind_message.back(), kept);
+    host->On_Message = nullptr;
     Type(deformation, "0.000001");
     EXPECT_EQ(results.Scale_Max[20], 10);
     EXPECT_EQ(deformation->text(), "10.000");

@@ -392,18 +392,16 @@ void frmresB::Text1_Accepted(int Index, double value) {
     if (!page) return;
     const Result_Quantity_Row& row = *page;
     std::size_t slot = static_cast<std::size_t>(row.Slot);
-    if (row.Drawing == Quantity_Drawing::Deformed) {
-        if (value <= 0)
-            Msg_Box("Scale value =< 0", Msg_Buttons::OK, Msg_Icon::Critical);
-        else
-            results.Scale_Max[slot] = value;
-    } else if (value <= results.Scale_Min[slot]) {
-        // Checked against the stored minimum, not against the text of its box.
-        Msg_Box("Max =< Min", Msg_Buttons::OK, Msg_Icon::Critical);
-    } else {
+    NumberBox* box = Text1.at(Index);
+    // Checked against the stored minimum, not against the text of its box.
+    const char* refusal = row.Drawing == Quantity_Drawing::Deformed ? (value <= 0 ? "Scale value =< 0" : nullptr)
+                          : value <= results.Scale_Min[slot]       ? "Max =< Min"
+                                                                   : nullptr;
+    if (refusal)
+        Refuse(box, row.Typed_Max, results.Scale_Max[slot], refusal);
+    else
         results.Scale_Max[slot] = value;
-    }
-    Set_Box(Text1.at(Index), row.Typed_Max.Width, row.Typed_Max.Decimals, results.Scale_Max[slot]);
+    Set_Box(box, row.Typed_Max.Width, row.Typed_Max.Decimals, results.Scale_Max[slot]);
     if (results.Result_Quantity > 0) Draw_In_Panel();
     // The deformed mesh has no minimum box: its box keeps the focus.
     if (row.Tab.Min_Box >= 0) Text2.at(row.Tab.Min_Box)->setFocus();
@@ -417,9 +415,15 @@ void frmresB::Text2_Accepted(int Index, double value) {
     if (value < results.Scale_Max[slot])
         results.Scale_Min[slot] = value;
     else
-        Msg_Box("Min >= Max", Msg_Buttons::OK, Msg_Icon::Critical);
+        Refuse(Text2.at(Index), row.Typed_Min, results.Scale_Min[slot], "Min >= Max");
     Set_Box(Text2.at(Index), row.Typed_Min.Width, row.Typed_Min.Decimals, results.Scale_Min[slot]);
     if (results.Result_Quantity > 0) Draw_In_Panel();
+}
+
+void frmresB::Refuse(NumberBox* box, const Number_Format& format, double kept, const char* message) {
+    // While the message stands the box shows the value kept, not the refused one as if taken.
+    Set_Box(box, format.Width, format.Decimals, kept);
+    Msg_Box(message, Msg_Buttons::OK, Msg_Icon::Critical);
 }
 
 void frmresB::Text3_Accepted(double value) {
