@@ -128,10 +128,17 @@ std::pair<std::string, std::string> Range_Texts(const Graph_Title& title, double
         std::optional<double> x = Typed_Number(a), y = Typed_Number(b);
         return a == b || (x && y && *x == *y);
     };
+    // Each end within a hundredth of the span, a tenth of a division of the raster, so that a crack
+    // of 0.002 mm does not read as 0.00 at the foot of the axis.
+    double span = v_max - v_min;
+    auto close = [span](const std::string& text, double v) {
+        std::optional<double> read = Typed_Number(text);
+        return !(span > 0) || !std::isfinite(span) || (read && std::abs(*read - v) <= 0.01 * span);
+    };
     for (int more = 0; more <= 4; ++more) {
         texts = {Unpadded_Number(v_max, title.Width + more, title.Decimals + more),
                  Unpadded_Number(v_min, title.Width + more, title.Decimals + more)};
-        if (!alike(texts.first, texts.second)) break;
+        if (!alike(texts.first, texts.second) && close(texts.first, v_max) && close(texts.second, v_min)) break;
     }
     // Ends too large for the title's width, or too close for its decimals, read in exponent form.
     if (texts.first == "*" || texts.second == "*" || (alike(texts.first, texts.second) && v_min != v_max)) {

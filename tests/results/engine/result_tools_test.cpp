@@ -126,10 +126,13 @@ TEST(Line_Cut, StressesCarryTheStrengthAndReactionsGiveNoPiece) {
     EXPECT_EQ(results.Num_Linecut_Pieces, 0);
     EXPECT_STREQ(Quantity_Row(21)->Cut_Graph.Title.SI, "");
 
-    // The ends of the value axis in the title's format, unless that shows them alike.
+    // The ends of the value axis in the title's format, unless that shows them alike or further
+    // than a hundredth of the span from their values, as crack widths would read.
     const Graph_Title& title = Quantity_Row(20)->Cut_Graph;
     EXPECT_EQ(Range_Texts(title, 10.3, 12.57), (std::pair<std::string, std::string>{"12.57", "10.30"}));
-    EXPECT_EQ(Range_Texts(title, 0.0031, 0.0049), (std::pair<std::string, std::string>{"0.005", "0.003"}));
+    EXPECT_EQ(Range_Texts(title, 0.0031, 0.0049), (std::pair<std::string, std::string>{"0.0049", "0.0031"}));
+    EXPECT_EQ(Range_Texts(Quantity_Row(22)->Cut_Graph, 0.00203, 0.00941),
+              (std::pair<std::string, std::string>{"0.0094", "0.0020"}));
     EXPECT_EQ(Range_Texts(title, 2, 2).first, Range_Texts(title, 2, 2).second);  // equal ends stay equal
     // Ends the format cannot hold or tell apart read in exponent form.
     EXPECT_EQ(Range_Texts(title, 0, 1e-9), (std::pair<std::string, std::string>{"1.00e-09", "0"}));
