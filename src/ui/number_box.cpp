@@ -72,6 +72,11 @@ void NumberBox::Set_Value(double value, const QString& q) {
     Show_Accepted();
 }
 
+void NumberBox::Refuse(double kept, const std::string& message) {
+    Set_Value(kept);
+    Msg_Box(message, Msg_Buttons::OK, Msg_Icon::Critical);
+}
+
 void NumberBox::Set_Empty() {
     value_ = 0;
     writing_ = true;

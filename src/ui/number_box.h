@@ -6,6 +6,7 @@
 // green number shows the blue one again.
 
 #include <QLineEdit>
+#include <string>
 
 /// An S.I. value as a box shows it: in the units in force, formatted and
 /// trimmed (padded keeps the blanks); a value too wide is shown in full. With
@@ -39,6 +40,9 @@ public:
     void Set_Value(double value);
     /// Shows a value in a text of the form's own making, accepted.
     void Set_Value(double value, const QString& text);
+    /// Refuses the value just entered: shows the one kept [S.I.], then the message, so that the refused
+    /// value never stands in the accepted colour as if taken while the message is read.
+    void Refuse(double kept, const std::string& message);
     /// Shows nothing, accepted; Enter on it gives 0 as an empty text does.
     void Set_Empty();
     /// The value shown or accepted last [S.I.].

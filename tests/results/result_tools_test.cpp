@@ -126,8 +126,12 @@ TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeetAndItsValuesAcr
         box->Commit();
     };
     enter(cut->Text1[0], "40");
+    QString behind_message;
+    host->On_Message = [&](const std::string&) { behind_message = cut->Text1[1]->text(); };
     enter(cut->Text1[1], "40");  // a minimum equal to the maximum goes one below it
+    host->On_Message = nullptr;
     EXPECT_EQ(cut->Text1[1]->Value(), 39);
+    EXPECT_EQ(behind_message, cut->Text1[1]->text());  // already while its message stands
     enter(cut->Text1[0], "1e308");
     host->Clear();
     enter(cut->Text1[1], "1e308");  // one below 1e308 is 1e308 again: the minimum stays
@@ -291,8 +295,12 @@ TEST(Result_Tool_Dialogs, TheCutAngleAndTheEvolutionRangesKeepTheirRules) {
     results.His_Scales[1] = {true, 0, 168, 0, 50};
     Dialog_Kit kit(Load_Form<frmScales>());
     Load_Form<frmScales>().Set_His_Scales();
+    QString kept = kit.Text("Text1_3"), behind_message;
+    kit.host.On_Message = [&](const std::string&) { behind_message = kit.Text("Text1_3"); };
     kit.Enter("Text1_3", "0");  // a maximum equal to the minimum is refused
+    kit.host.On_Message = nullptr;
     EXPECT_EQ(kit.host.Texts(), std::vector<std::string>{"minimum >= maximum"});
+    EXPECT_EQ(behind_message, kept);  // not the refused value as if taken
     EXPECT_TRUE(results.His_Scales[1].Automatic);
     kit.Enter("Text1_3", "60");
     EXPECT_FALSE(results.His_Scales[1].Automatic);

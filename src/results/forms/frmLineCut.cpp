@@ -234,13 +234,13 @@ void frmLineCut::Text1_Accepted(int index, double value) {
     double before = limit;
     limit = value;
     if (v_max_ <= v_min_) {
-        Msg_Box("Maximum < Minimum", Msg_Buttons::OK, Msg_Icon::Critical);
         if (index == 0)
             v_max_ = v_min_ + 1;
         else
             v_min_ = v_max_ - 1;
         // Beyond 1E16 one is lost in the rounding: the axis keeps the limit it had rather than no range at all.
         if (v_max_ <= v_min_) limit = before;
+        Text1[index]->Refuse(limit, "Maximum < Minimum");
     }
     Text1[index]->Set_Value(index == 0 ? v_max_ : v_min_);
     Plot_Cut();

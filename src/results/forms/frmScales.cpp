@@ -53,7 +53,7 @@ void frmScales::Text1_Accepted(int index, double x) {
     double* field[] = {&r.T_Min, &r.T_Max, &r.V_Min, &r.V_Max};
     bool refused = index == 0 ? x >= r.T_Max : index == 1 ? x <= r.T_Min : index == 2 ? x >= r.V_Max : x <= r.V_Min;
     if (refused) {
-        Msg_Box("minimum >= maximum", Msg_Buttons::OK, Msg_Icon::Critical);
+        Text1[index]->Refuse(*field[index], "minimum >= maximum");
     } else {
         *field[index] = x;
         r.Automatic = false;

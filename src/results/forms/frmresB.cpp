@@ -398,7 +398,7 @@ void frmresB::Text1_Accepted(int Index, double value) {
                           : value <= results.Scale_Min[slot]       ? "Max =< Min"
                                                                    : nullptr;
     if (refusal)
-        Refuse(box, row.Typed_Max, results.Scale_Max[slot], refusal);
+        box->Refuse(results.Scale_Max[slot], refusal);
     else
         results.Scale_Max[slot] = value;
     Set_Box(box, row.Typed_Max.Width, row.Typed_Max.Decimals, results.Scale_Max[slot]);
@@ -415,15 +415,9 @@ void frmresB::Text2_Accepted(int Index, double value) {
     if (value < results.Scale_Max[slot])
         results.Scale_Min[slot] = value;
     else
-        Refuse(Text2.at(Index), row.Typed_Min, results.Scale_Min[slot], "Min >= Max");
+        Text2.at(Index)->Refuse(results.Scale_Min[slot], "Min >= Max");
     Set_Box(Text2.at(Index), row.Typed_Min.Width, row.Typed_Min.Decimals, results.Scale_Min[slot]);
     if (results.Result_Quantity > 0) Draw_In_Panel();
-}
-
-void frmresB::Refuse(NumberBox* box, const Number_Format& format, double kept, const char* message) {
-    // While the message stands the box shows the value kept, not the refused one as if taken.
-    Set_Box(box, format.Width, format.Decimals, kept);
-    Msg_Box(message, Msg_Buttons::OK, Msg_Icon::Critical);
 }
 
 void frmresB::Text3_Accepted(double value) {

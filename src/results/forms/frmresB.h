@@ -14,7 +14,6 @@
 #include "ui/number_box.h"
 #include "ui/tabs.h"
 
-struct Number_Format;
 struct Result_Quantity_Row;
 
 class frmresB : public Form {
@@ -71,8 +70,6 @@ private:
     void Fill_Cooling_Tab();
     void List1_Click();
     void Set_Box(NumberBox* box, int width, int decimals, double value);
-    /// A refused scale limit: the box shows the value kept, then the message.
-    void Refuse(NumberBox* box, const Number_Format& format, double kept, const char* message);
     Tabs* Sub_Tabs(int main_tab) const;
     std::vector<Subscription> requests_;  // of the line-cut window and the evolution plot
 };
