@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 
 #include "field_fixture.h"
 #include "model/numbered.h"
@@ -22,6 +23,18 @@ protected:
             f.Times.Add(t);
             f.Values.Add(value);
         }
+        project.Temperature_Functions.Add(f);
+        return ++project.Num_Temperature_Functions;
+    }
+    /// Ta + A·sin(ω t) with ω = 2π / 24 h, as the program's daily cycle has it.
+    static int Daily_Cycle(double average, double amplitude) {
+        Time_Function f;
+        f.Is_Periodic = true;
+        f.Average = average;
+        f.Num_Sines = 1;
+        f.Frequency = Numbered({1.0});
+        f.Amplitude = Numbered({amplitude});
+        f.Phase = Numbered({0.0});
         project.Temperature_Functions.Add(f);
         return ++project.Num_Temperature_Functions;
     }
@@ -121,6 +134,57 @@ TEST_F(Heat_Closed_Form, CoolingSlabFollowsItsSeriesSolution) {
                         << c.name << ", x " << i * 2 << " mm at " << time << " h";
             }
         }
+    }
+}
+
+// A deep body under a daily cycle of its face, held there or through a film to
+// an ambient Ta + A sin ωt, settles into T = Ta + Im(B e^(−(1+i)kx) e^(iωt)),
+// k = √(ω / 2a), with B = A for the held face and B = A h / (h + λk(1+i)) behind
+// the film. Started on that cycle, a metre deep on 10 mm elements in steps of a
+// quarter hour, it keeps to it within 0.1 % of A: kx and ωt per element and
+// step are both below 0.07, so each scheme errs by a few ten-thousandths.
+TEST_F(Heat_Closed_Form, DeepBodyFollowsTheDailyCycleOfItsFace) {
+    const double capacity = 2400, k = 2, ta = 15, amplitude = 10, depth = 1.0;
+    const double omega = 0.2617994, diffusivity = k / (capacity * 1000) * 3600;  // [1/h], [m2/h]
+    const double wave = std::sqrt(omega / (2 * diffusivity));                    // [1/m]
+    const std::complex<double> i(0, 1);
+    for (double h : {0.0, 10.0}) {  // 0: the face held
+        Clean();
+        Add_Material(capacity, k);
+        Grid(100, 1, depth * 1000, 10);
+        int cycle = Daily_Cycle(ta, amplitude);
+        std::complex<double> b = h > 0 ? amplitude * h / (h + k * wave * (1.0 + i)) : amplitude;
+        auto exact = [&](double x, double t) {
+            return ta + std::imag(b * std::exp(-(1.0 + i) * wave * x + i * omega * t));
+        };
+        if (h > 0) {
+            Border_Record& border = Add_Border(Node(0, 1), Node(0, 0));
+            border.Thermal_Active = 1;
+            border.Thermal_Periods[1].Has_Convection = true;
+            border.Thermal_Periods[1].Convection = h;
+            border.Thermal_Periods[1].Temperature_Function = cycle;
+        } else {
+            for (int j = 0; j <= 1; ++j) {
+                Node_T_Record item;
+                item.Node = Node(0, j);
+                item.Temperature_Function = cycle;
+                item.Present_Until = 1e6;
+                run.Node_T_Items.Add(item);
+                ++run.Num_Node_T;
+            }
+        }
+        Prepare(ta);
+        for (int node = 1; node <= project.Num_Nodes; ++node)
+            run.Temperatures[Equation(node)] = run.Temperatures_Old[Equation(node)] =
+                exact(project.Nodes[node].X / 1000, 0);
+        double worst = 0;
+        while (time < 48 - 1e-9) {
+            Step(0.25);
+            for (int col : {0, 5, 10, 20, 40})
+                worst = std::max(worst, std::abs(T(Node(col, 0)) - exact(col * dx / 1000, time)));
+        }
+        EXPECT_LT(worst, 1e-3 * amplitude) << (h > 0 ? "film" : "held face");
+        if (h > 0) EXPECT_LT(std::abs(b), 0.8 * amplitude);  // the film does damp the cycle
     }
 }
 
