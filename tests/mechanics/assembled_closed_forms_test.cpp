@@ -1,5 +1,6 @@
 // The assembled model against closed forms: beams in bending against beam
-// theory with its shear term, a reinforced tie sharing its pull by stiffness,
+// theory with its shear term, a free strip under a temperature across its
+// depth, a reinforced tie sharing its pull by stiffness,
 // and a bar of a Maxwell chain relaxing under a held elongation, creeping
 // under a held load and recovering once the load is taken off.
 #include <cmath>
@@ -114,6 +115,58 @@ TEST_F(Beam, Bends_As_Beam_Theory_Says) {
     }
     // Locking goes as the elements shrink.
     EXPECT_GT(ratios[1], ratios[0] + 0.015) << ratios[0] << " " << ratios[1];
+}
+
+using Warmed_Strip = Mech_Test;
+
+// A free strip of 2 m × 0.2 m, warmed by T(y) = 10·(2y/h) + 20·(2y/h)² [K]:
+// the linear part bends it without stress, by κ = α·dT/dy, 0.5 mm at mid-span
+// over 2 m; the quadratic part is what no plane section can follow, and away
+// from the ends it leaves σxx = −E·α·20·((2y/h)² − 1/3), −4 MPa at the faces
+// and 2 MPa in the middle. The Gauss points take the temperature interpolated
+// from the nodes, which misses the parabola by the same amount at every point:
+// a uniform warming that stresses nothing. σyy and τxy vanish over each
+// element, though not at each point, as a bilinear element cannot strain by a
+// temperature that varies within it; ν = 0 keeps that scatter out of σxx.
+TEST_F(Warmed_Strip, Bends_By_Its_Linear_Part_And_Holds_The_Rest_In_Balance) {
+    const double E = 30000, alpha = 1e-5, length = 2000, depth = 200, linear = 10, bowed = 20;
+    auto temperature = [&](double y) {
+        double s = 2 * y / depth;
+        return 20 + linear * s + bowed * s * s;
+    };
+    const double peak = E * alpha * bowed * 2 / 3;
+    for (int rows : {8, 16}) {
+        Reset_State();
+        Add_Concrete("concrete", E, 0, alpha);
+        int nx = 5 * rows;
+        Make_Grid(nx, rows, length / nx, depth / rows, "concrete", 0, -depth / 2);
+        Plane_Stress();
+        project.Element_Type = true;  // constant shear, which does not lock in bending
+        Hold_Node_Both_Ways(Node(nx, 0, rows / 2));
+        Hold_Node(Node(nx, nx, rows / 2), 90);
+        Prepare();
+        Step(1, [&](int n) { return temperature(project.Nodes[n].Y); });
+        double kappa = alpha * linear / (depth / 2);
+        EXPECT_NEAR(Uy(Node(nx, nx / 2, rows / 2)), kappa * length * length / 8, 1e-4 * kappa * length * length / 8)
+            << rows << " rows";
+        double worst = 0;
+        const double g = 0.5 / std::sqrt(3.0);
+        for (int el = 1; el <= project.Num_Elements; ++el) {
+            const Node_Record& first = project.Nodes[project.Elements[el].Corner[1]];
+            if (std::abs(first.X + length / nx / 2 - length / 2) > length / 10) continue;  // the middle fifth
+            double syy = 0, sxy = 0;  // over the element: its points differ by what it cannot strain
+            for (int k = 1; k <= 4; ++k) {
+                double s = 2 * (first.Y + (k >= 3 ? 0.5 + g : 0.5 - g) * depth / rows) / depth;
+                const Point_Vector& stress = Point(el, k).Stress(0).Old;
+                worst = std::max(worst, std::abs(stress[1] + E * alpha * bowed * (s * s - 1.0 / 3)));
+                syy += stress[2] / 4;
+                sxy += stress[3] / 4;
+            }
+            EXPECT_NEAR(syy, 0, 0.01 * peak) << rows << " rows, element " << el;
+            EXPECT_NEAR(sxy, 0, 0.01 * peak) << rows << " rows, element " << el;
+        }
+        EXPECT_LT(worst, 1e-3 * peak) << rows << " rows";
+    }
 }
 
 using Tie = Mech_Test;
