@@ -1,8 +1,8 @@
 #include "objects/forms/frmInterface.h"
 
 #include "compute/run_driver.h"
-#include "model/database.h"
 #include "model/editor_state.h"
+#include "model/material.h"
 #include "model/project.h"
 #include "objects/forms/object_boxes.h"
 
@@ -35,10 +35,7 @@ void frmInterface::Set_Interface() {
     }
     Interface_Edit_No = editor.Actual_Interface;
     filled_count_ = project.Num_Design_Interfaces;
-    Combo18->Clear();
-    for (int i = 1; i <= database.Num_Materials; ++i)
-        if (database.Materials[i].Is_Interface)
-            Combo18->Add_Item(QString::fromStdString(database.Materials[i].Name));
+    Fill_Materials(*Combo18, &Material_Record::Is_Interface);
     Set_Items();
 }
 

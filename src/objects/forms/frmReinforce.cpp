@@ -1,8 +1,8 @@
 #include "objects/forms/frmReinforce.h"
 
 #include "compute/run_driver.h"
-#include "model/database.h"
 #include "model/editor_state.h"
+#include "model/material.h"
 #include "model/project.h"
 #include "objects/forms/object_boxes.h"
 #include "objects/object_edit.h"
@@ -49,9 +49,7 @@ frmReinforce::frmReinforce() : Item_Dialog("frmReinforce", 21, "Reinforcement pr
 }
 
 void frmReinforce::Set_Reinforce() {
-    Combo19->Clear();
-    for (int i = 1; i <= database.Num_Materials; ++i)
-        if (database.Materials[i].Is_Rebar) Combo19->Add_Item(QString::fromStdString(database.Materials[i].Name));
+    Fill_Materials(*Combo19, &Material_Record::Is_Rebar);
     Set_Items();
 }
 
