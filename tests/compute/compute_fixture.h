@@ -15,6 +15,7 @@
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "model/settings.h"
+#include "support/grid_mesh.h"
 #include "support/test_folder.h"
 
 /// Shown values in imperial units, or back in S.I.
@@ -83,35 +84,13 @@ protected:
         m.Thermal_Dilatation = constant(1e-5);
     }
 
-    /// nx by ny square elements of side size [mm], corners counter-clockwise,
-    /// one macro at 20 °C; node (i, j) is j (nx + 1) + i + 1.
+    /// nx by ny square elements of side size [mm], as Make_Grid_Mesh makes them,
+    /// holding 130 kg/m3 of moisture at the start.
     static void Make_Grid(int nx, int ny, double size, const std::string& material) {
-        project.Num_Nodes = (nx + 1) * (ny + 1);
-        project.Nodes.Reset(project.Num_Nodes);
-        for (int j = 0; j <= ny; ++j)
-            for (int i = 0; i <= nx; ++i) {
-                Node_Record& n = project.Nodes[Node(nx, i, j)];
-                n.X = i * size;
-                n.Y = j * size;
-            }
-        project.Num_Elements = nx * ny;
-        project.Num_Macros = 1;
-        for (int j = 0; j < ny; ++j)
-            for (int i = 0; i < nx; ++i) {
-                Element_Record& e = project.Elements[j * nx + i + 1];
-                e = Element_Record{};
-                e.Material = material;
-                e.Macro_No = 1;
-                e.Corner = {0, Node(nx, i, j), Node(nx, i + 1, j), Node(nx, i + 1, j + 1), Node(nx, i, j + 1)};
-                e.Init_Temperature = 20;
-                e.Init_Moisture_Potential = 1;
-                e.Thickness = 1000;
-                e.Present_From = 0;
-                e.Present_Until = 1000;
-                e.Init_Moisture_Content = 130;
-            }
+        Make_Grid_Mesh(nx, ny, size, size, material);
+        for (int e = 1; e <= project.Num_Elements; ++e) project.Elements[e].Init_Moisture_Content = 130;
     }
-    static int Node(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
+    static int Node(int nx, int i, int j) { return Grid_Node(nx, i, j); }
 
     /// Convection to a constant ambient on the top side of the grid.
     static void Cool_Top(int nx, int ny, double ambient) {

@@ -24,6 +24,7 @@
 #include "model/settings.h"
 #include "numerics/skyline_solver.h"
 #include "numerics/system_solver.h"
+#include "support/grid_mesh.h"
 
 class Mech_Test : public ::testing::Test {
 protected:
@@ -61,35 +62,13 @@ public:
         return Add_Material(m);
     }
 
-    /// nx by ny elements of dx by dy [mm] from (x0, y0), corners counter-clockwise;
-    /// node (i, j) is j (nx + 1) + i + 1, element (i, j) is j nx + i + 1.
+    /// The grid of Make_Grid_Mesh, its dead weight coming after the elements' time.
     static void Make_Grid(int nx, int ny, double dx, double dy, const std::string& material, double x0 = 0,
                           double y0 = 0) {
-        project.Num_Nodes = (nx + 1) * (ny + 1);
-        project.Nodes.Reset(project.Num_Nodes);
-        for (int j = 0; j <= ny; ++j)
-            for (int i = 0; i <= nx; ++i) {
-                project.Nodes[Node(nx, i, j)].X = x0 + i * dx;
-                project.Nodes[Node(nx, i, j)].Y = y0 + j * dy;
-            }
-        project.Num_Elements = nx * ny;
-        project.Num_Macros = 1;
-        for (int j = 0; j < ny; ++j)
-            for (int i = 0; i < nx; ++i) {
-                Element_Record& e = project.Elements[j * nx + i + 1];
-                e = Element_Record{};
-                e.Material = material;
-                e.Macro_No = 1;
-                e.Corner = {0, Node(nx, i, j), Node(nx, i + 1, j), Node(nx, i + 1, j + 1), Node(nx, i, j + 1)};
-                e.Init_Temperature = 20;
-                e.Init_Moisture_Potential = 1;
-                e.Thickness = 1000;
-                e.Present_From = 0;
-                e.Present_Until = 1000;
-                e.Dead_Weight_Time = 1001;
-            }
+        Make_Grid_Mesh(nx, ny, dx, dy, material, x0, y0);
+        for (int e = 1; e <= project.Num_Elements; ++e) project.Elements[e].Dead_Weight_Time = 1001;
     }
-    static int Node(int nx, int i, int j) { return j * (nx + 1) + i + 1; }
+    static int Node(int nx, int i, int j) { return Grid_Node(nx, i, j); }
 
     /// A rigid point support on a node along angle [degrees]; with a displacement
     /// function when function > 0 (the support then holds the node at u = −d).
