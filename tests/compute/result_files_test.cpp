@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -15,39 +13,11 @@
 #include "compute/run_driver.h"
 #include "compute/step_results.h"
 #include "compute_fixture.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The header read byte by byte, as a reader without this program would.
-struct Header_Bytes {
-    std::string Bytes;
-    std::int32_t Long_At(std::size_t at) const {
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(Bytes[at + i])) << (8 * i);
-        return static_cast<std::int32_t>(v);
-    }
-    std::int16_t Integer_At(std::size_t at) const {
-        return static_cast<std::int16_t>(static_cast<unsigned char>(Bytes[at]) |
-                                         static_cast<unsigned char>(Bytes[at + 1]) << 8);
-    }
-    double Double_At(std::size_t at) const {
-        std::uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(Bytes[at + i])) << (8 * i);
-        double d;
-        std::memcpy(&d, &v, 8);
-        return d;
-    }
-};
-
-float Single_At(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    float f;
-    std::memcpy(&f, &v, 4);
-    return f;
-}
 
 class Result_Files_Test : public Compute_Test {
 protected:
@@ -135,31 +105,31 @@ TEST_F(Result_Files_Test, DefaultRunWritesTheThermalSetByteForByte) {
     EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * nodes * storages);
     EXPECT_EQ(fs::file_size(Result("RUN.REC")), 16u * elements * storages);
 
-    Header_Bytes h{Read_File_Bytes(Result("RUN.RES"))};
-    ASSERT_EQ(h.Long_At(0), steps);
-    EXPECT_EQ(h.Double_At(4), 0.25);
-    EXPECT_EQ(h.Double_At(4 + 8 * 287), 72.0);
+    std::string h = Read_File_Bytes(Result("RUN.RES"));
+    ASSERT_EQ(Long_At(h, 0), steps);
+    EXPECT_EQ(Double_At(h, 4), 0.25);
+    EXPECT_EQ(Double_At(h, 4 + 8 * 287), 72.0);
     std::size_t ns_at = 4 + 8 * steps;
-    ASSERT_EQ(h.Long_At(ns_at), storages);
-    EXPECT_EQ(h.Double_At(ns_at + 4), 0.0);
-    EXPECT_EQ(h.Double_At(ns_at + 4 + 8 * 72), 72.0);
+    ASSERT_EQ(Long_At(h, ns_at), storages);
+    EXPECT_EQ(Double_At(h, ns_at + 4), 0.0);
+    EXPECT_EQ(Double_At(h, ns_at + 4 + 8 * 72), 72.0);
     auto block = [&](int k) { return ns_at + 4 + 8 * storages + 36 * static_cast<std::size_t>(k - 1); };
     for (int k = 1; k <= 40; ++k) {
-        EXPECT_EQ(h.Double_At(block(k)), results.Extreme_Min[k]) << k;
-        EXPECT_EQ(h.Double_At(block(k) + 8), results.Extreme_Max[k]) << k;
-        EXPECT_EQ(h.Double_At(block(k) + 16), results.Scale_Min[k]) << k;
-        EXPECT_EQ(h.Double_At(block(k) + 24), results.Scale_Max[k]) << k;
-        EXPECT_EQ(h.Integer_At(block(k) + 32), results.Extreme_Min_Storage[k]) << k;
-        EXPECT_EQ(h.Integer_At(block(k) + 34), results.Extreme_Max_Storage[k]) << k;
+        EXPECT_EQ(Double_At(h, block(k)), results.Extreme_Min[k]) << k;
+        EXPECT_EQ(Double_At(h, block(k) + 8), results.Extreme_Max[k]) << k;
+        EXPECT_EQ(Double_At(h, block(k) + 16), results.Scale_Min[k]) << k;
+        EXPECT_EQ(Double_At(h, block(k) + 24), results.Scale_Max[k]) << k;
+        EXPECT_EQ(Integer_At(h, block(k) + 32), results.Extreme_Min_Storage[k]) << k;
+        EXPECT_EQ(Integer_At(h, block(k) + 34), results.Extreme_Max_Storage[k]) << k;
     }
     // The top cools towards 10 °C to the last storage; the moisture potential stays 1, its scale spans 0 to 1.
-    EXPECT_GT(h.Double_At(block(1)), 10.0);
-    EXPECT_LT(h.Double_At(block(1)), 20.0);
-    EXPECT_EQ(h.Integer_At(block(1) + 32), storages);
-    EXPECT_EQ(h.Double_At(block(4)), 1.0);
-    EXPECT_EQ(h.Double_At(block(4) + 8), 1.0);
-    EXPECT_EQ(h.Double_At(block(4) + 16), 0.0);
-    EXPECT_EQ(h.Double_At(block(4) + 24), 1.0);
+    EXPECT_GT(Double_At(h, block(1)), 10.0);
+    EXPECT_LT(Double_At(h, block(1)), 20.0);
+    EXPECT_EQ(Integer_At(h, block(1) + 32), storages);
+    EXPECT_EQ(Double_At(h, block(4)), 1.0);
+    EXPECT_EQ(Double_At(h, block(4) + 8), 1.0);
+    EXPECT_EQ(Double_At(h, block(4) + 16), 0.0);
+    EXPECT_EQ(Double_At(h, block(4) + 24), 1.0);
 
     // The last record of the temperatures is the state at the end of the run.
     std::string rea = Read_File_Bytes(Result("RUN.REA"));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -14,26 +13,13 @@
 #include "compute/run_driver.h"
 #include "compute_fixture.h"
 #include "model/results_state.h"
+#include "support/file_bytes.h"
 #include "support/recorded_changes.h"
 #include "support/solver_switch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-float Single_At(const std::string& bytes, std::size_t at) {
-    float f;
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    std::memcpy(&f, &v, 4);
-    return f;
-}
-
-std::int32_t Long_At(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    return static_cast<std::int32_t>(v);
-}
 
 /// The storage count of a header written by a run of nt steps.
 int Header_Storages(const fs::path& header, int nt) { return Long_At(Read_File_Bytes(header), 4 + 8 * nt); }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -13,10 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "mechanics/point_record.h"
 #include "base/parallel.h"
-#include "base/sequential_file.h"
 #include "base/scripted_host.h"
+#include "base/sequential_file.h"
 #include "base/text_file.h"
 #include "compute/project_run.h"
 #include "compute/result_files.h"
@@ -24,6 +22,7 @@
 #include "compute/run_checks.h"
 #include "compute/run_driver.h"
 #include "compute/step_results.h"
+#include "mechanics/point_record.h"
 #include "model/database.h"
 #include "model/database_reader.h"
 #include "model/defaults.h"
@@ -32,20 +31,13 @@
 #include "model/results_state.h"
 #include "model/run_state.h"
 #include "shell/project_io.h"
+#include "support/file_bytes.h"
 #include "support/solver_switch.h"
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-float Single_At(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(bytes.at(at + i))) << (8 * i);
-    float f;
-    std::memcpy(&f, &v, 4);
-    return f;
-}
 
 struct Known_Answer {
     std::vector<std::string> Columns;

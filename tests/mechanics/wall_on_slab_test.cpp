@@ -3,7 +3,6 @@
 // elements at every storage, to 0.02 MPa.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -16,19 +15,12 @@
 #include "model/project.h"
 #include "model/results_state.h"
 #include "shell/project_io.h"
+#include "support/file_bytes.h"
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-float Single_At(const std::string& bytes, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t(static_cast<unsigned char>(bytes.at(at + i))) << (8 * i);
-    float f;
-    std::memcpy(&f, &v, 4);
-    return f;
-}
 
 std::vector<std::vector<std::string>> Read_Csv(const fs::path& file) {
     std::vector<std::vector<std::string>> rows;
