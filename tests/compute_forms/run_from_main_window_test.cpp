@@ -9,18 +9,11 @@
 #include "model/settings.h"
 #include "shell/forms/work_windows.h"
 #include "shell/main_window_fixture.h"
-#include "ui/qt_host.h"
 
 namespace {
 
 class Run_From_Main_Window : public Main_Window_Test {
 protected:
-    void TearDown() override {
-        Reset_Connections();
-        Qt_Host::Iteration_Dialog = nullptr;
-        Qt_Host::Before_Message = nullptr;
-        Main_Window_Test::TearDown();
-    }
     static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }
 };
 

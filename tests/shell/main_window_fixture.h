@@ -19,6 +19,7 @@
 #include "shell/program_state.h"
 #include "support/test_folder.h"
 #include "ui/app_settings.h"
+#include "ui/qt_host.h"
 #include "ui/toolbar.h"
 
 class Main_Window_Test : public ::testing::Test {
@@ -37,6 +38,10 @@ protected:
     }
 
     void TearDown() override {
+        // The work windows' subscriptions and the host's hooks go before the windows do.
+        Reset_Connections();
+        Qt_Host::Iteration_Dialog = nullptr;
+        Qt_Host::Before_Message = nullptr;
         main.reset();
         results_.Cancel();
         Reset_Connections();

@@ -8,17 +8,9 @@
 #include "shell/forms/startup.h"
 #include "shell/forms/work_windows.h"
 #include "shell/main_window_fixture.h"
-#include "ui/qt_host.h"
 
 class Walk : public Main_Window_Test {
 protected:
-    void TearDown() override {
-        Reset_Connections();
-        Qt_Host::Iteration_Dialog = nullptr;
-        Qt_Host::Before_Message = nullptr;
-        Main_Window_Test::TearDown();
-    }
-
     void Start_Program() {
         Connect_Work_Windows();
         Start();
