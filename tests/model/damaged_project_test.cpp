@@ -13,6 +13,7 @@
 #include "model/database.h"
 #include "model/database_reader.h"
 #include "model/project_file.h"
+#include "project_image.h"
 #include "support/test_folder.h"
 
 // The largest single allocation while a damaged file is read: a count may
@@ -37,17 +38,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-struct Image {
-    Project_State Project;
-    View_State View;
-    Current_Items Current;
-    std::string Material_File;
-    List<Color> Colors;
-    Project_Parts Parts() { return {Project, View, Current, Material_File, Colors}; }
-};
-
 /// True for a good read, false for a data error; anything else fails the test.
-bool Reads(std::string_view bytes, Image& image) {
+bool Reads(std::string_view bytes, Project_Image& image) {
     try {
         Read_Project_Text(bytes, image.Parts());
         return true;
@@ -77,10 +69,10 @@ TEST(Damaged_Files, EveryCutAndEveryJunkLineOfTheCaseIsRefusedOrReadWell) {
     // every case that leaves the version line alone. The lines are shared
     // out over a few threads.
     auto check_lines = [&](std::size_t first, std::size_t step, std::size_t& good_reads) {
-        Image image;
+        Project_Image image;
         for (std::size_t line = first; line + 1 < starts.size(); line += step) {
-            std::unique_ptr<Image> fresh = line == 0 ? std::make_unique<Image>() : nullptr;
-            Image& target = fresh ? *fresh : image;
+            std::unique_ptr<Project_Image> fresh = line == 0 ? std::make_unique<Project_Image>() : nullptr;
+            Project_Image& target = fresh ? *fresh : image;
             std::string_view head(bytes.data(), starts[line]);
             std::string_view tail(bytes.data() + starts[line + 1] - 2);  // from this line's end
             EXPECT_FALSE(Reads(head, target)) << "cut before line " << line + 1;
@@ -148,7 +140,7 @@ TEST(Damaged_Files, EveryCutAndEveryJunkLineOfTheCaseIsRefusedOrReadWell) {
 TEST(Damaged_Files, AnElementDofNumberOutsideTheMeshIsRefused) {
     // The result panel reads an element's displacements by these numbers
     // right after opening; 0 is that of a mesh never numbered.
-    Image good;
+    Project_Image good;
     ASSERT_TRUE(Reads(Read_File_Bytes(Test_Data("wall_on_slab.QIM")), good));
     const int dofs = 2 * (good.Project.Num_Nodes + good.Project.Num_Extra_Nodes);
     struct Case {
@@ -157,9 +149,9 @@ TEST(Damaged_Files, AnElementDofNumberOutsideTheMeshIsRefused) {
     };
     for (const Case& c : {Case{dofs + 1, false}, Case{2147483647, false}, Case{-1, false}, Case{dofs, true},
                           Case{0, true}}) {
-        Image damaged = good;
+        Project_Image damaged = good;
         damaged.Project.Elements[1].Dof_Nodes[8] = c.Value;
-        Image read;
+        Project_Image read;
         EXPECT_EQ(Reads(Project_Head_Text(damaged.Material_File) + Project_Body_Text(damaged.Parts()), read), c.Reads)
             << c.Value;
     }

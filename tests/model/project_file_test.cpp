@@ -5,21 +5,12 @@
 
 #include "base/text_file.h"
 #include "model/project_file.h"
+#include "project_image.h"
 #include "support/test_folder.h"
 
 namespace {
 
-/// Parts of a project file that start from the defaults, as the reader expects them.
-struct Image {
-    Project_State Project;
-    View_State View;
-    Current_Items Current;
-    std::string Material_File;
-    List<Color> Colors;
-    Project_Parts Parts() { return {Project, View, Current, Material_File, Colors}; }
-};
-
-std::string Text_Of(Image& image) {
+std::string Text_Of(Project_Image& image) {
     return Project_Head_Text(image.Material_File) + Project_Body_Text(image.Parts());
 }
 
@@ -68,7 +59,7 @@ std::string Old_Project(int version) {
 
 TEST(Project_File, TheCaseProjectReadsAndIsWrittenBackByteForByte) {
     std::string bytes = Read_File_Bytes(Test_Data("wall_on_slab.QIM"));
-    Image image;
+    Project_Image image;
     EXPECT_EQ(Read_Project_Text(bytes, image.Parts()), 109);
     const Project_State& p = image.Project;
     EXPECT_EQ(image.Material_File, "wall_on_slab.txt");
@@ -79,13 +70,13 @@ TEST(Project_File, TheCaseProjectReadsAndIsWrittenBackByteForByte) {
     EXPECT_EQ(p.Output_File, "RUN.RES");
     EXPECT_EQ(Text_Of(image), bytes);
 
-    Image again;
+    Project_Image again;
     Read_Project_Text(Text_Of(image), again.Parts());
     EXPECT_TRUE(again.Project == image.Project);
 }
 
 TEST(Project_File, TwoProjectsDifferOnlyInWhatTheFileStores) {
-    Image image;
+    Project_Image image;
     Read_Project_Text(Read_File_Bytes(Test_Data("wall_on_slab.QIM")), image.Parts());
     const Project_State& read = image.Project;
 
@@ -120,7 +111,7 @@ TEST(Project_File, EachOlderVersionReadsWithWhatItLacksFilledIn) {
     for (int version : {99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110}) {
         SCOPED_TRACE(version);
         int v = std::clamp(version, 100, 109);
-        Image image;
+        Project_Image image;
         ASSERT_EQ(Read_Project_Text(Old_Project(version), image.Parts()), version);
         const Project_State& p = image.Project;
         EXPECT_EQ(image.View.Polar_Inner_Radius, v >= 101 ? 500 : 750);
@@ -147,7 +138,7 @@ TEST(Project_File, EachOlderVersionReadsWithWhatItLacksFilledIn) {
 }
 
 TEST(Project_File, ReadingKeepsTheRulesOfPeriodsAndMeshBorders) {
-    Image image;
+    Project_Image image;
     Project_State& p = image.Project;
     Border_Record border;
     border.Node_1 = 1;
@@ -166,7 +157,7 @@ TEST(Project_File, ReadingKeepsTheRulesOfPeriodsAndMeshBorders) {
     p.Macros = Numbered({Macro_Record{"12\" slab", {0, 1, 2, 2, 1}}});
     p.Project_Description[2] = "a\", \"b";
 
-    Image again;
+    Project_Image again;
     Read_Project_Text(Text_Of(image), again.Parts());
     const Project_State& q = again.Project;
     EXPECT_EQ(q.Borders[1].Thermal_Periods[1].Convection, 0);
