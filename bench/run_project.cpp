@@ -19,7 +19,12 @@ int main(int argc, char** argv) {
     try {
         Init_Program();
         std::filesystem::path file = std::filesystem::absolute(argv[1]);
-        if (!Load_Project(file)) return 1;
+        if (!Load_Project(file)) {
+            // The project read well: its database said why above, and the console answered no to browsing.
+            if (!project.Project_File.empty())
+                std::cerr << "No run: the project has no materials without its database.\n";
+            return 1;
+        }
         std::cout << "materials " << database.Num_Materials << ", macros " << project.Num_Macros << ", FE nodes "
                   << project.Num_Nodes << ", elements " << project.Num_Elements << "\n";
         // The result files go beside the project. One saved before any run

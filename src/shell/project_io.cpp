@@ -301,6 +301,9 @@ bool Read_Project(const fs::path& file) {
 }
 
 bool Load_Project(const fs::path& file) {
+    // Without windows nobody makes the project new when its database is
+    // missing: the load fails after the question instead.
+    Subscription missing = Subscribe<Database_Missing>([](const Database_Missing&) {});
     if (!Read_Project(file)) return false;
     return database.Num_Materials > 0;
 }

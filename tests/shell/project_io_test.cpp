@@ -283,6 +283,24 @@ TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
     }
 }
 
+TEST_F(Project_Io, ALoadWithoutWindowsFailsAfterItsMessageWhenTheDatabaseCannotBeRead) {
+    const std::string question =
+        "Material Database (wall_on_slab.txt) could not be opened. Do you want to browse for this file ?";
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"missing", {question}}, {"a folder", {question}}, {"empty", {"Syntax error in line 1", "Material DataBase is corrupted"}}};
+    for (const auto& [what, texts] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder / "wall_on_slab.txt");
+        if (std::string(what) == "a folder") fs::create_directory(folder / "wall_on_slab.txt");
+        if (std::string(what) == "empty") folder.Write("wall_on_slab.txt", "");
+        host.Clear();
+        host.Answers = {Msg_Answer::No};  // no browsing
+        EXPECT_FALSE(Load_Project(folder / "wall_on_slab.QIM"));
+        EXPECT_EQ(host.Texts(), texts);
+        EXPECT_EQ(database.Num_Materials, 0);
+    }
+}
+
 TEST_F(Project_Io, OpeningTakesBareNamesNamesTheResultSetsAndEndsTheEditingState) {
     Open_Case();
     project.Output_File = "../../elsewhere/run.res";
