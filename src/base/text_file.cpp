@@ -10,12 +10,14 @@
 
 namespace fs = std::filesystem;
 
-std::string Read_File_Bytes(const fs::path& path) {
+std::string Read_File_Bytes(const fs::path& path, std::uintmax_t most) {
     // A pipe or a device would block the reader or never end.
     std::error_code error;
     fs::file_status kind = fs::status(path, error);
     if (!error && fs::exists(kind) && !fs::is_regular_file(kind))
         throw File_Error("not a regular file: " + path.string());
+    if (std::uintmax_t size = fs::file_size(path, error); !error && size > most)
+        throw File_Error("larger than any file of its kind: " + path.string());
     std::ifstream in(path, std::ios::binary);
     if (!in) throw File_Error("cannot open " + path.string());
     std::ostringstream out;
@@ -82,8 +84,8 @@ std::string To_Utf8(std::string_view bytes) {
     return out;
 }
 
-std::vector<std::string> Read_Text_Lines(const fs::path& path) {
-    std::string text = To_Utf8(Read_File_Bytes(path));
+std::vector<std::string> Read_Text_Lines(const fs::path& path, std::uintmax_t most) {
+    std::string text = To_Utf8(Read_File_Bytes(path, most));
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -3,7 +3,9 @@
 // end; text that is not valid UTF-8 is read as Windows-1252. A file that the
 // user owns is written beside its target and renamed over it when complete.
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,11 +15,15 @@ struct File_Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// The whole file as bytes; throws File_Error when it cannot be read or is
-/// no regular file (a pipe, a device, a folder).
-std::string Read_File_Bytes(const std::filesystem::path& path);
+/// No bound on a file's size.
+inline constexpr std::uintmax_t Any_Size = std::numeric_limits<std::uintmax_t>::max();
+
+/// The whole file as bytes; throws File_Error when it cannot be read, is no
+/// regular file (a pipe, a device, a folder) or holds more than most bytes,
+/// which is refused before anything is read.
+std::string Read_File_Bytes(const std::filesystem::path& path, std::uintmax_t most = Any_Size);
 /// The file's lines as UTF-8, without their line ends.
-std::vector<std::string> Read_Text_Lines(const std::filesystem::path& path);
+std::vector<std::string> Read_Text_Lines(const std::filesystem::path& path, std::uintmax_t most = Any_Size);
 /// Text as UTF-8: kept when valid, else taken as Windows-1252.
 std::string To_Utf8(std::string_view bytes);
 bool Is_Valid_Utf8(std::string_view bytes);

@@ -485,12 +485,16 @@ private:
     double version_;
 };
 
+// Far beyond any database the limits allow (ten materials with the largest
+// sorption tables come to a few megabytes): a larger file is no database.
+constexpr std::uintmax_t Max_Database_Bytes = std::uintmax_t{64} << 20;
+
 bool Read_Lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
     std::error_code ec;
     // Only a regular file: a pipe or a device would block or never end.
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
     try {
-        lines = Read_Text_Lines(path);
+        lines = Read_Text_Lines(path, Max_Database_Bytes);
         return true;
     } catch (const File_Error&) {
         return false;

@@ -56,7 +56,9 @@ Function_Points_Read Read_Function_Points(std::string_view text, const Points_To
 }
 
 Function_Points_Read Read_Function_Points_File(const std::filesystem::path& path, const Points_To_SI& to_si) {
-    return Read_Function_Points(To_Utf8(Read_File_Bytes(path)), to_si);
+    // The most points a function holds, as long numbers, come to a few megabytes.
+    constexpr std::uintmax_t most = std::uintmax_t{16} << 20;
+    return Read_Function_Points(To_Utf8(Read_File_Bytes(path, most)), to_si);
 }
 
 std::string Points_File_Message(int line) { return "Error in file, line " + std::to_string(line); }

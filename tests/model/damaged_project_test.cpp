@@ -8,6 +8,7 @@
 #include <new>
 #include <thread>
 
+#include "base/change_events.h"
 #include "base/scripted_host.h"
 #include "base/text_file.h"
 #include "model/database.h"
@@ -155,4 +156,27 @@ TEST(Damaged_Files, AnElementDofNumberOutsideTheMeshIsRefused) {
         EXPECT_EQ(Reads(Project_Head_Text(damaged.Material_File) + Project_Body_Text(damaged.Parts()), read), c.Reads)
             << c.Value;
     }
+}
+
+TEST(Damaged_Files, ADatabaseFileLargerThanAnyDatabaseIsNotRead) {
+    // A file chosen by mistake, of a gigabyte mostly unwritten: not read
+    // into memory, but a database that cannot be opened.
+    Test_Folder folder;
+    Scripted_Host host;
+    Host_Scope scope(host);
+    host.Answers = {Msg_Answer::No};  // no browsing
+    std::filesystem::path huge = folder.Write("huge.txt", Read_File_Bytes(Test_Data("wall_on_slab.txt")));
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+    database_settings.Material_File = huge.string();
+    largest = 0;
+    watching = true;
+    Subscription made_new = Subscribe<Database_Missing>([](const Database_Missing&) {});
+    Read_Material_Database();
+    watching = false;
+    EXPECT_LT(largest.load(), std::size_t{1} << 20);
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Material Database (" + huge.string() +
+                                                     ") could not be opened. Do you want to browse for this file ?"});
+    EXPECT_EQ(database.Num_Materials, 0);
+    database = Material_Database{};
+    database_settings = Database_Settings{};
 }

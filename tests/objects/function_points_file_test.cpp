@@ -75,11 +75,15 @@ TEST(Function_Points_File, NumbersAreTakenIntoSIAndFailAtTheirLineBeyond1E20) {
     EXPECT_TRUE(Read_Function_Points("0,1\n24,1e20\n").Ok());
 }
 
-TEST(Function_Points_File, APipeIsRefusedRatherThanWaitedFor) {
+TEST(Function_Points_File, APipeOrAFileLargerThanAnyPointsFileIsRefusedRatherThanRead) {
     Test_Folder folder;
     std::filesystem::path pipe = folder / "points.txt";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_THROW(Read_Function_Points_File(pipe), File_Error);
+    // A file chosen by mistake, of a gigabyte mostly unwritten: refused before a byte is read.
+    std::filesystem::path huge = folder.Write("huge.txt", "0,1\n");
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+    EXPECT_THROW(Read_Function_Points_File(huge), File_Error);
 }
 
 TEST(Function_Points_File, RefusesMorePointsThanAFunctionHolds) {
