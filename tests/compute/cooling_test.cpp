@@ -184,3 +184,47 @@ TEST_F(Cooling, ResultsFileHoldsEveryRecordAndReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A block conductive enough to stay uniform, insulated but for one pipe: the
+// water reaches the section at Tw = Tc − (Tc − Tin)·e^(−a) after its first
+// stretch, so the block loses h·π·D·e^(−a)·(Tc − Tin) per metre and cools as
+// Tin + (T0 − Tin)·exp(−t/τ), τ = c·A / (h·π·D·e^(−a)). The water starts at the
+// inlet's temperature, which the first step takes for half its length, so the
+// decay is followed from the end of that step. The water of a step's end comes
+// from the ring's temperature of mid-step, half a step late: the steps come
+// near as their length, within a quarter of the drop times dt/τ.
+TEST_F(Cooling, AConductiveBlockCoolsByWhatItsWaterTakes) {
+    const double t0 = 40, inlet = 10, flow = 0.5, width = 0.2;  // [°C], [m3/h], [m]
+    double worst[2] = {};  // [K]
+    double tau = 0;        // [h]
+    for (double dt : {0.02, 0.01}) {
+        Clean();
+        Circuit_Record& c = Block_With_Circuit(width * 1000);
+        database.Materials[1].Conductivity = 1e5;
+        c.Num_Pipes = 1;
+        c.Section_Nodes.Resize(1);
+        c.Distances = Numbered({5.0, 5.0});
+        Set_Flow(flow);
+        Prepare(t0);
+        Set_Water(c, static_cast<float>(inlet));
+        double velocity = flow * 353.67765 / (c.Diameter * c.Diameter);               // [m/s]
+        double a = 4 * c.Transfer / (c.Capacity * c.Diameter) * c.Distances[1] / velocity;
+        tau = 2400e3 * width * width / (c.Transfer * std::numbers::pi * c.Diameter / 1000 * std::exp(-a)) / 3600;
+        Step(dt);  // its water starts at the inlet's temperature, not the block's
+        double first = T(Node(1, 1));
+        while (time < 2 - 1e-9) {
+            Step(dt);
+            double exact = inlet + (first - inlet) * std::exp(-(time - dt) / tau);
+            worst[dt < 0.015] = std::max(worst[dt < 0.015], std::abs(T(Node(1, 1)) - exact));
+        }
+        EXPECT_LT(T(Node(1, 1)), inlet + (t0 - inlet) * 0.1);  // well cooled, past two time constants
+    }
+    const double drop = t0 - inlet;
+    EXPECT_LT(worst[0], 0.25 * drop * 0.02 / tau);
+    EXPECT_LT(worst[1], 0.25 * drop * 0.01 / tau);
+    EXPECT_GT(worst[0] / worst[1], 1.6) << worst[0] << " " << worst[1];
+}
+
+}  // namespace
