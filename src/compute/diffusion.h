@@ -8,6 +8,7 @@
 // points; the element matrices, the system and the explicit half are built
 // here once. Elements are computed in parallel and added in element order.
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <span>
@@ -126,4 +127,13 @@ template <class Flags> void Mark_Active_Equations(const Profile_Matrix& K, int e
         active[e] = d > 0;
         if (!(d > 0)) d = 1.0;
     }
+}
+
+/// The first of a border's first count periods, thermal or hygral, with
+/// From <= mid <= Until; null when none is.
+template <class Period> const Period* Period_In_Force(const List<Period>& periods, int count, double mid) {
+    int n = std::min(count, periods.Count());
+    for (int p = 1; p <= n; ++p)
+        if (periods[p].From <= mid && mid <= periods[p].Until) return &periods[p];
+    return nullptr;
 }

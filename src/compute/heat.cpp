@@ -28,19 +28,12 @@ constexpr double Heat_Tolerance = 0.01;  // [°C]
 constexpr double Radiation_Constant = 5.77e-8;  // [W/m2K4], as the model has always had it
 constexpr double Ring_Segment_Factor = 0.2618;   // π / 12: an eighth of the wall, over 3
 
-
 double Temperature_At(const Project_State& project, int function, double t) {
     return Time_Function_Value(project.Temperature_Functions[function], t);
 }
 
-/// The first thermal period of the border with From <= mid <= Until.
 const Thermal_Period* Thermal_Period_In_Force(const Border_Record& border, double mid) {
-    int n = std::min(border.Num_Thermal_Periods, border.Thermal_Periods.Count());
-    for (int p = 1; p <= n; ++p) {
-        const Thermal_Period& period = border.Thermal_Periods[p];
-        if (period.From <= mid && mid <= period.Until) return &period;
-    }
-    return nullptr;
+    return Period_In_Force(border.Thermal_Periods, border.Num_Thermal_Periods, mid);
 }
 
 bool Circuit_Active(const Circuit_Record& circuit, double mid) {

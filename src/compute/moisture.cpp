@@ -22,19 +22,12 @@ constexpr double Moisture_Tolerance = 0.005;
 constexpr double Lowest_Doh = 0.15;     // the sorption laws are not used below it
 constexpr double Capacity_Step = 0.0005;  // half the difference step of dw/dh
 
-
 bool Hygral_Element(const Project_State& project, int e, double mid) {
     return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
 }
 
-/// The first hygral period of the border with From <= mid <= Until.
 const Hygral_Period* Hygral_Period_In_Force(const Border_Record& border, double mid) {
-    int n = std::min(border.Num_Hygral_Periods, border.Hygral_Periods.Count());
-    for (int p = 1; p <= n; ++p) {
-        const Hygral_Period& period = border.Hygral_Periods[p];
-        if (period.From <= mid && mid <= period.Until) return &period;
-    }
-    return nullptr;
+    return Period_In_Force(border.Hygral_Periods, border.Num_Hygral_Periods, mid);
 }
 
 /// The factor on D of a damaged point, from the table over its loss of
