@@ -7,6 +7,7 @@
 
 #include "base/change_events.h"
 #include "base/host.h"
+#include "design/design_edit.h"
 #include "design/design_macros.h"
 #include "design/design_nodes.h"
 #include "design/design_sides.h"
@@ -28,13 +29,6 @@ void Add_Candidate(int item) {
 void Clear_Candidates() {
     editor.Num_Extra_Selection = 0;
     editor.Extra_Selection.Clear();
-}
-
-template <class T>
-int Append(List<T>& list, int& count, const T& item) {
-    list.Resize(count);
-    count = list.Add(item);
-    return count;
 }
 
 /// The line items of the mode: list, count and current item.

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "base/change_events.h"
+#include "design/design_edit.h"
 #include "design/split_history.h"
 #include "design/design_nodes.h"
 #include "design/design_sides.h"
@@ -249,8 +250,7 @@ bool Close_Polygon() {
     for (int k = 1; k <= 4; ++k) macro.Corner[k] = e.Polygon_Nodes[k];
     macro.Material = database_settings.Current_Material;
     Copy_Macro_Values(e.New_Macro_Properties, macro);
-    p.Macros.Resize(p.Num_Macros);
-    p.Num_Macros = p.Macros.Add(macro);
+    Append(p.Macros, p.Num_Macros, macro);
     if (Macro_Area(p.Num_Macros) < 0) std::swap(p.Macros[p.Num_Macros].Corner[2], p.Macros[p.Num_Macros].Corner[4]);
     Discard_Mesh_And_History();
     e.Selected_Item = p.Num_Macros;

@@ -1,8 +1,10 @@
 #include "design/design_sides.h"
 
 #include <cmath>
+#include <optional>
 
 #include "base/change_events.h"
+#include "design/design_edit.h"
 #include "model/database.h"
 #include "model/editor_state.h"
 #include "model/project.h"
@@ -37,6 +39,36 @@ bool Shared_Side(int m, int a, int b) {
     return false;
 }
 
+/// The first of count items with a side (borders, interfaces) beside which
+/// the snapped point lies; 0 when none.
+template <class Record>
+int Picked_Item(const List<Record>& items, int count) {
+    for (int i = 1; i <= count; ++i)
+        if (Point_Near_Side(items[i].Node_1, items[i].Node_2)) return i;
+    return 0;
+}
+
+/// A side of a design macro: side k runs from node A, its corner k, to node B.
+struct Macro_Side {
+    int Macro, Side, A, B;
+};
+
+/// The first macro side, macros in order and sides 1 to 4, beside which the
+/// snapped point lies and which accept takes.
+template <class Accept>
+std::optional<Macro_Side> Picked_Macro_Side(Accept accept) {
+    for (int m = 1; m <= project.Num_Macros; ++m)
+        for (int k = 1; k <= 4; ++k) {
+            Macro_Side side{m, k, project.Macros[m].Corner[k], project.Macros[m].Corner[Next_Corner(k)]};
+            if (Point_Near_Side(side.A, side.B) && accept(side)) return side;
+        }
+    return std::nullopt;
+}
+
+std::optional<Macro_Side> Picked_Macro_Side() {
+    return Picked_Macro_Side([](const Macro_Side&) { return true; });
+}
+
 }  // namespace
 
 bool Point_Near_Side(int node_a, int node_b) {
@@ -55,80 +87,62 @@ bool Point_Near_Side(int node_a, int node_b) {
 
 bool Border_Selected() {
     Project_State& p = project;
-    for (int i = 1; i <= p.Num_Borders; ++i)
-        if (Point_Near_Side(p.Borders[i].Node_1, p.Borders[i].Node_2)) {
-            editor.Actual_Border = i;
-            return true;
-        }
-    for (int m = 1; m <= p.Num_Macros; ++m)
-        for (int k = 1; k <= 4; ++k) {
-            int a = p.Macros[m].Corner[k], b = p.Macros[m].Corner[Next_Corner(k)];
-            if (!Point_Near_Side(a, b)) continue;
-            Border_Record border = editor.Border_Edit;
-            border.Node_1 = a;
-            border.Node_2 = b;
-            p.Borders.Resize(p.Num_Borders);
-            p.Num_Borders = p.Borders.Add(border);
-            editor.Actual_Border = p.Num_Borders;
-            return true;
-        }
-    return false;
+    if (int i = Picked_Item(p.Borders, p.Num_Borders)) {
+        editor.Actual_Border = i;
+        return true;
+    }
+    std::optional<Macro_Side> side = Picked_Macro_Side();
+    if (!side) return false;
+    Border_Record border = editor.Border_Edit;
+    border.Node_1 = side->A;
+    border.Node_2 = side->B;
+    editor.Actual_Border = Append(p.Borders, p.Num_Borders, border);
+    return true;
 }
 
 bool Border_SelectedN() {
     const Project_State& p = project;
-    for (int i = 1; i <= p.Num_Borders; ++i)
-        if (Point_Near_Side(p.Borders[i].Node_1, p.Borders[i].Node_2)) {
-            editor.Actual_Border = i;
-            editor.Side_Has_Border = true;
-            return true;
-        }
-    for (int m = 1; m <= p.Num_Macros; ++m)
-        for (int k = 1; k <= 4; ++k)
-            if (Point_Near_Side(p.Macros[m].Corner[k], p.Macros[m].Corner[Next_Corner(k)])) {
-                editor.Side_Macro = m;
-                editor.Side_Number = k;
-                editor.Side_Has_Border = false;
-                return true;
-            }
-    return false;
+    if (int i = Picked_Item(p.Borders, p.Num_Borders)) {
+        editor.Actual_Border = i;
+        editor.Side_Has_Border = true;
+        return true;
+    }
+    std::optional<Macro_Side> side = Picked_Macro_Side();
+    if (!side) return false;
+    editor.Side_Macro = side->Macro;
+    editor.Side_Number = side->Side;
+    editor.Side_Has_Border = false;
+    return true;
 }
 
 bool Interface_Selected() {
     Project_State& p = project;
-    for (int m = 1; m <= p.Num_Macros; ++m)
-        for (int k = 1; k <= 4; ++k) {
-            int a = p.Macros[m].Corner[k], b = p.Macros[m].Corner[Next_Corner(k)];
-            if (!Point_Near_Side(a, b) || !Shared_Side(m, a, b)) continue;
-            for (int i = 1; i <= p.Num_Design_Interfaces; ++i) {
-                const Interface_Record& f = p.Design_Interfaces[i];
-                if ((f.Node_1 == a && f.Node_2 == b) || (f.Node_1 == b && f.Node_2 == a)) {
-                    editor.Actual_Interface = i;
-                    return true;
-                }
-            }
-            p.Design_Interfaces.Resize(p.Num_Design_Interfaces);
-            Interface_Record f = p.Design_Interfaces[p.Num_Design_Interfaces];
-            if (f.Layer_Type.empty()) f.Layer_Type = First_Material(&Material_Record::Is_Interface);
-            double xa = p.Design_Node_X[a], xb = p.Design_Node_X[b];
-            bool b_first = xb < xa || (xb == xa && p.Design_Node_Y[b] < p.Design_Node_Y[a]);
-            f.Node_1 = b_first ? b : a;
-            f.Node_2 = b_first ? a : b;
-            p.Num_Design_Interfaces = p.Design_Interfaces.Add(f);
-            editor.Actual_Interface = p.Num_Design_Interfaces;
-            return true;
-        }
-    return false;
-}
-
-bool Interface_SelectedN() {
-    const Project_State& p = project;
-    for (int i = 1; i <= p.Num_Design_Interfaces; ++i)
-        if (Point_Near_Side(p.Design_Interfaces[i].Node_1, p.Design_Interfaces[i].Node_2)) {
+    std::optional<Macro_Side> side =
+        Picked_Macro_Side([](const Macro_Side& s) { return Shared_Side(s.Macro, s.A, s.B); });
+    if (!side) return false;
+    int a = side->A, b = side->B;
+    for (int i = 1; i <= p.Num_Design_Interfaces; ++i) {
+        const Interface_Record& f = p.Design_Interfaces[i];
+        if ((f.Node_1 == a && f.Node_2 == b) || (f.Node_1 == b && f.Node_2 == a)) {
             editor.Actual_Interface = i;
             return true;
         }
-    return false;
+    }
+    p.Design_Interfaces.Resize(p.Num_Design_Interfaces);
+    Interface_Record f = p.Design_Interfaces[p.Num_Design_Interfaces];
+    if (f.Layer_Type.empty()) f.Layer_Type = First_Material(&Material_Record::Is_Interface);
+    double xa = p.Design_Node_X[a], xb = p.Design_Node_X[b];
+    bool b_first = xb < xa || (xb == xa && p.Design_Node_Y[b] < p.Design_Node_Y[a]);
+    f.Node_1 = b_first ? b : a;
+    f.Node_2 = b_first ? a : b;
+    editor.Actual_Interface = Append(p.Design_Interfaces, p.Num_Design_Interfaces, f);
+    return true;
+}
+
+bool Interface_SelectedN() {
+    int i = Picked_Item(project.Design_Interfaces, project.Num_Design_Interfaces);
+    if (i > 0) editor.Actual_Interface = i;
+    return i > 0;
 }
 
 bool Macro_Bar_Selected() {
@@ -155,8 +169,7 @@ int Start_Bar() {
     bar.X[1] = bar.X[2] = editor.Mouse_X;
     bar.Y[1] = bar.Y[2] = editor.Mouse_Y;
     if (bar.Material.empty()) bar.Material = First_Material(&Material_Record::Is_Rebar);
-    p.Num_Design_Rebars = p.Design_Rebars.Add(bar);
-    return p.Num_Design_Rebars;
+    return Append(p.Design_Rebars, p.Num_Design_Rebars, bar);
 }
 
 void Move_Bar_End(int bar) {
