@@ -73,6 +73,9 @@ void Append_Utf8(std::string& out, unsigned code) {
 }  // namespace
 
 std::string To_Utf8(std::string_view bytes) {
+    // The byte-order mark that some editors put before UTF-8 text is no part of it.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(byte_order_mark)) bytes.remove_prefix(byte_order_mark.size());
     if (Is_Valid_Utf8(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);

@@ -24,7 +24,7 @@ inline constexpr std::uintmax_t Any_Size = std::numeric_limits<std::uintmax_t>::
 std::string Read_File_Bytes(const std::filesystem::path& path, std::uintmax_t most = Any_Size);
 /// The file's lines as UTF-8, without their line ends.
 std::vector<std::string> Read_Text_Lines(const std::filesystem::path& path, std::uintmax_t most = Any_Size);
-/// Text as UTF-8: kept when valid, else taken as Windows-1252.
+/// Text as UTF-8, less a leading byte-order mark: kept when valid, else taken as Windows-1252.
 std::string To_Utf8(std::string_view bytes);
 bool Is_Valid_Utf8(std::string_view bytes);
 

@@ -74,6 +74,9 @@ TEST(Text_File, ReadsEitherLineEndAndWindows1252) {
     EXPECT_EQ(Read_Text_Lines(p), (std::vector<std::string>{"one", "two", "three", "four"}));
     auto q = folder.Write("b.txt", "caf\xE9\r\n");
     EXPECT_EQ(Read_Text_Lines(q)[0], "caf\xC3\xA9");
+    // A file an editor saved with a byte-order mark reads as without it, in either encoding.
+    EXPECT_EQ(Read_Text_Lines(folder.Write("c.txt", "\xEF\xBB\xBFone\r\n")), std::vector<std::string>{"one"});
+    EXPECT_EQ(To_Utf8("\xEF\xBB\xBF" "caf\xE9"), "caf\xC3\xA9");
     EXPECT_FALSE(Is_Valid_Utf8("\xC3"));
     EXPECT_TRUE(Is_Valid_Utf8("\xC3\xA9"));
 }

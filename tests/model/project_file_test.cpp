@@ -73,6 +73,11 @@ TEST(Project_File, TheCaseProjectReadsAndIsWrittenBackByteForByte) {
     Project_Image again;
     Read_Project_Text(Text_Of(image), again.Parts());
     EXPECT_TRUE(again.Project == image.Project);
+
+    // Saved by an editor that puts a byte-order mark first, the file reads the same.
+    Project_Image marked;
+    EXPECT_EQ(Read_Project_Text("\xEF\xBB\xBF" + bytes, marked.Parts()), 109);
+    EXPECT_EQ(Text_Of(marked), bytes);
 }
 
 TEST(Project_File, TwoProjectsDifferOnlyInWhatTheFileStores) {
