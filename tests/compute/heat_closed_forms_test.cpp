@@ -100,6 +100,37 @@ TEST_F(Heat_Closed_Form, SteadyWallsBetweenFilmsTakeTheSeriesOfTheirResistances)
     EXPECT_NEAR(errors[0] / errors[1], 4, 0.5) << errors[0] << " " << errors[1];
 }
 
+// Held along its border to a linear field, a patch of distorted elements
+// settles into that field at its inner nodes, in the plane and in axisymmetry
+// (where a field linear in z alone is steady): the elements hold a linear
+// field exactly in any shape; the held nodes, held by a penalty, give way by
+// some ten-thousandths of the field's span of 70 K.
+TEST_F(Heat_Closed_Form, DistortedPatchSettlesIntoAHeldLinearField) {
+    for (bool axisymmetric : {false, true}) {
+        Clean();
+        Add_Material(240, 2);
+        Grid(3, 3, 300, 300);
+        const double shifts[4][2] = {{23, 11}, {-17, 29}, {9, -21}, {-26, -13}};
+        for (int k = 0; k < 4; ++k) {
+            Node_Record& n = project.Nodes[Node(1 + k % 2, 1 + k / 2)];
+            n.X += shifts[k][0];
+            n.Y += shifts[k][1];
+        }
+        project.Out_Of_Plane.Axisymmetric = axisymmetric;
+        project.Out_Of_Plane.Offset_Radius = 200;
+        auto field = [&](const Node_Record& n) { return 10 + (axisymmetric ? 0 : 0.05 * n.X) - 0.03 * n.Y; };
+        for (int j = 0; j <= 3; ++j)
+            for (int i = 0; i <= 3; ++i)
+                if (i == 0 || i == 3 || j == 0 || j == 3) Hold_Node(Node(i, j), field(project.Nodes[Node(i, j)]));
+        Prepare(0);
+        for (double dt = 1e-3; time < 200; dt = std::min(1.05 * dt, 1.0)) Step(dt);
+        for (int j = 1; j <= 2; ++j)
+            for (int i = 1; i <= 2; ++i)
+                EXPECT_NEAR(T(Node(i, j)), field(project.Nodes[Node(i, j)]), 0.005)
+                    << (axisymmetric ? "axisymmetric" : "plane") << ", node " << i << ", " << j;
+    }
+}
+
 // A slab insulated at x = 0 and cooled at x = L through a film, or held there
 // at the ambient, follows (T − Ta) / (T0 − Ta) = Σ 4 sin λ / (2λ + sin 2λ) ·
 // cos(λx/L) · exp(−λ² a t / L²) over λ tan λ = hL/λ. A held face starts at
@@ -184,7 +215,9 @@ TEST_F(Heat_Closed_Form, DeepBodyFollowsTheDailyCycleOfItsFace) {
                 worst = std::max(worst, std::abs(T(Node(col, 0)) - exact(col * dx / 1000, time)));
         }
         EXPECT_LT(worst, 1e-3 * amplitude) << (h > 0 ? "film" : "held face");
-        if (h > 0) EXPECT_LT(std::abs(b), 0.8 * amplitude);  // the film does damp the cycle
+        if (h > 0) {
+            EXPECT_LT(std::abs(b), 0.8 * amplitude);  // the film does damp the cycle
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // depth, a reinforced tie sharing its pull by stiffness,
 // and a bar of a Maxwell chain relaxing under a held elongation, creeping
 // under a held load and recovering once the load is taken off.
+#include <array>
 #include <cmath>
 
 #include "mech_fixture.h"
@@ -16,16 +17,20 @@ void Plane_Stress() {
     project.Out_Of_Plane.Plane_Stress = true;
 }
 
-/// A line load of a constant traction [N/mm2] along angle [degrees] on the side from node a to node b.
-void Traction(int a, int b, double angle) {
+/// A line load of factor times the load function [N/mm2] along angle [degrees] on the side from node a
+/// to node b, 1 m thick, or in axisymmetry at its mean radius.
+void Traction(int a, int b, double angle, double factor = 1) {
     Load_Record l;
     l.Node_1 = a;
     l.Node_2 = b;
     l.Angle = angle;
+    l.Factor = factor;
     l.Cos_Angle = std::cos(angle * M_PI / 180);
     l.Sin_Angle = std::sin(angle * M_PI / 180);
-    double length = std::hypot(project.Nodes[b].X - project.Nodes[a].X, project.Nodes[b].Y - project.Nodes[a].Y);
-    Mech_Test::Add_Line_Load(l, {1000, length});
+    const Node_Record &p = project.Nodes[a], &q = project.Nodes[b];
+    const Out_Of_Plane_Record& o = project.Out_Of_Plane;
+    double size = o.Axisymmetric ? o.Offset_Radius + (p.X + q.X) / 2 : 1000;
+    Mech_Test::Add_Line_Load(l, {size, std::hypot(q.X - p.X, q.Y - p.Y)});
 }
 
 void Constant_Load_Function(double value) {
@@ -115,6 +120,76 @@ TEST_F(Beam, Bends_As_Beam_Theory_Says) {
     }
     // Locking goes as the elements shrink.
     EXPECT_GT(ratios[1], ratios[0] + 0.015) << ratios[0] << " " << ratios[1];
+}
+
+using Patch = Mech_Test;
+
+// A uniform stress put on by tractions on the sides of a patch of 3 × 3
+// distorted elements comes out at every Gauss point, whatever their shape, in
+// each section and with either element type: σxx, σyy, τxy = 2, −1, 0.5 MPa in
+// the plane, σzz = 0 free and ν·(σxx + σyy) with the dilatation fixed; in
+// axisymmetry a pressure of 1 MPa on every side, from 0.5 m off the axis.
+TEST_F(Patch, Takes_A_Uniform_Stress_Exactly_In_Any_Shape) {
+    const double E = 30000, nu = 0.2f;
+    enum class Mode { Plane_Stress, Plane_Strain_Free, Plane_Strain_Fixed, Axisymmetric };
+    struct Case {
+        const char* name;
+        Mode mode;
+        std::array<double, 5> stress;  // xx, yy, xy, zz
+    } cases[] = {
+        {"plane stress", Mode::Plane_Stress, {0, 2, -1, 0.5, 0}},
+        {"generalised plane strain", Mode::Plane_Strain_Free, {0, 2, -1, 0.5, 0}},
+        {"plane strain, dilatation fixed", Mode::Plane_Strain_Fixed, {0, 2, -1, 0.5, nu * (2 - 1)}},
+        {"axisymmetric", Mode::Axisymmetric, {0, -1, -1, 0, -1}},
+    };
+    for (const Case& c : cases)
+        for (bool constant_shear : {false, true}) {
+            Reset_State();
+            Add_Concrete("concrete", E, nu);
+            Make_Grid(3, 3, 100, 100, "concrete");
+            // The inner nodes moved, each its own way.
+            const double shifts[4][2] = {{23, 11}, {-17, 29}, {9, -21}, {-26, -13}};
+            for (int k = 0; k < 4; ++k) {
+                Node_Record& n = project.Nodes[Node(3, 1 + k % 2, 1 + k / 2)];
+                n.X += shifts[k][0];
+                n.Y += shifts[k][1];
+            }
+            Out_Of_Plane_Record& o = project.Out_Of_Plane;
+            o = Out_Of_Plane_Record{};
+            o.Plane_Stress = c.mode == Mode::Plane_Stress;
+            o.Plane_Strain = c.mode == Mode::Plane_Strain_Free || c.mode == Mode::Plane_Strain_Fixed;
+            o.Dilatation_Fixed = c.mode == Mode::Plane_Strain_Fixed;
+            o.Axisymmetric = c.mode == Mode::Axisymmetric;
+            o.Offset_Radius = 500;
+            project.Element_Type = constant_shear;
+            Constant_Load_Function(1);
+            const double sxx = c.stress[1], syy = c.stress[2], sxy = c.stress[3];
+            // Each side's traction σ·n, counter-clockwise round the patch.
+            struct Side {
+                int i1, j1, i2, j2;
+                double nx, ny;
+            } sides[] = {{0, 0, 1, 0, 0, -1}, {3, 0, 3, 1, 1, 0}, {3, 3, 2, 3, 0, 1}, {0, 3, 0, 2, -1, 0}};
+            for (const Side& side : sides)
+                for (int k = 0; k < 3; ++k) {
+                    int di = side.i2 - side.i1, dj = side.j2 - side.j1;
+                    int a = Node(3, side.i1 + k * di, side.j1 + k * dj), b = Node(3, side.i2 + k * di, side.j2 + k * dj);
+                    double tx = sxx * side.nx + sxy * side.ny, ty = sxy * side.nx + syy * side.ny;
+                    if (tx != 0) Traction(a, b, 0, tx);
+                    if (ty != 0) Traction(a, b, 90, ty);
+                }
+            // Just enough to stop rigid motion; axisymmetry needs no radial hold.
+            if (c.mode != Mode::Axisymmetric) Hold_Node(Node(3, 0, 0), 0);
+            Hold_Node(Node(3, 0, 0), 90);
+            if (c.mode != Mode::Axisymmetric) Hold_Node(Node(3, 3, 0), 90);
+            Prepare();
+            Step(1);
+            for (int e = 1; e <= project.Num_Elements; ++e)
+                for (int k = 1; k <= 4; ++k)
+                    for (std::size_t s = 1; s <= 4; ++s)
+                        EXPECT_NEAR(Point(e, k).Stress(0).Old[s], c.stress[s], 1e-6)
+                            << c.name << (constant_shear ? ", constant shear" : "") << ", element " << e << " point "
+                            << k << " component " << s;
+        }
 }
 
 using Warmed_Strip = Mech_Test;
