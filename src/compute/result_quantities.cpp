@@ -151,7 +151,9 @@ constexpr Result_Quantity_Row Rows[] = {
      .Record_Head = {"Time [hours]  Reaction Force [kN]", "Time [hours]  Reaction Force [kip]"},
      .Tab = {6, 0, 0, "", 18, 17, 1, 18, 2, 17}},
     {.Code = 22, .Slot = 22, .Source = {13}, .Drawing = D::Contours, .Name = "Crack opening",
-     .Unit = {" [mm]", " [in]"}, .Shown = {11, 3}, .Typed_Max = {8, 3}, .Typed_Min = {8, 3}, .Cut = true,
+     .Unit = {" [mm]", " [in]"}, .Shown = {11, 3}, .Typed_Max = {8, 3}, .Typed_Min = {8, 3},
+     // Read at a point to the tab's decimals, with the unit: a crack of 0.004 mm is no "0.00".
+     .Point_Decimals = 3, .Point_Unit = Mm, .Cut = true,
      .Cut_Graph = {{"Crack opening [mm]", "Crack opening [in]"}, 8, 2},
      .Cut_File = {"Crack opening [mm]", "Crack opening [in]"},
      .Evolution = {{"Crack opening [mm]", "Crack opening [in]"}, 11, 3}, .Tab = {7, 0, 0, "", 19, 18, 1, 19, 2, 18}},

@@ -170,7 +170,8 @@ TEST_F(Prescribed_Test, PointValuesInterpolateTheShownQuantity) {
     };
     for (const Case& c : {Case{1, 0.5, 0.5, "     25.00 oC"}, Case{1, 1, 0, "     20.00 oC"},
                           Case{11, 0, 1, "    40.000 mm"}, Case{16, 0.3, 0.3, "      1.50  (ft=   2.00] Mpa"},
-                          Case{19, 0.3, 0.3, "      0.00"}, Case{7, 0.5, 0.5, "      0.00"}}) {
+                          Case{19, 0.3, 0.3, "      0.00"}, Case{7, 0.5, 0.5, "      0.00"},
+                          Case{22, 0.5, 0.5, "     1.500 mm"}}) {
         results.Result_Quantity = c.Code;
         EXPECT_EQ(Value_At_Point(project, 1, c.Xi, c.Eta, value, ft), c.Text) << c.Code;
     }
