@@ -23,11 +23,6 @@ std::string To_Next_Zone(std::string text) {
     return text;
 }
 
-std::string Set_Material_Name(int set) {
-    int material = project.Variant_Materials.Valid(set) ? project.Variant_Materials[set] : 0;
-    return database.Materials.Valid(material) ? database.Materials[material].Name : std::string();
-}
-
 /// Reads the storage the result panel shows back into the shared arrays, which
 /// the read-out, the line cut and every redraw of the panel work on.
 void Read_Shown_Storage_Back() {
@@ -37,6 +32,16 @@ void Read_Shown_Storage_Back() {
 }
 
 }  // namespace
+
+std::string Set_Material_Name(int set) {
+    int material = project.Variant_Materials.Valid(set) ? project.Variant_Materials[set] : 0;
+    return database.Materials.Valid(material) ? database.Materials[material].Name : std::string();
+}
+
+std::string Curve_Label(int set, int curve, int num_sets) {
+    if (num_sets == 1) return Format_Number(curve, 3, 0);
+    return std::to_string(curve) + " " + Set_Material_Name(set);
+}
 
 const Result_Quantity_Row* Evolution_Row(int code) {
     const Result_Quantity_Row* row = Quantity_Row(code);

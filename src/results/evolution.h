@@ -17,6 +17,12 @@ const Result_Quantity_Row* Evolution_Row(int code);
 /// Whatever it reads, it leaves the result panel's own storage in the shared arrays.
 bool Read_Evolution(int quantity, bool reactions, const std::function<bool()>& go_on);
 
+/// The name of the material whose result set this is, as the plot and the recording name it.
+std::string Set_Material_Name(int set);
+/// A curve's label in the plot: its number, and with two or more sets also its set's material,
+/// so that the curves of one point stand apart from another's as "Curve" of the differences counts them.
+std::string Curve_Label(int set, int curve, int num_sets);
+
 /// The lines of a recording file, from the last draw's own quantity and curves.
 std::vector<std::string> Recording_Lines();
 

@@ -233,6 +233,9 @@ TEST_F(Result_Tools_Two_Sets, TheCriteriaFindWhenEachMixReachesALevel) {
     ASSERT_TRUE(Read_Evolution(1, false, [] { return true; }));
     const History_Plot& h = results.History;
     ASSERT_EQ(h.Sets, 2);
+    // Each curve names its point beside its set, as the differences count the curves.
+    EXPECT_EQ(Curve_Label(2, 3, h.Sets), "3 Old concrete");
+    EXPECT_EQ(Curve_Label(1, 3, 1), "  3");
     // Between the young wall's peak and the old concrete's: only the hydrating mix reaches it.
     double level = 30;
     std::vector<Mix_Result> found = Times_At_Level(level);

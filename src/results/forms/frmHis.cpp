@@ -38,10 +38,7 @@ bool On_Reactions() {
 }
 
 QString Set_Label(int set, int curve) {
-    const History_Plot& h = results.History;
-    if (h.Num_Variants == 1) return QString::fromStdString(Format_Number(curve, 3, 0));
-    int material = project.Variant_Materials.Valid(set) ? project.Variant_Materials[set] : 0;
-    return database.Materials.Valid(material) ? QString::fromStdString(database.Materials[material].Name) : QString();
+    return QString::fromStdString(Curve_Label(set, curve, results.History.Num_Variants));
 }
 
 /// The curve of one result set and point over the storages as runs of
