@@ -1,6 +1,7 @@
 // The assembled model against closed forms: beams in bending against beam
-// theory with its shear term, a free strip under a temperature across its
-// depth, a reinforced tie sharing its pull by stiffness,
+// theory with its shear term, a patch of distorted elements under a uniform
+// stress, a free strip under a temperature across its depth, a prism
+// shrinking free and held, a reinforced tie sharing its pull by stiffness,
 // and a bar of a Maxwell chain relaxing under a held elongation, creeping
 // under a held load and recovering once the load is taken off.
 #include <array>
@@ -241,6 +242,74 @@ TEST_F(Warmed_Strip, Bends_By_Its_Linear_Part_And_Holds_The_Rest_In_Balance) {
             EXPECT_NEAR(sxy, 0, 0.01 * peak) << rows << " rows, element " << el;
         }
         EXPECT_LT(worst, 1e-3 * peak) << rows << " rows";
+    }
+}
+
+using Shrinking_Prism = Mech_Test;
+
+// Drying from a potential of 1 to 0.8 at β = 2e−3, or hardening sealed to an
+// equivalent age of 50 h along an autogenous shrinkage of −1e−4 by 100 h, the
+// free strain is β·Δh = −4e−4 or −5e−5. Free, every fibre shortens by it
+// without stress; held at every node, it takes −E·ε / (1 − ν) in plane stress
+// and −E·ε / (1 − 2ν) in plane strain with its dilatation fixed.
+TEST_F(Shrinking_Prism, Shrinks_Free_Without_Stress_And_Held_By_The_Closed_Form) {
+    const double E = 30000, nu = 0.2f;
+    struct Case {
+        const char* name;
+        bool drying, held, plane_strain;
+        double strain;
+    } cases[] = {
+        {"drying, free", true, false, false, -4e-4},
+        {"drying, held", true, true, false, -4e-4},
+        {"drying, held in plane strain", true, true, true, -4e-4},
+        {"autogenous, free", false, false, false, -5e-5},
+        {"autogenous, held", false, true, false, -5e-5},
+    };
+    for (const Case& c : cases) {
+        Reset_State();
+        Material_Record m = Concrete("Linear Elastic", E, nu);
+        m.Name = "concrete";
+        m.Tensile_Strength = m.Compressive_Strength = Constant_Function(100);
+        m.Thermal_Dilatation = Constant_Function(0);
+        m.Hygral_Dilatation = Constant_Function(c.drying ? 2e-3 : 0);
+        m.Autogenous_Dilatation.Maturity_Based = true;
+        m.Autogenous_Dilatation.Num_Points = 2;
+        m.Autogenous_Dilatation.X_Values = Numbered<float>({0, 100});
+        m.Autogenous_Dilatation.Y_Values = Numbered<float>({0, c.drying ? 0.0f : -1e-4f});
+        Add_Material(m);
+        Make_Grid(2, 2, 100, 150, "concrete");
+        project.Out_Of_Plane = Out_Of_Plane_Record{};
+        project.Out_Of_Plane.Plane_Stress = !c.plane_strain;
+        project.Out_Of_Plane.Plane_Strain = project.Out_Of_Plane.Dilatation_Fixed = c.plane_strain;
+        if (c.held) {
+            for (int n = 1; n <= project.Num_Nodes; ++n) Hold_Node_Both_Ways(n);
+        } else {
+            Hold_Node(1, 0);
+            Hold_Node(1, 90);
+            Hold_Node(3, 90);
+        }
+        Prepare();
+        for (int s = 1; s <= 2; ++s) {  // halfway, then the rest
+            for (int q = 1; q <= run.Num_Equations; ++q) run.Moisture[q] = c.drying ? 1 - 0.1 * s : 1;
+            for (auto& state : run.Thermal_States)
+                for (auto& p : state.Point) p.Maturity = c.drying ? 0 : 25 * s;
+            Step(s);
+        }
+        double held = -E * c.strain / (c.plane_strain ? 1 - 2 * nu : 1 - nu);
+        for (int e = 1; e <= project.Num_Elements; ++e)
+            for (int k = 1; k <= 4; ++k) {
+                const Point_Vector& stress = Point(e, k).Stress(0).Old;
+                for (std::size_t i : {1, 2})
+                    EXPECT_NEAR(stress[i], c.held ? held : 0, 2e-3 * std::abs(held)) << c.name << " element " << e;
+                EXPECT_NEAR(stress[3], 0, 2e-3 * std::abs(held)) << c.name;
+                EXPECT_NEAR(stress[4], c.held && c.plane_strain ? held : 0, 2e-3 * std::abs(held)) << c.name;
+            }
+        if (!c.held) {  // β and the table as singles
+            int far = project.Num_Nodes;
+            double x = project.Nodes[far].X, y = project.Nodes[far].Y;
+            EXPECT_NEAR(Ux(far), c.strain * x, 1e-6 * std::abs(c.strain * x)) << c.name;
+            EXPECT_NEAR(Uy(far), c.strain * y, 1e-6 * std::abs(c.strain * y)) << c.name;
+        }
     }
 }
 
