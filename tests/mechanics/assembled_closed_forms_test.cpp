@@ -2,10 +2,12 @@
 // theory with its shear term, a patch of distorted elements under a uniform
 // stress, a free strip under a temperature across its depth, a prism
 // shrinking free and held, a reinforced tie sharing its pull by stiffness,
-// and a bar of a Maxwell chain relaxing under a held elongation, creeping
-// under a held load and recovering once the load is taken off.
+// a bar of a Maxwell chain relaxing under a held elongation, and bars of a
+// chain and of a Burger body creeping under a held load and recovering once
+// it is taken off.
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "mech_fixture.h"
 
@@ -376,14 +378,18 @@ using Chain_Bar = Mech_Test;
 // step of t1 and then held, each unit takes cj·E·(ε/t1)·τj·(1 − e^(−t1/τj)) ·
 // e^(−(t − t1)/τj): exact, as the chain's step is exact for a strain linear in
 // the step, but for the give of the rigid supports, which are penalties: a
-// few ten-thousandths of the elongation at each end. Under a held stress σ the strain is σ·J(t) with, from the Laplace
-// transform of R(t) = Σ Ej e^(−t/τj), J = A + B·t + C·e^(−p t):
-// p = (E1/τ2 + E2/τ1) / (E1 + E2), B = 1 / (τ1 τ2 (E1/τ2 + E2/τ1)),
-// C = (1/τ1 − p)(1/τ2 − p) / ((E1 + E2) p²), A = 1/(E1 + E2) − C; taken off at
-// t1, σ·(J(t) − J(t − t1)). A step puts the load on, or takes it off, over its
-// length, so the strain to compare is σ times the mean of J(t − s) over that
-// step; the steps approach it with the square of their length.
-TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
+// few ten-thousandths of the elongation at each end. Under a held stress σ
+// the strain is σ·J(t) with, from the Laplace transform of R(t) = Σ Ej e^(−t/τj),
+// J = A + B·t + C·e^(−p t): p = (E1/τ2 + E2/τ1) / (E1 + E2),
+// B = 1 / (τ1 τ2 (E1/τ2 + E2/τ1)), C = (1/τ1 − p)(1/τ2 − p) / ((E1 + E2) p²),
+// A = 1/(E1 + E2) − C; taken off at t1, σ·(J(t) − J(t − t1)). A Burger body
+// of EA = 25000 MPa, τA = 100 h, EB = 50000 MPa, τB = 10 h does the same with
+// J = 1/EA + t/(EA·τA) + (1 − e^(−t/τB))/EB. A step puts the load on, or takes it
+// off, over its length, so the strain to compare is σ times the mean of
+// J(t − s) over that step. The Burger body's step is exact for such a stress;
+// the chain's, exact for a strain linear in the step, comes near with the
+// square of the step's length.
+TEST_F(Chain_Bar, Relaxes_Creeps_And_Recovers_By_Its_Exponentials) {
     const double E = 20000, c1 = 0.6, c2 = 0.4, tau1 = 2, tau2 = 50;
     const double length = 400, height = 100;
     auto chain = [&] {
@@ -394,10 +400,10 @@ TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
         m.Thermal_Dilatation = Constant_Function(0);
         return m;
     };
-    auto bar = [&](bool held_elongation) {
+    auto bar = [&](bool held_elongation, const Material_Record& material) {
         Reset_State();
-        Add_Material(chain());
-        Make_Grid(4, 1, length / 4, height, "chain");
+        Add_Material(material);
+        Make_Grid(4, 1, length / 4, height, material.Name);
         Plane_Stress();
         Hold_Node_Both_Ways(Node(4, 0, 0));
         Hold_Node(Node(4, 0, 1), 0);
@@ -413,7 +419,7 @@ TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
 
     // Relaxation: the far end moved by 0.04 mm over the first half hour, then held.
     const double t1 = 0.5, elongation = 0.04, strain = elongation / length;
-    bar(true);
+    bar(true, chain());
     int f = Displacement_Function({{0, 0}, {t1, -elongation}, {1000, -elongation}});
     Hold_Node(Node(4, 4, 0), 0, f);
     Hold_Node(Node(4, 4, 1), 0, f);
@@ -440,29 +446,54 @@ TEST_F(Chain_Bar, Relaxes_And_Creeps_By_Its_Exponentials) {
     auto ramped = [&](double t, double dt) {
         return a + b * (t - dt / 2) + c * std::exp(-p * t) * std::expm1(p * dt) / (p * dt);
     };
-    double error[2] = {};
-    for (double dt : {0.2, 0.1}) {
-        bar(false);
-        project.Load_Functions[1] = Time_Function{};
-        project.Load_Functions[1].Is_Table = true;
-        project.Load_Functions[1].Num_Points = 4;
-        project.Load_Functions[1].Times = Numbered({0.0, off, off + dt, 1000.0});
-        project.Load_Functions[1].Values = Numbered({sigma, sigma, 0.0, 0.0});
-        Prepare();
-        double worst = 0;
-        for (int s = 1; s * dt < 2 * off + 1e-9; ++s) {
-            double t = s * dt;
-            Step(t);
-            bool loaded = t < off + 1e-9;
-            ASSERT_NEAR(mean_sxx(), loaded ? sigma : 0, 1e-6) << "dt " << dt << " at " << t;
-            double ours = (Ux(Node(4, 4, 0)) - Ux(Node(4, 0, 0))) / length;  // the held end gives a little
-            double exact = sigma * (ramped(t, dt) - (loaded ? 0 : ramped(t - off, dt)));
-            if (t >= 1 && (loaded || t >= off + 1)) worst = std::max(worst, std::abs(ours - exact) / (sigma * a));
+    // The Burger body: J(t) = 1/EA + t/(EA·τA) + (1 − e^(−t/τB))/EB.
+    const double ea = 25000, tau_a = 100, eb = 50000, tau_b = 10;
+    Material_Record burger = Burger_Body(ea, tau_a, eb, tau_b, 0.2);
+    burger.Name = "burger";
+    burger.Tensile_Strength = burger.Compressive_Strength = Constant_Function(100);
+    burger.Thermal_Dilatation = Constant_Function(0);
+    auto burger_ramped = [&](double t, double dt) {
+        return 1 / ea + (t - dt / 2) / (ea * tau_a) + 1 / eb -
+               std::exp(-t / tau_b) * std::expm1(dt / tau_b) / (dt / tau_b) / eb;
+    };
+    struct Body {
+        const char* name;
+        Material_Record material;
+        std::function<double(double, double)> ramped;
+        double instant;  // compliance at the start
+        bool exact;      // its step exact for a stress linear within it
+    } bodies[] = {{"Maxwell chain", chain(), ramped, a + c, false},
+                  {"Burger body", burger, burger_ramped, 1 / ea, true}};
+    for (const Body& body : bodies) {
+        double error[2] = {};
+        for (double dt : {0.2, 0.1}) {
+            bar(false, body.material);
+            project.Load_Functions[1] = Time_Function{};
+            project.Load_Functions[1].Is_Table = true;
+            project.Load_Functions[1].Num_Points = 4;
+            project.Load_Functions[1].Times = Numbered({0.0, off, off + dt, 1000.0});
+            project.Load_Functions[1].Values = Numbered({sigma, sigma, 0.0, 0.0});
+            Prepare();
+            double worst = 0;
+            for (int s = 1; s * dt < 2 * off + 1e-9; ++s) {
+                double t = s * dt;
+                Step(t);
+                bool loaded = t < off + 1e-9;
+                ASSERT_NEAR(mean_sxx(), loaded ? sigma : 0, 1e-6) << body.name << ", dt " << dt << " at " << t;
+                double ours = (Ux(Node(4, 4, 0)) - Ux(Node(4, 0, 0))) / length;  // the held end gives a little
+                double exact = sigma * (body.ramped(t, dt) - (loaded ? 0 : body.ramped(t - off, dt)));
+                if (t >= 1 && (loaded || t >= off + 1))
+                    worst = std::max(worst, std::abs(ours - exact) / (sigma * body.instant));
+            }
+            error[dt < 0.15] = worst;
         }
-        error[dt < 0.15] = worst;
+        if (body.exact) {
+            EXPECT_LT(std::max(error[0], error[1]), 1e-9) << body.name;
+        } else {
+            EXPECT_LT(error[1], 1e-4) << body.name << ": " << error[0] << " " << error[1];
+            EXPECT_NEAR(error[0] / error[1], 4, 1) << body.name << ": " << error[0] << " " << error[1];
+        }
     }
-    EXPECT_LT(error[1], 1e-4) << error[0] << " " << error[1];
-    EXPECT_NEAR(error[0] / error[1], 4, 1) << error[0] << " " << error[1];
     EXPECT_GT(compliance(off), 3 / E);
     EXPECT_GT(compliance(2 * off) - compliance(off), 0.5 / E);  // what stays after the load is off
 }
