@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "base/host.h"
 #include "base/sequential_file.h"
@@ -114,33 +115,44 @@ void Read_Circuit_Results(const Project_State& project) {
     results.Circuit_Results_Read = false;
     if (project.Num_Circuits < 1) return;
     int set = results.Actual_Variant >= 1 ? results.Actual_Variant : 1;
+    if (run.Circuit_States.Count() < project.Num_Circuits) run.Circuit_States.Resize(project.Num_Circuits);
     std::string name;
+    // Taken only when the whole file reads: a damaged set shows no records
+    // rather than some of its own beside zeros, or those of the set before.
+    std::vector<List<Circuit_Output>> read(static_cast<std::size_t>(project.Num_Circuits) + 1);
     try {
         name = results.Result_Files[set][Circuit_Channel].File_Name;
         std::string text = Read_File_Bytes(Cooling_File(set));
         Sequential_Reader in(text);
-        if (run.Circuit_States.Count() < project.Num_Circuits) run.Circuit_States.Resize(project.Num_Circuits);
         for (int c = 1; c <= project.Num_Circuits; ++c) {
             const Circuit_Record& circuit = project.Circuits[c];
-            Circuit_State& state = run.Circuit_States[c];
             int count = in.Long();
             // A count beyond one record per step and the start is damage, not data to size by.
             if (count < 1 || count > run.Num_Time_Steps + 1) throw Data_Error("record count");
-            state.Outputs.Resize(count);
+            List<Circuit_Output>& outputs = read[static_cast<std::size_t>(c)];
+            outputs.Resize(count);
             for (int k = 1; k <= count; ++k) {
-                Circuit_Output& record = state.Outputs[k];
+                Circuit_Output& record = outputs[k];
                 record.Time = in.Double();
                 record.Flow = in.Single();
                 record.Cooling_Capacity = in.Single();
                 record.Section_Temperature.Resize(circuit.Num_Pipes + 2);
                 for (int i = 1; i <= circuit.Num_Pipes + 2; ++i) record.Section_Temperature[i] = in.Single();
-                state.Num_Outputs = k;
             }
         }
     } catch (const std::exception&) {
+        for (int c = 1; c <= project.Num_Circuits; ++c) {
+            run.Circuit_States[c].Outputs.Clear();
+            run.Circuit_States[c].Num_Outputs = 0;
+        }
         Msg_Box("File " + name + " is corrupted. Computed data on water temperatures in cooling pipes is not available",
                 Msg_Buttons::OK, Msg_Icon::Critical);
         return;
+    }
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        Circuit_State& state = run.Circuit_States[c];
+        state.Outputs = std::move(read[static_cast<std::size_t>(c)]);
+        state.Num_Outputs = state.Outputs.Count();
     }
     results.Circuit_Results_Read = true;
 }

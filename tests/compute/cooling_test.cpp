@@ -173,14 +173,25 @@ TEST_F(Cooling, ResultsFileHoldsEveryRecordAndReadsBack) {
     EXPECT_EQ(Water().Outputs, written.Outputs);
     EXPECT_TRUE(host.Messages.empty());
 
-    // A count no run can have made.
-    folder.Write("RUN.COO", "99\r\n0\r\n");
-    Read_Circuit_Results(project);
-    EXPECT_FALSE(results.Circuit_Results_Read);
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0].Text, "File " + results.Result_Files[1][12].File_Name +
-                                         " is corrupted. Computed data on water temperatures in cooling pipes is "
-                                         "not available");
+    // A count no run can have made, or a file cut in its third record: the
+    // records of the set read before go, and none of the damaged one stays.
+    const std::string whole = Read_File_Bytes(folder / "RUN.COO");
+    const std::string cut = whole.substr(0, whole.find("0.75"));
+    for (const std::string& damaged : {std::string("99\r\n0\r\n"), cut}) {
+        Read_Circuit_Results(project);
+        ASSERT_EQ(Water().Num_Outputs, 3);
+        folder.Write("RUN.COO", damaged);
+        host.Clear();
+        Read_Circuit_Results(project);
+        EXPECT_FALSE(results.Circuit_Results_Read);
+        EXPECT_EQ(Water().Num_Outputs, 0);
+        EXPECT_EQ(Water().Outputs.Count(), 0);
+        ASSERT_EQ(host.Messages.size(), 1u);
+        EXPECT_EQ(host.Messages[0].Text, "File " + results.Result_Files[1][12].File_Name +
+                                             " is corrupted. Computed data on water temperatures in cooling pipes is "
+                                             "not available");
+        folder.Write("RUN.COO", whole);
+    }
 }
 
 }  // namespace
