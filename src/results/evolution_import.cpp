@@ -124,7 +124,8 @@ std::string Import_Error_Message(int line) { return "Error in file, line " + std
 
 std::string Not_Added_Message(const std::vector<int>& lines) {
     if (lines.empty()) return {};
-    std::string text = "Not added, no element at the shown time: lines ";
+    std::string text = lines.size() == 1 ? "Not added, no element at the shown time: line "
+                                         : "Not added, no element at the shown time: lines ";
     for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? ", " : "") + std::to_string(lines[i]);
     return text;
 }

@@ -192,7 +192,8 @@ TEST(Evolution_Import, PointsOutsideThePresentElementsAreNamedByTheirLines) {
     ASSERT_EQ(results.Num_History_Points, 2);
     EXPECT_EQ(results.History_Points[1].Element, 2);
     EXPECT_EQ(results.History_Points[2].Element, 4);
-    EXPECT_EQ(Not_Added_Message(not_added), "Not added, no element at the shown time: lines 5");
+    EXPECT_EQ(Not_Added_Message(not_added), "Not added, no element at the shown time: line 5");
+    EXPECT_EQ(Not_Added_Message({4, 7}), "Not added, no element at the shown time: lines 4, 7");
     EXPECT_EQ(Not_Added_Message({}), "");
 }
 
