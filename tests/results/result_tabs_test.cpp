@@ -110,7 +110,15 @@ TEST_F(Result_Tabs, ImperialUnitsShowInTheLinesTheBoxesAndTheReadOut) {
     EXPECT_TRUE(tabs->Label1.at(9)->text().endsWith(" [ksi]"));
     tabs->SSTab1->Set_Tab(6);
     EXPECT_TRUE(tabs->Label2.at(17)->text().endsWith(" [kip]"));
+    // Back in S.I., the page chosen stays: Szz, not the stresses' first page.
+    tabs->SSTab1->Set_Tab(5);
+    tabs->SSTab6->Set_Tab(2);
+    ASSERT_EQ(results.Result_Quantity, 15);
     settings.SI_Units = true;
+    Reread_Result_Header();
+    EXPECT_EQ(tabs->SSTab6->Tab(), 2);
+    EXPECT_EQ(results.Result_Quantity, 15);
+    EXPECT_TRUE(tabs->Label1.at(11)->text().endsWith(" [MPa]"));
 }
 
 TEST_F(Result_Tabs, TypedScaleLimitsAreCheckedStoredAndRedrawnAtOnce) {

@@ -331,7 +331,9 @@ Tabs* frmresB::Sub_Tabs(int main_tab) const {
     return controls[Control_On(main_tab)];
 }
 
-void frmresB::SSTab1_Click(int) {
+void frmresB::SSTab1_Click(int) { Show_Main_Tab(true); }
+
+void frmresB::Show_Main_Tab(bool first_page) {
     if (results.Result_Panel_Start || results.Result_Tabs_Busy) return;
     if (results.Actual_Storage == 0) results.Actual_Storage = 1;
     if (results.Actual_Storage > results.Num_Storages) results.Actual_Storage = results.Num_Storages;
@@ -346,7 +348,9 @@ void frmresB::SSTab1_Click(int) {
         // Each choice of a category shows its first page, whatever was chosen in it before.
         int control = Control_On(tab);
         const Result_Quantity_Row& first = *Page_Of(control, 0);
-        if (sub->Tab() != 0)
+        if (!first_page)
+            Sub_Tab_Click(control, sub);
+        else if (sub->Tab() != 0)
             sub->Set_Tab(0);
         else if (Drawn_As_Diagram(first))
             Sub_Tab_Click(control, sub);
@@ -443,5 +447,6 @@ void Reread_Result_Header() {
     if (results.Actual_Variant < 1) return;
     Read_Results_Header(project, results.Actual_Variant);
     Results_Loaded();
-    if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->SSTab1_Click(tabs->SSTab1->Tab());
+    // The page shown stays: new units are no new choice of a category.
+    if (frmresB* tabs = Loaded_Form<frmresB>()) tabs->Show_Main_Tab(false);
 }

@@ -41,6 +41,8 @@ public:
 
     /// Shows the category of SSTab1's current tab: its first page.
     void SSTab1_Click(int PreviousTab);
+    /// Shows the category of the current tab: its first page, or the page its own tabs stand on.
+    void Show_Main_Tab(bool first_page);
     /// The main tab strip stands on "Reactions": the evolution tools work on supports.
     bool On_Reactions_Tab() const;
     /// The deformed-mesh scale box shows Scale_Max(20) again.
