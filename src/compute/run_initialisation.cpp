@@ -16,6 +16,7 @@
 #include "model/project_state.h"
 #include "model/property_function.h"
 #include "model/run_state.h"
+#include "model/thermal_laws.h"
 #include "model/time_function.h"
 
 namespace {
@@ -64,12 +65,28 @@ void Set_Initial_Nodal_Values(const Project_State& project) {
         }
 }
 
+/// The degree of hydration a point starts at: 1 without hydration; for a law
+/// that follows the maturity, what it gives at the initial maturity, so that
+/// concrete placed at an age binds only the water of the hydration still to
+/// come; 0 otherwise.
+double Initial_Hydration_Degree(const Material_Record& m, double maturity) {
+    switch (m.Hydration.Hydration_Model.Of()) {
+        case Hydration_Kind::None: return 1.0;
+        case Hydration_Kind::Core:
+        case Hydration_Kind::Dani:
+        case Hydration_Kind::Piwi:
+            return Heat_Of_Hydration(m, 0, maturity, maturity).Degree * m.Hydration.Max_Degree;
+        case Hydration_Kind::Constant: break;
+    }
+    return 0.0;
+}
+
 void Initialise_Gauss_Point(Thermal_Point_State& p, const Element_Record& element, Element_State& state,
                             const Material_Record& m, double temperature) {
     p.Maturity_Old = p.Maturity = element.Init_Maturity;
     p.C_Maturity_Old = p.C_Maturity = element.Init_Maturity;
     p.Moisture_Content_Old = p.Moisture_Content = element.Init_Moisture_Content;
-    p.Hydration_Degree_Old = p.Hydration_Degree = m.Hydration.Hydration_Model == "NO H" ? 1.0 : 0.0;
+    p.Hydration_Degree_Old = p.Hydration_Degree = Initial_Hydration_Degree(m, element.Init_Maturity);
     if (m.Has_Hygral) {
         run.Moist_Included = true;
         run.Saturation_Potential = m.Hygral.H_Limit;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "compute/commit.h"
 #include "compute/equation_structure.h"
+#include "compute/moisture.h"
+#include "compute/project_run.h"
 #include "compute/run_initialisation.h"
 #include "compute_fixture.h"
 #include "mechanics/point_record.h"
@@ -150,6 +154,68 @@ TEST_F(Initialisation_Test, CommitHandsTheStepOnAndRecomputesStrengths) {
     EXPECT_EQ(run.Displacements_Old[2], 0.1);
     EXPECT_EQ(run.Circuit_States[1].Num_Outputs, 1);  // not active at mid-step
     EXPECT_EQ(run.Circuit_States[1].Water_Temp_Old[2], 15);
+}
+
+}  // namespace
+
+namespace {
+
+// Concrete placed at an age has hydrated as far as its law says of that age,
+// here 0.9·exp(−(14 h / M)^1.1): it starts at that degree, and, sealed at
+// 20 °C, binds only the water of the hydration still to come, so that its
+// evaporable water by the isotherm plus the bound water, 350 kg/m3 of cement
+// times 0.25 times the degree, stays what it was. Started at degree 0, a
+// concrete of 20 h took all its past hydration's water in the first step and
+// dried out to a potential of 0.
+TEST_F(Initialisation_Test, ConcreteOfSomeAgeStartsAtItsDegreeAndBindsOnlyWhatComes) {
+    auto young = [this](double age) {
+        Reset_State();
+        results.Result_Folder = folder.Path();
+        project.Output_File = "run.res";
+        int n = Add_Material("Young concrete");
+        Material_Record& m = database.Materials[n];
+        m.Hydration.Hydration_Model = "DANI";
+        m.Hydration.Time_Constant = 14;
+        m.Hydration.Shape_Exponent = 1.1f;
+        m.Hydration.Max_Degree = 0.9;
+        m.Has_Hygral = true;
+        Hygral_Record& hy = m.Hygral;
+        hy.Water_Cement_Ratio = 0.5;
+        hy.Cement_Content = 350;
+        hy.Air_Content = 2;
+        hy.H_Limit = 1.05;
+        hy.Fixed_Temperature = 20;
+        hy.Diffusion_D0 = 1e-4;
+        hy.Use_Computed_Doh = true;
+        hy.Consumption_Factor = 0.25;
+        Make_Grid(2, 1, 200, "Young concrete");
+        for (int e = 1; e <= 2; ++e) {
+            project.Elements[e].Init_Maturity = static_cast<float>(age);
+            project.Elements[e].Init_Moisture_Potential = 0.95f;
+        }
+    };
+    auto degree = [](double age) { return age > 0 ? 0.9 * std::exp(-std::pow(14 / age, 1.1)) : 0.0; };
+    for (double age : {0.0, 20.0, 200.0}) {
+        young(age);
+        run.Num_Equations = project.Num_Nodes;
+        Set_Matrix_Structure(project);
+        Dimension_Run_Arrays(project);
+        Initialise_Computation(project, 1);
+        EXPECT_NEAR(Thermal(1, 1).Hydration_Degree_Old, degree(age), 1e-6) << age;
+        EXPECT_NEAR(Thermal(2, 4).Hydration_Degree, degree(age), 1e-6) << age;
+    }
+    for (double age : {20.0, 200.0}) {
+        young(age);
+        One_Period(2, 1, 1, 2);
+        ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+        const Material_Record& m = database.Materials[1];
+        auto water = [&](double a, double h) { return Water_Content(m, a, 20, h) + 350 * 0.25 * a; };
+        double a = Thermal(1, 1).Hydration_Degree, h = run.Moisture[run.Node_Equation[1]];
+        EXPECT_GT(a, degree(age));
+        EXPECT_NEAR(water(a, h), water(degree(age), 0.95), 0.2) << age << " h old, potential " << h;
+        for (int node = 1; node <= project.Num_Nodes; ++node)
+            EXPECT_NEAR(run.Moisture[run.Node_Equation[node]], h, 1e-9) << node;
+    }
 }
 
 }  // namespace
