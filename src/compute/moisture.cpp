@@ -22,10 +22,6 @@ constexpr double Moisture_Tolerance = 0.005;
 constexpr double Lowest_Doh = 0.15;     // the sorption laws are not used below it
 constexpr double Capacity_Step = 0.0005;  // half the difference step of dw/dh
 
-bool Hygral_Element(const Project_State& project, int e, double mid) {
-    return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
-}
-
 const Hygral_Period* Hygral_Period_In_Force(const Border_Record& border, double mid) {
     return Period_In_Force(border.Hygral_Periods, border.Num_Hygral_Periods, mid);
 }
@@ -199,6 +195,10 @@ bool Potentials_Settled() {
 }
 
 }  // namespace
+
+bool Hygral_Element(const Project_State& project, int e, double mid) {
+    return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
+}
 
 double Water_Content(const Material_Record& material, double doh, double temperature, double h) {
     const Hygral_Record& hy = material.Hygral;

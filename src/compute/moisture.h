@@ -29,6 +29,9 @@ struct Moisture_Work {
     Saturated_Flow_Work Saturated;
 };
 
+/// Whether element e takes part in the moisture at time mid: present, and of a hygral material.
+bool Hygral_Element(const Project_State& project, int e, double mid);
+
 /// The saturated-flow step of the water-pressure borders, once per step before
 /// the diffusion passes; may raise run.Moisture and run.Moisture_Old. A failed
 /// factorisation throws Solver_Failure.

@@ -23,11 +23,6 @@ constexpr double Water_Content_Tolerance = 0.1;  // [kg/m3] of the halving
 constexpr int Max_Halvings = 60;
 constexpr double No_Inflow_Time = 1e35;  // [h]
 
-
-bool Hygral_Element(const Project_State& project, int e, double mid) {
-    return Run_Material(e).Has_Hygral && Element_Present(project.Elements[e], mid);
-}
-
 /// Water-pressure periods of a border that apply in this step: every one strictly around mid-step.
 template <class Action>
 void For_Each_Pressure_Period(const Project_State& project, Action action) {
