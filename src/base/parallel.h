@@ -93,7 +93,6 @@ private:
     std::exception_ptr failure_;
 };
 
-
 /// Runs indexes lo ≤ i ≤ hi of a loop, keeping their failures.
 using Slice_Runner = void (*)(void* loop, int lo, int hi);
 

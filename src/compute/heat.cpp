@@ -463,7 +463,6 @@ bool Take_Temperatures(int step) {
 
 }  // namespace
 
-
 void Element_Heat_Matrices(const Project_State& project, int element, const Vector4& c, const Vector4& lambda,
                            Packed_Matrix& capacity_terms,
                            Packed_Matrix& conductivity_terms, Packed_Matrix& shape_terms) {

@@ -17,7 +17,6 @@
 
 struct Project_State;
 
-
 /// Capacity, conductivity and shape terms of an element from the capacity c
 /// [kJ/m3K] and conductivity lambda [W/mK] at its Gauss points 1 to 4.
 void Element_Heat_Matrices(const Project_State& project, int element, const Vector4& c, const Vector4& lambda,

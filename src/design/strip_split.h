@@ -43,7 +43,6 @@ struct Element_Side {
 std::optional<Element_Side> Element_Side_At(const Project_State& p, double x, double y, double scale,
                                             double tolerance);
 
-
 /// The distance along side `side` of `element` [mm] of the point (x, y) and the side's length.
 struct Side_Position {
     double Along = 0;

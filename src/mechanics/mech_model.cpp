@@ -6,7 +6,6 @@
 #include "model/database.h"
 #include "model/project_state.h"
 
-
 Section Model_Section(const Project_State& project) {
     const Out_Of_Plane_Record& o = project.Out_Of_Plane;
     if (o.Axisymmetric) return Section::Axisymmetric;

@@ -167,7 +167,6 @@ struct Mech_Work {
     List<std::array<int, 5>> Line_Load_Dofs;  // per mesh line load: node-dofs of its two nodes
     List<double> Support_Stiffness;           // per mesh support, of the step
 
-
     /// The largest force that one element, joint point or bar end put on one
     /// equation in the last update [N]: the scale of what the structure carries,
     /// which does not cancel where the assembled forces do.
@@ -204,7 +203,6 @@ struct Mech_Work {
     bool Stepped = false;
 };
 
-
 // ---------------------------------------------------------------- shared by the parts
 
 Section Model_Section(const Project_State& project);
@@ -240,7 +238,6 @@ inline int Equation_Of(int node_dof) { return run.Mech_Dof_Map[node_dof]; }
 
 /// The mechanical node of corner c of an element (interfaces give corners nodes of their own).
 int Corner_Mech_Node(const Element_Record& element, int corner);
-
 
 // ---------------------------------------------------------------- the parts of a step
 

@@ -71,7 +71,6 @@ constexpr const char* Group_Titles[] = {"", "Thermal conditions", "Hygral condit
 
 enum Panel_Tool { StorePic = 1, Zoomin, Zoomout, Settings };
 
-
 const Object_Mode_Button* Mode_Button(int index) {
     for (const Object_Mode_Button& b : Mode_Buttons)
         if (b.Index == index) return &b;
