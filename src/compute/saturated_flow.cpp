@@ -2,7 +2,6 @@
 // water-pressure borders, element by element, before the diffusion passes.
 
 #include <algorithm>
-#include <vector>
 
 #include "compute/diffusion.h"
 #include "compute/factor_cache.h"

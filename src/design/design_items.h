@@ -4,8 +4,6 @@
 // mode (editor.Object_Mode) says which kind is meant. Whatever adds, pastes
 // or deletes an item announces Design_Changed; picking and copying do not.
 
-#include <string>
-
 /// In "Line_T", "Support_L" and "Load_L": the first macro side under the point
 /// gets a new line item, or in "Line_T" its heating mat is picked. True, with
 /// Design_Changed announced, when a side lay under the point.

@@ -197,7 +197,7 @@ public:
 
     int Add_Copy(int of, int c1, int c2, int c3, int c4) {
         int e = ++p_.Num_Elements;
-        p_.Elements[e] = original(of);
+        p_.Elements[e] = Original(of);
         Set_Corners(e, c1, c2, c3, c4);
         return e;
     }
@@ -265,7 +265,7 @@ public:
     }
 
 private:
-    const Element_Record& original(int element) const { return originals_.at(element); }
+    const Element_Record& Original(int element) const { return originals_.at(element); }
 
     Project_State& p_;
     int n_;

@@ -1,6 +1,5 @@
 #include "mechanics/point_record.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include "mechanics/creep_step.h"

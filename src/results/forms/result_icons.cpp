@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <functional>
 #include <map>
 
 #include "shell/forms/toolbar_icons.h"

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <functional>
 #include <map>
 
 #include "ui/drawn_icon.h"
