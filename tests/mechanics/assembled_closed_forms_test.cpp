@@ -131,7 +131,8 @@ using Patch = Mech_Test;
 // distorted elements comes out at every Gauss point, whatever their shape, in
 // each section and with either element type: σxx, σyy, τxy = 2, −1, 0.5 MPa in
 // the plane, σzz = 0 free and ν·(σxx + σyy) with the dilatation fixed; in
-// axisymmetry a pressure of 1 MPa on every side, from 0.5 m off the axis.
+// axisymmetry a pressure of 1 MPa on every side, from 0.5 m off the axis, and
+// on a solid cylinder whose inner side is the axis, which takes no load.
 TEST_F(Patch, Takes_A_Uniform_Stress_Exactly_In_Any_Shape) {
     const double E = 30000, nu = 0.2f;
     enum class Mode { Plane_Stress, Plane_Strain_Free, Plane_Strain_Fixed, Axisymmetric };
@@ -139,11 +140,13 @@ TEST_F(Patch, Takes_A_Uniform_Stress_Exactly_In_Any_Shape) {
         const char* name;
         Mode mode;
         std::array<double, 5> stress;  // xx, yy, xy, zz
+        double offset = 500;           // [mm]
     } cases[] = {
         {"plane stress", Mode::Plane_Stress, {0, 2, -1, 0.5, 0}},
         {"generalised plane strain", Mode::Plane_Strain_Free, {0, 2, -1, 0.5, 0}},
         {"plane strain, dilatation fixed", Mode::Plane_Strain_Fixed, {0, 2, -1, 0.5, nu * (2 - 1)}},
         {"axisymmetric", Mode::Axisymmetric, {0, -1, -1, 0, -1}},
+        {"axisymmetric, solid", Mode::Axisymmetric, {0, -1, -1, 0, -1}, 0},
     };
     for (const Case& c : cases)
         for (bool constant_shear : {false, true}) {
@@ -163,7 +166,7 @@ TEST_F(Patch, Takes_A_Uniform_Stress_Exactly_In_Any_Shape) {
             o.Plane_Strain = c.mode == Mode::Plane_Strain_Free || c.mode == Mode::Plane_Strain_Fixed;
             o.Dilatation_Fixed = c.mode == Mode::Plane_Strain_Fixed;
             o.Axisymmetric = c.mode == Mode::Axisymmetric;
-            o.Offset_Radius = 500;
+            o.Offset_Radius = c.offset;
             project.Element_Type = constant_shear;
             Constant_Load_Function(1);
             const double sxx = c.stress[1], syy = c.stress[2], sxy = c.stress[3];
