@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "field_fixture.h"
 #include "model/numbered.h"
@@ -218,6 +219,44 @@ TEST_F(Heat_Closed_Form, DeepBodyFollowsTheDailyCycleOfItsFace) {
         if (h > 0) {
             EXPECT_LT(std::abs(b), 0.8 * amplitude);  // the film does damp the cycle
         }
+    }
+}
+
+// A solid cylinder of radius R cooled through a film on its mantle, axisymmetric
+// with its inner side on the axis, follows (T − Ta) / (T0 − Ta) =
+// Σ 2 Bi J0(λ r/R) e^(−λ² a t / R²) / ((λ² + Bi²) J0(λ)) over λ J1(λ) = Bi J0(λ),
+// Bi = hR/λ; forty elements stay within a thousandth of the drop, the axis too.
+TEST_F(Heat_Closed_Form, SolidCylinderCoolsAsItsBesselSeries) {
+    const double capacity = 2400, k = 2, h = 20, radius = 0.2, t0 = 60, ta = 10;
+    const double diffusivity = k / (capacity * 1000) * 3600, bi = h * radius / k;
+    auto f = [&](double l) { return l * std::cyl_bessel_j(1.0, l) - bi * std::cyl_bessel_j(0.0, l); };
+    std::vector<double> roots;
+    for (double l = 1e-6, step = 0.01; roots.size() < 40; l += step)
+        if (f(l) * f(l + step) < 0) {
+            double lo = l, hi = l + step;
+            for (int i = 0; i < 60; ++i) {
+                double mid = (lo + hi) / 2;
+                (f(mid) * f(lo) > 0 ? lo : hi) = mid;
+            }
+            roots.push_back((lo + hi) / 2);
+        }
+    auto exact = [&](double r, double t) {
+        double sum = 0;
+        for (double l : roots)
+            sum += 2 * bi * std::cyl_bessel_j(0.0, l * r / radius) *
+                   std::exp(-l * l * diffusivity * t / (radius * radius)) / ((l * l + bi * bi) * std::cyl_bessel_j(0.0, l));
+        return ta + (t0 - ta) * sum;
+    };
+    Add_Material(capacity, k);
+    Grid(40, 1, radius * 1000, 10);
+    project.Out_Of_Plane.Axisymmetric = true;
+    project.Out_Of_Plane.Offset_Radius = 0;
+    Convect_Side(40, 0, 40, 1, h, ta);
+    Prepare(t0);
+    for (double until : {2.0, 8.0, 24.0}) {
+        while (time < until - 1e-9) Step(time < 0.05 - 1e-9 ? 0.001 : 0.02);
+        for (int i : {0, 10, 20, 30, 40})
+            EXPECT_NEAR(T(Node(i, 0)), exact(i * dx / 1000, time), 1e-3 * (t0 - ta)) << "r " << i * dx << " mm at " << time;
     }
 }
 
