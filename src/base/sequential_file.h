@@ -57,6 +57,8 @@ public:
     bool At_End() const;
     /// The number of the line being read, from 1.
     int Line() const { return line_; }
+    /// The line of the last value taken.
+    int Value_Line() const { return value_line_; }
 
 private:
     std::string_view Token();

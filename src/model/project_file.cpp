@@ -84,10 +84,12 @@ public:
     }
     void Count(int& n, int limit) {
         n = in.Int();
+        count_line_ = in.Value_Line();
         Check_Count(n, limit);
     }
     void Long_Count(int& n, int limit) {
         n = in.Long();
+        count_line_ = in.Value_Line();
         Check_Count(n, limit);
     }
     /// Makes the list anew for n items of at least `least` values each, when
@@ -111,8 +113,10 @@ public:
 private:
     void Check_Room(int n, int least) const {
         if (static_cast<std::size_t>(n) * static_cast<std::size_t>(least) > in.Values_Left_At_Most())
-            throw Data_Error("a count beyond what the rest of the file can hold");
+            throw Data_Error("a count in line " + std::to_string(count_line_) +
+                             " beyond what the rest of the file can hold");
     }
+    int count_line_ = 0;  // of the count that sizes the next list
     void Get(bool& v) { v = in.Flag(); }
     void Get(int& v) { v = in.Int(); }
     void Get(Long_Field f) { f.Value = in.Long(); }

@@ -259,6 +259,9 @@ TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
     folder.Write("letters.QIM", "109\r\n\"wall_on_slab.txt\"\r\n\"a\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n#TRUE#\r\n"
                                 "#TRUE#\r\nabc\r\n");
     folder.Write("empty.QIM", "");
+    std::string counted = bytes;
+    counted.replace(counted.find("\r\n165\r\n"), 9, "\r\n30000\r\n");  // the design nodes, in line 29
+    folder.Write("counted.QIM", counted);
     folder.Write("database.QIM", Bytes(folder / "wall_on_slab.txt"));
     fs::create_directories(folder / "folder.QIM");
     // The message names the file and why, so that a cut copy is told from a file of another kind.
@@ -266,6 +269,7 @@ TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
         {"cut.QIM", "end of file in line"},      {"junk.QIM", "in line"},
         {"letters.QIM", "not a number in line 9"}, {"empty.QIM", "end of file in line 1"},
         {"database.QIM", "not a number in line 1"},           {"folder.QIM", "it is not a regular file"},
+        {"counted.QIM", "a count in line 29 beyond what the rest of the file can hold."},
         {"missing.QIM", "there is no such file"}};
     for (const auto& [name, cause] : cases) {
         SCOPED_TRACE(name);
