@@ -374,6 +374,49 @@ TEST_F(Tie, Shares_Its_Pull_By_Stiffness) {
         EXPECT_NEAR(Point(el, 1).Stress(0).Old[1], e_concrete * strain, 2e-3 * e_concrete * strain);
 }
 
+// Warmed by 20 K, a free tie 2 m long whose steel expands by 1.2e−5 and its
+// concrete by 1e−5 per K grows, away from its ends, by the stiffness-weighted
+// mean (Es·As·αs + Ec·Ac·αc)·ΔT / (Es·As + Ec·Ac): the bar is pressed by
+// Es·(ε − αs·ΔT), the concrete pulled by Ec·(ε − αc·ΔT), and their forces
+// balance. The bond passes the difference on over the ends, as e^(−x/110 mm).
+TEST_F(Tie, Warmed_Shares_The_Strain_Of_Its_Stiffness_Weighted_Dilatation) {
+    const double e_concrete = 30000, e_steel = 200000, d = 12, side = 100, length = 2000, warming = 20;
+    const double a_concrete = 1e-5, a_steel = 1.2e-5;
+    Add_Concrete("concrete", e_concrete, 0, a_concrete);
+    Material_Record steel = Bar_Steel({{0, 0}, {0.1, 5}, {10, 10}});
+    steel.Thermal_Dilatation = Constant_Function(a_steel);
+    Add_Material(steel);
+    Make_Grid(20, 1, length / 20, side, "concrete");
+    for (int e = 1; e <= 20; ++e) project.Elements[e].Thickness = side;
+    Plane_Stress();
+    Rebar_Record bar = Default_New_Rebar();
+    bar.Material = "steel";
+    bar.Diameter = d;
+    bar.X = {0, 0, length};
+    bar.Y = {0, side / 2, side / 2};
+    project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
+    Hold_Node_Both_Ways(Node(20, 0, 0));
+    Hold_Node(Node(20, 0, 1), 0);
+    Prepare();
+    Step(1, [&](int) { return 20 + warming; });
+    const double area = d * 0.785398163 * d, es_as = e_steel * area, ec_ac = e_concrete * side * side;
+    const double strain = (es_as * Single_Of(a_steel) + ec_ac * Single_Of(a_concrete)) * warming / (es_as + ec_ac);
+    const double steel_stress = e_steel * (strain - Single_Of(a_steel) * warming);
+    const double concrete_stress = e_concrete * (strain - Single_Of(a_concrete) * warming);
+    EXPECT_NEAR(steel_stress * area + concrete_stress * side * side, 0, 1e-6 * std::abs(steel_stress * area));
+    for (int b = 1; b <= project.Num_Rebars; ++b) {
+        double x = (project.Rebars[b].X[1] + project.Rebars[b].X[2]) / 2;
+        if (std::abs(x - length / 2) > 300) continue;  // 700 mm and more from the ends
+        EXPECT_NEAR(run.Rebar_States[b].Axial_Stress, steel_stress, 2e-3 * std::abs(steel_stress)) << "piece " << b;
+    }
+    for (int el = 8; el <= 13; ++el) {  // the same stretch
+        double mean = 0;
+        for (int k = 1; k <= 4; ++k) mean += Point(el, k).Stress(0).Old[1] / 4;
+        EXPECT_NEAR(mean, concrete_stress, 2e-3 * std::abs(concrete_stress)) << "element " << el;
+    }
+    EXPECT_NEAR(Ux(Node(20, 20, 0)) - Ux(Node(20, 10, 0)), strain * length / 2, 2e-3 * strain * length / 2);
+}
+
 using Chain_Bar = Mech_Test;
 
 // A bar of a Maxwell chain of two units, E = 20000 MPa shared 0.6 : 0.4 with
