@@ -318,7 +318,22 @@ TEST_F(Shrinking_Prism, Shrinks_Free_Without_Stress_And_Held_By_The_Closed_Form)
     }
 }
 
-using Tie = Mech_Test;
+class Tie : public Mech_Test {
+protected:
+    /// A prism of elements × 1 elements, side × side in section, in plane stress,
+    /// with a bar of "steel" of diameter d along its middle from end to end.
+    static void Prism_With_Bar(int elements, double length, double side, double d) {
+        Make_Grid(elements, 1, length / elements, side, "concrete");
+        for (int e = 1; e <= elements; ++e) project.Elements[e].Thickness = side;
+        Plane_Stress();
+        Rebar_Record bar = Default_New_Rebar();
+        bar.Material = "steel";
+        bar.Diameter = d;
+        bar.X = {0, 0, length};
+        bar.Y = {0, side / 2, side / 2};
+        project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
+    }
+};
 
 // A bar of 12 mm along the middle of a prism of 100 × 100 mm, both pulled at
 // their ends by the same 0.4 mm over 400 mm, ν = 0: strained alike, the bar
@@ -327,15 +342,7 @@ TEST_F(Tie, Shares_Its_Pull_By_Stiffness) {
     const double e_concrete = 30000, e_steel = 200000, d = 12, length = 400, side = 100, pull = 0.4;
     Add_Concrete("concrete", e_concrete, 0);
     Add_Material(Bar_Steel({{0, 0}, {0.1, 5}, {10, 10}}));
-    Make_Grid(4, 1, length / 4, side, "concrete");
-    for (int e = 1; e <= 4; ++e) project.Elements[e].Thickness = side;
-    Plane_Stress();
-    Rebar_Record bar = Default_New_Rebar();
-    bar.Material = "steel";
-    bar.Diameter = d;
-    bar.X = {0, 0, length};
-    bar.Y = {0, side / 2, side / 2};
-    project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
+    Prism_With_Bar(4, length, side, d);
     int f = Displacement_Function({{0, 0}, {1, -pull}, {10, -pull}});
     Hold_Node_Both_Ways(Node(4, 0, 0));
     Hold_Node(Node(4, 0, 1), 0);
@@ -386,15 +393,7 @@ TEST_F(Tie, Warmed_Shares_The_Strain_Of_Its_Stiffness_Weighted_Dilatation) {
     Material_Record steel = Bar_Steel({{0, 0}, {0.1, 5}, {10, 10}});
     steel.Thermal_Dilatation = Constant_Function(a_steel);
     Add_Material(steel);
-    Make_Grid(20, 1, length / 20, side, "concrete");
-    for (int e = 1; e <= 20; ++e) project.Elements[e].Thickness = side;
-    Plane_Stress();
-    Rebar_Record bar = Default_New_Rebar();
-    bar.Material = "steel";
-    bar.Diameter = d;
-    bar.X = {0, 0, length};
-    bar.Y = {0, side / 2, side / 2};
-    project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
+    Prism_With_Bar(20, length, side, d);
     Hold_Node_Both_Ways(Node(20, 0, 0));
     Hold_Node(Node(20, 0, 1), 0);
     Prepare();
