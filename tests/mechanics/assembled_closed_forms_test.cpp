@@ -462,22 +462,49 @@ TEST_F(Chain_Bar, Relaxes_Creeps_And_Recovers_By_Its_Exponentials) {
         return mean_stress;
     };
 
-    // Relaxation: the far end moved by 0.04 mm over the first half hour, then held.
+    // Relaxation: the far end moved by 0.04 mm over the first half hour, then
+    // held; once more with E tripling from 10000 MPa as the bar ages from 0 to
+    // 100 h, which changes the stress the stretch gives but not how it relaxes.
     const double t1 = 0.5, elongation = 0.04, strain = elongation / length;
-    bar(true, chain());
-    int f = Displacement_Function({{0, 0}, {t1, -elongation}, {1000, -elongation}});
-    Hold_Node(Node(4, 4, 0), 0, f);
-    Hold_Node(Node(4, 4, 1), 0, f);
-    Prepare();
-    for (double t : {0.5, 1.0, 2.0, 4.0, 8.0, 20.0, 60.0, 150.0}) {
-        Step(t);
-        double expected = 0;
-        for (auto [c, tau] : {std::pair{c1, tau1}, std::pair{c2, tau2}})
-            expected += c * E * strain / t1 * tau * (1 - std::exp(-t1 / tau)) * std::exp(-(t - t1) / tau);
-        EXPECT_NEAR(Ux(Node(4, 4, 0)), elongation, 5e-4 * elongation) << t;
-        EXPECT_NEAR(mean_sxx(), expected, 1e-3 * E * strain) << "relaxation at " << t << " h";
-        for (int el = 1; el <= 4; ++el)
-            EXPECT_NEAR(Point(el, 1).Stress(0).Old[1], mean_stress, 1e-6 * E * strain) << "uneven at " << t;
+    for (bool ageing : {false, true}) {
+        Material_Record m = chain();
+        if (ageing) {
+            m.E_Modulus.Is_Constant = false;
+            m.E_Modulus.Maturity_Based = true;
+            m.E_Modulus.Num_Points = 2;
+            m.E_Modulus.X_Values = Numbered<float>({0, 100});
+            m.E_Modulus.Y_Values = Numbered<float>({10000, 30000});
+            m.Maxwell.Coefficients.Reset(2, 2);  // the units' shares at each row of the table
+            for (int row = 1; row <= 2; ++row) m.Maxwell.Coefficients(1, row) = c1, m.Maxwell.Coefficients(2, row) = c2;
+        }
+        bar(true, m);
+        int f = Displacement_Function({{0, 0}, {t1, -elongation}, {1000, -elongation}});
+        Hold_Node(Node(4, 4, 0), 0, f);
+        Hold_Node(Node(4, 4, 1), 0, f);
+        Prepare();
+        double at_t1 = 0;
+        auto shape = [&](double t) {  // Σ cj τj (1 − e^(−t1/τj)) e^(−(t − t1)/τj) / t1
+            double sum = 0;
+            for (auto [c, tau] : {std::pair{c1, tau1}, std::pair{c2, tau2}})
+                sum += c * tau * (1 - std::exp(-t1 / tau)) * std::exp(-(t - t1) / tau) / t1;
+            return sum;
+        };
+        for (double t : {0.5, 1.0, 2.0, 4.0, 8.0, 20.0, 60.0, 150.0}) {
+            for (auto& state : run.Thermal_States)
+                for (auto& point : state.Point) point.Maturity = t;  // the age in hours
+            Step(t);
+            if (t == t1) at_t1 = mean_sxx();
+            EXPECT_NEAR(Ux(Node(4, 4, 0)), elongation, 5e-4 * elongation) << t;
+            if (!ageing) {
+                EXPECT_NEAR(mean_sxx(), E * strain * shape(t), 1e-3 * E * strain) << "relaxation at " << t;
+            }
+            EXPECT_NEAR(mean_sxx() / at_t1, shape(t) / shape(t1), 1e-3) << ageing << " relaxation at " << t << " h";
+            for (int el = 1; el <= 4; ++el)
+                EXPECT_NEAR(Point(el, 1).Stress(0).Old[1], mean_stress, 1e-6 * E * strain) << "uneven at " << t;
+        }
+        if (ageing) {
+            EXPECT_LT(at_t1, 0.6 * E * strain * shape(t1));  // stretched while young
+        }
     }
 
     // Creep under 1 MPa, held from the first step to 20 h and taken off in the next.
