@@ -61,6 +61,7 @@ TEST_F(Iteration_Dialog, TheQuestionSaysHowFarTheStepIsFromBalance) {
          "The displacements have not settled."},
         {0, 0, "", "The forces are in balance; the displacements have not settled."},
     };
+    std::vector<int> box_widths;
     for (const Case& c : cases) {
         Iteration_Query query;
         query.Out_Of_Balance = c.largest;
@@ -69,10 +70,16 @@ TEST_F(Iteration_Dialog, TheQuestionSaysHowFarTheStepIsFromBalance) {
         QString shown;
         Ask(10, [&](frmDialogIterations& d) {
             shown = d.Label1[1]->text();
+            // The sentence wraps whole within the dialog rather than stretch the boxes to its length.
+            QLabel* said = d.Label1[1];
+            EXPECT_GE(said->height(), said->heightForWidth(said->width())) << c.said;
+            box_widths.push_back(d.Text1[1]->width());
             Click(d.CancelButton);
         }, query);
         EXPECT_EQ(shown, c.said);
     }
+    ASSERT_EQ(box_widths.size(), std::size(cases));
+    for (int width : box_widths) EXPECT_EQ(width, box_widths.back());
 }
 
 TEST_F(Iteration_Dialog, TheQuestionStartsAfreshOverTheLimitsOfTheRunSettings) {

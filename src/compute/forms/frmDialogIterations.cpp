@@ -37,6 +37,9 @@ frmDialogIterations::frmDialogIterations() : Property_Dialog("frmDialogIteration
         Label1[i] = Make_Label(this, Control_Name("Label1", i), messages[i]);
         Body()->addWidget(Label1[i]);
     }
+    // How far the step is from balance runs over lines of its own, rather than widen the dialog and
+    // stretch every box to the length of the sentence.
+    Label1[1]->setWordWrap(true);
     Body()->addSpacing(8);
     Label3 = Make_Label(this, "Label3", "Possible changes are:");
     Body()->addWidget(Label3);
