@@ -155,7 +155,7 @@ frmDesign::frmDesign() : Form("frmDesign", 0, Client_Window()) {
     for (int i = 0; i < 3; ++i) lblres[i] = Picture1->Add_Label(Control_Name("lblres", i));
     lblTitel = Picture1->Add_Label("lblTitel");
 
-    // Form_Load
+    // Form_Load: across the main window, 1600 twips short of its height, with the read-out hidden.
     if (QWidget* main = Main_Window())
         resize(std::max(1, Pixels(Twips(main->width()) - 200)),
                std::max(Pixels(100), Pixels(Twips(main->height()) - 1600)));
