@@ -35,6 +35,13 @@ void Triangle(QPainter& p, QPointF a, QPointF b, QPointF c, const QColor& colour
     p.drawPolygon(QPolygonF({a, b, c}));
 }
 
+/// A graph's two axes, from the origin at the bottom left.
+void Axes(QPainter& p) {
+    p.setPen(Icon_Pen(Ink, 1.2));
+    p.drawLine(QPointF(3, 21), QPointF(21, 21));
+    p.drawLine(QPointF(3, 21), QPointF(3, 3));
+}
+
 void Step_Icon(QPainter& p, bool forward) {
     Bands(p, QRectF(3, 4, 9, 16));
     if (forward)
@@ -70,9 +77,7 @@ void Specific(QPainter& p) {
 
 void Extreme(QPainter& p, bool maximum) {
     // A curve with its lowest or highest point marked.
-    p.setPen(Icon_Pen(Ink, 1.2));
-    p.drawLine(QPointF(3, 21), QPointF(21, 21));
-    p.drawLine(QPointF(3, 21), QPointF(3, 3));
+    Axes(p);
     QPainterPath curve;
     curve.moveTo(4, maximum ? 18 : 6);
     curve.cubicTo(9, maximum ? 2 : 22, 15, maximum ? 2 : 22, 21, maximum ? 15 : 9);
@@ -86,9 +91,7 @@ void Extreme(QPainter& p, bool maximum) {
 }
 
 void History(QPainter& p, int curves) {
-    p.setPen(Icon_Pen(Ink, 1.2));
-    p.drawLine(QPointF(3, 21), QPointF(21, 21));
-    p.drawLine(QPointF(3, 21), QPointF(3, 3));
+    Axes(p);
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < curves; ++k) {
         QPainterPath curve;
