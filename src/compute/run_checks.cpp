@@ -39,12 +39,6 @@ std::string Listing(const std::vector<std::string>& items) {
     return text;
 }
 
-bool Material_Known(const std::string& name) {
-    for (int m = 1; m <= database.Num_Materials; ++m)
-        if (database.Materials[m].Name == name) return true;
-    return false;
-}
-
 bool Any_Element_Replaced(const Project_State& project) {
     if (!project.Variants_Enabled || run.Replaced_Elements.Count() != project.Num_Elements) return false;
     for (int e = 1; e <= project.Num_Elements; ++e)
@@ -118,11 +112,7 @@ void Check_Mesh(const Project_State& project) {
 std::set<int> Used_Material_Numbers(const Project_State& project) {
     std::set<int> used;
     for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int m = 1; m <= database.Num_Materials; ++m)
-            if (database.Materials[m].Name == project.Elements[e].Material) {
-                used.insert(m);
-                break;
-            }
+        if (int m = First_Material_Named(database, project.Elements[e].Material)) used.insert(m);
     if (Any_Element_Replaced(project)) {
         for (int v = 1; v <= project.Num_Variants; ++v) used.insert(project.Variant_Materials[v]);
         if (project.Num_Variants == 0) used.insert(run.Replaced_Material);
@@ -133,7 +123,8 @@ std::set<int> Used_Material_Numbers(const Project_State& project) {
 void Check_Materials(const Project_State& project) {
     std::set<std::string> missing;
     for (int e = 1; e <= project.Num_Elements; ++e)
-        if (!Material_Known(project.Elements[e].Material)) missing.insert("\"" + project.Elements[e].Material + "\"");
+        if (!First_Material_Named(database, project.Elements[e].Material))
+            missing.insert("\"" + project.Elements[e].Material + "\"");
     if (!missing.empty())
         throw Refusal{"These materials of the mesh are not in the material database: " +
                       Listing({missing.begin(), missing.end()}) + "."};

@@ -23,23 +23,11 @@ namespace {
 
 Material_Record& Material_Of(int material_no) { return database.Materials[material_no]; }
 
-/// The first material of that name, exactly as written; 0 when none.
-int First_Material_Named(const std::string& name) {
-    for (int m = 1; m <= database.Num_Materials; ++m)
-        if (database.Materials[m].Name == name) return m;
-    return 0;
-}
-
-int Last_Material_Named(const std::string& name) {
-    for (int m = database.Num_Materials; m >= 1; --m)
-        if (database.Materials[m].Name == name) return m;
-    return 0;
-}
-
 void Resolve_Element_Materials(const Project_State& project, int variant) {
     if (run.Element_States.Count() != project.Num_Elements) run.Element_States.Resize(project.Num_Elements);
     for (int e = 1; e <= project.Num_Elements; ++e)
-        if (int m = First_Material_Named(project.Elements[e].Material)) run.Element_States[e].Material_No = m;
+        if (int m = First_Material_Named(database, project.Elements[e].Material))
+            run.Element_States[e].Material_No = m;
     if (!project.Variants_Enabled) return;
     if (run.Replaced_Elements.Count() != project.Num_Elements) run.Replaced_Elements.Reset(project.Num_Elements);
     for (int e = 1; e <= project.Num_Elements; ++e)
@@ -193,7 +181,7 @@ void Initialise_Interfaces(Project_State& project) {
             f.Active = false;
             continue;
         }
-        f.Material_No = Last_Material_Named(f.Layer_Type);
+        f.Material_No = Last_Material_Named(database, f.Layer_Type);
         if (f.Material_No == 0) {
             f.Active = false;
             continue;
@@ -234,7 +222,7 @@ void Initialise_Rebars(Project_State& project) {
         Rebar_State& state = run.Rebar_States[b];
         bar.Material_No = 0;
         bar.Active = false;
-        bar.Material_No = Last_Material_Named(bar.Material);
+        bar.Material_No = Last_Material_Named(database, bar.Material);
         for (auto* v : {&state.Axial_Strain, &state.Plastic_Strain_Old, &state.Plastic_Strain, &state.Hardening_Old,
                         &state.Hardening, &state.Axial_Stress, &state.Tangent_Modulus, &state.Axial_Aux_Old, &state.Axial_Aux,
                         &state.Axial_Aux2_Old, &state.Axial_Aux2})

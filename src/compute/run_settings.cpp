@@ -94,11 +94,7 @@ bool Set_Period_Value(Project_State& p, int a, Period_Field field, double typed)
 void Resolve_Element_Materials(const Project_State& p, Run_State& r, const Material_Database& db) {
     if (r.Element_States.Count() != p.Num_Elements) r.Element_States.Resize(p.Num_Elements);
     for (int e = 1; e <= p.Num_Elements; ++e)
-        for (int m = 1; m <= db.Num_Materials; ++m)
-            if (db.Materials[m].Name == p.Elements[e].Material) {
-                r.Element_States[e].Material_No = m;
-                break;
-            }
+        if (int m = First_Material_Named(db, p.Elements[e].Material)) r.Element_States[e].Material_No = m;
 }
 
 void Collect_Used_Materials(const Project_State& p, Run_State& r) {

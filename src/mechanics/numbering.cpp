@@ -56,14 +56,6 @@ Side_Of Find_Either_Side(const std::unordered_map<long long, Side_Of>& sides, in
     return one.Element <= other.Element ? one : other;
 }
 
-/// The last material of the name, as the run's start takes an interface's.
-int Material_Named(const std::string& name) {
-    int found = 0;
-    for (int m = 1; m <= database.Num_Materials; ++m)
-        if (database.Materials[m].Name == name) found = m;
-    return found;
-}
-
 // An interface is active where both its elements are found; also, here, only
 // with a length and an interface material, since an interface that the run's
 // start would switch off must not split the mesh apart.
@@ -80,7 +72,7 @@ void Init_Interfaces(Project_State& project, const std::unordered_map<long long,
         state.Side_2 = two.Side;
         const Node_Record& a = project.Nodes[f.Node_1];
         const Node_Record& b = project.Nodes[f.Node_2];
-        int m = Material_Named(f.Layer_Type);
+        int m = Last_Material_Named(database, f.Layer_Type);
         bool joint = m > 0 && database.Materials[m].Is_Interface && database.Materials[m].Interface_Type >= 1 &&
                      database.Materials[m].Interface_Type <= 3;
         f.Active = one.Element > 0 && two.Element > 0 && std::hypot(b.X - a.X, b.Y - a.Y) > 0 && joint;
@@ -427,7 +419,7 @@ void Make_Laws(const Project_State& project, Mech_Work& mech) {
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         const Interface_Record& f = project.Interfaces[j];
         if (!f.Active) continue;
-        const Material_Record& m = database.Materials[Material_Named(f.Layer_Type)];
+        const Material_Record& m = database.Materials[Last_Material_Named(database, f.Layer_Type)];
         mech.Interface_Laws[j] = Interface_Law_From_Props(m.Interface_Type, m.Interface_Props, 0);
     }
 }

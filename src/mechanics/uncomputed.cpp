@@ -13,23 +13,18 @@
 
 namespace {
 
-int First_Material_Named(const std::string& name) {
-    for (int m = 1; m <= database.Num_Materials; ++m)
-        if (database.Materials[m].Name == name) return m;
-    return 0;
-}
-
 /// The materials a run can meet: the elements', the variants', the bars'.
 std::set<int> Materials_In_Use(const Project_State& project) {
     std::set<int> used;
     auto add = [&](int m) {
         if (m >= 1 && m <= database.Num_Materials) used.insert(m);
     };
-    for (int e = 1; e <= project.Num_Elements; ++e) add(First_Material_Named(project.Elements[e].Material));
+    for (int e = 1; e <= project.Num_Elements; ++e) add(First_Material_Named(database, project.Elements[e].Material));
     if (project.Variants_Enabled)
         for (int v = 1; v <= project.Num_Variants && v <= project.Variant_Materials.Count(); ++v)
             add(project.Variant_Materials[v]);
-    for (int b = 1; b <= project.Num_Design_Rebars; ++b) add(First_Material_Named(project.Design_Rebars[b].Material));
+    for (int b = 1; b <= project.Num_Design_Rebars; ++b)
+        add(First_Material_Named(database, project.Design_Rebars[b].Material));
     return used;
 }
 

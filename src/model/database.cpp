@@ -7,6 +7,18 @@
 Material_Database database;
 Database_Settings database_settings;
 
+int First_Material_Named(const Material_Database& db, const std::string& name) {
+    for (int m = 1; m <= db.Num_Materials; ++m)
+        if (db.Materials[m].Name == name) return m;
+    return 0;
+}
+
+int Last_Material_Named(const Material_Database& db, const std::string& name) {
+    for (int m = db.Num_Materials; m >= 1; --m)
+        if (db.Materials[m].Name == name) return m;
+    return 0;
+}
+
 Object_Mode_Materials Materials_For_Object_Modes() {
     const List<Material_Record>& all = database.Materials;
     auto any = [&](bool Material_Record::*flag) {

@@ -24,6 +24,12 @@ struct Material_Database {
 
 extern Material_Database database;
 
+/// The first material of that name in db, exactly as written; 0 when none.
+int First_Material_Named(const Material_Database& db, const std::string& name);
+/// The last material of that name in db, as the run's start takes an
+/// interface's or a bar's; 0 when none.
+int Last_Material_Named(const Material_Database& db, const std::string& name);
+
 /// Which object modes the materials in use allow: interfaces, reinforcement.
 struct Object_Mode_Materials {
     bool Interfaces = false;
