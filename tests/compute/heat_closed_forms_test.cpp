@@ -261,7 +261,8 @@ TEST_F(Heat_Closed_Form, SolidCylinderCoolsAsItsBesselSeries) {
 }
 
 // Insulated, the block keeps all the heat its hydration gives: T − T0 = H·α / c
-// at every step, whatever the step, where α is the degree the points reached.
+// at every step, whatever the step, where α is the degree the points reached,
+// by each law: for an adiabatic curve, H·α/c is its rise at the maturity.
 // The temperature speeds the hydration by the Arrhenius factor, so the history
 // is dM/dt = f(T0 + H·α(M)/c), which a fine Runge–Kutta integration gives;
 // steps of 4 h down to 0.25 h come within the heat iteration's 0.01 °C of it.
@@ -279,6 +280,12 @@ TEST_F(Heat_Closed_Form, InsulatedHydratingBlockHoldsItsHeatAndFollowsItsHistory
         m.Hydration.Rate_Constant = 0.08;
         m.Hydration.Dormant_Period = 2;
         m.Hydration.Max_Degree = 1;
+        // The adiabatic rise [°C] by maturity, to 50 °C: H is the capacity times it.
+        Time_Function& rise = m.Hydration.Adiabatic_Curve;
+        rise.Is_Table = true;
+        rise.Num_Points = 5;
+        rise.Times = Numbered({0.0, 10.0, 24.0, 72.0, 1000.0});
+        rise.Values = Numbered({0.0, 5.0, 30.0, 45.0, 50.0});
         return m;
     };
     // The exact history by classical Runge–Kutta on the maturity, 0.001 h steps.
@@ -295,7 +302,7 @@ TEST_F(Heat_Closed_Form, InsulatedHydratingBlockHoldsItsHeatAndFollowsItsHistory
         }
         return t0 + heat * Heat_Of_Hydration(m, 0, 0, maturity).Degree / capacity;
     };
-    for (const char* model : {"DANI", "CORE"}) {
+    for (const char* model : {"DANI", "CORE", "PIWI"}) {
         for (double dt : {4.0, 1.0, 0.25}) {
             Clean();
             Material_Record& m = hydrating(model);
