@@ -139,6 +139,14 @@ TEST_F(Run_Settings_Window, MaterialReplacementsMakeTheVariants) {
     EXPECT_EQ(project.Num_Variants, 2);
     EXPECT_EQ(project.Variant_Materials[1], 2);
     EXPECT_EQ(project.Variant_Materials[2], 3);
+    // Shown again, the settings keep the variants chosen and the material they replace.
+    f.Set_Mix();
+    EXPECT_EQ(f.List1->List_Index(), 1);
+    EXPECT_EQ(run.Replaced_Material, 1);
+    EXPECT_EQ(project.Num_Variants, 2);
+    EXPECT_EQ(project.Variant_Materials[1], 2);
+    EXPECT_EQ(project.Variant_Materials[2], 3);
+    for (int row : {0, 1, 2}) EXPECT_EQ(f.flg1->Text_Matrix(row, 0), row == 0 ? "" : "V") << row;
     Click_Row(f, 2);  // unmarks it
     EXPECT_EQ(project.Num_Variants, 1);
 

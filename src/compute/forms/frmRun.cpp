@@ -184,11 +184,23 @@ void frmRun::UpDown1_UpClick() {
 }
 
 void frmRun::Set_Mix() {
+    // Variants chosen since the project was opened stay chosen when the settings are shown again,
+    // while the material they replace is still in the mesh: looking is no new choice, and a run
+    // would otherwise compute one set where two were asked for. Opening a project clears the
+    // replaced material, so the variants read from a file are chosen afresh.
+    int replaced = run.Replaced_Material;
+    std::vector<int> chosen;
+    for (int v = 1; v <= project.Num_Variants && v <= project.Variant_Materials.Count(); ++v)
+        chosen.push_back(project.Variant_Materials[v]);
+
     Resolve_Element_Materials(project, run, database);
     Collect_Used_Materials(project, run);
+    int line = -1;
+    for (int k = 1; k <= run.Num_Used_Materials; ++k)
+        if (replaced != 0 && run.Used_Materials[k] == replaced) line = k - 1;
     List1->Clear();
     for (int k = 1; k <= run.Num_Used_Materials; ++k) List1->Add_Item(Q(Used_Material_Name(project, run, database, k)));
-    List1->Set_List_Index(0);
+    List1->Set_List_Index(std::max(line, 0));
     if (List1->List_Index() < 0) List1_Click();  // no mesh: nothing to replace
 
     flg1->Set_Size(database.Num_Materials, 2, 0, 0);
@@ -206,6 +218,11 @@ void frmRun::Set_Mix() {
     flg1->Set_Col_Width(1, column_1);
     flg1->setMinimumWidth(Pixels(Mark_Column_Width + column_1 + Mark_Column_Width) + 2 * flg1->frameWidth());
     Reset_Variants(project, database);
+    if (line >= 0 && project.Variants_Enabled && !chosen.empty()) {
+        for (int m : chosen)
+            if (m >= 1 && m <= flg1->Rows()) flg1->Set_Text_Matrix(m - 1, 0, Mark);
+        Count_Marks();
+    }
     Frame2->setVisible(project.Variants_Enabled);
 }
 
