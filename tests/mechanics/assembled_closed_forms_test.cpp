@@ -198,6 +198,39 @@ TEST_F(Patch, Takes_A_Uniform_Stress_Exactly_In_Any_Shape) {
         }
 }
 
+using Column = Mech_Test;
+
+// A column 2 m high on its base, free at its sides, from its dead weight
+// time on: σyy = −ρ·g·(H − y). Bilinear elements strain evenly along y, so
+// each row of elements holds the stress of its middle; σxx vanishes over each
+// element, though not at each point, which takes ν times the step of σyy it
+// cannot make. The end rows, at the base's point supports and the free top,
+// keep within 0.2 % of ρ·g·H.
+TEST_F(Column, Carries_Its_Own_Weight_Down_To_Its_Base) {
+    const double density = 2400, g = 9.81e-9, height = 2000;  // [kg/m3], [N/kg per mm3 and m3], [mm]
+    int m = Add_Concrete("concrete", 30000, 0.2);
+    database.Materials[m].Dead_Weight = density;
+    Make_Grid(2, 20, 100, height / 20, "concrete");
+    for (int e = 1; e <= project.Num_Elements; ++e) project.Elements[e].Dead_Weight_Time = 0.5;
+    Plane_Stress();
+    for (int i = 0; i <= 2; ++i) Hold_Node(Node(2, i, 0), 90);
+    Hold_Node(Node(2, 1, 0), 0);
+    Prepare();
+    Step(1);
+    for (int j = 0; j < 20; ++j) {
+        double y = (j + 0.5) * height / 20;
+        for (int i = 0; i < 2; ++i) {
+            double sxx = 0;
+            for (int k = 1; k <= 4; ++k) {
+                const Point_Vector& stress = Point(j * 2 + i + 1, k).Stress(0).Old;
+                EXPECT_NEAR(stress[2], -density * g * (height - y), 2e-3 * density * g * height) << "row " << j;
+                sxx += stress[1] / 4;
+            }
+            EXPECT_NEAR(sxx, 0, 2e-3 * density * g * height) << "row " << j;
+        }
+    }
+}
+
 using Warmed_Strip = Mech_Test;
 
 // A free strip of 2 m × 0.2 m, warmed by T(y) = 10·(2y/h) + 20·(2y/h)² [K]:
