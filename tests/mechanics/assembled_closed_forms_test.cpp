@@ -2,9 +2,9 @@
 // theory with its shear term, a patch of distorted elements under a uniform
 // stress, a column under its own weight, a free strip under a temperature
 // across its depth, a prism shrinking free and held, reinforced ties sharing
-// a pull and a warming by stiffness, a bar of a Maxwell chain relaxing under a held elongation, and bars of a
-// chain and of a Burger body creeping under a held load and recovering once
-// it is taken off.
+// a pull and a warming by stiffness, a bar of a Maxwell chain relaxing under
+// a held elongation, and bars of a chain and of a Burger body creeping under
+// a held load and recovering once it is taken off.
 #include <array>
 #include <cmath>
 #include <functional>
