@@ -84,6 +84,13 @@ std::string Decimal_Point_Text(std::string_view text) {
     return s;
 }
 
+std::string Number_Text(double value) {
+    std::string s = std::to_string(value);
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
 std::string Number_Text(double value, int decimals) {
     if (decimals < -5 || decimals > 10) return "";
     std::array<char, 400> buffer;  // room for the largest double in fixed notation

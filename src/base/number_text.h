@@ -35,6 +35,8 @@ std::string Decimal_Point_Text(std::string_view text);
 /// The number with that many decimals (negative: scientific, as 1.23e+03), in
 /// the locale's decimal sign, unpadded; empty for decimals outside -5 to 10.
 std::string Number_Text(double value, int decimals);
+/// The number with six decimals at most and no trailing noughts, for a message: 2.5, 48.
+std::string Number_Text(double value);
 /// Number_Text right-aligned in width characters, a negative value always with
 /// its "-"; "*" when it does not fit.
 std::string Format_Number(double value, int width, int decimals);

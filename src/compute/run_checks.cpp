@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/host.h"
+#include "base/number_text.h"
 #include "compute/prescribed_data.h"
 #include "compute/run_initialisation.h"
 #include "model/database.h"
@@ -23,13 +24,6 @@ namespace {
 struct Refusal {
     std::string Text;
 };
-
-std::string Number_Text_Of(double v) {
-    std::string s = std::to_string(v);
-    while (s.size() > 1 && s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
 
 /// Up to ten items of a list, then how many more.
 std::string Listing(const std::vector<std::string>& items) {
@@ -104,7 +98,7 @@ void Check_Mesh(const Project_State& project) {
         for (int n = 1; n <= project.Num_Nodes; ++n)
             if (project.Nodes[n].X < -project.Out_Of_Plane.Offset_Radius)
                 throw Refusal{"Node " + std::to_string(n) + " lies at a negative radius (" +
-                              Number_Text_Of(project.Out_Of_Plane.Offset_Radius + project.Nodes[n].X) +
+                              Number_Text(project.Out_Of_Plane.Offset_Radius + project.Nodes[n].X) +
                               " mm). An axisymmetric section must lie on one side of its axis."};
 }
 
@@ -156,8 +150,8 @@ void Check_Materials(const Project_State& project) {
 void Check_Window(const std::string& item, double from, double until) {
     if (!Usable_Value(from) || !Usable_Value(until)) throw Refusal{item + ": the times \"From\" and \"Until\" must be numbers."};
     if (until < from)
-        throw Refusal{item + ": \"Until\" (" + Number_Text_Of(until) + " h) lies before \"From\" (" +
-                      Number_Text_Of(from) + " h)."};
+        throw Refusal{item + ": \"Until\" (" + Number_Text(until) + " h) lies before \"From\" (" +
+                      Number_Text(from) + " h)."};
 }
 
 void Check_Value(bool ok, const std::string& item, const std::string& what) {
@@ -314,8 +308,8 @@ void Check_Periods(const Project_State& project) {
     }
     if (!Usable_Value(project.End_Time)) throw Refusal{"The end time of the computations is not a number within 1E20."};
     if (!(project.End_Time > project.Periods[1].From))
-        throw Refusal{"The computations end at " + Number_Text_Of(project.End_Time) + " h, not after they start at " +
-                      Number_Text_Of(project.Periods[1].From) + " h."};
+        throw Refusal{"The computations end at " + Number_Text(project.End_Time) + " h, not after they start at " +
+                      Number_Text(project.Periods[1].From) + " h."};
     long long steps = Table_Step_Count(project.Periods, project.Num_Periods, project.End_Time);
     if (steps > Max_Time_Steps)
         throw Refusal{"The run settings give " + std::to_string(steps) + " time steps; at most " +
@@ -336,7 +330,7 @@ void Check_Mechanical_Data(const Project_State& project) {
         for (double v : {crack->Variation_Ft, crack->Variation_Lvol})
             if (!(v < 1))
                 throw Refusal{"The crack model of material \"" + material.Name + "\" has a variation of " +
-                              Number_Text_Of(v) + "; a variation must lie below 1."};
+                              Number_Text(v) + "; a variation must lie below 1."};
     }
     for (int b = 1; b <= project.Num_Design_Rebars; ++b) {
         const std::string& name = project.Design_Rebars[b].Material;

@@ -77,13 +77,6 @@ void Factorize_Mechanical_System(Factor_Cache& factors) {
     throw Variant_Stopped{};
 }
 
-std::string Number_Text(double v) {
-    std::string s = std::to_string(v);
-    while (s.size() > 1 && s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
-
 enum class Variant_End { Done, Stopped, Failed };
 
 class Variant_Run {
