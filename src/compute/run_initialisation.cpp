@@ -326,6 +326,15 @@ void Take_Bar_Elements_Of_Numbering(Project_State& project) {
     project.Rebars = std::move(numbered.Rebars);
 }
 
+namespace {
+/// The steps or storages of a period of that length [h]: the nearest whole
+/// number of intervals, and one where that is none.
+int Parts_Of(double length, double interval) {
+    int n = Round_To_Int(length / interval);
+    return n == 0 ? 1 : n;
+}
+}  // namespace
+
 Time_Step_Table Make_Time_Steps(const List<Period_Record>& periods, int num_periods, double end_time) {
     Time_Step_Table table;
     if (num_periods < 1) return table;
@@ -335,15 +344,13 @@ Time_Step_Table Make_Time_Steps(const List<Period_Record>& periods, int num_peri
         const Period_Record& period = periods[p];
         if (period.From > end_time) continue;
         double length = period.Until - period.From;
-        int n = Round_To_Int(length / period.Time_Increment);
-        if (n == 0) n = 1;
+        int n = Parts_Of(length, period.Time_Increment);
         for (int k = 1; k <= n; ++k) {
             times.push_back(k * length / n + period.From);
             stored.push_back(0);
             if (end_time <= times.back()) break;
         }
-        int m = Round_To_Int(length / period.Storage_Interval);
-        if (m == 0) m = 1;
+        int m = Parts_Of(length, period.Storage_Interval);
         for (int k = 1; k <= m; ++k) {
             double storage_time = k * length / m + period.From;
             // The nearest step; of two equally near the earlier. The steps rise,
@@ -376,8 +383,7 @@ long long Table_Step_Count(const List<Period_Record>& periods, int num_periods, 
         const Period_Record& period = periods[p];
         if (period.From > end_time) continue;
         double length = period.Until - period.From;
-        long long n = Round_To_Int(length / period.Time_Increment);
-        if (n == 0) n = 1;
+        long long n = Parts_Of(length, period.Time_Increment);
         // The steps up to the first that reaches the end time, as the table makes them.
         long long k = static_cast<long long>(std::ceil((end_time - period.From) * static_cast<double>(n) / length));
         k = std::clamp(k, 1LL, n);
