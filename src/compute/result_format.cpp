@@ -10,6 +10,7 @@
 #include "base/parallel.h"
 #include "compute/result_files.h"
 #include "mechanics/mechanics.h"
+#include "model/material.h"
 #include "model/project_state.h"
 #include "model/results_state.h"
 #include "model/run_state.h"
@@ -19,19 +20,11 @@ namespace {
 
 constexpr int Num_Header_Slots = 40;
 
-/// The nearest Single; beyond its range an infinity rather than undefined.
-float To_Single(double x) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    if (x > largest) return std::numeric_limits<float>::infinity();
-    if (x < -largest) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(x);
-}
-
 /// One channel's record of this storage, written when complete.
 class Record {
 public:
     Record(int set, int channel) : set_(set), channel_(channel) { values_.reserve(Expected()); }
-    void Add(double value) { values_.push_back(To_Single(value)); }
+    void Add(double value) { values_.push_back(Single_Of(value)); }
     void Write() {
         Binary_File* file = Open_Channel(set_, channel_);
         if (!file) return;
