@@ -87,8 +87,9 @@ public:
         : analysis_(analysis), project_(project), edited_(edited), variant_(variant), mech_(project.Mech_Included) {}
 
     /// Computes the variant from time 0; its files are open. Returns after the
-    /// end-of-variant work, which a file failure skips by throwing File_Error.
-    /// A variant that is stopped or fails leaves the set before it as it was.
+    /// end-of-variant work, which a file failure skips by throwing File_Error:
+    /// a set that could not be written whole leaves the set before it as it was.
+    /// A variant that is stopped or fails keeps the storages it made.
     Variant_End Run() {
         analysis_.Mech_Factors.Forget();  // every variant factorises its first step
         analysis_.Heat.Diffusion.New_Variant();
@@ -113,7 +114,7 @@ public:
         } catch (const Quiet_Failure&) {
             end = Variant_End::Failed;  // a solver or the stress update has said why
         }
-        End_Variant(end);
+        End_Variant();
         return end;
     }
 
@@ -208,12 +209,7 @@ private:
         The_Host().Progress(line);
     }
 
-    void End_Variant(Variant_End end) {
-        // Only a variant computed to its end replaces the set before it.
-        if (end != Variant_End::Done) {
-            Discard_Result_Set(variant_);
-            return;
-        }
+    void End_Variant() {
         Clamp_Extreme_Steps();
         Write_Circuit_Results(project_, variant_);
         // Its results are written as this version writes them.
@@ -764,13 +760,13 @@ bool Result_Names_Ready(Project_State& project) {
     }
 }
 
-/// Once a run has put a set in place, the sets it did not complete are those of
+/// Once a run has put a set in place, the sets it did not write are those of
 /// an earlier run, of other steps or another model: shown beside this run's
-/// they would pass for its own. A run that completed none leaves them whole.
-void Remove_Sets_Of_Earlier_Runs(const std::vector<bool>& completed) {
-    if (std::find(completed.begin(), completed.end(), true) == completed.end()) return;
-    for (std::size_t v = 1; v < completed.size(); ++v)
-        if (!completed[v]) Remove_Result_Set(static_cast<int>(v));
+/// they would pass for its own. A run that wrote none leaves them whole.
+void Remove_Sets_Of_Earlier_Runs(const std::vector<bool>& written) {
+    if (std::find(written.begin(), written.end(), true) == written.end()) return;
+    for (std::size_t v = 1; v < written.size(); ++v)
+        if (!written[v]) Remove_Result_Set(static_cast<int>(v));
 }
 
 /// The run's hold on the program: one run at a time, and the toolbar off meanwhile.
@@ -798,7 +794,7 @@ Run_End Run_Computation(Project_State& project) {
         // changes nothing that a variant uses.
         Project_State computed = project;
         auto analysis = std::make_unique<Analysis>(computed);
-        std::vector<bool> completed(static_cast<std::size_t>(std::max(0, computed.Num_Variants)) + 1, false);
+        std::vector<bool> written(static_cast<std::size_t>(std::max(0, computed.Num_Variants)) + 1, false);
         try {
             Prepare_Run(computed, analysis->Mech, view.Pick_Tolerance);  // the pick's reach, taken as mm
             int variants = computed.Num_Variants;
@@ -809,7 +805,7 @@ Run_End Run_Computation(Project_State& project) {
                 }
                 // A failed variant does not end the run; a stop request does.
                 Variant_End variant_end = Variant_Run(*analysis, computed, project, v).Run();
-                completed[static_cast<std::size_t>(v)] = variant_end == Variant_End::Done;
+                written[static_cast<std::size_t>(v)] = true;
                 if (variant_end == Variant_End::Failed) end = Run_End::Failed;
                 if (run.Stop_Run) {
                     if (end == Run_End::Completed) end = Run_End::Stopped;
@@ -830,7 +826,7 @@ Run_End Run_Computation(Project_State& project) {
                     Msg_Icon::Critical);
             end = Run_End::Failed;
         }
-        Remove_Sets_Of_Earlier_Runs(completed);
+        Remove_Sets_Of_Earlier_Runs(written);
     }
     Do_Events();
     return end;

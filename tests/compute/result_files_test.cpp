@@ -219,7 +219,7 @@ std::map<std::string, std::string> Folder_Files(const fs::path& folder) {
     return files;
 }
 
-TEST_F(Result_Files_Test, ARunThatFailsOrIsStoppedLeavesTheEarlierSetWhole) {
+TEST_F(Result_Files_Test, ASetThatCannotBeWrittenWholeLeavesTheEarlierOneAndAStoppedRunKeepsItsStorages) {
     One_Period(4, 1, 1, 4);
     ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     const std::map<std::string, std::string> earlier = Folder_Files(folder.Path());
@@ -237,15 +237,18 @@ TEST_F(Result_Files_Test, ARunThatFailsOrIsStoppedLeavesTheEarlierSetWhole) {
         EXPECT_EQ(Folder_Files(folder.Path()), earlier);
     }
 
+    // Stopped before its second step, the run keeps the initial storage and the first step's.
     Subscription stop = Subscribe<Run_Step>([](const Run_Step& step) {
         if (step.Step == 2) run.Stop_Run = true;
     });
     host.Clear();
     EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
     EXPECT_TRUE(host.Texts().empty());
-    EXPECT_EQ(Folder_Files(folder.Path()), earlier);
+    EXPECT_EQ(Folder_Files(folder.Path()).size(), 9u);
+    EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * 6 * 2);
+    EXPECT_TRUE(Open_All_Result_Files(project));
+    EXPECT_EQ(results.Num_Storages, 2);
 
-    // Once complete, the new set replaces the earlier one.
     stop.Cancel();
     ASSERT_EQ(Run_Computation(project), Run_End::Completed);
     EXPECT_EQ(fs::file_size(Result("RUN.REA")), 4u * 6 * 3);

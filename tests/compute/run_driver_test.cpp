@@ -55,7 +55,7 @@ protected:
     Subscription step_;
 };
 
-TEST_F(Run_Test, StopDuringAStepCompletesItSkipsTheOtherVariantsAndReplacesNoSet) {
+TEST_F(Run_Test, StopDuringAStepCompletesItSkipsTheOtherVariantsAndKeepsItsStorages) {
     Two_Variants(1, 1);
     At_Event_Of_Step(6, 1, [] { run.Stop_Run = true; });  // inside the factorisation of step 6
     EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
@@ -63,7 +63,9 @@ TEST_F(Run_Test, StopDuringAStepCompletesItSkipsTheOtherVariantsAndReplacesNoSet
     EXPECT_EQ(run.Num_Time_Steps, 8);
     EXPECT_EQ(results.Num_Storages, 4);  // the initial state and steps 2, 4 and 6
     EXPECT_EQ(results.Storage_Times[4], 6.0);
-    EXPECT_TRUE(fs::is_empty(folder.Path()));  // a stopped variant leaves the set before it
+    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 8), 4);
+    EXPECT_EQ(fs::file_size(Result("RUN1.REA")), 4u * 6 * 4);
+    EXPECT_FALSE(fs::exists(Result("RUN2.RES")));
 }
 
 TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
@@ -74,13 +76,14 @@ TEST_F(Run_Test, AZeroPivotEndsOnlyItsVariant) {
     EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error division by zero in solver"});
     EXPECT_FALSE(run.Stop_Run);
-    EXPECT_FALSE(fs::exists(Result("RUN1.RES")));
-    EXPECT_FALSE(fs::exists(Result("RUN1.REA")));
+    // The failed variant keeps what it stored before its failure: the initial state.
+    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 8), 1);
+    EXPECT_EQ(fs::file_size(Result("RUN1.REA")), 4u * 6 * 1);
     EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 8), 5);
     EXPECT_EQ(fs::file_size(Result("RUN2.REA")), 4u * 6 * 5);
 }
 
-TEST_F(Run_Test, AVariantEndedEarlyLeavesOnlyTheSetsItsRunCompleted) {
+TEST_F(Run_Test, AVariantEndedEarlyKeepsItsStoragesBesideNoSetOfAnEarlierRun) {
     int broken = Add_Material("Broken");
     bool spoil = false;
     Subscription spoiled = Spoil_When_Started([&] {
@@ -106,7 +109,7 @@ TEST_F(Run_Test, AVariantEndedEarlyLeavesOnlyTheSetsItsRunCompleted) {
         if (step.Step == 1 && ++first_steps == 2) run.Stop_Run = true;
     });
 
-    // Stopped in variant 2, with and without an earlier run: set 1 of this run and nothing of set 2.
+    // Stopped as variant 2 starts, with and without an earlier run: set 1 whole and set 2's initial state.
     Two_Variants(1, 1);
     One_Period(4, 1, 1, 4);
     for (bool before : {false, true}) {
@@ -115,31 +118,31 @@ TEST_F(Run_Test, AVariantEndedEarlyLeavesOnlyTheSetsItsRunCompleted) {
         EXPECT_EQ(Run_Computation(project), Run_End::Stopped) << before;
         EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
         EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 4), 5) << before;
-        for (const auto& entry : fs::directory_iterator(folder.Path()))
-            EXPECT_EQ(entry.path().filename().string().rfind("RUN1.", 0), 0u) << entry.path();
-        EXPECT_EQ(opened_sets(), 1) << before;
+        EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 4), 1) << before;
+        EXPECT_EQ(opened_sets(), 2) << before;
         ASSERT_TRUE(Read_Results_Header(project, 1));
         EXPECT_EQ(results.Num_Storages, 5);
     }
 
-    // Stopped in variant 1: the earlier run stays whole.
+    // Stopped as variant 1 starts: its initial state, and no set 2 of the earlier run beside it.
     earlier_run();
     first_steps = 1;
     EXPECT_EQ(Run_Computation(project), Run_End::Stopped);
-    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 8), 5);
-    EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 8), 5);
-    EXPECT_EQ(opened_sets(), 2);
+    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 4), 1);
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("RUN1.", 0), 0u) << entry.path();
+    EXPECT_EQ(opened_sets(), 1);
 
-    // Failed in variant 1 while variant 2 completes: the earlier set 1 is not shown beside the new set 2.
+    // Failed in variant 1 while variant 2 completes: both sets are this run's.
     stop.Cancel();
     earlier_run();
     Two_Variants(broken, 1);
     spoil = true;
     EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error division by zero in solver"});
-    EXPECT_FALSE(fs::exists(Result("RUN1.RES")));
-    EXPECT_FALSE(fs::exists(Result("RUN1.REA")));
+    EXPECT_EQ(Header_Storages(Result("RUN1.RES"), 4), 1);
     EXPECT_EQ(Header_Storages(Result("RUN2.RES"), 4), 5);
+    EXPECT_EQ(opened_sets(), 2);
 }
 
 TEST_F(Run_Test, ANonFiniteSolutionEndsTheVariantAndIsNeverStored) {
@@ -149,7 +152,7 @@ TEST_F(Run_Test, ANonFiniteSolutionEndsTheVariantAndIsNeverStored) {
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text,
               "The temperatures of step 1 are no finite numbers. The computations of this variant have been stopped.");
-    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);  // the initial state alone
 }
 
 TEST_F(Run_Test, LabelsDiagnosticsAndProgressFollowTheSteps) {
@@ -342,7 +345,7 @@ TEST_F(Run_Test, AMaturityBeyondWhatASingleHoldsEndsTheVariant) {
     EXPECT_EQ(Run_Computation(project), Run_End::Failed);
     EXPECT_EQ(host.Texts(), std::vector<std::string>{"The maturities of step 1 are no finite numbers. "
                                                      "The computations of this variant have been stopped."});
-    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    EXPECT_EQ(Header_Storages(Result("RUN.RES"), 8), 1);
 }
 
 TEST_F(Run_Test, WithoutMechanicsAStrengthVariationIsNoFactor) {
@@ -400,7 +403,8 @@ TEST_F(Mechanical_Run_Test, StopAtTheIterationQuestionEndsTheRunBeforeTheStep) {
     ASSERT_EQ(iterations.Count(), 1);
     EXPECT_EQ(iterations.Seen[0].Iterations, 1);
     EXPECT_TRUE(run.Stop_Run);
-    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    EXPECT_EQ(results.Num_Storages, 1);  // the initial state, stored before the step
 }
 
 TEST_F(Mechanical_Run_Test, GoingOnAtTheQuestionAsksAgainAfterTheLimitLessThree) {
@@ -470,7 +474,8 @@ TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
             said.push_back(host.Messages[0].Text);
             EXPECT_EQ(iterations.Count(), 0) << nx;
             EXPECT_TRUE(run.Stop_Run);
-            EXPECT_TRUE(fs::is_empty(folder.Path())) << nx;
+            ASSERT_TRUE(Open_All_Result_Files(project)) << nx;
+            EXPECT_EQ(results.Num_Storages, 1) << nx;
         }
         EXPECT_EQ(said[1], said[0]) << nx;
     }

@@ -11,6 +11,7 @@
 
 #include "base/text_file.h"
 #include "compute/compute_fixture.h"
+#include "compute/result_files.h"
 #include "compute/run_driver.h"
 
 namespace fs = std::filesystem;
@@ -119,7 +120,8 @@ TEST_F(Mechanical_Run, Stresses_That_Are_No_Numbers_End_The_Variant_Unstored) {
     EXPECT_EQ(host.Texts(),
               std::vector<std::string>{"The stresses of the step ending at 1 hours are no finite numbers. "
                                        "The computations of this variant have been stopped."});
-    EXPECT_TRUE(fs::is_empty(folder.Path()));  // nothing of the variant is kept
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    EXPECT_EQ(results.Num_Storages, 1);  // the initial state: the step is never stored
     Expect_Only_Numbers();
 }
 

@@ -126,34 +126,34 @@ TEST_F(Run_Walk, LeavingDuringARunStopsItWholeAndThenAsksTheClosingQuestion) {
     EXPECT_EQ(host.Messages[1].Text, "Warning ! Project not saved yet. Saving now ?");
 }
 
-TEST_F(Run_Walk, ARunStoppedBeforeItsSetIsWholeOffersNoResults) {
-    frmDiag* window = Ready_To_Run();
-    During_Step(5, [&] { Click(window->Command2); });
-    Click(window->Command2);
-    EXPECT_FALSE(main->Toolbar1->Button_Visible(Results_Button));
-    // Going back asks nothing about results that were never written.
-    host.Clear();
-    Click_Toolbar1(Design_Button);
-    EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
-    EXPECT_TRUE(main->Mode_Pressed(Design_Button));
-}
-
-TEST_F(Run_Walk, ARunStoppedAfterAWholeOneOffersTheWholeOnesSet) {
+TEST_F(Run_Walk, ARunStoppedMidwayOffersTheStoragesItMadeAlsoAfterAWholeOne) {
     frmDiag* window = Ready_To_Run();
     Click(window->Command2);
     ASSERT_TRUE(main->Toolbar1->Button_Visible(Results_Button));
-    host.Answers = {Msg_Answer::Yes};  // leave them for a new run
-    host.File_Choices.push_back({true, fs::path(settings.Work_Dir) / "RUN.RES", 2});
-    Click_Toolbar1(Compute_Button);
-    window = Loaded_Form<frmDiag>();
-    ASSERT_NE(window, nullptr);
-    During_Step(5, [&] { Click(window->Command2); });
-    Click(window->Command2);
-    EXPECT_TRUE(main->Toolbar1->Button_Visible(Results_Button));
-    EXPECT_TRUE(fs::exists(fs::path(settings.Work_Dir) / "RUN.RES"));
+    const int whole = results.Num_Storages;
+    for (bool after_whole : {false, true}) {
+        if (after_whole) {
+            host.Answers = {Msg_Answer::Yes};  // the results shown go, for a new run
+            host.File_Choices.push_back({true, fs::path(settings.Work_Dir) / "RUN.RES", 2});
+            Click_Toolbar1(Compute_Button);
+            window = Loaded_Form<frmDiag>();
+            ASSERT_NE(window, nullptr);
+        }
+        During_Step(100, [&] { Click(window->Command2); });
+        host.Clear();
+        Click(window->Command2);
+        EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
+        ASSERT_TRUE(main->Toolbar1->Button_Visible(Results_Button)) << after_whole;
+        Click_Toolbar1(Results_Button);
+        EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
+        frmResA* panel = Loaded_Form<frmResA>();
+        ASSERT_TRUE(panel && panel->isVisible()) << after_whole;
+        EXPECT_GT(results.Num_Storages, 1) << after_whole;
+        EXPECT_LT(results.Num_Storages, whole) << after_whole;
+    }
 }
 
-TEST_F(Run_Walk, ARunStoppedInItsSecondVariantShowsItsFirstSetAloneAlsoWhenReopened) {
+TEST_F(Run_Walk, ARunStoppedInItsSecondVariantOffersBothItsSetsAlsoWhenReopened) {
     frmDiag* window = Ready_To_Run(true);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(project.Num_Variants, 2);
@@ -167,28 +167,26 @@ TEST_F(Run_Walk, ARunStoppedInItsSecondVariantShowsItsFirstSetAloneAlsoWhenReope
         host.Clear();
         Click(window->Command2);
         EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
-        EXPECT_TRUE(fs::exists(work_dir / "RUN1.RES"));
-        for (const char* name : {"RUN2.RES", "RUN2.REA", "RUN2.RES.new", "RUN2.REA.new"})
-            EXPECT_FALSE(fs::exists(work_dir / name)) << name;
+        for (const char* name : {"RUN1.RES", "RUN2.RES", "RUN2.REA"}) EXPECT_TRUE(fs::exists(work_dir / name)) << name;
+        for (const char* name : {"RUN2.RES.new", "RUN2.REA.new"}) EXPECT_FALSE(fs::exists(work_dir / name)) << name;
         EXPECT_TRUE(main->Toolbar1->Button_Visible(Results_Button));
     };
-    auto shows_set_1_alone = [&] {
+    auto offers_both_sets = [&] {
         EXPECT_TRUE(host.Messages.empty()) << host.Texts().front();
         EXPECT_TRUE(main->Toolbar1->Pressed(Results_Button));
         frmResA* panel = Loaded_Form<frmResA>();
         ASSERT_TRUE(panel && panel->isVisible());
         EXPECT_EQ(results.Actual_Variant, 1);
-        EXPECT_EQ(results.Sets_On_Hand, 1);
-        // No set to choose beside the one shown.
-        EXPECT_FALSE(panel->Toolbar1->Button_Visible(13));
+        EXPECT_EQ(results.Sets_On_Hand, 2);
+        EXPECT_TRUE(panel->Toolbar1->Button_Visible(13));  // the set button
     };
 
     // Stopped in its second variant, with no run before it.
     stop_in_variant_2();
     Click_Toolbar1(Results_Button);
-    shows_set_1_alone();
+    offers_both_sets();
 
-    // After a whole run, a stopped one leaves nothing of the whole run's second set.
+    // After a whole run, a stopped one offers its own second set, as far as it came.
     host.Answers = {Msg_Answer::Yes};  // the results shown go
     host.File_Choices.push_back({true, work_dir / "RUN.RES", 2});
     Click_Toolbar1(Compute_Button);
@@ -208,5 +206,5 @@ TEST_F(Run_Walk, ARunStoppedInItsSecondVariantShowsItsFirstSetAloneAlsoWhenReope
     Click_Project_Menu(3);
     Choose_File(file_);
     Click_Project_Menu(2);
-    shows_set_1_alone();
+    offers_both_sets();
 }
