@@ -7,6 +7,7 @@
 
 #include "base/host.h"
 #include "base/number_text.h"
+#include "mechanics/mech_model.h"
 #include "model/project.h"
 #include "model/run_state.h"
 #include "model/settings.h"
@@ -179,18 +180,8 @@ void Lay_Supports(List<Support_Record>& supports, List<Item_Size>& sizes, std::v
 
 }  // namespace
 
-Quad Element_Quad(const Project_State& project, int element) {
-    Quad q;
-    const auto& corner = project.Elements[element].Corner;
-    for (int k = 1; k <= 4; ++k) {
-        q.X[k] = project.Nodes[corner[k]].X;
-        q.Y[k] = project.Nodes[corner[k]].Y;
-    }
-    return q;
-}
-
 Located_Point Locate_Point_In_Mesh(double x, double y) {
-    return Locate_Point(project.Num_Elements, [](int e) { return Element_Quad(project, e); }, x, y);
+    return Locate_Point(project.Num_Elements, [](int e) { return Element_Quad(project, project.Elements[e]); }, x, y);
 }
 
 void Set_In_Order(List<double>& distances, List<int>& nodes, int ntot) {

@@ -31,6 +31,3 @@ void Set_In_Order(List<double>& distances, List<int>& nodes, int ntot);
 /// The first element of the mesh that holds the point [mm], with the local
 /// coordinates in [0, 1]² there; element 0 when none does.
 Located_Point Locate_Point_In_Mesh(double x, double y);
-
-/// The corners of an element of the mesh [mm].
-Quad Element_Quad(const Project_State& project, int element);

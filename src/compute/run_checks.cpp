@@ -11,6 +11,7 @@
 #include "base/number_text.h"
 #include "compute/prescribed_data.h"
 #include "compute/run_initialisation.h"
+#include "mechanics/mech_model.h"
 #include "model/database.h"
 #include "model/material.h"
 #include "model/material_check.h"
@@ -70,7 +71,7 @@ std::vector<int> Unsound_Elements(const Project_State& project) {
             for (int j = 1; j < k; ++j) corners_ok = corners_ok && corner[j] != n;
         }
         // det J must be positive at every Gauss point: corners counter-clockwise, not too distorted.
-        if (!corners_ok || !Jacobian_Positive(Element_Quad(project, e))) unsound.push_back(e);
+        if (!corners_ok || !Jacobian_Positive(Element_Quad(project, project.Elements[e]))) unsound.push_back(e);
     }
     return unsound;
 }

@@ -6,17 +6,17 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "base/number_text.h"
+#include "base/rounding.h"
 #include "design/forms/frmGenMesh.h"
 #include "design/forms/frmelem.h"
 #include "design/mesh_fixture.h"
 #include "design/split_history.h"
-#include "compute/prescribed_data.h"
-#include "numerics/quadrilateral.h"
-#include "base/number_text.h"
-#include "base/rounding.h"
+#include "mechanics/mech_model.h"
 #include "model/editor_state.h"
 #include "model/settings.h"
 #include "model/view_transform.h"
+#include "numerics/quadrilateral.h"
 #include "shell/forms/work_windows.h"
 #include "shell/main_window_fixture.h"
 #include "ui/number_box.h"
@@ -318,7 +318,7 @@ TEST_F(Mesh_Panel_Test, FoldedElementsAreNamedAndASoundMeshNamesNone) {
     ASSERT_TRUE(Elem().Label15->isVisible());
     EXPECT_EQ(Elem().Label15->text().toStdString(),
               "Elements 2, 3, 4 are folded or too distorted to compute. Reshape the macro or split it otherwise.");
-    for (int e : {2, 3, 4}) EXPECT_FALSE(Jacobian_Positive(Element_Quad(project, e))) << e;
+    for (int e : {2, 3, 4}) EXPECT_FALSE(Jacobian_Positive(Element_Quad(project, project.Elements[e]))) << e;
     // So deep a notch fails the Gauss point check unsplit too.
     Click_Button("Clean");
     EXPECT_EQ(Elem().Label15->text().toStdString(),
