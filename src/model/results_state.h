@@ -183,3 +183,9 @@ extern Results_State results;
 
 /// Whether storage names one of the stored steps.
 inline bool Is_Stored_Step(int storage) { return storage >= 1 && storage <= results.Num_Storages; }
+
+/// The time of the storage shown [h]; 0 when none is.
+inline double Shown_Time() {
+    int s = results.Actual_Storage;
+    return s >= 1 && results.Storage_Times.Valid(s) ? results.Storage_Times[s] : 0;
+}

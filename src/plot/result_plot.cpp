@@ -52,11 +52,6 @@ double Legend_Width() {
     return Margin + std::max(Box_Width + 6 + Text_Width("-0.000e+00"), Text_Width("Maximum: -0.000e+00")) + Margin;
 }
 
-double Shown_Time() {
-    int s = results.Actual_Storage;
-    return results.Storage_Times.Valid(s) && s >= 1 ? results.Storage_Times[s] : 0;
-}
-
 /// The legend's column: left edge and the first free line.
 struct Legend_Column {
     double Left;

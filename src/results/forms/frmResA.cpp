@@ -88,12 +88,6 @@ const char* const Point_Import_Tip =
 const char* const Support_Import_Tip =
     "import support number from a file; format:  number of supports  1  supportnr1  2  supportnr2   3 ....";
 
-double Shown_Time() {
-    int s = results.Actual_Storage;
-    return s >= 1 && results.Storage_Times.Valid(s) ? results.Storage_Times[s] : 0;
-}
-
-
 QPixmap Red_Spot() {
     QPixmap pixmap(Spot_Size * 4, Spot_Size * 4);
     pixmap.setDevicePixelRatio(4);
