@@ -40,8 +40,8 @@ Object_Mode_Materials Materials_For_Object_Modes();
 /// The material a run gives element e, a variant's replacement included.
 const Material_Record& Run_Material(int e);
 
-// Stand-in: these belong with the project and the editor; they stay here
-// until those records hold them, then move there under the same names.
+/// Which database file is in use and where its copy comes from, and the
+/// material that new macros take.
 struct Database_Settings {
     std::string Material_File;         // the database to read
     std::string Material_Source_Path;  // the file that saving a project copies beside it
