@@ -32,7 +32,8 @@ void Material_Lines(const Material_Record& m, std::string& text) {
     auto line = [&](const std::string& what) { text += "\nMaterial \"" + m.Name + "\": " + what; };
     if (m.Has_Mechanical) {
         const std::string& model = m.Mechanical_Model;
-        if (model == "Soil" || model == "Nonlinear Elastic") line("the model \"" + model + "\" (no stiffness)");
+        // "Soil", "Nonlinear Elastic" or a name the reader did not know: no law here.
+        if (m.Mechanical_Model.Of() == Mechanical_Kind::Other) line("the model \"" + model + "\" (no stiffness)");
         if (const Crack_Model* c = Crack_Model_Of(m)) {
             if (c->EPFL) line("\"EPFL\" damage");
             if (c->Lvol_Option == 1) line("the volume length (Lvol option 1)");

@@ -83,6 +83,17 @@ TEST_F(Mechanical_Run, Says_Once_What_It_Does_Not_Compute_And_Goes_On) {
               "The mechanical analysis does not compute these, and goes on without them:\n"
               "Material \"Concrete\": \"EPFL\" damage\n"
               "Material \"Concrete\": the volume length (Lvol option 1)");
+
+    // A model name the database did not know, as one mistyped in the file.
+    m.Crack.EPFL = false;
+    m.Crack.Lvol_Option = 0;
+    m.Mechanical_Model = "maxwell chain";
+    host.Clear();
+    Run_Computation(project);
+    ASSERT_GE(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text,
+              "The mechanical analysis does not compute these, and goes on without them:\n"
+              "Material \"Concrete\": the model \"maxwell chain\" (no stiffness)");
 }
 
 // More pieces than the mesh can hold end the run before any result file is opened.
