@@ -58,30 +58,24 @@ Support_Dialog::Support_Dialog(const QString& name, int form_number, const QStri
     int spring_row = grid->rowCount();
     grid->addWidget(frame1, spring_row, 0, 2, 1, Qt::AlignTop);
 
-    auto group = [this](const char* name) {
+    // A function's number and its "Show" button, in a frame that shows while the function applies.
+    auto function_frame = [&](const char* name, const char* label, const char* button, Function_Kind kind,
+                              int Support_Record::*field) {
         auto* frame = new QWidget(this);
         frame->setObjectName(name);
         auto* rows = new QGridLayout(frame);
         rows->setContentsMargins(0, 0, 0, 0);
-        return std::pair{frame, rows};
+        Add_Function_Box(*this, {name_of(), label, "Property", 0, 5, 0}, kind, Support_Edit.*field, rows, 0);
+        rows->addWidget(Add_Show_Button(*this, button, kind, [this, field] { return Support_Edit.*field; }), 1, 1);
+        return frame;
     };
-    auto [spring, spring_rows] = group("Frame2");
-    Frame2 = spring;
-    Add_Function_Box(*this, {name_of(), "Label4_0", "Property", 0, 5, 0}, Function_Kind::Spring,
-                         Support_Edit.Spring_Function, spring_rows, 0);
-    spring_rows->addWidget(Add_Show_Button(*this, "Command2_0", Function_Kind::Spring,
-                                           [this] { return Support_Edit.Spring_Function; }),
-                           1, 1);
+    Frame2 = function_frame("Frame2", "Label4_0", "Command2_0", Function_Kind::Spring,
+                            &Support_Record::Spring_Function);
     grid->addWidget(Frame2, spring_row + 1, 1, 1, 2);
 
     Check1[0] = new Check_Box(this, "Check1_0", "Function:");
-    auto [displacement, displacement_rows] = group("Frame3");
-    Frame3 = displacement;
-    Add_Function_Box(*this, {name_of(), "Label4_1", "Property", 0, 5, 0}, Function_Kind::Displacement,
-                     Support_Edit.Displacement_Function, displacement_rows, 0);
-    displacement_rows->addWidget(Add_Show_Button(*this, "Command2_1", Function_Kind::Displacement,
-                                                 [this] { return Support_Edit.Displacement_Function; }),
-                                 1, 1);
+    Frame3 = function_frame("Frame3", "Label4_1", "Command2_1", Function_Kind::Displacement,
+                            &Support_Record::Displacement_Function);
     int function_row = grid->rowCount();
     grid->addWidget(Check1[0], function_row, 0, Qt::AlignTop);
     grid->addWidget(Frame3, function_row, 1, 1, 2);
