@@ -4,6 +4,7 @@
 
 #include "base/number_text.h"
 #include "base/sequential_file.h"
+#include "base/text_file.h"
 #include "compute/point_values.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -118,6 +119,18 @@ std::vector<int> Add_Imported_Points(const std::vector<Imported_Entry>& entries)
 void Add_Imported_Supports(const std::vector<Imported_Entry>& entries) {
     Results_State& r = results;
     for (const Imported_Entry& e : entries) r.Num_History_Supports = r.History_Supports.Add(e.Support);
+}
+
+Import_Outcome Read_Evolution_File_At(const std::filesystem::path& path, bool supports) {
+    // The most entries a file may count, as long numbers, come to a few megabytes.
+    constexpr std::uintmax_t most = std::uintmax_t{16} << 20;
+    try {
+        return Read_Evolution_File(To_Utf8(Read_File_Bytes(path, most)), supports);
+    } catch (const File_Error&) {
+        Import_Outcome failed;
+        failed.Error_Line = 1;
+        return failed;
+    }
 }
 
 std::string Import_Error_Message(int line) { return "Error in file, line " + std::to_string(line); }

@@ -4,6 +4,7 @@
 // by commas, blanks or line ends. The whole file is checked before anything is
 // added.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Import_Outcome {
 
 /// Reads and checks a points file (supports false) or a supports file.
 Import_Outcome Read_Evolution_File(const std::string& text, bool supports);
+/// The same from the file at path; one that cannot be read, or is far larger
+/// than the most entries make, fails at its line 1 before it is read whole.
+Import_Outcome Read_Evolution_File_At(const std::filesystem::path& path, bool supports);
 
 /// Adds the points of a read file to results.History_Points, each in the
 /// element present at the shown time that holds it; returns the lines of

@@ -7,7 +7,6 @@
 
 #include "base/host.h"
 #include "base/number_text.h"
-#include "base/text_file.h"
 #include "compute/point_values.h"
 #include "compute/result_quantities.h"
 #include "compute/step_results.h"
@@ -438,12 +437,7 @@ void frmResA::Command1_Click() {
     request.Must_Exist = true;
     File_Dialog_Result chosen = The_Host().File_Dialog(request);
     if (!chosen.Chosen) return;
-    Import_Outcome read;
-    try {
-        read = Read_Evolution_File(To_Utf8(Read_File_Bytes(chosen.Path)), !points);
-    } catch (const File_Error&) {
-        read.Error_Line = 1;
-    }
+    Import_Outcome read = Read_Evolution_File_At(chosen.Path, !points);
     if (read.Error_Line > 0) {
         Msg_Box(Import_Error_Message(read.Error_Line));
         return;

@@ -182,6 +182,19 @@ TEST(Evolution_Import, AFileIsCheckedWholeBeforeAnythingIsAdded) {
         EXPECT_EQ(read.Entries.size(), c.Entries) << c.Text;
     }
     EXPECT_EQ(Import_Error_Message(3), "Error in file, line 3");
+
+    // From a file: as its text; one far larger than any list of entries fails
+    // at line 1 before it is read, as does a folder.
+    Test_Folder folder;
+    std::filesystem::path small = folder.Write("points.txt", "1\n1 50.5 50\n");
+    EXPECT_EQ(Read_Evolution_File_At(small, false).Entries.size(), 1u);
+    std::filesystem::path huge = folder.Write("huge.txt", "1\n1 50.5 50\n");
+    std::filesystem::resize_file(huge, std::uintmax_t{17} << 20);
+    for (const std::filesystem::path& bad : {huge, folder.Path()}) {
+        Import_Outcome read = Read_Evolution_File_At(bad, false);
+        EXPECT_EQ(read.Error_Line, 1) << bad;
+        EXPECT_TRUE(read.Entries.empty()) << bad;
+    }
 }
 
 TEST(Evolution_Import, PointsOutsideThePresentElementsAreNamedByTheirLines) {
