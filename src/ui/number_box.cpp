@@ -72,9 +72,9 @@ void NumberBox::Set_Value(double value, const QString& q) {
     Show_Accepted();
 }
 
-void NumberBox::Refuse(double kept, const std::string& message) {
+void NumberBox::Refuse(double kept, const std::string& message, Msg_Icon icon) {
     Set_Value(kept);
-    Msg_Box(message, Msg_Buttons::OK, Msg_Icon::Critical);
+    Msg_Box(message, Msg_Buttons::OK, icon);
 }
 
 void NumberBox::Set_Empty() {

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <string>
 
+#include "base/host.h"
+
 /// An S.I. value as a box shows it: in the units in force, formatted and
 /// trimmed (padded keeps the blanks); a value too wide is shown in full. With
 /// small_shown a value too small for the decimals shows its significant digits
@@ -42,7 +44,7 @@ public:
     void Set_Value(double value, const QString& text);
     /// Refuses the value just entered: shows the one kept [S.I.], then the message, so that the refused
     /// value never stands in the accepted colour as if taken while the message is read.
-    void Refuse(double kept, const std::string& message);
+    void Refuse(double kept, const std::string& message, Msg_Icon icon = Msg_Icon::Critical);
     /// Shows nothing, accepted; Enter on it gives 0 as an empty text does.
     void Set_Empty();
     /// The value shown or accepted last [S.I.].

@@ -37,8 +37,6 @@ QFont Bold(QFont font) {
     return font;
 }
 
-void Refuse(const char* message) { Msg_Box(message, Msg_Buttons::OK, Msg_Icon::Exclamation); }
-
 /// Both lists hold a ratio for every part, parts beyond the old count 1; a
 /// new count also drops the parts beyond it.
 void Fit_Ratio_Lists(bool new_count) {
@@ -220,8 +218,7 @@ void frmelem::Option_1_Click(int Index) {
 void frmelem::Text5_Accepted(double value) {
     double n = Round_Half_Even(value);
     if (n < 2) {
-        Text5->Set_Value(editor.Num_Divisions);  // the value kept, while the message stands
-        Refuse("Subdivision always > 1");
+        Text5->Refuse(editor.Num_Divisions, "Subdivision always > 1", Msg_Icon::Exclamation);
     } else
         editor.Num_Divisions = static_cast<int>(std::min(n, static_cast<double>(Max_Short)));
     Fit_Ratio_Lists(true);
@@ -234,8 +231,7 @@ void frmelem::Text6_Accepted(double value) {
     if (value > 0) {
         editor.Ratio_Factor = value;
     } else {
-        Text6->Set_Value(editor.Ratio_Factor);
-        Refuse("Factor a always > 0.");
+        Text6->Refuse(editor.Ratio_Factor, "Factor a always > 0.", Msg_Icon::Exclamation);
     }
     Text6->Set_Value(editor.Ratio_Factor);
 }
@@ -246,8 +242,7 @@ void frmelem::Text7_Accepted(double value) {
     if (value > 0) {
         editor.User_Ratios[User_Ratio_Index] = value;
     } else {
-        Text7->Set_Value(editor.User_Ratios[User_Ratio_Index]);
-        Refuse("Factor always > 0.");
+        Text7->Refuse(editor.User_Ratios[User_Ratio_Index], "Factor always > 0.", Msg_Icon::Exclamation);
     }
     Text7->Set_Format(7, 3);
     Text7->Set_Value(editor.User_Ratios[User_Ratio_Index]);

@@ -45,7 +45,9 @@ void frmcut::Text1_Accepted(double angle) {
     // whole turn, whose cosine says nothing of what was meant (1e308 draws a line that finds no piece).
     bool usable = Usable_Angle(angle);
     if (usable && angle != 0) results.Cut_Angle = angle;
-    Text1->Set_Value(results.Cut_Angle);
-    if (!usable) Msg_Box(Cut_Angle_Message, Msg_Buttons::OK, Msg_Icon::Critical);
+    if (usable)
+        Text1->Set_Value(results.Cut_Angle);
+    else
+        Text1->Refuse(results.Cut_Angle, Cut_Angle_Message);
     Option1->Set_Value(3);
 }
