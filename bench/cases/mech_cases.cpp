@@ -1,5 +1,6 @@
 #include "cases/mech_cases.h"
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -18,20 +19,24 @@
 namespace fs = std::filesystem;
 
 namespace mech_cases {
+
 namespace {
+
+std::string Number(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+}  // namespace
 
 // Materials in the database's own format. Heat takes no part: no border, no
 // hydration, every element at 20 °C unless a case prescribes temperatures.
-std::string Elastic(const std::string& name, double ft, const std::string& crack, double conductivity = 2.1) {
-    return name + "\r\n2400\r\nTHER\r\n2500\r\n" + std::to_string(conductivity) + "\r\nNO H\r\nNO H\r\nMECH\r\nCONS 1e-05\r\nCONS 0\r\nCONS 0\r\nNO S\r\n"
-                  "Linear Elastic\r\nCONS 30000\r\nCONS 0.2\r\nCONS " +
-           std::to_string(ft) + "\r\nCONS 40\r\n" + crack + "\r\n=====\r\n";
+std::string Elastic(const std::string& name, double ft, const std::string& crack, double conductivity, double e,
+                    double nu, double alpha, double density) {
+    return name + "\r\n" + Number(density) + "\r\nTHER\r\n2500\r\n" + Number(conductivity) +
+           "\r\nNO H\r\nNO H\r\nMECH\r\nCONS " + Number(alpha) + "\r\nCONS 0\r\nCONS 0\r\nNO S\r\nLinear Elastic\r\nCONS " +
+           Number(e) + "\r\nCONS " + Number(nu) + "\r\nCONS " + Number(ft) + "\r\nCONS 40\r\n" + crack + "\r\n=====\r\n";
 }
-
-const char* Joint_Material =
-    "Joint\r\nINTE 1\r\n1\r\n0.25\r\n0.02\r\n0.2\r\n35\r\n0.5\r\n100\r\n40\r\n";
-const char* Steel_Material =
-    "Steel\r\nREIN\r\n3\r\n0 0\r\n0.0025 500\r\n0.05 540\r\n3\r\n0 0\r\n0.1 10\r\n2 12\r\n0\r\n200\r\n1\r\n1.2E-05\r\n";
 
 std::string Database(const std::vector<std::string>& materials) {
     std::string text = std::to_string(materials.size()) + " 100\r\n";
@@ -40,7 +45,7 @@ std::string Database(const std::vector<std::string>& materials) {
 }
 
 /// Points (t, value) as a table function.
-Time_Function Table_Of(std::vector<std::pair<double, double>> points) {
+Time_Function Table_Of(const std::vector<std::pair<double, double>>& points) {
     Time_Function f;
     f.Is_Table = true;
     f.Num_Points = static_cast<int>(points.size());
@@ -53,150 +58,19 @@ Time_Function Table_Of(std::vector<std::pair<double, double>> points) {
     return f;
 }
 
-/// A project being made: design nodes on a grid, one macro per cell.
-class Builder {
-public:
-    Builder() {
-        Init_Program();
-        project.Mech_Included = true;
-        project.Num_Variants = 0;
-        project.Out_Of_Plane.Plane_Stress = true;
-        project.Out_Of_Plane.Plane_Strain = false;
-        project.Line_Supports.Reset(0);
-        project.Point_Supports.Reset(0);
-        project.Line_Loads.Reset(0);
-        project.Point_T_Items.Reset(0);
-    }
+fs::path Builder::Save(const std::string& name, const fs::path& folder, const std::string& database_text) {
+    fs::create_directories(folder);
+    fs::path data = folder / (name + ".txt");
+    Write_File_Atomically(data, database_text);
+    database_settings.Material_File = database_settings.Material_Source_Path = data.string();
+    project.Project_File = (folder / (name + ".QIM")).string();
+    project.Output_File = name + ".RES";
+    if (!Macros_To_Elements()) return {};
+    Save_Project();
+    return project.Project_File;
+}
 
-    /// Columns of the given widths and rows of the given heights from (0, 0).
-    void Grid(std::vector<double> widths, std::vector<double> heights) {
-        columns_ = static_cast<int>(widths.size());
-        rows_ = static_cast<int>(heights.size());
-        Project_State& p = project;
-        p.Num_Design_Nodes = (columns_ + 1) * (rows_ + 1);
-        p.Design_Node_X.Reset(p.Num_Design_Nodes);
-        p.Design_Node_Y.Reset(p.Num_Design_Nodes);
-        double y = 0;
-        for (int j = 0; j <= rows_; ++j) {
-            double x = 0;
-            for (int i = 0; i <= columns_; ++i) {
-                p.Design_Node_X[Node(i, j)] = x;
-                p.Design_Node_Y[Node(i, j)] = y;
-                if (i < columns_) x += widths[static_cast<std::size_t>(i)];
-            }
-            if (j < rows_) y += heights[static_cast<std::size_t>(j)];
-        }
-        p.Num_Macros = columns_ * rows_;
-        p.Macros.Reset(p.Num_Macros);
-    }
-    int Node(int i, int j) const { return j * (columns_ + 1) + i + 1; }
-    double X(int node) const { return project.Design_Node_X[node]; }
-    double Y(int node) const { return project.Design_Node_Y[node]; }
-
-    void Macro(int i, int j, const std::string& material, double thickness) {
-        project.Macros[j * columns_ + i + 1] =
-            Macro_Record{material, {0, Node(i, j), Node(i + 1, j), Node(i + 1, j + 1), Node(i, j + 1)}, 20, 1, 0,
-                         static_cast<float>(thickness), 0, 1000, 1001, 130};
-    }
-    void All_Macros(const std::string& material, double thickness) {
-        for (int j = 0; j < rows_; ++j)
-            for (int i = 0; i < columns_; ++i) Macro(i, j, material, thickness);
-    }
-
-    int Function(Function_Kind kind, std::vector<std::pair<double, double>> points) {
-        project.Num_Functions(kind) = project.Functions(kind).Add(Table_Of(std::move(points)));
-        return project.Num_Functions(kind);
-    }
-
-    /// A rigid support of a point along the angle [degrees]; with a
-    /// displacement function it holds u = −d along it.
-    void Hold_Point(double x, double y, double angle, int displacement = 0) {
-        Support_Record s;
-        s.X = x;
-        s.Y = y;
-        s.Angle = angle;
-        if (displacement > 0) {
-            s.Has_Displacement_Function = true;
-            s.Displacement_Function = displacement;
-        }
-        project.Num_Point_Supports = project.Point_Supports.Add(s);
-    }
-    // A segment's support holds the mean of its two nodes: the ends are held,
-    // and pulled, at their corners.
-    void Hold_Left_End() {
-        Hold_Point(0, 0, 0);
-        Hold_Point(0, Y(Node(0, rows_)), 0);
-        Hold_Point(0, 0, 90);
-    }
-    /// Column i's corners pulled along x by the displacement function (which holds u = −d).
-    void Pull_Right_End(int i, int displacement) {
-        Hold_Point(X(Node(i, 0)), 0, 0, displacement);
-        Hold_Point(X(Node(i, 0)), Y(Node(i, rows_)), 0, displacement);
-        Hold_Point(X(Node(i, 0)), 0, 90);
-    }
-
-    /// A line load of function × 1 N/mm² on the side, along the angle.
-    void Load_Side(int a, int b, double angle, int function) {
-        Load_Record l;
-        l.Node_1 = a;
-        l.Node_2 = b;
-        l.Angle = angle;
-        l.Use_Function = true;
-        l.Load_Function = function;
-        l.Factor = 1;
-        project.Num_Line_Loads = project.Line_Loads.Add(l);
-    }
-    void Prescribe_Temperature(double x, double y, int function) {
-        Point_T_Record t;
-        t.X = x;
-        t.Y = y;
-        t.Temperature_Function = function;
-        t.Present_Until = 1000;
-        project.Num_Point_T = project.Point_T_Items.Add(t);
-    }
-    void Joint(int a, int b, const std::string& material) {
-        Interface_Record j;
-        j.Node_1 = a;
-        j.Node_2 = b;
-        j.Layer_Type = material;
-        j.Active = true;
-        project.Num_Design_Interfaces = project.Design_Interfaces.Add(j);
-    }
-    void Bar(double x1, double y1, double x2, double y2, double diameter, const std::string& material) {
-        Rebar_Record bar = Default_New_Rebar();
-        bar.Material = material;
-        bar.Active = true;
-        bar.Diameter = diameter;
-        bar.X = {0, x1, x2};
-        bar.Y = {0, y1, y2};
-        bar.Present_From = 0;
-        bar.Present_Until = 1000;
-        project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
-    }
-
-    /// Steps of dt [h] up to the end, every step stored.
-    void Steps(double end, double dt) {
-        project.Num_Periods = 1;
-        project.Periods = Numbered({Period_Record{0, end, dt, dt}});
-        project.End_Time = end;
-    }
-
-    /// Saves the project as NAME.QIM with its database beside it.
-    fs::path Save(const std::string& name, const fs::path& folder, const std::string& database_text) {
-        fs::create_directories(folder);
-        fs::path data = folder / (name + ".txt");
-        Write_File_Atomically(data, database_text);
-        database_settings.Material_File = database_settings.Material_Source_Path = data.string();
-        project.Project_File = (folder / (name + ".QIM")).string();
-        project.Output_File = name + ".RES";
-        if (!Macros_To_Elements()) return {};
-        Save_Project();
-        return project.Project_File;
-    }
-
-private:
-    int columns_ = 0, rows_ = 0;
-};
+namespace {
 
 fs::path Strip(const fs::path& folder, bool pull) {
     Builder b;

@@ -22,6 +22,8 @@
 
 #include "base/change_events.h"
 #include "base/host.h"
+#include "model/defaults.h"
+#include "model/project.h"
 
 namespace mech_cases {
 
@@ -72,5 +74,182 @@ constexpr double Bar_Ft = 3;            // [MPa]
 constexpr double Bar_Thin = 900;        // [mm] thickness of the middle element; the others 1000
 constexpr double Joint_Width = 0.2;     // [mm] the joint's last crack width
 constexpr double Tie_Pull = 0.8;        // [mm]
+
+
+// What a case is made of, for projects of one's own: materials in the
+// database's format, and a project being made.
+
+/// A linear elastic concrete of constant properties: E, ν [MPa, -], ft [MPa]
+/// with the crack line ("NO S" for none), α [1/K], density [kg/m³].
+std::string Elastic(const std::string& name, double ft, const std::string& crack, double conductivity = 2.1,
+                    double e = 30000, double nu = 0.2, double alpha = 1e-5, double density = 2400);
+/// The database of these materials.
+std::string Database(const std::vector<std::string>& materials);
+
+/// A joint of type A: ft 1 MPa, falling to 0.25 of it at 0.02 mm and to 0 at
+/// 0.2 mm; φ 35°, maximum slip 0.5 mm, kn 100 and ks 40 MPa/mm.
+inline const char* const Joint_Material =
+    "Joint\r\nINTE 1\r\n1\r\n0.25\r\n0.02\r\n0.2\r\n35\r\n0.5\r\n100\r\n40\r\n";
+/// Steel of 200 000 MPa yielding at 500 MPa, bond 10 MPa at 0.1 mm slip and 12 at 2 mm.
+inline const char* const Steel_Material =
+    "Steel\r\nREIN\r\n3\r\n0 0\r\n0.0025 500\r\n0.05 540\r\n3\r\n0 0\r\n0.1 10\r\n2 12\r\n0\r\n200\r\n1\r\n1.2E-05\r\n";
+
+/// Points (t, value) as a table function.
+Time_Function Table_Of(const std::vector<std::pair<double, double>>& points);
+
+/// A project being made: design nodes on a grid, one macro per cell.
+class Builder {
+public:
+    Builder() {
+        Init_Program();
+        project.Mech_Included = true;
+        project.Num_Variants = 0;
+        project.Out_Of_Plane.Plane_Stress = true;
+        project.Out_Of_Plane.Plane_Strain = false;
+        project.Line_Supports.Reset(0);
+        project.Point_Supports.Reset(0);
+        project.Line_Loads.Reset(0);
+        project.Point_T_Items.Reset(0);
+    }
+
+    /// Columns of the given widths and rows of the given heights from (0, 0).
+    void Grid(std::vector<double> widths, std::vector<double> heights) {
+        columns_ = static_cast<int>(widths.size());
+        rows_ = static_cast<int>(heights.size());
+        Project_State& p = project;
+        p.Num_Design_Nodes = (columns_ + 1) * (rows_ + 1);
+        p.Design_Node_X.Reset(p.Num_Design_Nodes);
+        p.Design_Node_Y.Reset(p.Num_Design_Nodes);
+        double y = 0;
+        for (int j = 0; j <= rows_; ++j) {
+            double x = 0;
+            for (int i = 0; i <= columns_; ++i) {
+                p.Design_Node_X[Node(i, j)] = x;
+                p.Design_Node_Y[Node(i, j)] = y;
+                if (i < columns_) x += widths[static_cast<std::size_t>(i)];
+            }
+            if (j < rows_) y += heights[static_cast<std::size_t>(j)];
+        }
+        p.Num_Macros = columns_ * rows_;
+        p.Macros.Reset(p.Num_Macros);
+    }
+    int Node(int i, int j) const { return j * (columns_ + 1) + i + 1; }
+    double X(int node) const { return project.Design_Node_X[node]; }
+    double Y(int node) const { return project.Design_Node_Y[node]; }
+
+    /// Cell (i, j) of the material, present from..until [h], its dead weight from its time [h].
+    Macro_Record& Macro(int i, int j, const std::string& material, double thickness, double from = 0,
+                        double until = 1000, double dead_weight_time = 1001) {
+        Macro_Record& m = project.Macros[j * columns_ + i + 1];
+        m = Macro_Record{material, {0, Node(i, j), Node(i + 1, j), Node(i + 1, j + 1), Node(i, j + 1)}, 20, 1, 0,
+                         static_cast<float>(thickness), static_cast<float>(from), static_cast<float>(until),
+                         static_cast<float>(dead_weight_time), 130};
+        return m;
+    }
+    void All_Macros(const std::string& material, double thickness) {
+        for (int j = 0; j < rows_; ++j)
+            for (int i = 0; i < columns_; ++i) Macro(i, j, material, thickness);
+    }
+
+    int Function(Function_Kind kind, const std::vector<std::pair<double, double>>& points) {
+        project.Num_Functions(kind) = project.Functions(kind).Add(Table_Of(points));
+        return project.Num_Functions(kind);
+    }
+
+    /// A rigid support of a point along the angle [degrees]; with a
+    /// displacement function it holds u = −d along it.
+    Support_Record& Hold_Point(double x, double y, double angle, int displacement = 0) {
+        Support_Record s;
+        s.X = x;
+        s.Y = y;
+        s.Angle = angle;
+        if (displacement > 0) {
+            s.Has_Displacement_Function = true;
+            s.Displacement_Function = displacement;
+        }
+        project.Num_Point_Supports = project.Point_Supports.Add(s);
+        return project.Point_Supports[project.Num_Point_Supports];
+    }
+    /// A spring of the spring function [N/mm per mm of thickness, over the
+    /// displacement against the angle] on a point along the angle.
+    Support_Record& Spring_Point(double x, double y, double angle, int spring) {
+        Support_Record& s = Hold_Point(x, y, angle);
+        s.Is_Fixed = false;
+        s.Is_Spring = true;
+        s.Spring_Function = spring;
+        return s;
+    }
+    // A segment's support holds the mean of its two nodes: the ends are held,
+    // and pulled, at their corners.
+    void Hold_Left_End() {
+        Hold_Point(0, 0, 0);
+        Hold_Point(0, Y(Node(0, rows_)), 0);
+        Hold_Point(0, 0, 90);
+    }
+    /// Column i's corners pulled along x by the displacement function (which holds u = −d).
+    void Pull_Right_End(int i, int displacement) {
+        Hold_Point(X(Node(i, 0)), 0, 0, displacement);
+        Hold_Point(X(Node(i, 0)), Y(Node(i, rows_)), 0, displacement);
+        Hold_Point(X(Node(i, 0)), 0, 90);
+    }
+
+    /// A line load of function × 1 N/mm² on the side, along the angle.
+    Load_Record& Load_Side(int a, int b, double angle, int function) {
+        Load_Record l;
+        l.Node_1 = a;
+        l.Node_2 = b;
+        l.Angle = angle;
+        l.Use_Function = true;
+        l.Load_Function = function;
+        l.Factor = 1;
+        project.Num_Line_Loads = project.Line_Loads.Add(l);
+        return project.Line_Loads[project.Num_Line_Loads];
+    }
+    void Prescribe_Temperature(double x, double y, int function) {
+        Point_T_Record t;
+        t.X = x;
+        t.Y = y;
+        t.Temperature_Function = function;
+        t.Present_Until = 1000;
+        project.Num_Point_T = project.Point_T_Items.Add(t);
+    }
+    Interface_Record& Joint(int a, int b, const std::string& material) {
+        Interface_Record j;
+        j.Node_1 = a;
+        j.Node_2 = b;
+        j.Layer_Type = material;
+        j.Active = true;
+        project.Num_Design_Interfaces = project.Design_Interfaces.Add(j);
+        return project.Design_Interfaces[project.Num_Design_Interfaces];
+    }
+    Rebar_Record& Bar(double x1, double y1, double x2, double y2, double diameter, const std::string& material) {
+        Rebar_Record bar = Default_New_Rebar();
+        bar.Material = material;
+        bar.Active = true;
+        bar.Diameter = diameter;
+        bar.X = {0, x1, x2};
+        bar.Y = {0, y1, y2};
+        bar.Present_From = 0;
+        bar.Present_Until = 1000;
+        project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
+        return project.Design_Rebars[project.Num_Design_Rebars];
+    }
+
+    /// Steps of dt [h] up to the end, every step stored.
+    void Steps(double end, double dt) {
+        project.Num_Periods = 1;
+        project.Periods = Numbered({Period_Record{0, end, dt, dt}});
+        project.End_Time = end;
+    }
+
+    /// Saves the project as NAME.QIM with its database beside it, and
+    /// returns its path; empty when its mesh cannot be made.
+    std::filesystem::path Save(const std::string& name, const std::filesystem::path& folder,
+                               const std::string& database_text);
+
+private:
+    int columns_ = 0, rows_ = 0;
+};
+
 
 }  // namespace mech_cases

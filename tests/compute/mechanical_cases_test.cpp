@@ -22,6 +22,7 @@
 #include "model/run_state.h"
 #include "model/settings.h"
 #include "shell/project_io.h"
+#include "mechanical_case.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -53,33 +54,6 @@ std::vector<double> Element_Forces() {
     }
     return forces;
 }
-
-class Mechanical_Case : public ::testing::Test {
-protected:
-    Scripted_Host host;
-    Host_Scope scope{host};
-    Test_Folder folder;
-
-    /// Writes the case, opens it and runs it, calling each_step(t) after every
-    /// committed step; the run must end, unasked, with every step in balance.
-    void Run(const std::string& name, const std::function<void(double)>& each_step) {
-        std::filesystem::path file = Write_Case(name, folder.Path());
-        ASSERT_FALSE(file.empty());
-        Init_Program();
-        ASSERT_TRUE(Load_Project(file)) << testing::PrintToString(host.Texts());
-        double worst = 0;
-        Subscription steps = Subscribe<Run_Diagnostics>([&](const Run_Diagnostics& d) {
-            const Mech_Iteration_Record& r = run.Mech_Iteration;
-            worst = std::max(worst, r.Step_Out_Of_Balance / std::max(r.Step_Reference_Force, 1e-300));
-            each_step(results.Diag_Times[d.Index]);
-        });
-        ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
-        EXPECT_TRUE(host.Iteration_Queries.empty()) << host.Iteration_Queries.size() << " questions";
-        EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
-        EXPECT_LE(worst, settings.Convergence_Limits[4]);
-        EXPECT_EQ(run.Mech_Iteration.Steps, run.Num_Time_Steps);
-    }
-};
 
 // A load taken off, and a pull let back: nothing is left at the end, though
 // the forces of those last steps are nothing but rounding.

@@ -1,0 +1,85 @@
+#pragma once
+// A small mechanical project, saved and opened as a user's, run through the
+// whole program at the default limits.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "base/change_events.h"
+#include "base/scripted_host.h"
+#include "cases/mech_cases.h"
+#include "compute/project_run.h"
+#include "model/defaults.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/run_state.h"
+#include "model/settings.h"
+#include "shell/project_io.h"
+#include "support/test_folder.h"
+
+class Mechanical_Case : public ::testing::Test {
+protected:
+    Scripted_Host host;
+    Host_Scope scope{host};
+    Test_Folder folder;
+
+    /// Writes the named case and runs it as Run_File does.
+    void Run(const std::string& name, const std::function<void(double)>& each_step) {
+        std::filesystem::path file = mech_cases::Write_Case(name, folder.Path());
+        ASSERT_FALSE(file.empty());
+        Run_File(file, each_step);
+    }
+
+    /// Opens the saved project and runs it, calling each_step(t) after every
+    /// committed step; the run must end, unasked, with every step in balance.
+    void Run_File(const std::filesystem::path& file, const std::function<void(double)>& each_step) {
+        ASSERT_FALSE(file.empty());
+        Init_Program();
+        ASSERT_TRUE(Load_Project(file)) << testing::PrintToString(host.Texts());
+        double worst = 0;
+        Subscription steps = Subscribe<Run_Diagnostics>([&](const Run_Diagnostics& d) {
+            const Mech_Iteration_Record& r = run.Mech_Iteration;
+            worst = std::max(worst, r.Step_Out_Of_Balance / std::max(r.Step_Reference_Force, 1e-300));
+            each_step(results.Diag_Times[d.Index]);
+        });
+        ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+        EXPECT_TRUE(host.Iteration_Queries.empty()) << host.Iteration_Queries.size() << " questions";
+        EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
+        EXPECT_LE(worst, settings.Convergence_Limits[4]);
+        EXPECT_EQ(run.Mech_Iteration.Steps, run.Num_Time_Steps);
+    }
+
+    /// The force of mesh support s on the structure [N], x and y.
+    static std::array<double, 2> Reaction(int s) {
+        const Support_Record& r = project.Mesh_Supports[s];
+        double angle = r.Angle * std::acos(-1.0) / 180, force = run.Support_Values[s][0] * 1000;
+        return {force * std::cos(angle), force * std::sin(angle)};
+    }
+    /// The sum of the supports' forces [N] whose point lies where `where` says.
+    static std::array<double, 2> Reactions(const std::function<bool(double x, double y)>& where = {}) {
+        std::array<double, 2> sum{};
+        for (int s = 1; s <= project.Num_Mesh_Supports; ++s) {
+            const Support_Record& r = project.Mesh_Supports[s];
+            if (where && !where(r.X, r.Y)) continue;
+            auto [x, y] = Reaction(s);
+            sum[0] += x;
+            sum[1] += y;
+        }
+        return sum;
+    }
+    /// The mesh support held at the point.
+    static int Support_At(double x, double y, double angle) {
+        for (int s = 1; s <= project.Num_Mesh_Supports; ++s) {
+            const Support_Record& r = project.Mesh_Supports[s];
+            if (r.X == x && r.Y == y && r.Angle == angle) return s;
+        }
+        ADD_FAILURE() << "no support at " << x << ", " << y;
+        return 1;
+    }
+};
