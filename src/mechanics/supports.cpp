@@ -111,6 +111,18 @@ void Add_Reaction(Mech_Work& mech, const Support_Action& a, double force) {
     }
 }
 
+/// The share of a support's force that reaches the structure: that of its
+/// nodes which a present element or bar holds. An idle node stays where it
+/// is, so a support there would report a force that nothing takes.
+double Acting_Share(const Mech_Work& mech, const Support_Action& a) {
+    double share = 0, all = 0;
+    for (int n = 0; n < a.Nodes; ++n) {
+        all += a.Weights[n];
+        if (mech.Stiffened[a.Equations[2 * n]] || mech.Stiffened[a.Equations[2 * n + 1]]) share += a.Weights[n];
+    }
+    return all > 0 ? share / all : 0;
+}
+
 /// Reaction [kN] and −u into Support_Values; the force joins the internal forces.
 void Evaluate(const Project_State& project, Mech_Work& mech, int i, double t) {
     const Support_Record& s = project.Mesh_Supports[i];
@@ -126,7 +138,7 @@ void Evaluate(const Project_State& project, Mech_Work& mech, int i, double t) {
     double u = Along(a);
     double force = Support_Force(project, i, Deformation(project, i, u, t));
     Add_Reaction(mech, a, force);
-    run.Support_Values[i] = {force / 1000, -u};
+    run.Support_Values[i] = {force * Acting_Share(mech, a) / 1000, -u};
 }
 
 }  // namespace

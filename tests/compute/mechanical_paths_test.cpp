@@ -1,0 +1,316 @@
+// Small projects run through the whole program along paths that load,
+// unload, reverse and hold, against closed forms: supports at an angle,
+// rigid and as springs; a bar pulled out of its bond and pushed back; a joint
+// sheared under pressure both ways; a ring under pressure and warmth; a layer
+// taken away and one born on a deformed base. Every stored step's reactions
+// balance its loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "mechanical_case.h"
+#include "mechanics/point_record.h"
+#include "model/time_function.h"
+
+namespace {
+
+using namespace mech_cases;
+
+const double Pi = std::acos(-1.0);
+
+/// The mean of component c of the committed total stress over an element's points.
+double Mean_Stress(int element, int c) {
+    double sum = 0;
+    for (int p = 1; p <= 4; ++p) sum += Committed_Point(element, p).Stress(0).Old[static_cast<std::size_t>(c)] / 4;
+    return sum;
+}
+
+double Ux(int node) { return run.Displacements[run.Mech_Dof_Map[2 * node - 1]]; }
+double Uy(int node) { return run.Displacements[run.Mech_Dof_Map[2 * node]]; }
+
+/// The mesh node at (x, y).
+int Node_At(double x, double y) {
+    for (int n = 1; n <= project.Num_Nodes; ++n)
+        if (std::abs(project.Nodes[n].X - x) < 1e-9 && std::abs(project.Nodes[n].Y - y) < 1e-9) return n;
+    ADD_FAILURE() << "no node at " << x << ", " << y;
+    return 1;
+}
+
+using Mechanical_Path = Mechanical_Case;
+
+// A block of 200 × 100 mm on three supports that no force could move: two
+// upright ones at (0, 0) and (100, 100), and at (200, 0) one along θ,
+// rigid or a spring that is stiffer pressed than pulled. A load F along x on
+// its right side, put on, reversed and taken off, needs R = −F / cos θ along θ
+// there, and the upright ones take what the moments leave; the spring gives
+// R / (c·T) of its law's side.
+TEST_F(Mechanical_Path, Supports_At_An_Angle_Carry_What_Statics_Says) {
+    const double thickness = 1000, q = 1;  // [MPa] on the right side at the peak
+    const double pull_stiffness = 20, press_stiffness = 60;  // [N/mm per mm of thickness]
+    struct Case {
+        double Angle;
+        bool Spring;
+    };
+    for (Case c : {Case{60, false}, Case{-30, false}, Case{60, true}, Case{150, true}}) {
+        SCOPED_TRACE(testing::Message() << c.Angle << (c.Spring ? " spring" : " rigid"));
+        Builder b;
+        b.Grid({100, 100}, {100});
+        b.All_Macros("Block", thickness);
+        b.Hold_Point(0, 0, 90);
+        b.Hold_Point(100, 100, 90);
+        if (c.Spring) {
+            int law = b.Function(Function_Kind::Spring, {{-100, -100 * press_stiffness}, {0, 0}, {100, 100 * pull_stiffness}});
+            b.Spring_Point(200, 0, c.Angle, law);
+        } else {
+            b.Hold_Point(200, 0, c.Angle);
+        }
+        int f = b.Function(Function_Kind::Load, {{0, 0}, {2, q}, {6, -q}, {8, 0}, {100, 0}});
+        b.Load_Side(b.Node(2, 0), b.Node(2, 1), 0, f);
+        b.Steps(10, 0.5);
+        const double cos = std::cos(c.Angle * Pi / 180), sin = std::sin(c.Angle * Pi / 180);
+        int checked = 0;
+        Run_File(b.Save("angled", folder.Path(), Database({Elastic("Block", 100, "NO S")})), [&](double t) {
+            double load = q * 100 * thickness * (t <= 2 ? t / 2 : t <= 6 ? 1 - (t - 2) / 2 : t <= 8 ? -1 + (t - 6) / 2 : 0);
+            // Along x only B holds; about (0, 0) the load acts at y = 50.
+            double r_b = -load / cos;
+            double r_c = (50 * load - 200 * r_b * sin) / 100;
+            double r_a = -r_c - r_b * sin;
+            double tolerance = 2e-3 * q * 100 * thickness / std::min(std::abs(cos), 1.0);
+            int a = Support_At(0, 0, 90), cc = Support_At(100, 100, 90), bb = Support_At(200, 0, c.Angle);
+            EXPECT_NEAR(run.Support_Values[bb][0] * 1000, r_b, tolerance) << t;
+            EXPECT_NEAR(run.Support_Values[cc][0] * 1000, r_c, tolerance) << t;
+            EXPECT_NEAR(run.Support_Values[a][0] * 1000, r_a, tolerance) << t;
+            if (c.Spring) {
+                // The spring's force is its law at −u along θ, times the thickness.
+                double k = r_b >= 0 ? pull_stiffness : press_stiffness;
+                EXPECT_NEAR(run.Support_Values[bb][1], r_b / (k * thickness), 1e-3 * std::abs(r_b) / (k * thickness) + 1e-9) << t;
+            }
+            ++checked;
+        });
+        EXPECT_EQ(checked, 20);
+    }
+}
+
+// A bar of 12 mm through a block of 100 mm held at every node, and 10 mm
+// beyond it, its free end pulled by u out, a little back, through 0 to −u and
+// back to 0. The steel is so stiff that both ends of the bonded piece slip by
+// the pull; the bond table rises to 10 MPa at 0.1 mm and stays, and unloads
+// with 10 / 0.1 MPa/mm. So the pull needs τ·π·d·L, τ following a rigid-plastic
+// law with that stiffness, the same both ways, and the block's supports take it.
+TEST_F(Mechanical_Path, A_Bar_Pulled_Out_Of_Its_Bond_And_Back_Needs_The_Bond_Law) {
+    const double d = 12, length = 100, tau = 10, k = tau / 0.1;
+    Builder b;
+    b.Grid({length}, {length});
+    b.All_Macros("Block", 1000);
+    for (double x : {0.0, length})
+        for (double y : {0.0, length}) {
+            b.Hold_Point(x, y, 0);
+            b.Hold_Point(x, y, 90);
+        }
+    const double end_x = length + 10;
+    b.Bar(0, length / 2, end_x, length / 2, d, "Stiff steel");
+    std::vector<std::pair<double, double>> path = {{0, 0}, {4, 1}, {5, 0.95}, {8, 0}, {12, -1}, {16, 0}, {100, 0}};
+    std::vector<std::pair<double, double>> pull;
+    for (auto [t, u] : path) pull.push_back({t, -u});  // a support holds u = −d
+    int f = b.Function(Function_Kind::Displacement, pull);
+    b.Hold_Point(end_x, length / 2, 0, f);
+    b.Hold_Point(end_x, length / 2, 90);
+    b.Steps(16, 0.25);
+    const std::string steel = "Stiff steel\r\nREIN\r\n2\r\n0 0\r\n1 1e10\r\n3\r\n0 0\r\n0.1 10\r\n10 10\r\n0\r\n0\r\n1\r\n0\r\n";
+
+    double plastic = 0;  // the slip left when the bond is unloaded [mm]
+    int checked = 0;
+    Run_File(b.Save("pull_out", folder.Path(), Database({Elastic("Block", 100, "NO S"), steel})), [&](double t) {
+        double u = Time_Function_Value(Table_Of(path), t);
+        double stress = k * (u - plastic);
+        if (std::abs(stress) > tau) {
+            stress = std::copysign(tau, stress);
+            plastic = u - stress / k;
+        }
+        double force = stress * Pi * d * length;
+        int end = Support_At(end_x, length / 2, 0);
+        EXPECT_NEAR(run.Support_Values[end][0] * 1000, force, 2e-3 * tau * Pi * d * length) << t;
+        auto block = Reactions([&](double x, double) { return x <= length; });
+        EXPECT_NEAR(block[0], -force, 2e-3 * tau * Pi * d * length) << t;
+        EXPECT_NEAR(block[1], 0, 2e-3 * tau * Pi * d * length) << t;
+        ++checked;
+    });
+    EXPECT_EQ(checked, 64);
+    EXPECT_EQ(project.Num_Rebars, 2);
+}
+
+// A flat block of 200 × 20 mm on a joint over a held one, pressed by p and
+// its top sheared by s to +0.1 mm, −0.2 mm and +0.6 mm, then let go of the
+// pressure. Sliding, the joint carries A·(c·(1 − smax/0.5) + p·tan φ), c the
+// Mohr–Coulomb cohesion ft·(1 + sin φ) / (2 cos φ) that falls to nothing at
+// the largest slip of 0.5 mm; past it, friction alone, and without pressure
+// nothing. The block is so flat that its moment cannot open the joint.
+TEST_F(Mechanical_Path, A_Joint_Sheared_Both_Ways_Under_Pressure_Slides_At_Its_Limit) {
+    const double width = 200, height = 20, thickness = 1000, p = 2, phi = 35 * 0.017453;
+    const double area = width * thickness;
+    Builder b;
+    b.Grid({width}, {height, height});
+    b.All_Macros("Stiff", thickness);
+    b.Joint(b.Node(0, 1), b.Node(1, 1), "Joint");
+    for (double x : {0.0, width}) {
+        b.Hold_Point(x, 0, 0);
+        b.Hold_Point(x, 0, 90);
+    }
+    std::vector<std::pair<double, double>> slip = {{0, 0}, {1, 0}, {3, 0.1}, {5, -0.2}, {9, 0.6}, {100, 0.6}};
+    std::vector<std::pair<double, double>> held;
+    for (auto [t, s] : slip) held.push_back({t, -s});
+    int d = b.Function(Function_Kind::Displacement, held);
+    b.Hold_Point(0, 2 * height, 0, d);
+    b.Hold_Point(width, 2 * height, 0, d);
+    int pressure = b.Function(Function_Kind::Load, {{0, 0}, {1, p}, {10, p}, {11, 0}, {100, 0}});
+    b.Load_Side(b.Node(1, 2), b.Node(0, 2), -90, pressure);
+    b.Steps(12, 0.25);
+
+    const double c0 = (std::sin(phi) + 1) * 0.5 / std::cos(phi), friction = std::tan(phi);
+    auto sliding = [&](double widest, double pressing) {
+        return area * (c0 * std::max(0.0, 1 - widest / 0.5) + pressing * friction);
+    };
+    std::vector<std::pair<double, double>> expected = {
+        {3, sliding(0.1, p)}, {5, -sliding(0.2, p)}, {9, sliding(0.6, p)}, {10, sliding(0.6, p)}, {12, 0}};
+    std::size_t next = 0;
+    Run_File(b.Save("shear", folder.Path(), Database({Elastic("Stiff", 100, "NO S", 2.1, 3e6, 0), Joint_Material})),
+             [&](double t) {
+                 auto top = Reactions([&](double, double y) { return y > height; });
+                 auto base = Reactions([&](double, double y) { return y == 0; });
+                 double load = p * area * std::clamp(t <= 1 ? t : 11 - t, 0.0, 1.0);
+                 EXPECT_NEAR(top[0] + base[0], 0, 1e-3 * area) << t;
+                 EXPECT_NEAR(base[1], load, 1e-3 * area) << t;
+                 if (next < expected.size() && t == expected[next].first) {
+                     EXPECT_NEAR(top[0], expected[next].second, 2e-3 * area) << t;
+                     ++next;
+                 }
+             });
+    EXPECT_EQ(next, expected.size());
+    ASSERT_EQ(project.Num_Interfaces, 1);
+    for (int k = 1; k <= 2; ++k) EXPECT_NEAR(run.Interface_States[1].Max_Shear_Displacement[k], 0.6, 1e-3);
+}
+
+// A ring of radii a = 500 and b = 1000 mm, free along its axis, under an
+// inner pressure put on and taken off, then warmed uniformly and held. Lamé
+// in plane stress opens the bore by p·a² / (E·(b² − a²))·((1 − ν)·a + (1 + ν)·b² / a);
+// warmed free, every radius grows by α·ΔT·r without stress, and cooled back
+// the ring is as it was.
+TEST_F(Mechanical_Path, A_Ring_Opens_As_Lame_Says_And_Grows_Free_When_Warmed) {
+    const double a = 500, bore = 1000, height = 50, e = 30000, nu = 0.2, alpha = 1e-5, p = 10, warm = 20;
+    const int radial = 20;
+    Builder b;
+    b.Grid(std::vector<double>(radial, (bore - a) / radial), {height});
+    b.All_Macros("Ring", 1);
+    project.Out_Of_Plane.Plane_Stress = false;
+    project.Out_Of_Plane.Axisymmetric = true;
+    project.Out_Of_Plane.Offset_Radius = a;
+    b.Hold_Point(0, 0, 90);
+    int pressure = b.Function(Function_Kind::Load, {{0, 0}, {1, p}, {2, p}, {3, 0}, {100, 0}});
+    b.Load_Side(b.Node(0, 1), b.Node(0, 0), 0, pressure);
+    int temperature = b.Function(Function_Kind::Temperature, {{0, 20}, {4, 20}, {5, 20 + warm}, {7, 20 + warm}, {8, 20}, {100, 20}});
+    for (int i = 0; i <= radial; ++i)
+        for (int j = 0; j <= 1; ++j) b.Prescribe_Temperature(b.X(b.Node(i, j)), b.Y(b.Node(i, j)), temperature);
+    b.Steps(9, 0.5);
+
+    const double opening = p * a * a / (e * (bore * bore - a * a)) * ((1 - nu) * a + (1 + nu) * bore * bore / a);
+    int checked = 0;
+    Run_File(b.Save("ring", folder.Path(), Database({Elastic("Ring", 100, "NO S", 2.1, e, nu, alpha)})), [&](double t) {
+        int inner = Node_At(0, 0), outer = Node_At(bore - a, height);
+        double largest = 0;
+        for (int el = 1; el <= project.Num_Elements; ++el)
+            for (int c = 1; c <= 4; ++c) largest = std::max(largest, std::abs(Mean_Stress(el, c)));
+        if (t == 1 || t == 2) {
+            EXPECT_NEAR(Ux(inner), opening, 5e-3 * opening) << t;
+            double r = a + (bore - a) / radial / 2;  // the first element's middle
+            EXPECT_NEAR(Mean_Stress(1, 1), p * a * a / (bore * bore - a * a) * (1 - bore * bore / (r * r)), 0.01 * p) << t;
+        }
+        if (t == 3 || t == 4) {
+            EXPECT_NEAR(Ux(inner), 0, 1e-6 * opening) << t;
+            EXPECT_LE(largest, 1e-4 * p) << t;
+        }
+        if (t >= 8) {
+            EXPECT_NEAR(Ux(inner), 0, 1e-3 * alpha * warm * a) << t;
+            EXPECT_LE(largest, 1e-3 * e * alpha * warm) << t;
+        }
+        if (t == 5 || t == 7) {
+            // Prescribed temperatures are penalties: they lag by a thousandth.
+            EXPECT_NEAR(Ux(inner), alpha * warm * a, 2e-3 * alpha * warm * a) << t;
+            EXPECT_NEAR(Ux(outer), alpha * warm * bore, 2e-3 * alpha * warm * bore) << t;
+            EXPECT_NEAR(Uy(outer), alpha * warm * height, 2e-3 * alpha * warm * height) << t;
+            EXPECT_LE(largest, 1e-3 * e * alpha * warm) << t;
+        }
+        auto sum = Reactions();
+        EXPECT_NEAR(sum[1], 0, 1e-6 * p * a * height) << t;
+        ++checked;
+    });
+    EXPECT_EQ(checked, 18);
+}
+
+// A strip of two layers, 400 × 2 × 50 mm, held at its left end. Pulled at its
+// right end by δ, both carry E·δ/L; once the upper layer is taken away, the
+// lower keeps its stress, the reactions halve, and a further pull strains the
+// lower one alone.
+TEST_F(Mechanical_Path, A_Layer_Taken_Away_Leaves_The_Other_Its_Stress_And_Carries_Nothing) {
+    const double e = 30000, length = 400, layer = 50, thickness = 1000, delta = 0.04, removed = 4;
+    Builder b;
+    b.Grid({100, 100, 100, 100}, {layer, layer});
+    for (int i = 0; i < 4; ++i) {
+        b.Macro(i, 0, "Strip", thickness);
+        b.Macro(i, 1, "Strip", thickness, 0, removed);
+    }
+    for (double y : {0.0, layer, 2 * layer}) b.Hold_Point(0, y, 0);
+    b.Hold_Point(0, 0, 90);
+    int d = b.Function(Function_Kind::Displacement, {{0, 0}, {2, -delta}, {6, -delta}, {8, -2 * delta}, {100, -2 * delta}});
+    for (double y : {0.0, layer, 2 * layer}) b.Hold_Point(length, y, 0, d);
+    b.Steps(8, 0.5);
+    int checked = 0;
+    Run_File(b.Save("removed", folder.Path(), Database({Elastic("Strip", 100, "NO S", 2.1, e, 0)})), [&](double t) {
+        double pulled = delta * std::min(t / 2, 1.0) + (t > 6 ? delta * (t - 6) / 2 : 0);
+        double stress = e * pulled / length;
+        bool both = t <= removed;  // the step that ends at 4 h has its middle before it
+        for (int el = 1; el <= 4; ++el) EXPECT_NEAR(Mean_Stress(el, 1), stress, 1e-3 * e * delta / length) << t;
+        auto held = Reactions([&](double x, double) { return x == 0; });
+        EXPECT_NEAR(held[0], -stress * layer * thickness * (both ? 2 : 1), 2e-3 * e * delta / length * layer * thickness)
+            << t;
+        EXPECT_NEAR(held[0] + Reactions([&](double x, double) { return x == length; })[0], 0, 1e-3 * stress * layer * thickness + 1e-6) << t;
+        ++checked;
+    });
+    EXPECT_EQ(checked, 16);
+}
+
+// The same strip, its upper layer cast at 4 h on a lower one already pulled
+// by an end load of 1 MPa. Both then take 0.5 MPa more on their own ends: the
+// new layer is born free of stress and carries only the 0.5, the lower 1.5.
+TEST_F(Mechanical_Path, A_Layer_Born_On_A_Deformed_Base_Carries_Only_What_Comes_After) {
+    const double layer = 50, thickness = 1000, born = 4;
+    Builder b;
+    b.Grid({100, 100, 100, 100}, {layer, layer});
+    for (int i = 0; i < 4; ++i) {
+        b.Macro(i, 0, "Strip", thickness);
+        b.Macro(i, 1, "Strip", thickness, born);
+    }
+    for (double y : {0.0, layer, 2 * layer}) b.Hold_Point(0, y, 0);
+    b.Hold_Point(0, 0, 90);
+    int lower = b.Function(Function_Kind::Load, {{0, 0}, {2, 1}, {born, 1}, {6, 1.5}, {100, 1.5}});
+    int upper = b.Function(Function_Kind::Load, {{0, 0}, {born, 0}, {6, 0.5}, {100, 0.5}});
+    b.Load_Side(b.Node(4, 0), b.Node(4, 1), 0, lower);
+    b.Load_Side(b.Node(4, 1), b.Node(4, 2), 0, upper);
+    b.Steps(8, 0.5);
+    int checked = 0;
+    Run_File(b.Save("born", folder.Path(), Database({Elastic("Strip", 100, "NO S", 2.1, 30000, 0.2)})), [&](double t) {
+        double base = std::min(t / 2, 1.0) + std::clamp((t - born) / 2, 0.0, 1.0) * 0.5;
+        double cast = std::clamp((t - born) / 2, 0.0, 1.0) * 0.5;
+        for (int el = 1; el <= 4; ++el) {
+            EXPECT_NEAR(Mean_Stress(el, 1), base, 2e-3) << t;
+            EXPECT_NEAR(Mean_Stress(el + 4, 1), cast, 2e-3) << t;
+            EXPECT_NEAR(Mean_Stress(el + 4, 2), 0, 2e-3) << t;
+        }
+        auto held = Reactions();
+        EXPECT_NEAR(held[0], -(base + cast) * layer * thickness, 2e-3 * layer * thickness) << t;
+        ++checked;
+    });
+    EXPECT_EQ(checked, 16);
+}
+
+}  // namespace
