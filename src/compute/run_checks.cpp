@@ -200,10 +200,16 @@ void Check_Macro_Values(const std::string& item, const Record& r) {
 void Check_Element_Values(const Project_State& project) {
     for (int m = 1; m <= std::min(project.Num_Macros, project.Macros.Count()); ++m)
         Check_Macro_Values("Macro " + std::to_string(m), project.Macros[m]);
+    // A plane section's stiffness and weight scale with the thickness: at 0 the element carries nothing.
+    bool needs_thickness = project.Mech_Included && !project.Out_Of_Plane.Axisymmetric;
     for (int e = 1; e <= project.Num_Elements; ++e) {
         const Element_Record& el = project.Elements[e];
-        Check_Macro_Values(el.Macro_No >= 1 ? "Macro " + std::to_string(el.Macro_No) : "Element " + std::to_string(e),
-                           el);
+        std::string item = el.Macro_No >= 1 ? "Macro " + std::to_string(el.Macro_No) : "Element " + std::to_string(e);
+        Check_Macro_Values(item, el);
+        if (!needs_thickness || el.Thickness > 0) continue;
+        int m = First_Material_Named(database, el.Material);
+        Check_Value(!m || !database.Materials[m].Has_Mechanical, item,
+                    "the thickness must be above 0 for the mechanical analysis of a plane section");
     }
 }
 
@@ -248,6 +254,74 @@ void Check_Functions(const Project_State& project) {
     }
 }
 
+/// The least value a function can give: a periodic one when its sines meet at their troughs.
+double Lowest_Value(const Time_Function& f) {
+    double lowest = 0;
+    if (f.Is_Constant) {
+        lowest = f.Constant;
+    } else if (f.Is_Periodic) {
+        lowest = f.Average;
+        for (int j = 1; j <= std::min(f.Num_Sines, f.Amplitude.Count()); ++j) lowest -= std::abs(f.Amplitude[j]);
+    } else if (f.Is_Table && f.Num_Points >= 1) {
+        lowest = f.Values[1];
+        for (int j = 2; j <= std::min(f.Num_Points, f.Values.Count()); ++j) lowest = std::min(lowest, f.Values[j]);
+    }
+    return f.Has_Cut_Off ? std::max(lowest, f.Cut_Off) : lowest;
+}
+
+/// The functions of one kind that items use must not fall below what any weather or pipe can have.
+void Check_Lowest(const std::string& kind, const List<Time_Function>& functions, int count, const std::set<int>& used,
+                  double bound, const std::string& unit, const std::string& why) {
+    for (int f : used) {
+        if (f < 1 || f > std::min(count, functions.Count())) continue;
+        double lowest = Lowest_Value(functions[f]);
+        if (lowest < bound)
+            throw Refusal{kind + " function " + std::to_string(f) + " falls to " + Number_Text(lowest) + " " + unit +
+                          ", " + why + "."};
+    }
+}
+
+void Check_Function_Ranges(const Project_State& project) {
+    std::set<int> temperatures, flows;
+    for (int b = 1; b <= project.Num_Mesh_Borders; ++b) {
+        const Border_Record& border = project.Mesh_Borders[b];
+        if (!border.Thermal_Active) continue;
+        for (int p = 1; p <= std::min(border.Num_Thermal_Periods, border.Thermal_Periods.Count()); ++p)
+            temperatures.insert(border.Thermal_Periods[p].Temperature_Function);
+    }
+    for (int i = 1; i <= project.Num_Point_T; ++i) temperatures.insert(project.Point_T_Items[i].Temperature_Function);
+    for (int i = 1; i <= project.Num_Line_T; ++i) temperatures.insert(project.Line_T_Items[i].Temperature_Function);
+    for (int i = 1; i <= project.Num_Area_T; ++i) temperatures.insert(project.Area_T_Items[i].Temperature_Function);
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        temperatures.insert(project.Circuits[c].Inlet_Function);
+        flows.insert(project.Circuits[c].Flow_Function);
+    }
+    Check_Lowest("Temperature", project.Temperature_Functions, project.Num_Temperature_Functions, temperatures, -273.15,
+                 "oC", "below absolute zero");
+    Check_Lowest("Flow", project.Flow_Functions, project.Num_Flow_Functions, flows, 0, "m3/h",
+                 "but water flows through a pipe one way only");
+}
+
+/// A bar or a joint whose material the database lacks would drop out of the analysis unseen.
+void Check_Bar_And_Joint_Materials(const Project_State& project) {
+    for (int b = 1; b <= project.Num_Design_Rebars; ++b) {
+        const std::string& name = project.Design_Rebars[b].Material;
+        int m = Last_Material_Named(database, name);
+        if (!m) throw Refusal{"Bar " + std::to_string(b) + ": the material \"" + name + "\" is not in the material database."};
+        if (!database.Materials[m].Is_Rebar)
+            throw Refusal{"Bar " + std::to_string(b) + ": the material \"" + name + "\" is no reinforcement material."};
+    }
+    for (int j = 1; j <= project.Num_Interfaces; ++j) {
+        const Interface_Record& f = project.Interfaces[j];
+        std::string item = "Interface " + std::to_string(f.Design_Interface >= 1 ? f.Design_Interface : j);
+        int m = Last_Material_Named(database, f.Layer_Type);
+        if (!m) throw Refusal{item + ": the material \"" + f.Layer_Type + "\" is not in the material database."};
+        const Material_Record& material = database.Materials[m];
+        if (!material.Is_Interface || material.Interface_Type < 1 || material.Interface_Type > 3)
+            throw Refusal{item + ": the material \"" + f.Layer_Type + "\" is no interface material."};
+    }
+}
+
 /// Values that no physics allows, named by the item and field that hold them.
 void Check_Items(const Project_State& project) {
     for (int b = 1; b <= project.Num_Borders; ++b) Check_Border("Border " + std::to_string(b), project.Borders[b]);
@@ -276,6 +350,7 @@ void Check_Items(const Project_State& project) {
         Check_Window("Prescribed area " + std::to_string(i), project.Area_T_Items[i].Present_From,
                      project.Area_T_Items[i].Present_Until);
     Check_Functions(project);
+    Check_Function_Ranges(project);
     if (!project.Mech_Included) return;
     Check_Supports("Point support", project.Point_Supports, project.Num_Point_Supports);
     Check_Supports("Line support", project.Line_Supports, project.Num_Line_Supports);
@@ -287,6 +362,7 @@ void Check_Items(const Project_State& project) {
         Check_Window(item, bar.Present_From, bar.Present_Until);
         Check_Value(bar.Diameter > 0 && Usable_Value(bar.Diameter), item, "the diameter must be above 0");
     }
+    Check_Bar_And_Joint_Materials(project);
 }
 
 void Check_Periods(const Project_State& project) {

@@ -1,7 +1,9 @@
 #pragma once
 // What must hold before a run starts: a mesh the heat problem can integrate,
-// materials for every element and variant, sensible run periods, and with
-// mechanics crack variations and steel tables the analysis can use.
+// materials for every element and variant, sensible run periods, functions
+// within what weather and pipes can have, and with mechanics a thickness for
+// every plane element, materials for every bar and joint, and crack
+// variations and steel tables the analysis can use.
 
 #include <vector>
 

@@ -305,6 +305,60 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Num_Point_Loads = 1;
          },
          "Point load 1: the load, its factor, level and angle must lie within 1E20."},
+        {"no thickness in a plane section with mechanics",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             project.Elements[2].Thickness = 0;
+         },
+         "Macro 1: the thickness must be above 0 for the mechanical analysis of a plane section."},
+        {"air below absolute zero", [] { project.Temperature_Functions[1].Constant = -300; },
+         "Temperature function 1 falls to -300 oC, below absolute zero."},
+        {"a flow that runs backwards at its troughs",
+         [] {
+             Time_Function& flow = project.Flow_Functions[1];
+             flow = Time_Function{.Is_Periodic = true, .Num_Sines = 1, .Average = 0.2};
+             flow.Frequency = flow.Amplitude = flow.Phase = Numbered({0.5});
+             project.Circuits = Numbered({Circuit_Record{}});
+             project.Num_Circuits = 1;
+             project.Circuits_Integrated = true;
+         },
+         "Flow function 1 falls to -0.3 m3/h, but water flows through a pipe one way only."},
+        {"a bar of a material the database lacks",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Rebar_Record r;
+             r.Diameter = 10;
+             r.Material = "Steel";
+             project.Design_Rebars = Numbered({r});
+             project.Num_Design_Rebars = 1;
+         },
+         "Bar 1: the material \"Steel\" is not in the material database."},
+        {"a bar of concrete",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Rebar_Record r;
+             r.Diameter = 10;
+             r.Material = "Concrete";
+             project.Design_Rebars = Numbered({r});
+             project.Num_Design_Rebars = 1;
+         },
+         "Bar 1: the material \"Concrete\" is no reinforcement material."},
+        {"a joint of a material the database lacks",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Interface_Record f;
+             f.Node_1 = 2;
+             f.Node_2 = 5;
+             f.Layer_Type = "Joint";
+             f.Design_Interface = 1;
+             project.Interfaces[1] = f;
+             project.Num_Interfaces = 1;
+         },
+         "Interface 1: the material \"Joint\" is not in the material database."},
         {"a bar's material in a variant",
          [] {
              int steel = Add_Material("Steel");
