@@ -49,8 +49,9 @@ void Circuit_Water_Temperature(const Project_State& project, int c, double t) {
     for (int i = 1; i <= circuit.Num_Pipes + 1; ++i) {
         // The stretch to the outlet sees the last section's ring.
         if (i <= circuit.Num_Pipes) tc = Ring_Temperature(circuit, i);
+        // Standing water takes the concrete's temperature, the limit of a slowing flow: it carries no heat away.
         if (!(velocity > 0)) {
-            water[i + 1] = water[i];
+            water[i + 1] = Single_Of(tc);
             continue;
         }
         double a = rate * circuit.Distances[i] / velocity;

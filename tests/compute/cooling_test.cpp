@@ -70,18 +70,36 @@ TEST_F(Cooling, StretchFollowsTheConcreteWithoutACutOff) {
         EXPECT_NEAR(Stretch_End_Temperature(c.tw, c.p, c.tc, c.a), c.expected, c.tolerance) << c.a;
 }
 
-TEST_F(Cooling, WithoutFlowOrOutsideItsTimeTheWaterKeepsTheInletTemperature) {
+TEST_F(Cooling, OutsideItsTimeTheWaterKeepsTheInletTemperature) {
     Circuit_Record& c = Block_With_Circuit();
     Prepare(30);
-    run.Mid_Time = 1;
-    Set_Flow(0);
+    c.Active_From = 1;
+    run.Mid_Time = 1;  // at the start of its time: inactive
     Cooling_Water_Temperature(project, 2);
     for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(Water().Water_Temp[i], 10);
+}
 
-    Set_Flow(0.5);
-    c.Active_From = 1;  // Mid_Time at the start of its time: inactive
-    Cooling_Water_Temperature(project, 2);
-    for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(Water().Water_Temp[i], 10);
+// Water that stands in the pipe takes the concrete's temperature, as a flow
+// slowing to nothing does: held at the inlet's it would go on cooling the
+// concrete while the circuit reports a capacity of 0.
+TEST_F(Cooling, StandingWaterTakesNoHeatOutOfTheConcrete) {
+    List<double> trickled;
+    for (double flow : {1e-9, 0.0}) {
+        Clean();
+        Circuit_Record& c = Block_With_Circuit();
+        database.Materials[1].Conductivity = 1e5;  // the block stays all but uniform
+        Set_Flow(flow);
+        Prepare(40);
+        Set_Water(c, 10);
+        for (int s = 0; s < 5; ++s) Step(0.05);  // the water standing at first is the inlet's, and warms
+        double heat = Integral(run.Temperatures);
+        for (int s = 0; s < 10; ++s) Step(0.05);
+        EXPECT_NEAR(Integral(run.Temperatures), heat, 1e-5 * heat) << flow;
+        for (int i = 2; i <= 4; ++i) EXPECT_NEAR(Water().Water_Temp[i], T(Node(1, 0)), 0.01) << flow << " " << i;
+        EXPECT_FLOAT_EQ(Water().Water_Temp[1], 10);
+        if (flow > 0) trickled = run.Temperatures;
+    }
+    for (int i = 1; i <= trickled.Count(); ++i) EXPECT_NEAR(run.Temperatures[i], trickled[i], 1e-6) << i;
 }
 
 TEST_F(Cooling, ClosedCircuitFeedsItsOutletBack) {
