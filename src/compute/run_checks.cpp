@@ -361,6 +361,8 @@ void Check_Items(const Project_State& project) {
         std::string item = "Bar " + std::to_string(b);
         Check_Window(item, bar.Present_From, bar.Present_Until);
         Check_Value(bar.Diameter > 0 && Usable_Value(bar.Diameter), item, "the diameter must be above 0");
+        // The mesh takes no piece of a bar without length.
+        Check_Value(!Same_Point(bar.X[1], bar.Y[1], bar.X[2], bar.Y[2]), item, "its two ends lie at one point");
     }
     Check_Bar_And_Joint_Materials(project);
 }

@@ -324,12 +324,25 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Circuits_Integrated = true;
          },
          "Flow function 1 falls to -0.3 m3/h, but water flows through a pipe one way only."},
+        {"a bar without length",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Rebar_Record r;
+             r.Diameter = 10;
+             r.X = {0, 100, 100};
+             r.Y = {0, 50, 50};
+             project.Design_Rebars = Numbered({r});
+             project.Num_Design_Rebars = 1;
+         },
+         "Bar 1: its two ends lie at one point."},
         {"a bar of a material the database lacks",
          [] {
              Make_Mechanical(1, 3, 40);
              project.Mech_Included = true;
              Rebar_Record r;
              r.Diameter = 10;
+             r.X = {0, 0, 1000};
              r.Material = "Steel";
              project.Design_Rebars = Numbered({r});
              project.Num_Design_Rebars = 1;
@@ -341,6 +354,7 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Mech_Included = true;
              Rebar_Record r;
              r.Diameter = 10;
+             r.X = {0, 0, 1000};
              r.Material = "Concrete";
              project.Design_Rebars = Numbered({r});
              project.Num_Design_Rebars = 1;
