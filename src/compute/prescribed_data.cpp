@@ -229,11 +229,15 @@ bool Set_Prescribed_Data() {
     run.Node_T_Items.Clear();
     for (int a = 1; a <= project.Num_Area_T; ++a) {
         const Area_T_Record& area = project.Area_T_Items[a];
+        bool placed = false;
         for (int n = 1; n <= project.Num_Nodes; ++n) {
             const Node_Record& node = project.Nodes[n];
-            if (area.X1 <= node.X && node.X <= area.X2 && area.Y1 <= node.Y && node.Y <= area.Y2)
+            if (area.X1 <= node.X && node.X <= area.X2 && area.Y1 <= node.Y && node.Y <= area.Y2) {
                 Add_Node_T(area, n);
+                placed = true;
+            }
         }
+        if (!placed) report("Prescribed area ", a);
     }
 
     if (!Check_Line_Nodes(project.Line_T_Items, project.Num_Line_T,

@@ -110,12 +110,19 @@ TEST_F(Prescribed_Test, ItemsOnNoPartOfTheMeshAreNamedAndMayStopTheRun) {
     outside.X = 2000, outside.Y = 250;
     project.Point_Loads = Numbered({inside, outside});
     project.Num_Point_Loads = 2;
+    Area_T_Record holds_nodes, between_nodes;  // the strip's nodes lie 500 mm apart
+    holds_nodes.X1 = -1, holds_nodes.Y1 = -1, holds_nodes.X2 = 1, holds_nodes.Y2 = 1;
+    between_nodes.X1 = 100, between_nodes.Y1 = 100, between_nodes.X2 = 400, between_nodes.Y2 = 400;
+    project.Area_T_Items = Numbered({holds_nodes, between_nodes});
+    project.Num_Area_T = 2;
     host.Answers = {Msg_Answer::Cancel};
     EXPECT_FALSE(Set_Prescribed_Data());
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Buttons, Msg_Buttons::OK_Cancel);
     EXPECT_EQ(host.Messages[0].Text,
-              "These items lie on no part of the mesh and take no part in the computations:\nPoint load 2");
+              "These items lie on no part of the mesh and take no part in the computations:\nPrescribed area 2\n"
+              "Point load 2");
+    EXPECT_EQ(run.Num_Node_T, 1);
     EXPECT_EQ(project.Point_Loads[1].Element, 2);
     EXPECT_DOUBLE_EQ(project.Point_Loads[1].Xi, 0.5);
     EXPECT_DOUBLE_EQ(run.Point_Load_Sizes[1].Thickness_Or_Radius, 1000);
