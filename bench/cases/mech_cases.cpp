@@ -38,6 +38,35 @@ std::string Elastic(const std::string& name, double ft, const std::string& crack
            Number(e) + "\r\nCONS " + Number(nu) + "\r\nCONS " + Number(ft) + "\r\nCONS 40\r\n" + crack + "\r\n=====\r\n";
 }
 
+namespace {
+
+/// The lines before the mechanical model: no heat of its own, no drying.
+std::string Head(const std::string& name, double alpha) {
+    return name + "\r\n2400\r\nTHER\r\n2500\r\n2.1\r\nNO H\r\nNO H\r\nMECH\r\nCONS " + Number(alpha) +
+           "\r\nCONS 0\r\nCONS 0\r\nNO S\r\n";
+}
+
+const char* Strengths = "CONS 0.2\r\nCONS 100\r\nCONS 40\r\n";
+
+}  // namespace
+
+std::string Chain(const std::string& name, double e, const std::vector<std::pair<double, double>>& units,
+                  double alpha, double transient_a) {
+    std::string times, shares;
+    for (auto [share, tau] : units) {
+        shares += Number(share) + " ";
+        times += Number(tau) + " ";
+    }
+    std::string transient = transient_a > 0 ? Number(transient_a) + " 0" : "NO T";
+    return Head(name, alpha) + "Maxwell Chain\r\nCONS " + Number(e) + "\r\n" + Strengths + "NO T\r\nNO H\r\nNO N\r\n" +
+           transient + "\r\n" + std::to_string(units.size()) + "\r\n" + times + "\r\n" + shares + "\r\nNO S\r\n=====\r\n";
+}
+
+std::string Burger(const std::string& name, double ea, double tau_a, double eb, double tau_b) {
+    return Head(name, 0) + "Burger Model\r\nCONS " + Number(ea) + "\r\nCONS " + Number(tau_a) + "\r\nCONS " +
+           Number(eb) + "\r\nCONS " + Number(tau_b) + "\r\n" + Strengths + "NO T\r\nNO H\r\nNO T\r\nNO S\r\n=====\r\n";
+}
+
 std::string Database(const std::vector<std::string>& materials) {
     std::string text = std::to_string(materials.size()) + " 100\r\n";
     for (const std::string& m : materials) text += m;

@@ -83,6 +83,13 @@ constexpr double Tie_Pull = 0.8;        // [mm]
 /// with the crack line ("NO S" for none), α [1/K], density [kg/m³].
 std::string Elastic(const std::string& name, double ft, const std::string& crack, double conductivity = 2.1,
                     double e = 30000, double nu = 0.2, double alpha = 1e-5, double density = 2400);
+/// Concrete of a Maxwell chain of constant E [MPa] shared by units of
+/// (share, retardation time [h]), ν 0.2, α [1/K], transient creep a [1/K]
+/// (none when 0); strong enough never to crack.
+std::string Chain(const std::string& name, double e, const std::vector<std::pair<double, double>>& units,
+                  double alpha = 0, double transient_a = 0);
+/// Concrete of a Burger body: EA, τA, EB, τB [MPa, h], ν 0.2, never cracking.
+std::string Burger(const std::string& name, double ea, double tau_a, double eb, double tau_b);
 /// The database of these materials.
 std::string Database(const std::vector<std::string>& materials);
 

@@ -40,6 +40,8 @@ protected:
     /// committed step; the run must end, unasked, with every step in balance.
     void Run_File(const std::filesystem::path& file, const std::function<void(double)>& each_step) {
         ASSERT_FALSE(file.empty());
+        // A test may run several projects with the one host: only this run's words count.
+        const std::size_t questions = host.Iteration_Queries.size(), messages = host.Messages.size();
         Init_Program();
         ASSERT_TRUE(Load_Project(file)) << testing::PrintToString(host.Texts());
         double worst = 0;
@@ -49,8 +51,8 @@ protected:
             each_step(results.Diag_Times[d.Index]);
         });
         ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
-        EXPECT_TRUE(host.Iteration_Queries.empty()) << host.Iteration_Queries.size() << " questions";
-        EXPECT_TRUE(host.Messages.empty()) << testing::PrintToString(host.Texts());
+        EXPECT_EQ(host.Iteration_Queries.size(), questions) << "iteration questions";
+        EXPECT_EQ(host.Messages.size(), messages) << testing::PrintToString(host.Texts());
         EXPECT_LE(worst, settings.Convergence_Limits[4]);
         EXPECT_EQ(run.Mech_Iteration.Steps, run.Num_Time_Steps);
     }

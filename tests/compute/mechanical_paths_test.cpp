@@ -2,13 +2,18 @@
 // unload, reverse and hold, against closed forms: supports at an angle,
 // rigid and as springs; a bar pulled out of its bond and pushed back; a joint
 // sheared under pressure both ways; a ring under pressure and warmth; a layer
-// taken away and one born on a deformed base. Every stored step's reactions
-// balance its loads.
+// taken away and one born on a deformed base; the creep laws creeping and
+// relaxing; a held square warmed in each section, with transient creep; a
+// column's dead weight from its time. The reactions of every step balance
+// its loads, and a cracking run writes the same files on any number of threads.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
+#include "base/parallel.h"
+#include "base/text_file.h"
 #include "mechanical_case.h"
 #include "mechanics/point_record.h"
 #include "model/time_function.h"
@@ -311,6 +316,274 @@ TEST_F(Mechanical_Path, A_Layer_Born_On_A_Deformed_Base_Carries_Only_What_Comes_
         ++checked;
     });
     EXPECT_EQ(checked, 16);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mech_cases;
+
+/// A creep law's answers for a strip stressed along its length.
+struct Creep_Law {
+    const char* Name;
+    const char* Material_Name;
+    std::string Material;
+    /// The strain at t of a unit stress put on evenly over [0, dt] and held.
+    std::function<double(double t, double dt)> Ramped_Compliance;
+    /// The stress at t ≥ t1 of a unit strain put on evenly over [0, t1] and held.
+    std::function<double(double t, double t1)> Ramped_Relaxation;
+    double Creep_Tolerance, Relaxation_Tolerance;  // of the instant answer
+};
+
+std::vector<Creep_Law> Creep_Laws() {
+    std::vector<Creep_Law> laws;
+    const double e = 30000;
+    laws.push_back({"Linear Elastic", "Elastic", Elastic("Elastic", 100, "NO S", 2.1, e, 0.2, 0),
+                    [=](double, double) { return 1 / e; }, [=](double, double) { return e; }, 1e-6, 1e-3});
+
+    // Two units of 0.6 and 0.4 of E with τ = 2 h and 50 h relax by Σ Ej·e^(−t/τj);
+    // from its Laplace transform, J = A + B·t + C·e^(−p·t).
+    const double c1 = 0.6, c2 = 0.4, tau1 = 2, tau2 = 50, e1 = c1 * 20000, e2 = c2 * 20000;
+    const double p = (e1 / tau2 + e2 / tau1) / (e1 + e2);
+    const double b = 1 / (tau1 * tau2 * (e1 / tau2 + e2 / tau1));
+    const double c = (1 / tau1 - p) * (1 / tau2 - p) / ((e1 + e2) * p * p);
+    const double a = 1 / (e1 + e2) - c;
+    laws.push_back({"Maxwell Chain", "Chain", Chain("Chain", 20000, {{c1, tau1}, {c2, tau2}}),
+                    [=](double t, double dt) { return a + b * (t - dt / 2) + c * std::exp(-p * t) * std::expm1(p * dt) / (p * dt); },
+                    [=](double t, double t1) {
+                        double sum = 0;
+                        for (auto [ej, tau] : {std::pair{e1, tau1}, std::pair{e2, tau2}})
+                            sum += ej * tau * (1 - std::exp(-t1 / tau)) * std::exp(-(t - t1) / tau) / t1;
+                        return sum;
+                    },
+                    1e-3, 1e-3});
+
+    // J = 1/EA + t/(EA·τA) + (1 − e^(−t/τB))/EB; its relaxation R = N(s)/D(s),
+    // N = 1 + τB·s, D = (τB/EA)·s² + (1/EA + τB/(EA·τA) + 1/EB)·s + 1/(EA·τA),
+    // a sum of two exponentials at the roots of D.
+    const double ea = 25000, tau_a = 100, eb = 50000, tau_b = 10;
+    const double d2 = tau_b / ea, d1 = 1 / ea + tau_b / (ea * tau_a) + 1 / eb, d0 = 1 / (ea * tau_a);
+    const double root = std::sqrt(d1 * d1 - 4 * d2 * d0);
+    const std::array<double, 2> s = {(-d1 + root) / (2 * d2), (-d1 - root) / (2 * d2)};
+    laws.push_back({"Burger Model", "Burger", Burger("Burger", ea, tau_a, eb, tau_b),
+                    [=](double t, double dt) {
+                        return 1 / ea + (t - dt / 2) / (ea * tau_a) + 1 / eb -
+                               std::exp(-t / tau_b) * std::expm1(dt / tau_b) / (dt / tau_b) / eb;
+                    },
+                    [=](double t, double t1) {
+                        double sum = 0;
+                        for (double si : s) {
+                            double residue = (1 + tau_b * si) / (2 * d2 * si + d1);
+                            sum += residue * std::exp(si * t) * (1 - std::exp(-si * t1)) / (si * t1);
+                        }
+                        return sum;
+                    },
+                    1e-6, 1e-3});
+    return laws;
+}
+
+// A strip of 400 × 100 mm held at its left end, of each creep law. Under a
+// stress put on in its first step, held to 20 h and taken off, it strains by
+// σ times the law's compliance, and what stays after follows the same law;
+// stretched over its first 0.5 h and held, its stress relaxes by the law's
+// relaxation function.
+TEST_F(Mechanical_Path, Each_Creep_Law_Creeps_And_Relaxes_By_Its_Own_Closed_Form) {
+    const double length = 400, sigma = 1, dt = 0.2, off = 20, t1 = 0.5, elongation = 0.04;
+    for (const Creep_Law& law : Creep_Laws()) {
+        SCOPED_TRACE(law.Name);
+        double instant = law.Ramped_Compliance(dt, dt);
+        {
+            Builder b;
+            b.Grid({100, 100, 100, 100}, {100});
+            b.All_Macros(law.Material_Name, 1000);
+            b.Hold_Left_End();
+            int f = b.Function(Function_Kind::Load, {{0, 0}, {dt, sigma}, {off, sigma}, {off + dt, 0}, {100, 0}});
+            b.Load_Side(b.Node(4, 0), b.Node(4, 1), 0, f);
+            b.Steps(2 * off, dt);
+            double worst = 0;
+            Run_File(b.Save("creep", folder.Path(), Database({law.Material})), [&](double t) {
+                int left = Node_At(0, 0), right = Node_At(length, 0);
+                double strain = (Ux(right) - Ux(left)) / length;
+                bool loaded = t < off + 1e-9;
+                double expected = sigma * (law.Ramped_Compliance(t, dt) - (loaded ? 0 : law.Ramped_Compliance(t - off, dt)));
+                worst = std::max(worst, std::abs(strain - expected) / (sigma * instant));
+                for (int el = 1; el <= 4; ++el) EXPECT_NEAR(Mean_Stress(el, 1), loaded ? sigma : 0, 1e-4) << t;
+            });
+            EXPECT_LE(worst, law.Creep_Tolerance);
+        }
+        {
+            Builder b;
+            b.Grid({100, 100, 100, 100}, {100});
+            b.All_Macros(law.Material_Name, 1000);
+            b.Hold_Left_End();
+            int d = b.Function(Function_Kind::Displacement, {{0, 0}, {t1, -elongation}, {100, -elongation}});
+            b.Pull_Right_End(4, d);
+            project.Num_Periods = 2;
+            project.Periods = Numbered({Period_Record{0, t1, t1, t1}, Period_Record{t1, 60, 0.5, 0.25}});
+            project.End_Time = 60;
+            double strain = elongation / length, worst = 0;
+            Run_File(b.Save("relax", folder.Path(), Database({law.Material})), [&](double t) {
+                double expected = strain * law.Ramped_Relaxation(t, t1);
+                double instant_stress = strain * law.Ramped_Relaxation(t1, t1);
+                for (int el = 1; el <= 4; ++el)
+                    worst = std::max(worst, std::abs(Mean_Stress(el, 1) - expected) / instant_stress);
+            });
+            EXPECT_LE(worst, law.Relaxation_Tolerance);
+        }
+    }
+}
+
+// A square held at every node, of a chain that barely creeps, warmed by 20 K
+// over 2 h, held an hour and cooled by 10 K. Without transient creep it takes
+// −K·ΔT, K = E·α/(1 − ν) where zz is free (plane stress, or plane strain with
+// its dilatation free) and E·α/(1 − 2ν) where it is held too. Transient creep
+// a·|dT|·C·σ, C the compliance of a unit modulus, relaxes it on the way:
+// dσ = −λ·σ·|dT| − K·dT with λ = E·a, so that warming gives
+// −K/λ·(1 − e^(−λ·ΔT)), holding keeps it, and cooling by u takes it towards
+// K/λ as e^(−λ·u).
+TEST_F(Mechanical_Path, A_Held_Square_Warmed_Takes_Its_Sections_Stress_And_Transient_Creep_Relaxes_It) {
+    const double e = 20000, nu = 0.2, alpha = 1e-5, warm = 20, cool = 10;
+    struct Case {
+        const char* Name;
+        bool Plane_Strain, Dilatation_Fixed;
+        double Modulus;  // K / (E·α)
+        double A;        // transient creep [1/(K·MPa)]
+    };
+    for (Case c : {Case{"plane stress", false, false, 1 / (1 - nu), 0}, Case{"plane stress", false, false, 1 / (1 - nu), 1e-6},
+                   Case{"plane strain, dilatation free", true, false, 1 / (1 - nu), 1e-6},
+                   Case{"plane strain, dilatation fixed", true, true, 1 / (1 - 2 * nu), 0},
+                   Case{"plane strain, dilatation fixed", true, true, 1 / (1 - 2 * nu), 1e-6}}) {
+        SCOPED_TRACE(testing::Message() << c.Name << ", a = " << c.A);
+        Builder b;
+        b.Grid({100, 100}, {100, 100});
+        b.All_Macros("Chain", 1000);
+        project.Out_Of_Plane.Plane_Stress = !c.Plane_Strain;
+        project.Out_Of_Plane.Plane_Strain = c.Plane_Strain;
+        project.Out_Of_Plane.Dilatation_Fixed = c.Dilatation_Fixed;
+        int temperature = b.Function(Function_Kind::Temperature, {{0, 20}, {2, 20 + warm}, {3, 20 + warm}, {4, 20 + warm - cool}, {100, 20 + warm - cool}});
+        for (int i = 0; i <= 2; ++i)
+            for (int j = 0; j <= 2; ++j) {
+                b.Hold_Point(100 * i, 100 * j, 0);
+                b.Hold_Point(100 * i, 100 * j, 90);
+                b.Prescribe_Temperature(100 * i, 100 * j, temperature);
+            }
+        project.Num_Periods = 3;
+        project.Periods = Numbered({Period_Record{0, 2, 1, 0.05}, Period_Record{2, 3, 1, 0.25}, Period_Record{3, 4, 1, 0.05}});
+        project.End_Time = 4;
+        const double k = c.Modulus * e * alpha;
+        const double lambda = e * c.A;
+        double at_2 = lambda > 0 ? -k / lambda * (1 - std::exp(-lambda * warm)) : -k * warm;
+        double at_4 = lambda > 0 ? k / lambda + (at_2 - k / lambda) * std::exp(-lambda * cool) : at_2 + k * cool;
+        std::vector<std::pair<double, double>> expected = {{2, at_2}, {3, at_2}, {4, at_4}};
+        std::size_t next = 0;
+        Run_File(b.Save("square", folder.Path(), Database({Chain("Chain", e, {{1, 1e9}}, alpha, c.A)})), [&](double t) {
+            if (next == expected.size() || t != expected[next].first) return;
+            for (int el = 1; el <= 4; ++el) {
+                EXPECT_NEAR(Mean_Stress(el, 1), expected[next].second, 0.01 * k * warm) << t;
+                EXPECT_NEAR(Mean_Stress(el, 2), expected[next].second, 0.01 * k * warm) << t;
+                EXPECT_NEAR(Mean_Stress(el, 3), 0, 1e-6 * k * warm) << t;
+                double zz = c.Dilatation_Fixed ? expected[next].second : 0;
+                EXPECT_NEAR(Mean_Stress(el, 4), zz, 0.01 * k * warm) << t;
+            }
+            ++next;
+        });
+        EXPECT_EQ(next, expected.size());
+    }
+}
+
+// A column of four elements of 100 mm on its base, its dead weight counted
+// from 2 h, its top element taken away at 6 h: the base carries nothing, then
+// ρ·g·V of four elements, then of three, and the lowest element holds the
+// weight above its middle.
+TEST_F(Mechanical_Path, A_Column_Carries_Its_Weight_From_Its_Time_And_Sheds_A_Removed_Element) {
+    const double density = 2400, g = 9.81e-9, side = 100, thickness = 1000, weight_time = 2, removed = 6;
+    Builder b;
+    b.Grid({side}, {side, side, side, side});
+    for (int j = 0; j < 4; ++j) b.Macro(0, j, "Column", thickness, 0, j == 3 ? removed : 1000, weight_time);
+    b.Hold_Point(0, 0, 0);
+    b.Hold_Point(0, 0, 90);
+    b.Hold_Point(side, 0, 90);
+    b.Steps(8, 0.5);
+    int checked = 0;
+    Run_File(b.Save("column", folder.Path(), Database({Elastic("Column", 100, "NO S", 2.1, 30000, 0.2, 0, density)})), [&](double t) {
+        double mid = t - 0.25;  // the step's middle
+        int elements = mid < weight_time ? 0 : mid < removed ? 4 : 3;
+        double unit = density * g * side * side * thickness;
+        auto base = Reactions();
+        EXPECT_NEAR(base[1], elements * unit, 1e-3 * unit) << t;
+        EXPECT_NEAR(base[0], 0, 1e-3 * unit) << t;
+        double above = elements > 0 ? (elements - 0.5) * side : 0;
+        EXPECT_NEAR(Mean_Stress(1, 2), -density * g * above, 2e-3 * density * g * side) << t;
+        ++checked;
+    });
+    EXPECT_EQ(checked, 16);
+}
+
+}  // namespace
+
+namespace {
+
+/// Every result file of a run in the folder, by name.
+std::map<std::string, std::string> Result_Files(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string extension = entry.path().extension().string();
+        if (extension == ".QIM" || extension == ".txt") continue;
+        files[entry.path().filename().string()] = Read_File_Bytes(entry.path());
+    }
+    return files;
+}
+
+// A cantilever of 32 × 8 elements whose end is pressed down until it cracks
+// at its root, with a bar along its top: its result files are the same, byte
+// for byte, on one thread and on two, five and eight, so that the element
+// loops give every thread a share.
+TEST(Mechanical_Threads, A_Cracking_Run_Writes_The_Same_Files_On_Any_Number_Of_Threads) {
+    Scripted_Host host;
+    Host_Scope scope{host};
+    Test_Folder folder;
+    std::map<std::string, std::string> first;
+    for (int threads : {1, 2, 5, 8}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        Builder b;
+        b.Grid(std::vector<double>(32, 25), std::vector<double>(8, 25));
+        b.All_Macros("Beam", 200);
+        for (int j = 0; j <= 8; ++j) {
+            b.Hold_Point(0, 25 * j, 0);
+            b.Hold_Point(0, 25 * j, 90);
+        }
+        b.Bar(-10, 180, 790, 180, 10, "Steel");
+        b.Hold_Point(-10, 180, 0);
+        b.Hold_Point(-10, 180, 90);
+        int d = b.Function(Function_Kind::Displacement, {{0, 0}, {6, 1.5}, {100, 1.5}});
+        b.Hold_Point(800, 0, 90, d);
+        b.Hold_Point(800, 200, 90, d);
+        b.Steps(6, 0.25);
+        std::filesystem::path run_folder = folder / std::to_string(threads);
+        std::filesystem::path file =
+            b.Save("beam", run_folder, Database({Elastic("Beam", 2, "ISOT 0.3 0.03 0.2 0.2"), Steel_Material}));
+        ASSERT_FALSE(file.empty());
+        Init_Program();
+        ASSERT_TRUE(Load_Project(file));
+        host.Iteration_Answers.assign(1000, true);
+        Set_Parallel_Threads(threads);
+        int code = Run_Project_Computation(run_folder);
+        Set_Parallel_Threads(0);
+        ASSERT_EQ(code, 0) << testing::PrintToString(host.Texts());
+        double widest = 0;
+        for (int el = 1; el <= project.Num_Elements; ++el)
+            for (int p = 1; p <= 4; ++p) widest = std::max(widest, Committed_Point(el, p).Crack_Opening());
+        EXPECT_GT(widest, 0.01);  // it does crack
+        std::map<std::string, std::string> files = Result_Files(run_folder);
+        if (threads == 1) {
+            ASSERT_GE(files.size(), 10u);
+            first = files;
+            continue;
+        }
+        ASSERT_EQ(files.size(), first.size());
+        for (const auto& [name, bytes] : first) EXPECT_TRUE(files[name] == bytes) << name << " differs";
+    }
 }
 
 }  // namespace
