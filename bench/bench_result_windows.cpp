@@ -1,0 +1,192 @@
+// Times the result windows on the stored results of a saved project, as a
+// user meets them: opening the results, reading a stored step, the contour
+// picture, stepping through the storages, the read-out under the mouse, a line
+// cut dragged across the section, and the evolution plot of picked points.
+// Each figure is the mean over its repeats, in milliseconds, with the ratio to
+// reading one stored step of the shown quantity in the same run.
+//
+//   bench_result_windows PROJECT.QIM [WIDTH HEIGHT]
+//
+// The project's results lie beside it (run it first with run_project). The
+// windows are drawn offscreen unless a display is chosen.
+#include <QApplication>
+#include <QMouseEvent>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/console_host.h"
+#include "compute/point_values.h"
+#include "compute/result_format.h"
+#include "compute/result_quantities.h"
+#include "compute/step_results.h"
+#include "model/defaults.h"
+#include "model/project.h"
+#include "model/results_state.h"
+#include "model/view_transform.h"
+#include "plot/result_plot.h"
+#include "results/evolution.h"
+#include "results/forms/frmHis.h"
+#include "results/forms/frmLineCut.h"
+#include "results/forms/frmResA.h"
+#include "results/forms/result_panels.h"
+#include "results/line_cut.h"
+#include "results/region_outline.h"
+#include "results/result_picking.h"
+#include "shell/project_io.h"
+#include "ui/picture.h"
+#include "ui/qt_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms_Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The mean time of one action over its repeats, with the events it posted delivered [ms].
+double Mean_Ms(int repeats, const std::function<void(int)>& action) {
+    auto start = Clock::now();
+    for (int i = 0; i < repeats; ++i) action(i);
+    QApplication::processEvents();
+    return Ms_Since(start) / repeats;
+}
+
+double reference_ms = 1;  // one stored step of the shown quantity read
+
+void Report(const char* what, int repeats, double ms) {
+    std::printf("%-46s %6d %10.3f %8.2f\n", what, repeats, ms, ms / reference_ms);
+    std::fflush(stdout);
+}
+
+void Send_Mouse(Picture* picture, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, picture->mapToGlobal(at), button, held, {});
+    QCoreApplication::sendEvent(picture, &event);
+}
+
+/// A point of the picture on a diagonal across the section, i of n.
+QPointF Across(Picture* picture, int i, int n, double from = 0.15, double to = 0.75) {
+    double s = from + (to - from) * (i % n) / std::max(1, n - 1);
+    return {s * picture->width(), (1 - s) * picture->height()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: bench_result_windows PROJECT.QIM [WIDTH HEIGHT]\n");
+        return 2;
+    }
+    int width = argc == 4 ? std::atoi(argv[2]) : 1200, height = argc == 4 ? std::atoi(argv[3]) : 900;
+    Console_Host console;
+    Set_Host(&console);
+    Init_Program();
+    if (!Read_Project(fs::absolute(argv[1]))) return 1;
+    Qt_Host windows;
+    Set_Host(&windows);
+    Connect_Result_Windows();
+    Prepare_Result_Panels();
+
+    std::printf("%d elements, %d nodes, picture %d x %d\n", project.Num_Elements, project.Num_Nodes, width, height);
+    auto start = Clock::now();
+    if (Show_Result_Panels() != Results_Outcome::Shown) {
+        std::fprintf(stderr, "the results could not be shown\n");
+        return 1;
+    }
+    QApplication::processEvents();
+    double open_ms = Ms_Since(start);
+    frmResA& panel = *Loaded_Form<frmResA>();
+    panel.resize(width, height);
+    QApplication::processEvents();
+    Picture* picture = panel.Picture1;
+    int storages = results.Num_Storages;
+    std::printf("%d storages; mechanics %s\n\n", storages, project.Mech_Included ? "on" : "off");
+    std::printf("%-46s %6s %10s %8s\n", "", "times", "ms", "ratio");
+
+    // A stress when the run has them, else the temperature.
+    int quantity = project.Mech_Included ? 13 : 1;
+    const Result_Quantity_Row* row = Quantity_Row(quantity);
+    results.Result_Quantity = quantity;
+    reference_ms = Mean_Ms(2 * storages, [&](int i) {
+        Read_Step_Results(project, row->Source.Channel, i % storages + 1, 1);
+    });
+    Report("read a stored step (the ratios' unit)", 2 * storages, reference_ms);
+    Report("open the results and show the first", 1, open_ms);
+    Report("read the header and check the set", 3, Mean_Ms(3, [&](int) { Read_Results_Header(project, 1); }));
+    panel.Show_Storage(storages);
+    Report("the material outline", 10, Mean_Ms(10, [&](int) { Material_Outline(Shown_Time()); }));
+    for (int q : {1, quantity}) {
+        results.Result_Quantity = q;
+        panel.Show_Storage(storages);
+        std::string what = std::string("contour picture of ") + Quantity_Row(q)->Name;
+        Report(what.c_str(), 10, Mean_Ms(10, [&](int) { panel.Plot_Shown(); }));
+        what = std::string("a storage read and drawn, ") + Quantity_Row(q)->Name;
+        Report(what.c_str(), storages, Mean_Ms(storages, [&](int i) { panel.Show_Storage(i + 1); }));
+    }
+
+    const int moves = 200;
+    Report("mouse moves over the picture", moves, Mean_Ms(moves, [&](int i) {
+               Send_Mouse(picture, QEvent::MouseMove, Across(picture, i, moves), Qt::NoButton, Qt::NoButton);
+           }));
+    Send_Mouse(picture, QEvent::MouseButtonPress, Across(picture, 0, moves), Qt::LeftButton, Qt::LeftButton);
+    Report("mouse moves with the read-out", moves, Mean_Ms(moves, [&](int i) {
+               Send_Mouse(picture, QEvent::MouseMove, Across(picture, i, moves), Qt::NoButton, Qt::LeftButton);
+           }));
+    Send_Mouse(picture, QEvent::MouseButtonRelease, Across(picture, moves - 1, moves), Qt::LeftButton, Qt::NoButton);
+
+    // A free cut dragged across the section, as the direction dialog leaves it.
+    results.Cut_Option = 2;
+    results.Line_Cut_Mode = true;
+    results.Cut_Stage = 1;
+    panel.Show_Line_Cut_Window(true);
+    QPointF cut_start(0.1 * picture->width(), 0.5 * picture->height());
+    Send_Mouse(picture, QEvent::MouseButtonPress, cut_start, Qt::LeftButton, Qt::LeftButton);
+    const int drags = 100;
+    Report("line cut dragged, a move", drags, Mean_Ms(drags, [&](int i) {
+               QPointF to(cut_start.x() + (0.2 + 0.6 * i / drags) * picture->width(),
+                          cut_start.y() - 0.3 * picture->height() * i / drags);
+               Send_Mouse(picture, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+           }));
+    Send_Mouse(picture, QEvent::MouseButtonRelease, {0.8 * picture->width(), 0.25 * picture->height()},
+               Qt::LeftButton, Qt::NoButton);
+    std::printf("    the cut crosses %d elements\n", results.Num_Linecut_Pieces);
+    Report("the cut's intersections alone", 20, Mean_Ms(20, [&](int) { Determine_Intersections(); }));
+    Report("contour picture with the cut shown", 10, Mean_Ms(10, [&](int) { panel.Plot_Shown(); }));
+    Report("a storage read and drawn, with the cut", storages,
+           Mean_Ms(storages, [&](int i) { panel.Show_Storage(i + 1); }));
+
+    // Ten points picked on the diagonal.
+    results.History_Points.Clear();
+    for (int p = 1; p <= 10; ++p) {
+        int n = static_cast<int>(std::lround(std::sqrt(project.Num_Elements)));
+        int e = std::min(project.Num_Elements, (p * n / 11) * n + p * n / 11 + 1);
+        Element_Point found{e, 0.1, -0.2};
+        results.History_Points.Add(History_Point{e, found.Xi, found.Eta, Element_Local_X(project, e, found.Xi, found.Eta),
+                                                 Element_Local_Y(project, e, found.Xi, found.Eta)});
+    }
+    results.Num_History_Points = results.History_Points.Count();
+    Report("evolution of 10 points read", 3,
+           Mean_Ms(3, [&](int) { Read_Evolution(quantity, false, [] { return true; }); }));
+    frmHis& evolution = Load_Form<frmHis>();
+    evolution.resize(900, 700);
+    evolution.Show();
+    Report("evolution plot read and drawn", 3, Mean_Ms(3, [&](int) { evolution.Plot_Raster(); }));
+    Picture* curves = evolution.Picture1;
+    Send_Mouse(curves, QEvent::MouseButtonPress, {curves->width() / 2.0, curves->height() / 2.0}, Qt::LeftButton,
+               Qt::LeftButton);
+    Report("mouse moves with the evolution read-out", moves, Mean_Ms(moves, [&](int i) {
+               Send_Mouse(curves, QEvent::MouseMove, Across(curves, i, moves), Qt::NoButton, Qt::LeftButton);
+           }));
+    Send_Mouse(curves, QEvent::MouseButtonRelease, {curves->width() / 2.0, curves->height() / 2.0}, Qt::LeftButton,
+               Qt::NoButton);
+    return 0;
+}
