@@ -5,8 +5,10 @@
 // Each figure is the mean over its repeats, in milliseconds, with the ratio to
 // reading one stored step of the shown quantity in the same run.
 //
-//   bench_result_windows PROJECT.QIM [WIDTH HEIGHT]
+//   bench_result_windows PROJECT.QIM [WIDTH HEIGHT] [--pictures FOLDER]
 //
+// With a folder, the contour pictures of the last storage are written there
+// as PNG files, to compare the pictures of two builds pixel for pixel.
 // The project's results lie beside it (run it first with run_project). The
 // windows are drawn offscreen unless a display is chosen.
 #include <QApplication>
@@ -82,15 +84,27 @@ QPointF Across(Picture* picture, int i, int n, double from = 0.15, double to = 0
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: bench_result_windows PROJECT.QIM [WIDTH HEIGHT]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    fs::path pictures;
+    if (args.size() >= 2 && args[args.size() - 2] == "--pictures") {
+        pictures = args.back();
+        args.resize(args.size() - 2);
+    }
+    if (args.size() != 1 && args.size() != 3) {
+        std::fprintf(stderr, "usage: bench_result_windows PROJECT.QIM [WIDTH HEIGHT] [--pictures FOLDER]\n");
         return 2;
     }
-    int width = argc == 4 ? std::atoi(argv[2]) : 1200, height = argc == 4 ? std::atoi(argv[3]) : 900;
+    int width = args.size() == 3 ? std::atoi(args[1].c_str()) : 1200;
+    int height = args.size() == 3 ? std::atoi(args[2].c_str()) : 900;
     Console_Host console;
     Set_Host(&console);
     Init_Program();
-    if (!Read_Project(fs::absolute(argv[1]))) return 1;
+    if (!Read_Project(fs::absolute(args[0]))) return 1;
+    auto Save = [&](Picture* shown, const std::string& name) {
+        if (pictures.empty()) return;
+        fs::create_directories(pictures);
+        shown->Image().save(QString::fromStdString((pictures / (name + ".png")).string()));
+    };
     Qt_Host windows;
     Set_Host(&windows);
     Connect_Result_Windows();
@@ -124,15 +138,20 @@ int main(int argc, char** argv) {
     Report("read the header and check the set", 3, Mean_Ms(3, [&](int) { Read_Results_Header(project, 1); }));
     panel.Show_Storage(storages);
     Report("the material outline", 10, Mean_Ms(10, [&](int) { Material_Outline(Shown_Time()); }));
-    for (int q : {1, quantity}) {
+    std::vector<int> shown = {1, quantity};
+    if (project.Mech_Included) shown.insert(shown.end(), {20, 21});  // the deformed mesh and the reactions
+    for (int q : shown) {
         results.Result_Quantity = q;
         panel.Show_Storage(storages);
-        std::string what = std::string("contour picture of ") + Quantity_Row(q)->Name;
+        std::string what = std::string("picture of ") + Quantity_Row(q)->Name;
         Report(what.c_str(), 10, Mean_Ms(10, [&](int) { panel.Plot_Shown(); }));
+        Save(picture, "contours_" + std::to_string(q));
         what = std::string("a storage read and drawn, ") + Quantity_Row(q)->Name;
         Report(what.c_str(), storages, Mean_Ms(storages, [&](int i) { panel.Show_Storage(i + 1); }));
     }
 
+    results.Result_Quantity = quantity;
+    panel.Show_Storage(storages);
     const int moves = 200;
     Report("mouse moves over the picture", moves, Mean_Ms(moves, [&](int i) {
                Send_Mouse(picture, QEvent::MouseMove, Across(picture, i, moves), Qt::NoButton, Qt::NoButton);
@@ -161,6 +180,8 @@ int main(int argc, char** argv) {
     std::printf("    the cut crosses %d elements\n", results.Num_Linecut_Pieces);
     Report("the cut's intersections alone", 20, Mean_Ms(20, [&](int) { Determine_Intersections(); }));
     Report("contour picture with the cut shown", 10, Mean_Ms(10, [&](int) { panel.Plot_Shown(); }));
+    Save(picture, "contours_with_cut");
+    Save(Loaded_Form<frmLineCut>()->Picture1, "line_cut");
     Report("a storage read and drawn, with the cut", storages,
            Mean_Ms(storages, [&](int i) { panel.Show_Storage(i + 1); }));
 
@@ -180,6 +201,7 @@ int main(int argc, char** argv) {
     evolution.resize(900, 700);
     evolution.Show();
     Report("evolution plot read and drawn", 3, Mean_Ms(3, [&](int) { evolution.Plot_Raster(); }));
+    Save(evolution.Picture1, "evolution");
     Picture* curves = evolution.Picture1;
     Send_Mouse(curves, QEvent::MouseButtonPress, {curves->width() / 2.0, curves->height() / 2.0}, Qt::LeftButton,
                Qt::LeftButton);
