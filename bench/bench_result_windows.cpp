@@ -29,6 +29,7 @@
 #include "model/defaults.h"
 #include "model/project.h"
 #include "model/results_state.h"
+#include "model/settings.h"
 #include "model/view_transform.h"
 #include "plot/result_plot.h"
 #include "results/evolution.h"
@@ -100,6 +101,18 @@ int main(int argc, char** argv) {
     Set_Host(&console);
     Init_Program();
     if (!Read_Project(fs::absolute(args[0]))) return 1;
+    // The grid over the whole section, as a user sets it to see the section whole.
+    if (project.Num_Nodes > 0) {
+        view.Grid_X_Min = view.Grid_X_Max = project.Nodes[1].X;
+        view.Grid_Y_Min = view.Grid_Y_Max = project.Nodes[1].Y;
+        for (int i = 2; i <= project.Num_Nodes; ++i) {
+            view.Grid_X_Min = std::min(view.Grid_X_Min, project.Nodes[i].X);
+            view.Grid_X_Max = std::max(view.Grid_X_Max, project.Nodes[i].X);
+            view.Grid_Y_Min = std::min(view.Grid_Y_Min, project.Nodes[i].Y);
+            view.Grid_Y_Max = std::max(view.Grid_Y_Max, project.Nodes[i].Y);
+        }
+    }
+    view.Zoom_Active = false;
     auto Save = [&](Picture* shown, const std::string& name) {
         if (pictures.empty()) return;
         fs::create_directories(pictures);
@@ -109,8 +122,10 @@ int main(int argc, char** argv) {
     Set_Host(&windows);
     Connect_Result_Windows();
     Prepare_Result_Panels();
+    // The size a panel has on a screen of its own, before the results are shown in it.
+    Load_Form<frmResA>().resize(width, height);
 
-    std::printf("%d elements, %d nodes, picture %d x %d\n", project.Num_Elements, project.Num_Nodes, width, height);
+    std::printf("%d elements, %d nodes, panel %d x %d\n", project.Num_Elements, project.Num_Nodes, width, height);
     auto start = Clock::now();
     if (Show_Result_Panels() != Results_Outcome::Shown) {
         std::fprintf(stderr, "the results could not be shown\n");
@@ -119,11 +134,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     double open_ms = Ms_Since(start);
     frmResA& panel = *Loaded_Form<frmResA>();
-    panel.resize(width, height);
-    QApplication::processEvents();
     Picture* picture = panel.Picture1;
     int storages = results.Num_Storages;
-    std::printf("%d storages; mechanics %s\n\n", storages, project.Mech_Included ? "on" : "off");
+    std::printf("%d storages; mechanics %s; picture %d x %d\n\n", storages, project.Mech_Included ? "on" : "off",
+                picture->width(), picture->height());
     std::printf("%-46s %6s %10s %8s\n", "", "times", "ms", "ratio");
 
     // A stress when the run has them, else the temperature.

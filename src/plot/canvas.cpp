@@ -64,10 +64,11 @@ void Canvas::Polyline(const std::vector<Picture_Point>& points, int colour, int 
 }
 
 void Canvas::Polygon(const std::vector<Picture_Point>& points, int fill, int outline, int width) {
-    std::vector<QPointF> scaled;
-    for (const Picture_Point& p : points) scaled.emplace_back(X(p.X), Y(p.Y));
+    // Kept from polygon to polygon: a contour picture draws one per band of every element.
+    scaled_.clear();
+    for (const Picture_Point& p : points) scaled_.emplace_back(X(p.X), Y(p.Y));
     picture_.Draw_Width = width;
-    picture_.Polygon(scaled, fill, outline);
+    picture_.Polygon(scaled_, fill, outline);
 }
 
 void Canvas::Hatched_Polygon(const std::vector<Picture_Point>& points, int colour, int width) {

@@ -55,6 +55,7 @@ private:
     double units_;
     double width_, height_;
     Saved_State* saved_;
+    std::vector<QPointF> scaled_;  // a polygon's points in scale units
 };
 
 /// A filled dot of radius 2 pixels at the world point [mm]; colours as red + 256 green + 65536 blue.

@@ -193,6 +193,8 @@ void Draw_Contours(Picture& picture, Canvas& c, const Result_Quantity_Row& row, 
     // Fills drawn without smoothing tile the section exactly: each pixel belongs
     // to one polygon, so no hairline shows between the fills of neighbours.
     picture.Smooth = false;
+    Element_Band_Cutter cutter;
+    std::vector<Picture_Point> points;
     for (int e : Present_Elements(t)) {
         std::array<float, 4> q;
         try {
@@ -200,12 +202,14 @@ void Draw_Contours(Picture& picture, Canvas& c, const Result_Quantity_Row& row, 
         } catch (const std::out_of_range&) {
             continue;  // no value of this element in the step
         }
-        std::vector<Picture_Point> outline = Element_Outline(c, e);
         std::array<Band_Point, 4> corners;
         std::array<double, 4> values;
-        for (std::size_t k = 0; k < 4; ++k) corners[k] = {outline[k].X, outline[k].Y}, values[k] = q[k];
-        for (const Band_Polygon& band : Element_Bands(corners, values, lo, hi)) {
-            std::vector<Picture_Point> points;
+        for (std::size_t k = 0; k < 4; ++k) {
+            Picture_Point corner = Node_Point(c, project.Elements[e].Corner[k + 1]);
+            corners[k] = {corner.X, corner.Y}, values[k] = q[k];
+        }
+        for (const Band_Polygon& band : cutter.Cut(corners, values, lo, hi)) {
+            points.clear();
             for (const Band_Point& p : band.Points) points.push_back({p.X, p.Y});
             c.Polygon(points, settings.Band_Colors[band.Band]);
         }

@@ -39,11 +39,12 @@ double Twice_Area(const std::vector<Band_Point>& points) {
     return sum;
 }
 
-/// The part of the triangle where from ≤ v ≤ to: walking round the triangle,
-/// its corners inside the band and the points where a side crosses a limit.
-/// The field is linear, so these are the corners of the convex band polygon.
-std::vector<Band_Point> Band_Part(const std::array<Vertex, 3>& t, double from, double to) {
-    std::vector<Band_Point> points;
+/// The part of the triangle where from ≤ v ≤ to, into points: walking round
+/// the triangle, its corners inside the band and the points where a side
+/// crosses a limit. The field is linear, so these are the corners of the
+/// convex band polygon.
+void Band_Part(const std::array<Vertex, 3>& t, double from, double to, std::vector<Band_Point>& points) {
+    points.clear();
     for (int i = 0; i < 3; ++i) {
         const Vertex& p = t[static_cast<std::size_t>(i)];
         const Vertex& q = t[static_cast<std::size_t>((i + 1) % 3)];
@@ -55,7 +56,62 @@ std::vector<Band_Point> Band_Part(const std::array<Vertex, 3>& t, double from, d
         if (crosses(first)) points.push_back(Level_Point(p, q, first));
         if (crosses(second)) points.push_back(Level_Point(p, q, second));
     }
-    return points;
+}
+
+/// Band polygons laid one after another into storage kept from element to
+/// element: the first Count entries are this element's.
+struct Band_Store {
+    std::vector<Band_Polygon>& Items;
+    std::size_t Count = 0;
+
+    Band_Polygon& Next() {
+        if (Count == Items.size()) Items.emplace_back();
+        return Items[Count];
+    }
+};
+
+void Add_Triangle_Bands(const std::array<Band_Point, 3>& corners, const std::array<double, 3>& values,
+                        double scale_min, double scale_max, Band_Store& store) {
+    std::array<Vertex, 3> t{};
+    bool numbers = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+        t[i] = {corners[i], values[i]};
+        numbers = numbers && std::isfinite(values[i]);
+    }
+    if (!Scale_Spreads(scale_min, scale_max) || !numbers) {
+        Band_Polygon& whole = store.Next();
+        whole.Band = 1;
+        whole.Points.assign(corners.begin(), corners.end());
+        ++store.Count;
+        return;
+    }
+    std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
+    limits.front() = -Infinity;  // values beyond the scale take the end bands
+    limits.back() = Infinity;
+    auto [low, high] = std::minmax({values[0], values[1], values[2]});
+    // One band either side of those found, in case a limit and the value meet in the last digit.
+    int first = std::max(1, Band_Of(low, scale_min, scale_max) - 1);
+    int last = std::min(Num_Contour_Bands, Band_Of(high, scale_min, scale_max) + 1);
+    for (int b = first; b <= last; ++b) {
+        Band_Polygon& band = store.Next();
+        Band_Part(t, limits[static_cast<std::size_t>(b - 1)], limits[static_cast<std::size_t>(b)], band.Points);
+        if (band.Points.size() >= 3 && Twice_Area(band.Points) != 0) {
+            band.Band = b;
+            ++store.Count;
+        }
+    }
+}
+
+void Add_Element_Bands(const std::array<Band_Point, 4>& corners, const std::array<double, 4>& values,
+                       double scale_min, double scale_max, Band_Store& store) {
+    Band_Point centre{(corners[0].X + corners[1].X + corners[2].X + corners[3].X) / 4,
+                      (corners[0].Y + corners[1].Y + corners[2].Y + corners[3].Y) / 4};
+    double centre_value = (values[0] + values[1] + values[2] + values[3]) / 4;
+    for (std::size_t k = 0; k < 4; ++k) {
+        std::size_t next = (k + 1) % 4;
+        Add_Triangle_Bands({corners[k], corners[next], centre}, {values[k], values[next], centre_value}, scale_min,
+                           scale_max, store);
+    }
 }
 
 double Fraction_Digits_Error(double value, const std::string& text) {
@@ -154,45 +210,28 @@ int Band_Of(double value, double scale_min, double scale_max) {
 
 std::vector<Band_Polygon> Triangle_Bands(const std::array<Band_Point, 3>& corners, const std::array<double, 3>& values,
                                          double scale_min, double scale_max) {
-    std::array<Vertex, 3> t{};
-    bool numbers = true;
-    for (std::size_t i = 0; i < 3; ++i) {
-        t[i] = {corners[i], values[i]};
-        numbers = numbers && std::isfinite(values[i]);
-    }
     std::vector<Band_Polygon> bands;
-    if (!Scale_Spreads(scale_min, scale_max) || !numbers) {
-        bands.push_back({1, {corners.begin(), corners.end()}});
-        return bands;
-    }
-    std::array<double, Num_Contour_Bands + 1> limits = Band_Limits(scale_min, scale_max);
-    limits.front() = -Infinity;  // values beyond the scale take the end bands
-    limits.back() = Infinity;
-    auto [low, high] = std::minmax({values[0], values[1], values[2]});
-    // One band either side of those found, in case a limit and the value meet in the last digit.
-    int first = std::max(1, Band_Of(low, scale_min, scale_max) - 1);
-    int last = std::min(Num_Contour_Bands, Band_Of(high, scale_min, scale_max) + 1);
-    for (int b = first; b <= last; ++b) {
-        std::vector<Band_Point> points =
-            Band_Part(t, limits[static_cast<std::size_t>(b - 1)], limits[static_cast<std::size_t>(b)]);
-        if (points.size() >= 3 && Twice_Area(points) != 0) bands.push_back({b, std::move(points)});
-    }
+    Band_Store store{bands};
+    Add_Triangle_Bands(corners, values, scale_min, scale_max, store);
+    bands.resize(store.Count);
     return bands;
 }
 
 std::vector<Band_Polygon> Element_Bands(const std::array<Band_Point, 4>& corners, const std::array<double, 4>& values,
                                         double scale_min, double scale_max) {
-    Band_Point centre{(corners[0].X + corners[1].X + corners[2].X + corners[3].X) / 4,
-                      (corners[0].Y + corners[1].Y + corners[2].Y + corners[3].Y) / 4};
-    double centre_value = (values[0] + values[1] + values[2] + values[3]) / 4;
     std::vector<Band_Polygon> bands;
-    for (std::size_t k = 0; k < 4; ++k) {
-        std::size_t next = (k + 1) % 4;
-        std::vector<Band_Polygon> part = Triangle_Bands({corners[k], corners[next], centre},
-                                                        {values[k], values[next], centre_value}, scale_min, scale_max);
-        for (Band_Polygon& p : part) bands.push_back(std::move(p));
-    }
+    Band_Store store{bands};
+    Add_Element_Bands(corners, values, scale_min, scale_max, store);
+    bands.resize(store.Count);
     return bands;
+}
+
+std::span<const Band_Polygon> Element_Band_Cutter::Cut(const std::array<Band_Point, 4>& corners,
+                                                       const std::array<double, 4>& values, double scale_min,
+                                                       double scale_max) {
+    Band_Store store{bands_};
+    Add_Element_Bands(corners, values, scale_min, scale_max, store);
+    return std::span<const Band_Polygon>(bands_.data(), store.Count);
 }
 
 std::array<std::string, Num_Contour_Bands + 1> Limit_Texts(double scale_min, double scale_max) {

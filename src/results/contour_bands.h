@@ -8,6 +8,7 @@
 // is continuous.
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,18 @@ std::vector<Band_Polygon> Triangle_Bands(const std::array<Band_Point, 3>& corner
 /// The band polygons of a quadrilateral, corners in order around it.
 std::vector<Band_Polygon> Element_Bands(const std::array<Band_Point, 4>& corners, const std::array<double, 4>& values,
                                         double scale_min, double scale_max);
+
+/// Cuts element after element into the polygons that Element_Bands gives,
+/// keeping its storage from one to the next, as a picture of many elements wants.
+class Element_Band_Cutter {
+public:
+    /// The element's band polygons, valid until the next cut.
+    std::span<const Band_Polygon> Cut(const std::array<Band_Point, 4>& corners, const std::array<double, 4>& values,
+                                      double scale_min, double scale_max);
+
+private:
+    std::vector<Band_Polygon> bands_;
+};
 
 /// The texts of the eleven limits, with as many digits as tell each limit
 /// from its neighbours; very large or small scales in scientific notation.

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/controls.h"
@@ -168,8 +169,20 @@ void Picture::Stroke_Segment(QPainter& painter, QPointF a, QPointF b) {
 }
 
 void Picture::Draw_Polygon(QPainter& painter, std::vector<QPointF> points) {
-    points = Clip_Polygon(points, Clip_Rect());
+    QRectF clip = Clip_Rect();
+    // Most polygons of a picture lie inside it: clipping would give them back as they are.
+    bool inside = std::all_of(points.begin(), points.end(), [&](QPointF p) {
+        return p.x() >= clip.left() && p.x() <= clip.right() && p.y() >= clip.top() && p.y() <= clip.bottom();
+    });
+    if (!inside) points = Clip_Polygon(points, clip);
     if (points.size() >= 3) painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void Picture::Changed() {
+    // One repaint shows every change since the last: asking for one per line costs more than drawing it.
+    if (repaint_asked_) return;
+    repaint_asked_ = true;
+    update();
 }
 
 void Picture::Set_Back_Color(Color color) {
@@ -182,7 +195,7 @@ void Picture::Cls() {
     End_Painting();
     image_.fill(To_QColor(back_color_));
     Current_X = Current_Y = 0;
-    update();
+    Changed();
 }
 
 void Picture::Pset(double x, double y, Color color) {
@@ -192,7 +205,7 @@ void Picture::Pset(double x, double y, Color color) {
     if (!Finite(p) || !rect().contains(QPoint(qFloor(p.x()), qFloor(p.y())))) return;
     double size = std::max(1, Draw_Width);
     Painter().fillRect(QRectF(p.x() - size / 2, p.y() - size / 2, size, size), To_QColor(color));
-    update();
+    Changed();
 }
 
 void Picture::Line(double x1, double y1, double x2, double y2, Color color) {
@@ -201,7 +214,7 @@ void Picture::Line(double x1, double y1, double x2, double y2, Color color) {
     QPainter& painter = Painter();
     painter.setPen(Pen(color, Draw_Width));
     Stroke_Segment(painter, To_Device(x1, y1), To_Device(x2, y2));
-    update();
+    Changed();
 }
 
 void Picture::Line_To(double x, double y, Color color) { Line(Current_X, Current_Y, x, y, color); }
@@ -230,7 +243,7 @@ void Picture::Polyline(const std::vector<QPointF>& points, Color color) {
     painter.drawPath(path);
     Current_X = points.back().x();
     Current_Y = points.back().y();
-    update();
+    Changed();
 }
 
 void Picture::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
@@ -242,7 +255,7 @@ void Picture::Box(double x1, double y1, double x2, double y2, Color color, bool 
     else if (Fill_Solid) painter.setBrush(To_QColor(Fill_Color));
     else painter.setBrush(Qt::NoBrush);
     Draw_Polygon(painter, {To_Device(x1, y1), To_Device(x2, y1), To_Device(x2, y2), To_Device(x1, y2)});
-    update();
+    Changed();
 }
 
 void Picture::Circle(double x, double y, double radius, Color color) {
@@ -260,7 +273,7 @@ void Picture::Circle(double x, double y, double radius, Color color) {
     double diagonal = std::hypot(clip.width(), clip.height());
     if (r <= 4 * diagonal) {
         painter.drawEllipse(c, r, r);
-        update();
+        Changed();
         return;
     }
     // A huge circle: only the arc that passes the picture is drawn.
@@ -269,7 +282,7 @@ void Picture::Circle(double x, double y, double radius, Color color) {
     if (distance > r + diagonal) return;
     if (distance < r - diagonal) {  // the picture lies inside the circle
         if (Fill_Solid) painter.fillRect(clip, To_QColor(Fill_Color));
-        update();
+        Changed();
         return;
     }
     double toward = std::atan2(middle.y() - c.y(), middle.x() - c.x());
@@ -289,7 +302,7 @@ void Picture::Circle(double x, double y, double radius, Color color) {
         painter.restore();
     }
     for (std::size_t i = 1; i < arc.size(); ++i) Stroke_Segment(painter, arc[i - 1], arc[i]);
-    update();
+    Changed();
 }
 
 void Picture::Polygon(const std::vector<QPointF>& points, Color fill, Color outline) {
@@ -300,8 +313,8 @@ void Picture::Polygon(const std::vector<QPointF>& points, Color fill, Color outl
     painter.setBrush(To_QColor(fill));
     if (outline >= 0) painter.setPen(Pen(outline, Draw_Width));
     else painter.setPen(Qt::NoPen);
-    Draw_Polygon(painter, device);
-    update();
+    Draw_Polygon(painter, std::move(device));
+    Changed();
 }
 
 double Picture::Text_Width(const QString& text) const {
@@ -321,7 +334,7 @@ void Picture::Print(const QString& text, bool new_line) {
         painter.setFont(Text_Font);
         painter.setPen(To_QColor(Fore_Color));
         painter.drawText(QPointF(at.x(), at.y() + QFontMetricsF(Text_Font, &image_).ascent()), text);
-        update();
+        Changed();
     }
     if (new_line) {
         Current_X = 0;
@@ -365,6 +378,7 @@ void Picture::Set_Rubber_Rect(double x1, double y1, double x2, double y2, Color 
 void Picture::Clear_Rubber_Bands() { Set_Rubber_Bands({}); }
 
 void Picture::paintEvent(QPaintEvent*) {
+    repaint_asked_ = false;
     qreal ratio_before = image_.devicePixelRatio();
     Fit_Image();
     if (image_.devicePixelRatio() != ratio_before) QTimer::singleShot(0, this, &Picture::Resized);

@@ -123,6 +123,8 @@ private:
     QPen Pen(Color color, int width) const;
     void Stroke_Segment(QPainter& painter, QPointF a, QPointF b);
     void Draw_Polygon(QPainter& painter, std::vector<QPointF> points);
+    /// Asks for a repaint, unless one is asked for already.
+    void Changed();
     void Emit_Mouse(void (Picture::*signal)(int, int, double, double), QMouseEvent* event, int button);
 
     Scale_Units units_ = Scale_Units::Twips;
@@ -130,6 +132,7 @@ private:
     QImage image_;
     std::unique_ptr<QPainter> painter_;
     std::vector<Rubber_Band> bands_;
+    bool repaint_asked_ = false;  // until the next paint
 };
 
 /// Clips a segment to a rectangle (Liang-Barsky); false when nothing is left.
