@@ -1,5 +1,6 @@
 #include "compute/step_results.h"
 
+#include <span>
 #include <vector>
 
 #include "base/binary_file.h"
@@ -145,7 +146,71 @@ void Read_Items(int set, const Channel_Row& channel, int storage, List<State>& s
     }
 }
 
+/// Values first to first + into.size() - 1 (from 0) of the storage's record, in display units as
+/// Read_Record gives them; false when the channel is not open or holds no values.
+bool Read_Slice(int set, const Channel_Row& channel, int storage, std::size_t first, std::span<float> into) {
+    Binary_File* file = Open_Channel(set, channel.Channel);
+    int count = results.Result_Files[set][static_cast<std::size_t>(channel.Channel)].Values_Per_Record;
+    if (!file || count <= 0) return false;
+    file->Seek((static_cast<std::int64_t>(storage - 1) * count + static_cast<std::int64_t>(first)) * 4);
+    file->Read_Singles(into);
+    std::size_t n = static_cast<std::size_t>(channel.Components);
+    for (std::size_t i = 0; i < into.size(); ++i)
+        into[i] = static_cast<float>(Displayed(channel, static_cast<int>((first + i) % n) + 1, into[i]));
+    return true;
+}
+
+/// The corner blocks of the elements, sized as Read_Corners sizes them.
+void Read_Element_Corners(const Project_State& project, int set, const Channel_Row& channel, int storage,
+                          List<Corner_Block>& into, std::span<const int> elements) {
+    int count = results.Result_Files[set][static_cast<std::size_t>(channel.Channel)].Values_Per_Record;
+    if (!Open_Channel(set, channel.Channel) || count <= 0) return into.Clear();
+    Ensure_Size(project, into);
+    int n = channel.Components;
+    std::vector<float> v(4 * static_cast<std::size_t>(n));
+    for (int e : elements) {
+        if (e < 1 || e > project.Num_Elements) continue;
+        Read_Slice(set, channel, storage, static_cast<std::size_t>(e - 1) * v.size(), v);
+        for (int k = 1; k <= 4; ++k)
+            for (int c = 1; c <= n; ++c)
+                into[e](c, k) = v[static_cast<std::size_t>((k - 1) * n + c - 1)];
+    }
+}
+
+/// The nodal values at the elements' corners, or their degrees of freedom, sized as Read_Nodal sizes them.
+void Read_Element_Nodes(const Project_State& project, int set, const Channel_Row& channel, int storage,
+                        std::span<const int> elements) {
+    int count = results.Result_Files[set][static_cast<std::size_t>(channel.Channel)].Values_Per_Record;
+    if (!Open_Channel(set, channel.Channel) || count <= 0) return results.Nodal_Values.Clear();
+    Ensure_Size(project, results.Nodal_Values, static_cast<std::size_t>(count));
+    bool dofs = channel.Place == Value_Place::Node_Dofs;
+    for (int e : elements) {
+        if (e < 1 || e > project.Num_Elements) continue;
+        const Element_Record& element = project.Elements[e];
+        for (int k = 1; k <= (dofs ? 8 : 4); ++k) {
+            int place = dofs ? element.Dof_Nodes[static_cast<std::size_t>(k)] : element.Corner[static_cast<std::size_t>(k)];
+            if (place < 1 || place > count) continue;  // the full read holds no such place either
+            float value = 0;
+            Read_Slice(set, channel, storage, static_cast<std::size_t>(place - 1), std::span<float>(&value, 1));
+            results.Nodal_Values[place] = value;
+        }
+    }
+}
+
 }  // namespace
+
+void Read_Element_Results(const Project_State& project, int channel, int storage, int set,
+                          std::span<const int> elements) {
+    const Channel_Row* row = Channel_Of(channel);
+    if (!row || (row->Place != Value_Place::Nodes && row->Place != Value_Place::Node_Dofs &&
+                 row->Place != Value_Place::Corners))
+        return Read_Step_Results(project, channel, storage, set);
+    if (row->Place == Value_Place::Corners)
+        Read_Element_Corners(project, set, *row, storage, results.Corner_Values, elements);
+    else
+        Read_Element_Nodes(project, set, *row, storage, elements);
+    if (project.Mech_Included) Read_Element_Corners(project, set, *Channel_Of(7), storage, results.Corner_Ft, elements);
+}
 
 void Read_Step_Results(const Project_State& project, int channel, int storage, int set) {
     // A step without values (a channel not stored, a set without supports)

@@ -2,6 +2,8 @@
 // One stored step of one channel read back into the plot arrays, in display
 // units, with the largest and smallest value of the shown quantity.
 
+#include <span>
+
 struct Project_State;
 
 /// Reads storage (1 = the state at time 0) of the channel of the set into
@@ -11,3 +13,10 @@ struct Project_State;
 /// empties the values it would fill and gives extremes of 0. Throws File_Error
 /// when the file ends before the record.
 void Read_Step_Results(const Project_State& project, int channel, int storage, int set);
+
+/// Reads of the same storage only what the corners of the elements need, into
+/// the same places of the same arrays, with the same values; the other places
+/// keep what they held, and neither the step's extremes nor its other places
+/// are read. A channel whose values stand elsewhere is read whole.
+void Read_Element_Results(const Project_State& project, int channel, int storage, int set,
+                          std::span<const int> elements);

@@ -68,6 +68,10 @@ bool Read_Evolution_Steps(int quantity, bool reactions, const std::function<bool
     h.Ft = h.Values;
 
     const Result_Quantity_Row* row = Evolution_Row(quantity);
+    // The points need their elements' values only, not every element's of every storage.
+    std::vector<int> elements;
+    if (!reactions)
+        for (int p = 1; p <= h.Curves; ++p) elements.push_back(r.History_Points[p].Element);
     bool first = true;
     auto widen = [&](double v) {
         if (first) {
@@ -84,7 +88,8 @@ bool Read_Evolution_Steps(int quantity, bool reactions, const std::function<bool
                 h.Curves = 0;
                 return false;
             }
-            if (row) Read_Step_Results(project, row->Source.Channel, s, m);
+            if (row && reactions) Read_Step_Results(project, row->Source.Channel, s, m);
+            else if (row) Read_Element_Results(project, row->Source.Channel, s, m, elements);
             for (int p = 1; p <= h.Curves; ++p) {
                 std::size_t i = h.Index(m, p, s);
                 if (reactions) {

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/text_file.h"
 #include "compute/point_values.h"
+#include "compute/result_quantities.h"
 #include "compute/step_results.h"
 #include "model/project.h"
 #include "model/settings.h"
@@ -150,6 +151,50 @@ TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeetAndItsValuesAcr
     Announce(Units_Changed{});
     EXPECT_NEAR(cut->Text1[0]->Value(), 40, 1e-9);
     EXPECT_NEAR(cut->Text1[1]->Value(), 10, 1e-9);
+}
+
+TEST_F(Result_Tools, AnElementsReadGivesItsPlacesTheValuesOfTheWholeStepsRead) {
+    ASSERT_TRUE(project.Mech_Included);
+    std::vector<int> elements = {1, project.Num_Elements / 2, project.Num_Elements};
+    // The first n components at the elements' corners: a read sets those of its channel only.
+    auto blocks = [&](const List<Corner_Block>& list, int n) {
+        std::vector<float> of;
+        for (int e : elements)
+            for (int k = 1; k <= 4; ++k)
+                for (int c = 1; c <= n; ++c) of.push_back(list.Valid(e) ? list[e](c, k) : -1.0f);
+        return of;
+    };
+    // The nodes, and the degrees of freedom, of the elements' corners.
+    auto places = [&](bool dofs) {
+        std::vector<float> of;
+        for (int e : elements)
+            for (int k = 1; k <= (dofs ? 8 : 4); ++k) {
+                int i = dofs ? project.Elements[e].Dof_Nodes[k] : project.Elements[e].Corner[k];
+                of.push_back(results.Nodal_Values.Valid(i) ? results.Nodal_Values[i] : -1.0f);
+            }
+        return of;
+    };
+    auto poison = [](auto& list) {
+        for (int i = 1; i <= list.Count(); ++i) list[i] = {};
+    };
+    for (bool si : {true, false}) {
+        settings.SI_Units = si;
+        for (int channel : {2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 16})
+            for (int storage : {1, results.Num_Storages}) {
+                int n = Channel_Of(channel)->Components;
+                Read_Step_Results(project, channel, storage, 1);
+                std::vector<float> values = blocks(results.Corner_Values, n), ft = blocks(results.Corner_Ft, 1);
+                std::vector<float> nodes = places(channel == 9);
+                poison(results.Corner_Values), poison(results.Corner_Ft), poison(results.Nodal_Values);
+                Read_Element_Results(project, channel, storage, 1, elements);
+                EXPECT_EQ(blocks(results.Corner_Ft, 1), ft) << channel << " " << storage;
+                if (channel == 2 || channel == 3 || channel == 9)
+                    EXPECT_EQ(places(channel == 9), nodes) << channel << " " << storage;
+                else
+                    EXPECT_EQ(blocks(results.Corner_Values, n), values) << channel << " " << storage;
+            }
+    }
+    settings.SI_Units = true;
 }
 
 TEST_F(Result_Tools, EvolutionCurvesAreTheStoredStepsReadOneByOne) {
