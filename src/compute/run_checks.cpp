@@ -78,6 +78,18 @@ std::vector<int> Unsound_Elements(const Project_State& project) {
 
 namespace {
 
+/// Every pipe has its ring of eight mesh nodes; a file may hold a circuit marked integrated without them.
+bool Circuit_Rings_On_Mesh(const Project_State& project) {
+    for (int c = 1; c <= project.Num_Circuits; ++c) {
+        const Circuit_Record& circuit = project.Circuits[c];
+        if (circuit.Section_Nodes.Count() < circuit.Num_Pipes) return false;
+        for (int j = 1; j <= circuit.Num_Pipes; ++j)
+            for (std::size_t k = 1; k <= 8; ++k)
+                if (circuit.Section_Nodes[j][k] < 1 || circuit.Section_Nodes[j][k] > project.Num_Nodes) return false;
+    }
+    return true;
+}
+
 void Check_Mesh(const Project_State& project) {
     if (project.Num_Elements < 1 || project.Num_Nodes < 1) throw Refusal{"There is no mesh to compute."};
     std::vector<std::string> bad;
@@ -429,7 +441,7 @@ void Check_Mechanical_Data(const Project_State& project) {
 bool Check_Run_Can_Start(const Project_State& project) {
     try {
         Check_Mesh(project);
-        if (project.Num_Circuits > 0 && !project.Circuits_Integrated)
+        if (project.Num_Circuits > 0 && !(project.Circuits_Integrated && Circuit_Rings_On_Mesh(project)))
             throw Refusal{"The cooling circuits are not integrated into the mesh: integrate them after meshing."};
         Check_Materials(project);
         Check_Periods(project);

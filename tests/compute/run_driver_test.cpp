@@ -319,7 +319,10 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              Time_Function& flow = project.Flow_Functions[1];
              flow = Time_Function{.Is_Periodic = true, .Num_Sines = 1, .Average = 0.2};
              flow.Frequency = flow.Amplitude = flow.Phase = Numbered({0.5});
-             project.Circuits = Numbered({Circuit_Record{}});
+             Circuit_Record c;
+             std::array<int, 10> ring{0, 1, 2, 3, 6, 5, 4, 1, 2, 0};
+             c.Section_Nodes = Numbered({ring, ring});
+             project.Circuits = Numbered({c});
              project.Num_Circuits = 1;
              project.Circuits_Integrated = true;
          },
@@ -577,4 +580,13 @@ TEST_F(Run_Test, CircuitsOutOfTheirMeshStopTheRunBeforeItStarts) {
     project.Circuits_Integrated = false;  // laid out anew since the mesh was integrated
     EXPECT_FALSE(Check_Run_Can_Start(project));
     EXPECT_EQ(host.Texts().back(), "The cooling circuits are not integrated into the mesh: integrate them after meshing.");
+
+    // A file may mark it integrated with a ring that is not all on the mesh.
+    project.Circuits_Integrated = true;
+    std::array<int, 10> ring{0, 1, 2, 3, 4, 5, 6, 0, 1, 0};
+    project.Circuits[1].Section_Nodes = Numbered({ring, ring});
+    host.Clear();
+    EXPECT_FALSE(Check_Run_Can_Start(project));
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{
+                                "The cooling circuits are not integrated into the mesh: integrate them after meshing."});
 }
