@@ -71,8 +71,9 @@ std::string Unusable_Thermal_Value(const Material_Record& m) {
             break;
         case Hydration_Kind::Dani:
             if (!Not_Negative(h.Heat)) return "the heat of hydration is below 0";
-            if (!Not_Negative(h.Time_Constant) || !Not_Negative(h.Shape_Exponent))
-                return "a constant of the hydration is below 0";
+            // At 0 either gives its heat at once, at the first step: no cement hydrates so.
+            if (!Positive(h.Time_Constant)) return "the time constant of the hydration is not above 0";
+            if (!Positive(h.Shape_Exponent)) return "the exponent of the hydration is not above 0";
             break;
         default: break;
     }

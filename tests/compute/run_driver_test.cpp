@@ -245,6 +245,15 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Mech_Included = true;
          },
          "Material \"Concrete\" cannot be computed: the Poisson ratio lies outside -1 to 0.5."},
+        {"a hydration that gives all its heat at once",
+         [] {
+             Hydration_Record& h = database.Materials[1].Hydration;
+             h.Hydration_Model = "DANI";
+             h.Heat = 120000;
+             h.Time_Constant = 0;
+             h.Shape_Exponent = 1.1f;
+         },
+         "Material \"Concrete\" cannot be computed: the time constant of the hydration is not above 0."},
         {"no heat capacity", [] { database.Materials[1].Capacity.Value = 0; },
          "Material \"Concrete\" cannot be computed: the heat capacity is not above 0."},
         {"negative conductivity", [] { database.Materials[1].Conductivity = -32769; },
