@@ -2,8 +2,6 @@
 // run: the run reads the borders of the mesh, and the way from the design
 // panel to the run passes the mesh stage, which builds them again from the
 // design's, splits included.
-#include <QTimer>
-
 #include "conditions/forms/frmBorT.h"
 #include "design/forms/frmDesign.h"
 #include "model/editor_state.h"
@@ -42,22 +40,12 @@ TEST_F(Walk, ABorderEditedAfterMeshingReachesTheRunThroughTheMeshStage) {
     double y = (project.Design_Node_Y[border.Node_1] + project.Design_Node_Y[border.Node_2]) / 2;
     QPoint at(To_Pixel_X(x), To_Pixel_Y(y));
     bool edited = false;
-    QTimer watch;  // the dialog is modal: it is driven once it shows
-    int tries = 0;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        frmBorT* dialog = Loaded_Form<frmBorT>();
-        if (!(dialog && dialog->isVisible() && dialog->isModal()) && ++tries < 200) return;
-        watch.stop();
-        if (!dialog) return;
-        Dialog_Kit kit(*dialog);
+    ASSERT_TRUE(Show_Properties<frmBorT>(design->Picture1, at, [&](frmBorT& dialog) {
+        Dialog_Kit kit(dialog);
         kit.Enter_Cell(1, 3, "3");
         edited = editor.Border_Edit.Thermal_Periods[1].Convection == 3;
         kit.OK();
-    });
-    watch.start(10);
-    host.Popup_Choices = {"Show properties"};
-    QTest::mouseMove(design->Picture1, at);
-    QTest::mouseClick(design->Picture1, Qt::RightButton, {}, at);
+    }));
     ASSERT_TRUE(edited);
     ASSERT_EQ(editor.Actual_Border, 1);
     EXPECT_EQ(project.Borders[1].Thermal_Periods[1].Convection, 3);

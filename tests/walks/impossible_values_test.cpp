@@ -1,8 +1,6 @@
 // A value no structure can have, typed where the Parts set no bound, is
 // refused when the run starts, naming the item, before any result file is
 // written: a plane section of no thickness carries nothing.
-#include <QTimer>
-
 #include "compute/forms/frmDiag.h"
 #include "design/forms/frmDesign.h"
 #include "model/editor_state.h"
@@ -34,21 +32,11 @@ TEST_F(Walk, AMacroOfNoThicknessIsRefusedWhenTheRunStarts) {
         y += project.Design_Node_Y[project.Macros[1].Corner[k]] / 4;
     }
     QPoint at(To_Pixel_X(x), To_Pixel_Y(y));
-    QTimer watch;  // the dialog is modal: it is driven once it shows
-    int tries = 0;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        frmMacroProp* dialog = Loaded_Form<frmMacroProp>();
-        if (!(dialog && dialog->isVisible() && dialog->isModal()) && ++tries < 200) return;
-        watch.stop();
-        if (!dialog) return;
-        Dialog_Kit kit(*dialog);
+    ASSERT_TRUE(Show_Properties<frmMacroProp>(design->Picture1, at, [](frmMacroProp& dialog) {
+        Dialog_Kit kit(dialog);
         kit.Enter("Text1_4", "0");
         kit.OK();
-    });
-    watch.start(10);
-    host.Popup_Choices = {"Show properties"};
-    QTest::mouseMove(design->Picture1, at);
-    QTest::mouseClick(design->Picture1, Qt::RightButton, {}, at);
+    }));
     ASSERT_EQ(editor.Actual_Macro, 1);
     ASSERT_EQ(project.Macros[1].Thickness, 0);
 

@@ -4,6 +4,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
+#include <functional>
 
 #include "shell/forms/startup.h"
 #include "shell/forms/work_windows.h"
@@ -39,5 +41,27 @@ protected:
     /// Clicks near the left end, where a check box has its box.
     static void Click(QWidget* w) {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(std::min(8, w->width() / 2), w->height() / 2));
+    }
+
+    /// Right-clicks a place of the design picture, chooses "Show properties" and drives the modal dialog once
+    /// it shows. False when none showed.
+    template <class Form>
+    bool Show_Properties(QWidget* picture, QPoint at, const std::function<void(Form&)>& drive) {
+        QTimer watch;  // the dialog is modal: the click returns only when it closes
+        int tries = 0;
+        bool driven = false;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            Form* dialog = Loaded_Form<Form>();
+            if (!(dialog && dialog->isVisible() && dialog->isModal()) && ++tries < 200) return;
+            watch.stop();
+            if (!dialog) return;
+            drive(*dialog);
+            driven = true;
+        });
+        watch.start(10);
+        host.Popup_Choices = {"Show properties"};
+        QTest::mouseMove(picture, at);
+        QTest::mouseClick(picture, Qt::RightButton, {}, at);
+        return driven;
     }
 };
