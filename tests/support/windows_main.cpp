@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
 
 #include "shell/forms/work_windows.h"
 #include "shell/program_state.h"
@@ -19,6 +21,13 @@ struct Clean_Start : ::testing::EmptyTestEventListener {
         Qt_Host::Iteration_Dialog = nullptr;
         Qt_Host::Before_Message = nullptr;
         Reset_Program_State();
+    }
+    // The test tool keeps a button a test pressed and never released down for
+    // the tests after it, whose moves would then be drags.
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QWidget scratch;
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            QTest::mouseRelease(&scratch, button);
     }
 };
 }  // namespace
