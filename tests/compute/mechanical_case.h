@@ -44,20 +44,43 @@ protected:
         const std::size_t questions = host.Iteration_Queries.size(), messages = host.Messages.size();
         Init_Program();
         ASSERT_TRUE(Load_Project(file)) << testing::PrintToString(host.Texts());
-        double worst = 0;
+        double worst = 0, unbalanced = 0;
         Subscription steps = Subscribe<Run_Diagnostics>([&](const Run_Diagnostics& d) {
             const Mech_Iteration_Record& r = run.Mech_Iteration;
             worst = std::max(worst, r.Step_Out_Of_Balance / std::max(r.Step_Reference_Force, 1e-300));
+            unbalanced = std::max(unbalanced, Unbalance());
             each_step(results.Diag_Times[d.Index]);
         });
         ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
         EXPECT_EQ(host.Iteration_Queries.size(), questions) << "iteration questions";
         EXPECT_EQ(host.Messages.size(), messages) << testing::PrintToString(host.Texts());
         EXPECT_LE(worst, settings.Convergence_Limits[4]);
+        EXPECT_LE(unbalanced, settings.Convergence_Limits[4]) << "the reactions do not balance the loads";
         EXPECT_EQ(run.Mech_Iteration.Steps, run.Num_Time_Steps);
     }
 
-    /// The force of mesh support s on the structure [N], x and y.
+    /// How far the stored reactions are from balancing the loads of the step,
+    /// x and y, against the largest of them or the force the step was judged
+    /// by. The forces within the structure and those of imposed strains cancel
+    /// in the sum; radial forces do not, as the hoop stress holds them.
+    static double Unbalance() {
+        double reference = run.Mech_Iteration.Step_Reference_Force;
+        std::array<double, 2> sum = Reactions(), scale{reference, reference};
+        for (int s = 1; s <= project.Num_Mesh_Supports; ++s)
+            for (int c = 0; c < 2; ++c) scale[c] = std::max(scale[c], std::abs(Reaction(s)[c]));
+        for (int n = 1; n <= project.Num_Nodes + project.Num_Extra_Nodes; ++n)
+            for (int c = 0; c < 2; ++c) {
+                double load = run.External_Forces[run.Mech_Dof_Map[2 * n - 1 + c]];
+                sum[c] += load;
+                scale[c] = std::max(scale[c], std::abs(load));
+            }
+        double worst = 0;
+        for (int c = project.Out_Of_Plane.Axisymmetric ? 1 : 0; c < 2; ++c)
+            if (scale[c] > 0) worst = std::max(worst, std::abs(sum[c]) / scale[c]);
+        return worst;
+    }
+
+    /// The force [N] of mesh support s on the structure, x and y.
     static std::array<double, 2> Reaction(int s) {
         const Support_Record& r = project.Mesh_Supports[s];
         double angle = r.Angle * std::acos(-1.0) / 180, force = run.Support_Values[s][0] * 1000;
