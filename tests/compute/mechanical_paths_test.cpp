@@ -145,15 +145,117 @@ TEST_F(Mechanical_Path, A_Bar_Pulled_Out_Of_Its_Bond_And_Back_Needs_The_Bond_Law
     EXPECT_EQ(project.Num_Rebars, 2);
 }
 
+// A bar of 10 mm along a held block 400 mm long, pulled by u = 0.02 mm at
+// its end 10 mm beyond it, and let back. In the bond's first, linear piece of
+// k = 100 MPa/mm its force falls off into the block as
+// N(x) = P·sinh(β·x) / sinh(β·L), x from its inner end, β² = k·π·d / (E·A); the
+// pulled end slips by P·coth(β·L) / (E·A·β) and the free length stretches by
+// P·10 / (E·A), which fixes P. Let back, nothing is left.
+TEST_F(Mechanical_Path, A_Bar_In_Its_Bond_Passes_Its_Pull_On_As_The_Closed_Form_Says) {
+    const double d = 10, length = 400, k = 100, e = 200000, u = 0.02, outside = 10;
+    Builder b;
+    b.Grid(std::vector<double>(20, length / 20), {40});
+    b.All_Macros("Block", 1000);
+    for (int i = 0; i <= 20; ++i)
+        for (double y : {0.0, 40.0}) {
+            b.Hold_Point(i * length / 20, y, 0);
+            b.Hold_Point(i * length / 20, y, 90);
+        }
+    b.Bar(0, 20, length + outside, 20, d, "Steel");
+    int f = b.Function(Function_Kind::Displacement, {{0, 0}, {1, -u}, {2, 0}, {100, 0}});
+    b.Hold_Point(length + outside, 20, 0, f);
+    b.Hold_Point(length + outside, 20, 90);
+    b.Steps(2, 0.5);
+    const double area = Pi * d * d / 4, ea = e * area, beta = std::sqrt(k * Pi * d / ea);
+    const double pull = u / (1 / std::tanh(beta * length) / (ea * beta) + outside / ea);
+    int checked = 0;
+    Run_File(b.Save("bond", folder.Path(), Database({Elastic("Block", 100, "NO S"), Steel_Material})), [&](double t) {
+        double scale = 1 - std::abs(t - 1);  // of the full pull
+        int end = Support_At(length + outside, 20, 0);
+        EXPECT_NEAR(run.Support_Values[end][0] * 1000, scale * pull, 1e-2 * pull) << t;
+        for (int piece = 1; piece <= project.Num_Rebars; ++piece) {
+            const Rebar_Record& r = project.Rebars[piece];
+            double middle = std::min((r.X[1] + r.X[2]) / 2, length);
+            double expected = scale * pull * std::sinh(beta * middle) / std::sinh(beta * length) / area;
+            if (r.X[1] >= length) expected = scale * pull / area;  // the free length
+            EXPECT_NEAR(run.Rebar_States[piece].Axial_Stress, expected, 1e-2 * pull / area) << t << " at " << middle;
+        }
+        ++checked;
+    });
+    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(project.Num_Rebars, 21);
+}
+
 // A flat block of 200 × 20 mm on a joint over a held one, pressed by p and
 // its top sheared by s to +0.1 mm, −0.2 mm and +0.6 mm, then let go of the
-// pressure. Sliding, the joint carries A·(c·(1 − smax/0.5) + p·tan φ), c the
-// Mohr–Coulomb cohesion ft·(1 + sin φ) / (2 cos φ) that falls to nothing at
-// the largest slip of 0.5 mm; past it, friction alone, and without pressure
-// nothing. The block is so flat that its moment cannot open the joint.
+// pressure. Sliding, a joint of type A or C carries A·(c·(1 − smax/0.5) + p·tan φ),
+// c the Mohr–Coulomb cohesion ft·(1 + sin φ) / (2 cos φ) of its tensile
+// strength, which falls to nothing at the largest slip of 0.5 mm; past it,
+// friction alone, and without pressure nothing. Type B has friction μ·p
+// alone. The block is so flat, and the joints so stiff across, that its
+// moment neither opens them nor turns the block off the slip it is given.
 TEST_F(Mechanical_Path, A_Joint_Sheared_Both_Ways_Under_Pressure_Slides_At_Its_Limit) {
     const double width = 200, height = 20, thickness = 1000, p = 2, phi = 35 * 0.017453;
     const double area = width * thickness;
+    const double c0 = (std::sin(phi) + 1) * 0.5 / std::cos(phi), tan_phi = std::tan(phi);
+    struct Case {
+        const char* Material;
+        double Cohesion;  // at no slip [MPa]
+        double Friction;  // per MPa of pressure
+    };
+    for (Case c : {Case{"Joint\r\nINTE 1\r\n1\r\n0.25\r\n0.02\r\n0.2\r\n35\r\n0.5\r\n10000\r\n40\r\n", c0 * 1, tan_phi},
+                   Case{"Joint\r\nINTE 2\r\n10000\r\n40\r\n0.6\r\n", 0, 0.6},
+                   Case{"Joint\r\nINTE 3\r\n35\r\n0.5\r\n10000\r\n40\r\n2\r\n0 1.5\r\n0.1 0\r\n", c0 * 1.5, tan_phi}}) {
+        SCOPED_TRACE(c.Material);
+        Builder b;
+        b.Grid({width}, {height, height});
+        b.All_Macros("Stiff", thickness);
+        b.Joint(b.Node(0, 1), b.Node(1, 1), "Joint");
+        for (double x : {0.0, width}) {
+            b.Hold_Point(x, 0, 0);
+            b.Hold_Point(x, 0, 90);
+        }
+        std::vector<std::pair<double, double>> slip = {{0, 0}, {1, 0}, {3, 0.1}, {5, -0.2}, {9, 0.6}, {100, 0.6}};
+        std::vector<std::pair<double, double>> held;
+        for (auto [t, s] : slip) held.push_back({t, -s});
+        int d = b.Function(Function_Kind::Displacement, held);
+        b.Hold_Point(0, 2 * height, 0, d);
+        b.Hold_Point(width, 2 * height, 0, d);
+        int pressure = b.Function(Function_Kind::Load, {{0, 0}, {1, p}, {10, p}, {11, 0}, {100, 0}});
+        b.Load_Side(b.Node(1, 2), b.Node(0, 2), -90, pressure);
+        b.Steps(12, 0.25);
+
+        auto sliding = [&](double widest, double pressing) {
+            return area * (c.Cohesion * std::max(0.0, 1 - widest / 0.5) + pressing * c.Friction);
+        };
+        std::vector<std::pair<double, double>> expected = {
+            {3, sliding(0.1, p)}, {5, -sliding(0.2, p)}, {9, sliding(0.6, p)}, {10, sliding(0.6, p)}, {12, 0}};
+        std::size_t next = 0;
+        Run_File(b.Save("shear", folder.Path(), Database({Elastic("Stiff", 100, "NO S", 2.1, 3e6, 0), c.Material})),
+                 [&](double t) {
+                     auto top = Reactions([&](double, double y) { return y > height; });
+                     auto base = Reactions([&](double, double y) { return y == 0; });
+                     double load = p * area * std::clamp(t <= 1 ? t : 11 - t, 0.0, 1.0);
+                     EXPECT_NEAR(base[1], load, 1e-3 * area) << t;
+                     if (next < expected.size() && t == expected[next].first) {
+                         EXPECT_NEAR(top[0], expected[next].second, 1e-3 * area) << t;
+                         ++next;
+                     }
+                 });
+        EXPECT_EQ(next, expected.size());
+        ASSERT_EQ(project.Num_Interfaces, 1);
+        for (int k = 1; k <= 2; ++k) EXPECT_NEAR(run.Interface_States[1].Max_Shear_Displacement[k], 0.6, 1e-3);
+    }
+}
+
+// Two stiff elements on a joint of type A, the upper one lifted by δ: past
+// its strength of 1 MPa (at δ = 0.01 mm) onto the softening table over the
+// inelastic opening w = δ − σ/kn, back on the secant to the origin, pressed
+// with kn, open again past the last width of 0.2 mm and held there. At
+// δ = 0.05 mm the second piece of the table, σ = 0.25 − (0.25/0.18)·(w − 0.02),
+// gives σ = 0.208333 / 0.986111.
+TEST_F(Mechanical_Path, A_Joint_Opened_Closed_And_Opened_Past_Its_Last_Width_Follows_Its_Law) {
+    const double width = 100, height = 50, thickness = 1000, kn = 100;
     Builder b;
     b.Grid({width}, {height, height});
     b.All_Macros("Stiff", thickness);
@@ -162,38 +264,30 @@ TEST_F(Mechanical_Path, A_Joint_Sheared_Both_Ways_Under_Pressure_Slides_At_Its_L
         b.Hold_Point(x, 0, 0);
         b.Hold_Point(x, 0, 90);
     }
-    std::vector<std::pair<double, double>> slip = {{0, 0}, {1, 0}, {3, 0.1}, {5, -0.2}, {9, 0.6}, {100, 0.6}};
+    const double peak = 0.208333 / 0.986111;
+    std::vector<std::pair<double, double>> lift = {{0, 0}, {1, 0.005}, {3, 0.05}, {4, 0.02}, {5, -0.005}, {8, 0.3}, {100, 0.3}};
     std::vector<std::pair<double, double>> held;
-    for (auto [t, s] : slip) held.push_back({t, -s});
+    for (auto [t, u] : lift) held.push_back({t, -u});
     int d = b.Function(Function_Kind::Displacement, held);
-    b.Hold_Point(0, 2 * height, 0, d);
-    b.Hold_Point(width, 2 * height, 0, d);
-    int pressure = b.Function(Function_Kind::Load, {{0, 0}, {1, p}, {10, p}, {11, 0}, {100, 0}});
-    b.Load_Side(b.Node(1, 2), b.Node(0, 2), -90, pressure);
-    b.Steps(12, 0.25);
-
-    const double c0 = (std::sin(phi) + 1) * 0.5 / std::cos(phi), friction = std::tan(phi);
-    auto sliding = [&](double widest, double pressing) {
-        return area * (c0 * std::max(0.0, 1 - widest / 0.5) + pressing * friction);
-    };
+    b.Hold_Point(0, 2 * height, 90, d);
+    b.Hold_Point(width, 2 * height, 90, d);
+    b.Hold_Point(0, 2 * height, 0);
+    b.Steps(9, 0.25);
+    // (t, σ across the joint [MPa])
     std::vector<std::pair<double, double>> expected = {
-        {3, sliding(0.1, p)}, {5, -sliding(0.2, p)}, {9, sliding(0.6, p)}, {10, sliding(0.6, p)}, {12, 0}};
+        {1, kn * 0.005}, {3, peak}, {4, peak * 0.02 / 0.05}, {5, -kn * 0.005}, {8, 0}, {9, 0}};
     std::size_t next = 0;
-    Run_File(b.Save("shear", folder.Path(), Database({Elastic("Stiff", 100, "NO S", 2.1, 3e6, 0), Joint_Material})),
+    Run_File(b.Save("opening", folder.Path(), Database({Elastic("Stiff", 100, "NO S", 2.1, 3e8, 0), Joint_Material})),
              [&](double t) {
+                 if (next == expected.size() || t != expected[next].first) return;
+                 double sigma = expected[next].second;
                  auto top = Reactions([&](double, double y) { return y > height; });
-                 auto base = Reactions([&](double, double y) { return y == 0; });
-                 double load = p * area * std::clamp(t <= 1 ? t : 11 - t, 0.0, 1.0);
-                 EXPECT_NEAR(top[0] + base[0], 0, 1e-3 * area) << t;
-                 EXPECT_NEAR(base[1], load, 1e-3 * area) << t;
-                 if (next < expected.size() && t == expected[next].first) {
-                     EXPECT_NEAR(top[0], expected[next].second, 2e-3 * area) << t;
-                     ++next;
-                 }
+                 EXPECT_NEAR(top[1], sigma * width * thickness, 1e-3 * width * thickness) << t;
+                 for (int k = 1; k <= 2; ++k) EXPECT_NEAR(run.Interface_States[1].Normal_Stress[k], sigma, 1e-3) << t;
+                 ++next;
              });
     EXPECT_EQ(next, expected.size());
-    ASSERT_EQ(project.Num_Interfaces, 1);
-    for (int k = 1; k <= 2; ++k) EXPECT_NEAR(run.Interface_States[1].Max_Shear_Displacement[k], 0.6, 1e-3);
+    for (int k = 1; k <= 2; ++k) EXPECT_GT(run.Interface_States[1].Max_Opening[k], 0.2);
 }
 
 // A ring of radii a = 500 and b = 1000 mm, free along its axis, under an
