@@ -413,11 +413,30 @@ void Check_Periods(const Project_State& project) {
                       std::to_string(Max_Storages) + " can be kept."};
 }
 
+/// A softening curve runs over crack widths that never fall, as the reader requires of a table of points,
+/// and no crack pushes its faces apart.
+void Check_Softening(const std::string& name, const Crack_Model& crack) {
+    if (!crack.Softening || crack.EPFL) return;
+    std::string item = "The softening curve of material \"" + name + "\"";
+    if (crack.Num_Points < 2) {
+        // Equal widths make a drop, a brittle crack at w1 = w2 = 0.
+        if (!(crack.W1 >= 0 && crack.W2 >= crack.W1))
+            throw Refusal{item + " needs 0 <= w1 <= w2; it has w1 " + Number_Text(crack.W1) + " mm and w2 " +
+                          Number_Text(crack.W2) + " mm."};
+        if (!(crack.S1_Factor >= 0)) throw Refusal{item + " has a stress factor below 0."};
+        return;
+    }
+    for (int j = 1; j <= std::min(crack.Num_Points, crack.Stress_Factors.Count()); ++j)
+        if (!(crack.Stress_Factors[j] >= 0)) throw Refusal{item + " has a stress factor below 0."};
+}
+
 void Check_Mechanical_Data(const Project_State& project) {
     for (int m : Used_Material_Numbers(project)) {
         const Material_Record& material = database.Materials[m];
         const Crack_Model* crack = Crack_Model_Of(material);
-        if (!material.Has_Mechanical || !crack || !crack->Has_Variation) continue;
+        if (!material.Has_Mechanical || !crack) continue;
+        Check_Softening(material.Name, *crack);
+        if (!crack->Has_Variation) continue;
         for (double v : {crack->Variation_Ft, crack->Variation_Lvol})
             if (!(v < 1))
                 throw Refusal{"The crack model of material \"" + material.Name + "\" has a variation of " +

@@ -336,6 +336,15 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Circuits_Integrated = true;
          },
          "Flow function 1 falls to -0.3 m3/h, but water flows through a pipe one way only."},
+        {"a softening curve whose widths fall",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Crack_Model& crack = database.Materials[1].Crack;
+             crack.Softening = true;
+             crack.S1_Factor = 0.3, crack.W1 = 0.05, crack.W2 = 0.01;
+         },
+         "The softening curve of material \"Concrete\" needs 0 <= w1 <= w2; it has w1 0.05 mm and w2 0.01 mm."},
         {"a bar without length",
          [] {
              Make_Mechanical(1, 3, 40);
