@@ -331,6 +331,13 @@ void Check_Bar_And_Joint_Materials(const Project_State& project) {
         const Material_Record& material = database.Materials[m];
         if (!material.Is_Interface || material.Interface_Type < 1 || material.Interface_Type > 3)
             throw Refusal{item + ": the material \"" + f.Layer_Type + "\" is no interface material."};
+        // Without normal stiffness the layers pass through each other; a negative one pushes them on.
+        static constexpr int normal_entry[] = {0, 7, 21, 33};
+        double kn = material.Interface_Props[normal_entry[material.Interface_Type]];
+        double ks = material.Interface_Props[normal_entry[material.Interface_Type] + 1];
+        if (!(kn > 0 && ks >= 0 && Usable_Value(kn) && Usable_Value(ks)))
+            throw Refusal{"The joint material \"" + f.Layer_Type + "\" needs a normal stiffness above 0 and a shear "
+                          "stiffness of 0 or more; it has " + Number_Text(kn) + " and " + Number_Text(ks) + "."};
     }
 }
 

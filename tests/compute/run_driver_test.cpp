@@ -394,6 +394,23 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Num_Interfaces = 1;
          },
          "Interface 1: the material \"Joint\" is not in the material database."},
+        {"a joint without normal stiffness",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             int joint = Add_Material("Joint");
+             database.Materials[joint].Is_Interface = true;
+             database.Materials[joint].Interface_Type = 2;
+             database.Materials[joint].Interface_Props[22] = 10;
+             Interface_Record f;
+             f.Node_1 = 2;
+             f.Node_2 = 5;
+             f.Layer_Type = "Joint";
+             project.Interfaces[1] = f;
+             project.Num_Interfaces = 1;
+         },
+         "The joint material \"Joint\" needs a normal stiffness above 0 and a shear stiffness of 0 or more; it has 0 "
+         "and 10."},
         {"a bar's material in a variant",
          [] {
              int steel = Add_Material("Steel");
