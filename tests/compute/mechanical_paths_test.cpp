@@ -290,6 +290,47 @@ TEST_F(Mechanical_Path, A_Joint_Opened_Closed_And_Opened_Past_Its_Last_Width_Fol
     for (int k = 1; k <= 2; ++k) EXPECT_GT(run.Interface_States[1].Max_Opening[k], 0.2);
 }
 
+// A soft element pressed by q on its top, and at 2 h another cast on it
+// over a joint and held at its own top; then q is taken off. The joint starts
+// shut on the pressed face, so the lower element's spring back of
+// (q − c)·h/E is what presses the joint and the upper element in series:
+// c = q·(h/E) / (2·h/E + 1/kn). Had the joint measured from the undeformed
+// face, it would have started open by q·h/E.
+TEST_F(Mechanical_Path, A_Joint_Cast_Against_A_Pressed_Face_Starts_Shut) {
+    const double width = 100, h = 50, thickness = 1000, e = 300, kn = 100, q = 1, born = 2;
+    Builder b;
+    b.Grid({width}, {h, h});
+    b.Macro(0, 0, "Soft", thickness);
+    b.Macro(0, 1, "Soft", thickness, born);
+    b.Joint(b.Node(0, 1), b.Node(1, 1), "Joint");
+    for (double x : {0.0, width}) {
+        b.Hold_Point(x, 0, 0);
+        b.Hold_Point(x, 0, 90);
+        b.Hold_Point(x, 2 * h, 90);
+    }
+    b.Hold_Point(0, 2 * h, 0);
+    int f = b.Function(Function_Kind::Load, {{0, q}, {born, q}, {4, 0}, {100, 0}});
+    b.Load_Side(b.Node(1, 1), b.Node(0, 1), -90, f);
+    b.Steps(5, 0.5);
+    const double c = q * (h / e) / (2 * h / e + 1 / kn), area = width * thickness;
+    int checked = 0;
+    Run_File(b.Save("cast", folder.Path(), Database({Elastic("Soft", 100, "NO S", 2.1, e, 0), Joint_Material})), [&](double t) {
+        auto top = Reactions([&](double, double y) { return y > h; });
+        if (t <= born) {
+            EXPECT_NEAR(Mean_Stress(1, 2), -q, 1e-3 * q) << t;
+            EXPECT_NEAR(top[1], 0, 1e-6 * q * area) << t;
+        }
+        if (t >= 4) {
+            EXPECT_NEAR(Mean_Stress(1, 2), -c, 1e-3 * q) << t;
+            EXPECT_NEAR(Mean_Stress(2, 2), -c, 1e-3 * q) << t;
+            for (int k = 1; k <= 2; ++k) EXPECT_NEAR(run.Interface_States[1].Normal_Stress[k], -c, 1e-3 * q) << t;
+            EXPECT_NEAR(top[1], -c * area, 1e-3 * q * area) << t;
+        }
+        ++checked;
+    });
+    EXPECT_EQ(checked, 10);
+}
+
 // A ring of radii a = 500 and b = 1000 mm, free along its axis, under an
 // inner pressure put on and taken off, then warmed uniformly and held. Lamé
 // in plane stress opens the bore by p·a² / (E·(b² − a²))·((1 − ν)·a + (1 + ν)·b² / a);
