@@ -186,6 +186,37 @@ TEST_F(Mechanical_Path, A_Bar_In_Its_Bond_Passes_Its_Pull_On_As_The_Closed_Form_
     EXPECT_EQ(project.Num_Rebars, 21);
 }
 
+// A prism of 400 × 100 mm pulled evenly to a strain of 2.5e−4, and at 3 h a
+// bar of 10 mm cast along its axis, end to end, before the strain is doubled.
+// The bar is born free of stress: it takes only the strain that comes after,
+// Δε, through its bond of k = 100 MPa/mm from its free ends inwards, as
+// Es·Δε·(1 − cosh(β·(x − L/2)) / cosh(β·L/2)), β² = k·π·d / (Es·A).
+TEST_F(Mechanical_Path, A_Bar_Cast_In_A_Strained_Prism_Takes_Only_The_Strain_That_Comes_After) {
+    const double length = 400, d = 10, e = 200000, k = 100, strain = 2.5e-4, born = 3;
+    Builder b;
+    b.Grid(std::vector<double>(32, length / 32), {100});
+    b.All_Macros("Prism", 1000);
+    b.Hold_Left_End();
+    int f = b.Function(Function_Kind::Displacement, {{0, 0}, {2, -strain * length}, {born, -strain * length}, {5, -2 * strain * length}, {100, -2 * strain * length}});
+    b.Pull_Right_End(32, f);
+    b.Bar(0, 50, length, 50, d, "Steel").Present_From = born;
+    b.Steps(5, 0.5);
+    const double area = Pi * d * d / 4, beta = std::sqrt(k * Pi * d / (e * area));
+    int checked = 0;
+    Run_File(b.Save("cast_bar", folder.Path(), Database({Elastic("Prism", 100, "NO S", 2.1, 30000, 0), Steel_Material})), [&](double t) {
+        double after = strain * std::clamp((t - born) / 2, 0.0, 1.0);
+        for (int piece = 1; piece <= project.Num_Rebars; ++piece) {
+            const Rebar_Record& r = project.Rebars[piece];
+            double x = (r.X[1] + r.X[2]) / 2;
+            double expected = e * after * (1 - std::cosh(beta * (x - length / 2)) / std::cosh(beta * length / 2));
+            EXPECT_NEAR(run.Rebar_States[piece].Axial_Stress, expected, 0.02 * e * strain) << t << " at " << x;
+        }
+        ++checked;
+    });
+    EXPECT_EQ(checked, 10);
+    EXPECT_EQ(project.Num_Rebars, 32);
+}
+
 // A flat block of 200 × 20 mm on a joint over a held one, pressed by p and
 // its top sheared by s to +0.1 mm, −0.2 mm and +0.6 mm, then let go of the
 // pressure. Sliding, a joint of type A or C carries A·(c·(1 − smax/0.5) + p·tan φ),
