@@ -84,9 +84,13 @@ protected:
     static std::array<double, 2> Reaction(int s) {
         const Support_Record& r = project.Mesh_Supports[s];
         double angle = r.Angle * std::acos(-1.0) / 180, force = run.Support_Values[s][0] * 1000;
+        if (r.Node_1 > 0 && !r.Global) {  // along its segment
+            const Node_Record &a = project.Nodes[r.Node_1], &b = project.Nodes[r.Node_2];
+            angle += std::atan2(b.Y - a.Y, b.X - a.X);
+        }
         return {force * std::cos(angle), force * std::sin(angle)};
     }
-    /// The sum of the supports' forces [N] whose point lies where `where` says.
+    /// The sum of the supports' forces [N] whose point (a segment's middle) lies where `where` says.
     static std::array<double, 2> Reactions(const std::function<bool(double x, double y)>& where = {}) {
         std::array<double, 2> sum{};
         for (int s = 1; s <= project.Num_Mesh_Supports; ++s) {

@@ -97,6 +97,53 @@ TEST_F(Mechanical_Path, Supports_At_An_Angle_Carry_What_Statics_Says) {
     }
 }
 
+// A square of 100 mm turned by 30° stands on its lower side, held across
+// that side by a line support at right angles to it and along it at one
+// corner; it carries its weight W and then a pressure q on its upper side,
+// at right angles to that side. The side takes what is across it, the corner
+// what is along it.
+TEST_F(Mechanical_Path, A_Turned_Square_On_A_Line_Support_Across_Its_Side_Carries_Its_Loads_By_Their_Parts) {
+    const double theta = 30 * Pi / 180, side = 100, thickness = 1000, density = 2400, q = 0.5;
+    Builder b;
+    b.Grid({side / 2, side / 2}, {side / 2, side / 2});
+    for (int n = 1; n <= project.Num_Design_Nodes; ++n) {
+        double x = project.Design_Node_X[n], y = project.Design_Node_Y[n];
+        project.Design_Node_X[n] = x * std::cos(theta) - y * std::sin(theta);
+        project.Design_Node_Y[n] = x * std::sin(theta) + y * std::cos(theta);
+    }
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) b.Macro(i, j, "Square", thickness, 0, 1000, 0);
+    Support_Record across;
+    across.Node_1 = b.Node(0, 0);
+    across.Node_2 = b.Node(2, 0);
+    across.Global = false;
+    across.Angle = 90;
+    project.Num_Line_Supports = project.Line_Supports.Add(across);
+    b.Hold_Point(0, 0, 30);
+    int f = b.Function(Function_Kind::Load, {{0, 0}, {1, 0}, {2, q}, {100, q}});
+    b.Load_Side(b.Node(2, 2), b.Node(0, 2), 90, f).Global = false;
+    b.Steps(3, 0.5);
+    const double weight = density * 9.81e-9 * side * side * thickness;
+    const std::array<double, 2> along = {std::cos(theta), std::sin(theta)}, normal = {-std::sin(theta), std::cos(theta)};
+    int checked = 0;
+    Run_File(b.Save("turned", folder.Path(), Database({Elastic("Square", 100, "NO S", 2.1, 30000, 0.2, 0, density)})), [&](double t) {
+        double pressure = q * side * thickness * std::clamp(t - 1, 0.0, 1.0);
+        // The loads: W down, the pressure against the upper side's outward normal.
+        std::array<double, 2> load = {-pressure * normal[0], -weight - pressure * normal[1]};
+        auto sum = Reactions();
+        auto on_side = Reactions([&](double x, double y) { return x != 0 || y != 0; });
+        double scale = weight + q * side * thickness;
+        for (int c = 0; c < 2; ++c) EXPECT_NEAR(sum[c], -load[c], 1e-3 * scale) << t;
+        int corner = Support_At(0, 0, 30);
+        EXPECT_NEAR(run.Support_Values[corner][0] * 1000, -(load[0] * along[0] + load[1] * along[1]), 1e-3 * scale) << t;
+        EXPECT_NEAR(on_side[0] * along[0] + on_side[1] * along[1], 0, 1e-3 * scale) << t;
+        EXPECT_NEAR(on_side[0] * normal[0] + on_side[1] * normal[1], -(load[0] * normal[0] + load[1] * normal[1]), 1e-3 * scale) << t;
+        ++checked;
+    });
+    EXPECT_EQ(checked, 6);
+    EXPECT_EQ(project.Num_Mesh_Supports, 3);
+}
+
 // A bar of 12 mm through a block of 100 mm held at every node, and 10 mm
 // beyond it, its free end pulled by u out, a little back, through 0 to −u and
 // back to 0. The steel is so stiff that both ends of the bonded piece slip by
