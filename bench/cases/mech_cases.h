@@ -163,6 +163,14 @@ public:
         return project.Num_Functions(kind);
     }
 
+    /// The displacement function of a support that moves its point by u(t)
+    /// along its angle: a support holds u = −d.
+    int Movement(const std::vector<std::pair<double, double>>& path) {
+        std::vector<std::pair<double, double>> held;
+        for (auto [t, u] : path) held.push_back({t, -u});
+        return Function(Function_Kind::Displacement, held);
+    }
+
     /// A rigid support of a point along the angle [degrees]; with a
     /// displacement function it holds u = −d along it.
     Support_Record& Hold_Point(double x, double y, double angle, int displacement = 0) {

@@ -42,6 +42,18 @@ int Node_At(double x, double y) {
     return 1;
 }
 
+/// Two elements of width × height, one on the other over a joint of the
+/// material "Joint", the lower one held at its base.
+void Joined_Blocks(Builder& b, double width, double height, double thickness) {
+    b.Grid({width}, {height, height});
+    b.All_Macros("Stiff", thickness);
+    b.Joint(b.Node(0, 1), b.Node(1, 1), "Joint");
+    for (double x : {0.0, width}) {
+        b.Hold_Point(x, 0, 0);
+        b.Hold_Point(x, 0, 90);
+    }
+}
+
 using Mechanical_Path = Mechanical_Case;
 
 // A block of 200 × 100 mm on three supports that no force could move: two
@@ -163,9 +175,7 @@ TEST_F(Mechanical_Path, A_Bar_Pulled_Out_Of_Its_Bond_And_Back_Needs_The_Bond_Law
     const double end_x = length + 10;
     b.Bar(0, length / 2, end_x, length / 2, d, "Stiff steel");
     std::vector<std::pair<double, double>> path = {{0, 0}, {4, 1}, {5, 0.95}, {8, 0}, {12, -1}, {16, 0}, {100, 0}};
-    std::vector<std::pair<double, double>> pull;
-    for (auto [t, u] : path) pull.push_back({t, -u});  // a support holds u = −d
-    int f = b.Function(Function_Kind::Displacement, pull);
+    int f = b.Movement(path);
     b.Hold_Point(end_x, length / 2, 0, f);
     b.Hold_Point(end_x, length / 2, 90);
     b.Steps(16, 0.25);
@@ -286,17 +296,8 @@ TEST_F(Mechanical_Path, A_Joint_Sheared_Both_Ways_Under_Pressure_Slides_At_Its_L
                    Case{"Joint\r\nINTE 3\r\n35\r\n0.5\r\n10000\r\n40\r\n2\r\n0 1.5\r\n0.1 0\r\n", c0 * 1.5, tan_phi}}) {
         SCOPED_TRACE(c.Material);
         Builder b;
-        b.Grid({width}, {height, height});
-        b.All_Macros("Stiff", thickness);
-        b.Joint(b.Node(0, 1), b.Node(1, 1), "Joint");
-        for (double x : {0.0, width}) {
-            b.Hold_Point(x, 0, 0);
-            b.Hold_Point(x, 0, 90);
-        }
-        std::vector<std::pair<double, double>> slip = {{0, 0}, {1, 0}, {3, 0.1}, {5, -0.2}, {9, 0.6}, {100, 0.6}};
-        std::vector<std::pair<double, double>> held;
-        for (auto [t, s] : slip) held.push_back({t, -s});
-        int d = b.Function(Function_Kind::Displacement, held);
+        Joined_Blocks(b, width, height, thickness);
+        int d = b.Movement({{0, 0}, {1, 0}, {3, 0.1}, {5, -0.2}, {9, 0.6}, {100, 0.6}});
         b.Hold_Point(0, 2 * height, 0, d);
         b.Hold_Point(width, 2 * height, 0, d);
         int pressure = b.Function(Function_Kind::Load, {{0, 0}, {1, p}, {10, p}, {11, 0}, {100, 0}});
@@ -335,18 +336,9 @@ TEST_F(Mechanical_Path, A_Joint_Sheared_Both_Ways_Under_Pressure_Slides_At_Its_L
 TEST_F(Mechanical_Path, A_Joint_Opened_Closed_And_Opened_Past_Its_Last_Width_Follows_Its_Law) {
     const double width = 100, height = 50, thickness = 1000, kn = 100;
     Builder b;
-    b.Grid({width}, {height, height});
-    b.All_Macros("Stiff", thickness);
-    b.Joint(b.Node(0, 1), b.Node(1, 1), "Joint");
-    for (double x : {0.0, width}) {
-        b.Hold_Point(x, 0, 0);
-        b.Hold_Point(x, 0, 90);
-    }
+    Joined_Blocks(b, width, height, thickness);
     const double peak = 0.208333 / 0.986111;
-    std::vector<std::pair<double, double>> lift = {{0, 0}, {1, 0.005}, {3, 0.05}, {4, 0.02}, {5, -0.005}, {8, 0.3}, {100, 0.3}};
-    std::vector<std::pair<double, double>> held;
-    for (auto [t, u] : lift) held.push_back({t, -u});
-    int d = b.Function(Function_Kind::Displacement, held);
+    int d = b.Movement({{0, 0}, {1, 0.005}, {3, 0.05}, {4, 0.02}, {5, -0.005}, {8, 0.3}, {100, 0.3}});
     b.Hold_Point(0, 2 * height, 90, d);
     b.Hold_Point(width, 2 * height, 90, d);
     b.Hold_Point(0, 2 * height, 0);
