@@ -54,6 +54,10 @@ void Joined_Blocks(Builder& b, double width, double height, double thickness) {
     }
 }
 
+/// Steel so stiff that a bar of it slips evenly, its bond rising to 10 MPa at
+/// 0.1 mm of slip and staying there.
+const char* const Stiff_Steel = "Stiff steel\r\nREIN\r\n2\r\n0 0\r\n1 1e10\r\n3\r\n0 0\r\n0.1 10\r\n10 10\r\n0\r\n0\r\n1\r\n0\r\n";
+
 using Mechanical_Path = Mechanical_Case;
 
 // A block of 200 × 100 mm on three supports that no force could move: two
@@ -179,11 +183,10 @@ TEST_F(Mechanical_Path, A_Bar_Pulled_Out_Of_Its_Bond_And_Back_Needs_The_Bond_Law
     b.Hold_Point(end_x, length / 2, 0, f);
     b.Hold_Point(end_x, length / 2, 90);
     b.Steps(16, 0.25);
-    const std::string steel = "Stiff steel\r\nREIN\r\n2\r\n0 0\r\n1 1e10\r\n3\r\n0 0\r\n0.1 10\r\n10 10\r\n0\r\n0\r\n1\r\n0\r\n";
 
     double plastic = 0;  // the slip left when the bond is unloaded [mm]
     int checked = 0;
-    Run_File(b.Save("pull_out", folder.Path(), Database({Elastic("Block", 100, "NO S"), steel})), [&](double t) {
+    Run_File(b.Save("pull_out", folder.Path(), Database({Elastic("Block", 100, "NO S"), Stiff_Steel})), [&](double t) {
         double u = Time_Function_Value(Table_Of(path), t);
         double stress = k * (u - plastic);
         if (std::abs(stress) > tau) {
@@ -200,6 +203,37 @@ TEST_F(Mechanical_Path, A_Bar_Pulled_Out_Of_Its_Bond_And_Back_Needs_The_Bond_Law
     });
     EXPECT_EQ(checked, 64);
     EXPECT_EQ(project.Num_Rebars, 2);
+}
+
+// The same bar through two held blocks, the far one cast at 4 h after the
+// bar has slipped by 1 mm: until then only the near block bonds it, and the
+// new one bonds from the slip it finds, so that 0.05 mm more gives it half
+// the bond's level and a further pull all of it.
+TEST_F(Mechanical_Path, A_Bar_Bonds_In_A_Block_Cast_Around_It_From_The_Slip_It_Finds) {
+    const double d = 12, length = 100, tau = 10, born = 4;
+    Builder b;
+    b.Grid({length, length}, {length});
+    b.Macro(0, 0, "Block", 1000);
+    b.Macro(1, 0, "Block", 1000, born);
+    for (double x : {0.0, length, 2 * length})
+        for (double y : {0.0, length}) {
+            b.Hold_Point(x, y, 0);
+            b.Hold_Point(x, y, 90);
+        }
+    const double end_x = 2 * length + 10;
+    b.Bar(0, length / 2, end_x, length / 2, d, "Stiff steel");
+    b.Hold_Point(end_x, length / 2, 0, b.Movement({{0, 0}, {2, 1}, {born, 1}, {5, 1.05}, {7, 2}, {100, 2}}));
+    b.Hold_Point(end_x, length / 2, 90);
+    b.Steps(7, 0.5);
+    const double level = tau * Pi * d * length;  // one block's bond at its level
+    std::vector<std::pair<double, double>> expected = {{2, level}, {born, level}, {5, 1.5 * level}, {7, 2 * level}};
+    std::size_t next = 0;
+    Run_File(b.Save("cast_around", folder.Path(), Database({Elastic("Block", 100, "NO S"), Stiff_Steel})), [&](double t) {
+        if (next == expected.size() || t != expected[next].first) return;
+        EXPECT_NEAR(run.Support_Values[Support_At(end_x, length / 2, 0)][0] * 1000, expected[next].second, 2e-3 * level) << t;
+        ++next;
+    });
+    EXPECT_EQ(next, expected.size());
 }
 
 // A bar of 10 mm along a held block 400 mm long, pulled by u = 0.02 mm at
