@@ -261,7 +261,17 @@ void Check_Functions(const Project_State& project) {
                 ok = ok && Usable_Value(fn.Amplitude[j]) && Usable_Value(fn.Frequency[j]) && Usable_Value(fn.Phase[j]);
             for (int j = 1; j <= std::min(fn.Num_Points, fn.Values.Count()); ++j)
                 ok = ok && Usable_Value(fn.Values[j]) && Usable_Value(fn.Times[j]);
-            Check_Value(ok, std::string(names[k]) + " function " + std::to_string(f), "its values must lie within 1E20");
+            std::string item = std::string(names[k]) + " function " + std::to_string(f);
+            Check_Value(ok, item, "its values must lie within 1E20");
+            // The run reads a table as rising in time (a spring's in displacement), as the points grid sorts
+            // it; a table read from a file keeps the file's order, and falling, it would give other values
+            // than its plot shows.
+            if (!fn.Is_Table || fn.Is_Constant || fn.Is_Periodic) continue;
+            for (int j = 2; j <= std::min(fn.Num_Points, fn.Times.Count()); ++j)
+                if (fn.Times[j] < fn.Times[j - 1])
+                    throw Refusal{item + ": point " + std::to_string(j) + " (at " + Number_Text(fn.Times[j]) +
+                                  ") lies before point " + std::to_string(j - 1) + " (at " +
+                                  Number_Text(fn.Times[j - 1]) + "); the points of a table must follow in order."};
         }
     }
 }

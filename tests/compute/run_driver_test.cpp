@@ -321,6 +321,17 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Elements[2].Thickness = 0;
          },
          "Macro 1: the thickness must be above 0 for the mechanical analysis of a plane section."},
+        {"a table read in falling time",
+         [] {
+             Time_Function& air = project.Temperature_Functions[1];
+             air.Is_Constant = false;
+             air.Is_Table = true;
+             air.Num_Points = 3;
+             air.Times = Numbered({72.0, 24.0, 0.0});
+             air.Values = Numbered({10.0, 15.0, 20.0});
+         },
+         "Temperature function 1: point 2 (at 24) lies before point 1 (at 72); the points of a table must follow in "
+         "order."},
         {"air below absolute zero", [] { project.Temperature_Functions[1].Constant = -300; },
          "Temperature function 1 falls to -300 oC, below absolute zero."},
         {"a flow that runs backwards at its troughs",
