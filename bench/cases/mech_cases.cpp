@@ -51,13 +51,15 @@ const char* Strengths = "CONS 0.2\r\nCONS 100\r\nCONS 40\r\n";
 }  // namespace
 
 std::string Chain(const std::string& name, double e, const std::vector<std::pair<double, double>>& units,
-                  double alpha, double transient_a) {
+                  double alpha, double transient_a, const std::vector<double>& transient_b_bands) {
     std::string times, shares;
     for (auto [share, tau] : units) {
         shares += Number(share) + " ";
         times += Number(tau) + " ";
     }
-    std::string transient = transient_a > 0 ? Number(transient_a) + " 0" : "NO T";
+    std::string transient = transient_a > 0 ? Number(transient_a) : "NO T";
+    if (transient_a > 0 && transient_b_bands.empty()) transient += " 0";
+    for (double b : transient_b_bands) transient += " " + Number(b);
     return Head(name, alpha) + "Maxwell Chain\r\nCONS " + Number(e) + "\r\n" + Strengths + "NO T\r\nNO H\r\nNO N\r\n" +
            transient + "\r\n" + std::to_string(units.size()) + "\r\n" + times + "\r\n" + shares + "\r\nNO S\r\n=====\r\n";
 }

@@ -84,10 +84,11 @@ constexpr double Tie_Pull = 0.8;        // [mm]
 std::string Elastic(const std::string& name, double ft, const std::string& crack, double conductivity = 2.1,
                     double e = 30000, double nu = 0.2, double alpha = 1e-5, double density = 2400);
 /// Concrete of a Maxwell chain of constant E [MPa] shared by units of
-/// (share, retardation time [h]), ν 0.2, α [1/K], transient creep a [1/K]
-/// (none when 0); strong enough never to crack.
+/// (share, retardation time [h]), ν 0.2, α [1/K], transient creep a
+/// [1/(K·MPa)] (none when 0) with b [1/MPa] by the moisture potential's bands
+/// (below 0.7, to 0.8, to 0.9, above) when given; strong enough never to crack.
 std::string Chain(const std::string& name, double e, const std::vector<std::pair<double, double>>& units,
-                  double alpha = 0, double transient_a = 0);
+                  double alpha = 0, double transient_a = 0, const std::vector<double>& transient_b_bands = {});
 /// Concrete of a Burger body: EA, τA, EB, τB [MPa, h], ν 0.2, never cracking.
 std::string Burger(const std::string& name, double ea, double tau_a, double eb, double tau_b);
 /// The database of these materials.

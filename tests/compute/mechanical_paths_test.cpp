@@ -16,6 +16,7 @@
 #include "base/text_file.h"
 #include "mechanical_case.h"
 #include "mechanics/point_record.h"
+#include "model/database.h"
 #include "model/time_function.h"
 
 namespace {
@@ -729,6 +730,33 @@ TEST_F(Mechanical_Path, A_Held_Square_Warmed_Takes_Its_Sections_Stress_And_Trans
         });
         EXPECT_EQ(next, expected.size());
     }
+}
+
+// Transient creep whose b goes by the moisture potential takes it per point
+// while the run computes; the material database stays as it was read.
+TEST_F(Mechanical_Path, Transient_Creep_By_Humidity_Leaves_The_Database_As_Read) {
+    Builder b;
+    b.Grid({100}, {100});
+    b.All_Macros("Chain", 1000);
+    int temperature = b.Function(Function_Kind::Temperature, {{0, 20}, {2, 40}, {100, 40}});
+    for (double x : {0.0, 100.0})
+        for (double y : {0.0, 100.0}) {
+            b.Hold_Point(x, y, 0);
+            b.Hold_Point(x, y, 90);
+            b.Prescribe_Temperature(x, y, temperature);
+        }
+    b.Steps(2, 0.5);
+    std::filesystem::path file =
+        b.Save("by_humidity", folder.Path(), Database({Chain("Chain", 20000, {{1, 1e9}}, 1e-5, 1e-6, {1e-5, 2e-5, 3e-5, 4e-5})}));
+    Init_Program();
+    ASSERT_TRUE(Load_Project(file));
+    ASSERT_EQ(database.Num_Materials, 1);
+    const Material_Record read = database.Materials[1];
+    ASSERT_TRUE(read.Maxwell.Transient_B_By_Humidity);
+    Run_File(file, [](double) {});
+    EXPECT_TRUE(database.Materials[1] == read);
+    EXPECT_EQ(database.Materials[1].Maxwell.Transient_B, 1e-5);
+    EXPECT_LT(Mean_Stress(1, 1), -1);  // the warming did stress it
 }
 
 // A column of four elements of 100 mm on its base, its dead weight counted
