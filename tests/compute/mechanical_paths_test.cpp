@@ -492,6 +492,52 @@ TEST_F(Mechanical_Path, A_Ring_Opens_As_Lame_Says_And_Grows_Free_When_Warmed) {
     EXPECT_EQ(checked, 18);
 }
 
+// The same ring on an elastic bed around it, springs of c per mm² of its
+// outer face. With u = A·r + B/r, σr = E/(1 − ν²)·((1 + ν)·A − (1 − ν)·B/r²),
+// σr(a) = −p and σr(b) = −c·u(b) fix A and B; the bed carries c·u(b) on
+// b·h per radian.
+TEST_F(Mechanical_Path, A_Ring_On_An_Elastic_Bed_Shares_Its_Pressure_With_The_Bed) {
+    const double a = 500, bore = 1000, height = 50, e = 30000, nu = 0.2, p = 10, c = 30;
+    const int radial = 20;
+    Builder b;
+    b.Grid(std::vector<double>(radial, (bore - a) / radial), {height});
+    b.All_Macros("Ring", 1);
+    project.Out_Of_Plane.Plane_Stress = false;
+    project.Out_Of_Plane.Axisymmetric = true;
+    project.Out_Of_Plane.Offset_Radius = a;
+    b.Hold_Point(0, 0, 90);
+    Support_Record bed;
+    bed.Node_1 = b.Node(radial, 0);
+    bed.Node_2 = b.Node(radial, 1);
+    bed.Angle = 0;
+    bed.Is_Fixed = false;
+    bed.Is_Spring = true;
+    bed.Spring_Function = b.Function(Function_Kind::Spring, {{-1, -c}, {1, c}});
+    project.Num_Line_Supports = project.Line_Supports.Add(bed);
+    int pressure = b.Function(Function_Kind::Load, {{0, 0}, {1, p}, {2, p}, {3, 0}, {100, 0}});
+    b.Load_Side(b.Node(0, 1), b.Node(0, 0), 0, pressure);
+    b.Steps(4, 0.5);
+
+    // σr(a) = −p, σr(b) + c·(A·b + B/b) = 0, in A and B.
+    const double m = e / (1 - nu * nu);
+    const double a11 = m * (1 + nu), a12 = -m * (1 - nu) / (a * a);
+    const double a21 = m * (1 + nu) + c * bore, a22 = -m * (1 - nu) / (bore * bore) + c / bore;
+    const double det = a11 * a22 - a12 * a21;
+    const double ca = (-p * a22) / det, cb = (a11 * 0 - a21 * -p) / det;
+    const double inner = ca * a + cb / a, outer = ca * bore + cb / bore;
+    ASSERT_GT(outer, 0.3 * inner);  // the bed does hold the ring back
+    int checked = 0;
+    Run_File(b.Save("ring_bed", folder.Path(), Database({Elastic("Ring", 100, "NO S", 2.1, e, nu)})), [&](double t) {
+        double share = std::clamp(t <= 2 ? t : 3 - t, 0.0, 1.0);
+        EXPECT_NEAR(Ux(Node_At(0, 0)), share * inner, 5e-3 * inner) << t;
+        EXPECT_NEAR(Ux(Node_At(bore - a, height)), share * outer, 5e-3 * inner) << t;
+        auto held = Reactions([&](double x, double) { return x > 0; });
+        EXPECT_NEAR(held[0], -share * c * outer * bore * height, 5e-3 * c * outer * bore * height) << t;
+        ++checked;
+    });
+    EXPECT_EQ(checked, 8);
+}
+
 // A strip of two layers, 400 × 2 × 50 mm, held at its left end. Pulled at its
 // right end by δ, both carry E·δ/L; once the upper layer is taken away, the
 // lower keeps its stress, the reactions halve, and a further pull strains the
