@@ -225,7 +225,8 @@ void Check_Element_Values(const Project_State& project) {
     }
 }
 
-void Check_Supports(const std::string& kind, const List<Support_Record>& supports, int count) {
+void Check_Supports(const Project_State& project, const std::string& kind, const List<Support_Record>& supports,
+                    int count) {
     for (int i = 1; i <= std::min(count, supports.Count()); ++i) {
         const Support_Record& s = supports[i];
         std::string item = kind + " " + std::to_string(i);
@@ -233,6 +234,11 @@ void Check_Supports(const std::string& kind, const List<Support_Record>& support
         Check_Value(Usable_Value(s.Angle), item, "the angle must be a number");
         Check_Value(Near_Origin(s.X, s.Y), item, "it lies beyond 1000 km of the origin");
         Check_Value(Usable_Value(s.Xi) && Usable_Value(s.Eta), item, "its place in its element must be a number");
+        // A constant spring function is a stiffness; below 0 the spring would push the structure on.
+        if (!s.Is_Spring || s.Spring_Function < 1 || s.Spring_Function > project.Spring_Functions.Count()) continue;
+        const Time_Function& spring = project.Spring_Functions[s.Spring_Function];
+        Check_Value(!spring.Is_Constant || spring.Constant >= 0, item,
+                    "its spring stiffness (spring function " + std::to_string(s.Spring_Function) + ") is below 0");
     }
 }
 
@@ -381,8 +387,8 @@ void Check_Items(const Project_State& project) {
     Check_Functions(project);
     Check_Function_Ranges(project);
     if (!project.Mech_Included) return;
-    Check_Supports("Point support", project.Point_Supports, project.Num_Point_Supports);
-    Check_Supports("Line support", project.Line_Supports, project.Num_Line_Supports);
+    Check_Supports(project, "Point support", project.Point_Supports, project.Num_Point_Supports);
+    Check_Supports(project, "Line support", project.Line_Supports, project.Num_Line_Supports);
     Check_Loads("Point load", project.Point_Loads, project.Num_Point_Loads);
     Check_Loads("Line load", project.Line_Loads, project.Num_Line_Loads);
     for (int b = 1; b <= project.Num_Design_Rebars; ++b) {

@@ -292,6 +292,18 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              project.Num_Line_Supports = 1;
          },
          "Line support 1: \"Until\" (5 h) lies before \"From\" (10 h)."},
+        {"a spring that pushes on",
+         [] {
+             Make_Mechanical(1, 3, 40);
+             project.Mech_Included = true;
+             Support_Record s;
+             s.Is_Fixed = false;
+             s.Is_Spring = true;
+             project.Point_Supports = Numbered({s});
+             project.Num_Point_Supports = 1;
+             project.Spring_Functions[1] = Time_Function{.Is_Constant = true, .Constant = -50};
+         },
+         "Point support 1: its spring stiffness (spring function 1) is below 0."},
         {"bar that ends before it starts",
          [] {
              Make_Mechanical(1, 3, 40);
