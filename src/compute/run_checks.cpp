@@ -334,10 +334,10 @@ void Check_Function_Ranges(const Project_State& project) {
 void Check_Bar_And_Joint_Materials(const Project_State& project) {
     for (int b = 1; b <= project.Num_Design_Rebars; ++b) {
         const std::string& name = project.Design_Rebars[b].Material;
+        std::string item = "Bar " + std::to_string(b) + ": the material \"" + name + "\"";
         int m = Last_Material_Named(database, name);
-        if (!m) throw Refusal{"Bar " + std::to_string(b) + ": the material \"" + name + "\" is not in the material database."};
-        if (!database.Materials[m].Is_Rebar)
-            throw Refusal{"Bar " + std::to_string(b) + ": the material \"" + name + "\" is no reinforcement material."};
+        if (!m) throw Refusal{item + " is not in the material database."};
+        if (!database.Materials[m].Is_Rebar) throw Refusal{item + " is no reinforcement material."};
     }
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         const Interface_Record& f = project.Interfaces[j];

@@ -51,10 +51,10 @@ TEST_F(Walk, AMacroOfNoThicknessIsRefusedWhenTheRunStarts) {
     frmDiag* window = Loaded_Form<frmDiag>();
     ASSERT_NE(window, nullptr);
     Click(window->Command2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Command2->text() == "Start computations" && !host.Texts().empty(); },
-                                30000));
-    EXPECT_EQ(host.Texts(), std::vector<std::string>{
-                                "Macro 1: the thickness must be above 0 for the mechanical analysis of a plane section."});
+    auto refused = [&] { return window->Command2->text() == "Start computations" && !host.Texts().empty(); };
+    ASSERT_TRUE(QTest::qWaitFor(refused, 30000));
+    const std::string refusal = "Macro 1: the thickness must be above 0 for the mechanical analysis of a plane section.";
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{refusal});
     EXPECT_FALSE(fs::exists(results_file));
     EXPECT_FALSE(main->Toolbar1->Button_Visible(8));
 }
