@@ -854,6 +854,55 @@ TEST_F(Mechanical_Path, A_Cracked_Bar_Let_Back_And_Pushed_Follows_Its_Crack_Law)
     EXPECT_GT(widest, 0.3);
 }
 
+// A free square of 2 × 2 elements of 100 mm cooled by 20 K and warmed back.
+// Held along z (plane strain, its dilatation fixed) and free in its plane, it
+// is pulled along z by E·α·20 = 6 MPa, past ft = 3 MPa: a crack opens across
+// z, w wide in the band of 100 mm, where E·(α·20 − w/100) = ft·(1 − 14·w), and
+// warmed back it shuts at 0.2·w, pressed by E·0.2·w/100. Free along z, in
+// plane stress or with its dilatation free, nothing is stressed or cracks.
+TEST_F(Mechanical_Path, A_Square_Held_Along_Z_Cracks_Across_Z_When_Cooled) {
+    const double e = 30000, alpha = 1e-5, cool = 20, ft = 3, band = 100;
+    struct Case {
+        const char* Name;
+        bool Plane_Strain, Dilatation_Fixed;
+    };
+    for (Case c : {Case{"plane strain, dilatation fixed", true, true}, Case{"plane strain, dilatation free", true, false},
+                   Case{"plane stress", false, false}}) {
+        SCOPED_TRACE(c.Name);
+        Builder b;
+        b.Grid({100, 100}, {100, 100});
+        b.All_Macros("Cracking", 1000);
+        project.Out_Of_Plane.Plane_Stress = !c.Plane_Strain;
+        project.Out_Of_Plane.Plane_Strain = c.Plane_Strain;
+        project.Out_Of_Plane.Dilatation_Fixed = c.Dilatation_Fixed;
+        int temperature = b.Function(Function_Kind::Temperature, {{0, 20}, {2, 20 - cool}, {3, 20 - cool}, {5, 20}, {100, 20}});
+        for (int i = 0; i <= 2; ++i)
+            for (int j = 0; j <= 2; ++j) b.Prescribe_Temperature(100 * i, 100 * j, temperature);
+        b.Hold_Point(0, 0, 0);
+        b.Hold_Point(0, 0, 90);
+        b.Hold_Point(200, 0, 90);
+        b.Steps(5, 0.1);
+        const double w = (e * alpha * cool - ft) / (e / band - 14 * ft);  // on the first piece of the envelope
+        const bool held = c.Dilatation_Fixed;
+        std::vector<std::pair<double, std::array<double, 2>>> expected = {  // (t, {σzz, width})
+            {3, {held ? ft * (1 - 14 * w) : 0, held ? w : 0}},
+            {5, {held ? -e * 0.2 * w / band : 0, held ? 0.2 * w : 0}}};
+        std::size_t next = 0;
+        Run_File(b.Save("z_crack", folder.Path(), Database({Elastic("Cracking", ft, "ISOT 0.3 0.05 0.3 0.2", 2.1, e, 0.2, alpha)})),
+                 [&](double t) {
+                     if (next == expected.size() || t != expected[next].first) return;
+                     auto [zz, width] = expected[next].second;
+                     for (int el = 1; el <= 4; ++el) {
+                         for (int comp = 1; comp <= 3; ++comp) EXPECT_NEAR(Mean_Stress(el, comp), 0, 0.01 * ft) << t;
+                         EXPECT_NEAR(Mean_Stress(el, 4), zz, 0.01 * ft) << t;
+                         EXPECT_NEAR(Committed_Point(el, 1).Crack_Opening(), width, 0.01 * w) << t;
+                     }
+                     ++next;
+                 });
+        EXPECT_EQ(next, expected.size());
+    }
+}
+
 // A column of four elements of 100 mm on its base, its dead weight counted
 // from 2 h, its top element taken away at 6 h: the base carries nothing, then
 // ρ·g·V of four elements, then of three, and the lowest element holds the
