@@ -185,13 +185,26 @@ void Check_Hygral_Period(const std::string& item, const Hygral_Period& h) {
     Check_Value(Usable_Value(h.Water_Level), item, "the water level must be a number");
 }
 
+/// A border's periods follow each other as its period grid shows them: a gap would leave the border
+/// without its condition, and an overlap give the first period's where the grid shows the second's.
+template <class Period>
+void Check_Sequence(const std::string& item, const char* word, const List<Period>& periods, int count) {
+    for (int p = 2; p <= std::min(count, periods.Count()); ++p)
+        if (periods[p].From != periods[p - 1].Until)
+            throw Refusal{item + ", " + word + std::to_string(p) + " must start where " + word +
+                          std::to_string(p - 1) + " ends."};
+}
+
 void Check_Border(const std::string& item, const Border_Record& border) {
-    if (border.Thermal_Active)
+    if (border.Thermal_Active) {
         for (int p = 1; p <= std::min(border.Num_Thermal_Periods, border.Thermal_Periods.Count()); ++p)
             Check_Thermal_Period(item + ", period " + std::to_string(p), border.Thermal_Periods[p]);
+        Check_Sequence(item, "period ", border.Thermal_Periods, border.Num_Thermal_Periods);
+    }
     // Moisture periods are kept while moisture is off, and come into force when it is turned on.
     for (int p = 1; p <= std::min(border.Num_Hygral_Periods, border.Hygral_Periods.Count()); ++p)
-            Check_Hygral_Period(item + ", moisture period " + std::to_string(p), border.Hygral_Periods[p]);
+        Check_Hygral_Period(item + ", moisture period " + std::to_string(p), border.Hygral_Periods[p]);
+    Check_Sequence(item, "moisture period ", border.Hygral_Periods, border.Num_Hygral_Periods);
 }
 
 /// The values a macro gives its elements; a record of either, named by its macro.

@@ -269,6 +269,16 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
          "Mesh border 2, period 1: the convection coefficient must be 0 or more."},
         {"convection beyond any physics", [] { project.Mesh_Borders[1].Thermal_Periods[1].Convection = 1e308; },
          "Mesh border 1, period 1: the convection coefficient must be 0 or more."},
+        {"border periods that overlap",
+         [] {
+             Border_Record& border = project.Mesh_Borders[1];
+             border.Thermal_Periods[1].Until = 48;
+             Thermal_Period later = border.Thermal_Periods[1];
+             later.From = 24, later.Until = 96;
+             border.Thermal_Periods.Add(later);
+             border.Num_Thermal_Periods = 2;
+         },
+         "Mesh border 1, period 2 must start where period 1 ends."},
         {"emissivity below 0", [] { project.Mesh_Borders[1].Thermal_Periods[1].Es = -0.5; },
          "Mesh border 1, period 1: an emissivity must lie between 0 and 1."},
         {"negative thickness", [] { project.Elements[2].Thickness = -5; },
