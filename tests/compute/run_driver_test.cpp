@@ -42,6 +42,31 @@ protected:
         run.Replaced_Elements = Filled(project.Num_Elements, Flag{true});
     }
 
+    /// One bar of 10 mm, 1 m along x from the origin, in a run with mechanics.
+    static void One_Bar(const std::function<void(Rebar_Record&)>& shape) {
+        Make_Mechanical(1, 3, 40);
+        project.Mech_Included = true;
+        Rebar_Record r;
+        r.Diameter = 10;
+        r.X = {0, 0, 1000};
+        shape(r);
+        project.Design_Rebars = Numbered({r});
+        project.Num_Design_Rebars = 1;
+    }
+
+    /// One joint of the material "Joint" along the side of nodes 2 and 5, in a run with mechanics.
+    static void One_Joint() {
+        Make_Mechanical(1, 3, 40);
+        project.Mech_Included = true;
+        Interface_Record f;
+        f.Node_1 = 2;
+        f.Node_2 = 5;
+        f.Layer_Type = "Joint";
+        f.Design_Interface = 1;
+        project.Interfaces[1] = f;
+        project.Num_Interfaces = 1;
+    }
+
     /// Calls action at the n-th yield of step s, after the one that tests the stop request.
     void At_Event_Of_Step(int s, int n, std::function<void()> action) {
         step_ = Subscribe<Run_Step>([this, s](const Run_Step& step) {
@@ -316,14 +341,10 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
          "Point support 1: its spring stiffness (spring function 1) is below 0."},
         {"bar that ends before it starts",
          [] {
-             Make_Mechanical(1, 3, 40);
-             project.Mech_Included = true;
-             Rebar_Record r;
-             r.Diameter = 10;
-             r.Present_From = 48;
-             r.Present_Until = 24;
-             project.Design_Rebars = Numbered({r});
-             project.Num_Design_Rebars = 1;
+             One_Bar([](Rebar_Record& r) {
+                 r.Present_From = 48;
+                 r.Present_Until = 24;
+             });
          },
          "Bar 1: \"Until\" (24 h) lies before \"From\" (48 h)."},
         {"load factor beyond any physics",
@@ -380,67 +401,28 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
          "The softening curve of material \"Concrete\" needs 0 <= w1 <= w2; it has w1 0.05 mm and w2 0.01 mm."},
         {"a bar without length",
          [] {
-             Make_Mechanical(1, 3, 40);
-             project.Mech_Included = true;
-             Rebar_Record r;
-             r.Diameter = 10;
-             r.X = {0, 100, 100};
-             r.Y = {0, 50, 50};
-             project.Design_Rebars = Numbered({r});
-             project.Num_Design_Rebars = 1;
+             One_Bar([](Rebar_Record& r) {
+                 r.X = {0, 100, 100};
+                 r.Y = {0, 50, 50};
+             });
          },
          "Bar 1: its two ends lie at one point."},
         {"a bar of a material the database lacks",
-         [] {
-             Make_Mechanical(1, 3, 40);
-             project.Mech_Included = true;
-             Rebar_Record r;
-             r.Diameter = 10;
-             r.X = {0, 0, 1000};
-             r.Material = "Steel";
-             project.Design_Rebars = Numbered({r});
-             project.Num_Design_Rebars = 1;
-         },
+         [] { One_Bar([](Rebar_Record& r) { r.Material = "Steel"; }); },
          "Bar 1: the material \"Steel\" is not in the material database."},
         {"a bar of concrete",
-         [] {
-             Make_Mechanical(1, 3, 40);
-             project.Mech_Included = true;
-             Rebar_Record r;
-             r.Diameter = 10;
-             r.X = {0, 0, 1000};
-             r.Material = "Concrete";
-             project.Design_Rebars = Numbered({r});
-             project.Num_Design_Rebars = 1;
-         },
+         [] { One_Bar([](Rebar_Record& r) { r.Material = "Concrete"; }); },
          "Bar 1: the material \"Concrete\" is no reinforcement material."},
         {"a joint of a material the database lacks",
-         [] {
-             Make_Mechanical(1, 3, 40);
-             project.Mech_Included = true;
-             Interface_Record f;
-             f.Node_1 = 2;
-             f.Node_2 = 5;
-             f.Layer_Type = "Joint";
-             f.Design_Interface = 1;
-             project.Interfaces[1] = f;
-             project.Num_Interfaces = 1;
-         },
+         [] { One_Joint(); },
          "Interface 1: the material \"Joint\" is not in the material database."},
         {"a joint without normal stiffness",
          [] {
-             Make_Mechanical(1, 3, 40);
-             project.Mech_Included = true;
+             One_Joint();
              int joint = Add_Material("Joint");
              database.Materials[joint].Is_Interface = true;
              database.Materials[joint].Interface_Type = 2;
              database.Materials[joint].Interface_Props[22] = 10;
-             Interface_Record f;
-             f.Node_1 = 2;
-             f.Node_2 = 5;
-             f.Layer_Type = "Joint";
-             project.Interfaces[1] = f;
-             project.Num_Interfaces = 1;
          },
          "The joint material \"Joint\" needs a normal stiffness above 0 and a shear stiffness of 0 or more; it has 0 "
          "and 10."},
