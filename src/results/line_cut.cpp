@@ -86,13 +86,12 @@ void Determine_Intersections() {
     for (int e = 1; e <= project.Num_Elements; ++e) {
         if (!Present_At(e, t)) continue;
         const Element_Record& element = project.Elements[e];
-        std::array<double, 5> value{}, strength{};
-        try {
-            Corner_Values(*row, e, value, strength);
-        } catch (const std::out_of_range&) {
-            continue;  // the step holds no values of this element
-        }
-        Linecut_Piece piece, ft_piece;
+        // Where the cut crosses the sides: the values are taken only of an element it crosses.
+        struct Crossing {
+            std::size_t A, B;
+            double X, Y, S, Along;
+        };
+        std::array<Crossing, 2> at{};
         int crossings = 0;
         for (int k = 1; k <= 4 && crossings < 2; ++k) {
             int next = k % 4 + 1;
@@ -105,19 +104,28 @@ void Determine_Intersections() {
             if (!(s >= 0 && s < 1)) continue;
             double along = (-(p0.X - a.X) * dy + (p0.Y - a.Y) * dx) / det;
             if (!(along >= 0 && along < 1)) continue;
-            std::size_t i = static_cast<std::size_t>(++crossings);
-            std::size_t ka = static_cast<std::size_t>(k), kb = static_cast<std::size_t>(next);
-            piece.X[i] = ft_piece.X[i] = a.X + along * ex;
-            piece.Y[i] = ft_piece.Y[i] = a.Y + along * ey;
-            piece.Position[i] = ft_piece.Position[i] = s;
-            piece.Value[i] = (1 - along) * value[ka] + along * value[kb];
-            ft_piece.Value[i] = (1 - along) * strength[ka] + along * strength[kb];
+            at[static_cast<std::size_t>(crossings++)] = {static_cast<std::size_t>(k), static_cast<std::size_t>(next),
+                                                         a.X + along * ex, a.Y + along * ey, s, along};
         }
         // A cut that begins or ends inside the element crosses one side only.
-        if (crossings == 2) {
-            r.Linecut_Pieces.Add(piece);
-            r.Num_Linecut_Pieces = r.Linecut_Ft_Pieces.Add(ft_piece);
+        if (crossings < 2) continue;
+        std::array<double, 5> value{}, strength{};
+        try {
+            Corner_Values(*row, e, value, strength);
+        } catch (const std::out_of_range&) {
+            continue;  // the step holds no values of this element
         }
+        Linecut_Piece piece, ft_piece;
+        for (std::size_t i = 1; i <= 2; ++i) {
+            const Crossing& c = at[i - 1];
+            piece.X[i] = ft_piece.X[i] = c.X;
+            piece.Y[i] = ft_piece.Y[i] = c.Y;
+            piece.Position[i] = ft_piece.Position[i] = c.S;
+            piece.Value[i] = (1 - c.Along) * value[c.A] + c.Along * value[c.B];
+            ft_piece.Value[i] = (1 - c.Along) * strength[c.A] + c.Along * strength[c.B];
+        }
+        r.Linecut_Pieces.Add(piece);
+        r.Num_Linecut_Pieces = r.Linecut_Ft_Pieces.Add(ft_piece);
     }
 }
 
