@@ -1,6 +1,7 @@
 #include "compute/result_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -24,6 +25,8 @@ constexpr int Num_Header_Slots = 40;
 class Record {
 public:
     Record(int set, int channel) : set_(set), channel_(channel) { values_.reserve(Expected()); }
+    /// A record of values already rounded to singles.
+    Record(int set, int channel, std::vector<float> values) : set_(set), channel_(channel), values_(std::move(values)) {}
     void Add(double value) { values_.push_back(Single_Of(value)); }
     void Write() {
         Binary_File* file = Open_Channel(set_, channel_);
@@ -41,12 +44,35 @@ private:
     std::vector<float> values_;
 };
 
-template <class Value_Of>
-void Write_Gauss_Channel(const Project_State& project, int set, int channel, Value_Of value_of) {
-    Record record(set, channel);
-    for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int k = 1; k <= 4; ++k) record.Add(value_of(run.Thermal_States[e].Point[k]));
-    record.Write();
+/// The Gauss-point quantities of the thermal channels, in the order a storage writes them.
+struct Gauss_Channel {
+    int Channel;
+    double Thermal_Point_State::*Field;
+};
+constexpr Gauss_Channel Gauss_Channels[] = {
+    {4, &Thermal_Point_State::Maturity},         {16, &Thermal_Point_State::Hydration_Degree},
+    {5, &Thermal_Point_State::C_Maturity},       {6, &Thermal_Point_State::Moisture_Content},
+    {7, &Thermal_Point_State::Tensile_Strength}, {8, &Thermal_Point_State::Compressive_Strength},
+};
+
+/// Every thermal Gauss-point channel from one pass over the points, which a
+/// pass per channel would read from memory six times.
+void Write_Gauss_Channels(const Project_State& project, int set) {
+    constexpr std::size_t channels = std::size(Gauss_Channels);
+    std::size_t points = 4 * static_cast<std::size_t>(std::max(0, project.Num_Elements));
+    std::array<std::vector<float>, channels> values;
+    for (auto& v : values) v.resize(points);
+    Parallel_For(1, project.Num_Elements, [&](int e) {
+        const Thermal_State& state = run.Thermal_States[e];
+        std::size_t at = 4 * static_cast<std::size_t>(e - 1);
+        for (int k = 1; k <= 4; ++k)
+            for (std::size_t c = 0; c < channels; ++c)
+                values[c][at + static_cast<std::size_t>(k - 1)] = Single_Of(state.Point[k].*Gauss_Channels[c].Field);
+    });
+    for (std::size_t c = 0; c < channels; ++c) {
+        Record record(set, Gauss_Channels[c].Channel, std::move(values[c]));
+        record.Write();
+    }
 }
 
 void Write_Mechanical_Channels(const Project_State& project, int set) {
@@ -116,12 +142,7 @@ void Write_Step_Results(const Project_State& project, int set) {
         for (int i = 1; i <= project.Num_Nodes; ++i) record.Add(field[run.Node_Equation[i]]);
         record.Write();
     }
-    Write_Gauss_Channel(project, set, 4, [](const Thermal_Point_State& g) { return g.Maturity; });
-    Write_Gauss_Channel(project, set, 16, [](const Thermal_Point_State& g) { return g.Hydration_Degree; });
-    Write_Gauss_Channel(project, set, 5, [](const Thermal_Point_State& g) { return g.C_Maturity; });
-    Write_Gauss_Channel(project, set, 6, [](const Thermal_Point_State& g) { return g.Moisture_Content; });
-    Write_Gauss_Channel(project, set, 7, [](const Thermal_Point_State& g) { return g.Tensile_Strength; });
-    Write_Gauss_Channel(project, set, 8, [](const Thermal_Point_State& g) { return g.Compressive_Strength; });
+    Write_Gauss_Channels(project, set);
     if (project.Mech_Included) Write_Mechanical_Channels(project, set);
 }
 
