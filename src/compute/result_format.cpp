@@ -84,13 +84,17 @@ void Write_Mechanical_Channels(const Project_State& project, int set) {
     displacements.Write();
 
     std::vector<Element_Points<Point_Vector>> stored = Reset_Results(project);
-    Record stresses(set, 10), cracks(set, 13);
-    for (int e = 1; e <= project.Num_Elements; ++e)
-        for (int k = 1; k <= 4; ++k) {
+    std::size_t elements = static_cast<std::size_t>(std::max(0, project.Num_Elements));
+    std::vector<float> stress_values(16 * elements), crack_values(4 * elements);
+    Parallel_For(1, project.Num_Elements, [&](int e) {
+        std::size_t at = 4 * static_cast<std::size_t>(e - 1);
+        for (int k = 1; k <= 4; ++k, ++at) {
             const Point_Vector& s = stored[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)];
-            for (std::size_t c = 1; c <= 4; ++c) stresses.Add(s[c]);
-            cracks.Add(Committed_Point(e, k).Crack_Opening());
+            for (std::size_t c = 1; c <= 4; ++c) stress_values[4 * at + c - 1] = Single_Of(s[c]);
+            crack_values[at] = Single_Of(Committed_Point(e, k).Crack_Opening());
         }
+    });
+    Record stresses(set, 10, std::move(stress_values)), cracks(set, 13, std::move(crack_values));
     stresses.Write();
     cracks.Write();
 
