@@ -162,6 +162,11 @@ int main(int argc, char** argv) {
         Save(picture, "contours_" + std::to_string(q));
         what = std::string("a storage read and drawn, ") + Quantity_Row(q)->Name;
         Report(what.c_str(), storages, Mean_Ms(storages, [&](int i) { panel.Show_Storage(i + 1); }));
+        if (!pictures.empty())
+            for (int i = 1; i <= storages; ++i) {
+                panel.Show_Storage(i);
+                Save(picture, "storage_" + std::to_string(i) + "_of_" + std::to_string(q));
+            }
     }
 
     results.Result_Quantity = quantity;

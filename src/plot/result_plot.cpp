@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 #include "base/number_text.h"
@@ -187,6 +188,27 @@ Range Ratio_Range(const Result_Quantity_Row& row) {
     return range;
 }
 
+/// Whether an element's band polygons are its four whole triangles in one band.
+bool One_Band(std::span<const Band_Polygon> bands) {
+    if (bands.size() != 4) return false;
+    for (const Band_Polygon& b : bands)
+        if (b.Band != bands[0].Band || b.Points.size() != 3) return false;
+    return true;
+}
+
+/// Whether the corners turn one way all round, so that the triangles about their mean tile the quadrilateral.
+bool Convex(const std::array<Band_Point, 4>& q) {
+    int sign = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Band_Point &a = q[k], &b = q[(k + 1) % 4], &c = q[(k + 2) % 4];
+        double turn = (b.X - a.X) * (c.Y - b.Y) - (b.Y - a.Y) * (c.X - b.X);
+        int s = turn > 0 ? 1 : turn < 0 ? -1 : 0;
+        if (s == 0 || (sign != 0 && s != sign)) return false;
+        sign = s;
+    }
+    return true;
+}
+
 void Draw_Contours(Picture& picture, Canvas& c, const Result_Quantity_Row& row, double t) {
     double lo = results.Scale_Min[static_cast<std::size_t>(row.Slot)];
     double hi = results.Scale_Max[static_cast<std::size_t>(row.Slot)];
@@ -208,7 +230,15 @@ void Draw_Contours(Picture& picture, Canvas& c, const Result_Quantity_Row& row, 
             Picture_Point corner = Node_Point(c, project.Elements[e].Corner[k + 1]);
             corners[k] = {corner.X, corner.Y}, values[k] = q[k];
         }
-        for (const Band_Polygon& band : cutter.Cut(corners, values, lo, hi)) {
+        std::span<const Band_Polygon> bands = cutter.Cut(corners, values, lo, hi);
+        if (One_Band(bands) && Convex(corners)) {
+            // Its four triangles tile the element: one fill draws the same pixels.
+            points.clear();
+            for (const Band_Point& p : corners) points.push_back({p.X, p.Y});
+            c.Polygon(points, settings.Band_Colors[bands[0].Band]);
+            continue;
+        }
+        for (const Band_Polygon& band : bands) {
             points.clear();
             for (const Band_Point& p : band.Points) points.push_back({p.X, p.Y});
             c.Polygon(points, settings.Band_Colors[band.Band]);
