@@ -124,9 +124,11 @@ QPainter& Picture::Painter() {
     if (!painter_) {
         Fit_Image();
         painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
     }
-    painter_->setRenderHint(QPainter::Antialiasing, Smooth);
-    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    // Set only when it changes: setting it tells the paint engine again for every line.
+    if (painter_->testRenderHint(QPainter::Antialiasing) != Smooth)
+        painter_->setRenderHint(QPainter::Antialiasing, Smooth);
     return *painter_;
 }
 
