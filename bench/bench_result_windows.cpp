@@ -23,6 +23,7 @@
 
 #include "base/console_host.h"
 #include "compute/point_values.h"
+#include "compute/result_files.h"
 #include "compute/result_format.h"
 #include "compute/result_quantities.h"
 #include "compute/step_results.h"
@@ -149,7 +150,12 @@ int main(int argc, char** argv) {
     });
     Report("read a stored step (the ratios' unit)", 2 * storages, reference_ms);
     Report("open the results and show the first", 1, open_ms);
-    Report("read the header and check the set", 3, Mean_Ms(3, [&](int) { Read_Results_Header(project, 1); }));
+    Report("open the set and check it", 3, Mean_Ms(3, [&](int) {
+               Open_All_Result_Files(project);
+               Read_Results_Header(project, 1);
+           }));
+    Report("read its header again, as for other units", 3,
+           Mean_Ms(3, [&](int) { Read_Results_Header(project, 1); }));
     panel.Show_Storage(storages);
     Report("the material outline", 10, Mean_Ms(10, [&](int) { Material_Outline(Shown_Time()); }));
     std::vector<int> shown = {1, quantity};

@@ -278,10 +278,12 @@ void Abandon_Result_Files() {
         }
     }
     results.Open_Files.clear();
+    results.Sets_Scanned.clear();
     for (int set : std::set<int>(results.Pending_Sets)) Discard_Result_Set(set);
 }
 
 void Discard_Result_Set(int set) {
+    results.Sets_Scanned.erase(set);
     for (int channel = 1; channel <= 16; ++channel) {
         auto it = results.Open_Files.find({set, channel});
         if (it == results.Open_Files.end()) continue;

@@ -320,6 +320,7 @@ std::string Set_Fault(const Project_State& project, int set) {
                    ".";
     }
     std::vector<float> values;
+    bool scanned = results.Sets_Scanned.contains(set);
     for (int channel = 2; channel <= 16; ++channel) {
         Binary_File* file = Open_Channel(set, channel);
         if (!file) continue;
@@ -335,6 +336,8 @@ std::string Set_Fault(const Project_State& project, int set) {
             return "Results (" + name + ") are damaged: " + record.File_Name + " does not hold the " +
                    std::to_string(storages) + " storages of the header.";
         }
+        // The files stay open as they were read: their values need reading once.
+        if (scanned) continue;
         std::int64_t left = file->Size() / 4;
         file->Seek(0);
         while (left > 0) {
@@ -346,6 +349,7 @@ std::string Set_Fault(const Project_State& project, int set) {
                     return "Results (" + name + ") are damaged: " + record.File_Name + " holds values that are no numbers.";
         }
     }
+    results.Sets_Scanned.insert(set);
     return {};
 }
 

@@ -112,6 +112,9 @@ struct Results_State {
     // The sets a run is writing: their files lie beside the set they replace
     // until the variant is complete.
     std::set<int> Pending_Sets;
+    // The sets whose open files were read whole and held numbers only: their
+    // header is read again, for other units, without reading every value again.
+    std::set<int> Sets_Scanned;
 
     // storages
     int Num_Storages = 0;
