@@ -74,7 +74,3 @@ void Profile_Matrix::Clear(int length) const {
 
 Profile_Matrix Heat_Profile() { return {run.System_Matrix.All(), run.Heat_Pattern()}; }
 
-double Gauss_Value(std::span<const double> field, const Corner_Equations& eq, int k) {
-    auto corner = [&](int offset) { return field[static_cast<std::size_t>(eq[(k - 1 + offset) % 4 + 1])]; };
-    return 0.622 * corner(0) + 0.167 * corner(1) + 0.044 * corner(2) + 0.167 * corner(3);
-}

@@ -48,5 +48,9 @@ struct Profile_Matrix {
 Profile_Matrix Heat_Profile();
 
 /// A nodal field at Gauss point k: 0.622 of corner k, 0.167 of each
-/// neighbouring corner and 0.044 of the opposite one.
-double Gauss_Value(std::span<const double> field, const Corner_Equations& eq, int k);
+/// neighbouring corner and 0.044 of the opposite one. Inline: a moisture
+/// step takes it sixteen times an element.
+inline double Gauss_Value(std::span<const double> field, const Corner_Equations& eq, int k) {
+    auto corner = [&](int offset) { return field[static_cast<std::size_t>(eq[(k - 1 + offset) % 4 + 1])]; };
+    return 0.622 * corner(0) + 0.167 * corner(1) + 0.044 * corner(2) + 0.167 * corner(3);
+}
