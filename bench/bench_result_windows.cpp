@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
            Mean_Ms(3, [&](int) { Read_Results_Header(project, 1); }));
     panel.Show_Storage(storages);
     Report("the material outline", 10, Mean_Ms(10, [&](int) { Material_Outline(Shown_Time()); }));
-    std::vector<int> shown = {1, quantity};
+    std::vector<int> shown = {1};
+    if (quantity != 1) shown.push_back(quantity);
     if (project.Mech_Included) shown.insert(shown.end(), {20, 21});  // the deformed mesh and the reactions
     for (int q : shown) {
         results.Result_Quantity = q;
