@@ -111,16 +111,15 @@ void Add_Reaction(Mech_Work& mech, const Support_Action& a, double force) {
     }
 }
 
-/// The share of a support's force that reaches the structure: that of its
-/// nodes which a present element or bar holds. An idle node stays where it
-/// is, so a support there would report a force that nothing takes.
-double Acting_Share(const Mech_Work& mech, const Support_Action& a) {
-    double share = 0, all = 0;
-    for (int n = 0; n < a.Nodes; ++n) {
-        all += a.Weights[n];
-        if (mech.Stiffened[a.Equations[2 * n]] || mech.Stiffened[a.Equations[2 * n + 1]]) share += a.Weights[n];
-    }
-    return all > 0 ? share / all : 0;
+/// Whether every node the support weighs is held by a present element or
+/// bar. An idle node stays where it is: a segment along an element not yet
+/// cast, or no longer there, would hold its other node by the mean of the
+/// two, and report a force that nothing takes.
+bool Holds_Present_Nodes(const Mech_Work& mech, const Support_Action& a) {
+    for (int n = 0; n < a.Nodes; ++n)
+        if (a.Weights[n] != 0 && !mech.Stiffened[a.Equations[2 * n]] && !mech.Stiffened[a.Equations[2 * n + 1]])
+            return false;
+    return true;
 }
 
 /// Reaction [kN] and −u into Support_Values; the force joins the internal forces.
@@ -136,9 +135,13 @@ void Evaluate(const Project_State& project, Mech_Work& mech, int i, double t) {
         return;
     }
     double u = Along(a);
+    if (!Holds_Present_Nodes(mech, a)) {
+        run.Support_Values[i] = {0, -u};
+        return;
+    }
     double force = Support_Force(project, i, Deformation(project, i, u, t));
     Add_Reaction(mech, a, force);
-    run.Support_Values[i] = {force * Acting_Share(mech, a) / 1000, -u};
+    run.Support_Values[i] = {force / 1000, -u};
 }
 
 }  // namespace
@@ -163,7 +166,7 @@ void Add_Support_Stiffness(const Project_State& project, Mech_Work& mech, double
         Evaluate(project, mech, i, t);
         if (!Active(s)) continue;
         Support_Action a = Action_Of(project, s);
-        if (a.Nodes == 0) continue;
+        if (a.Nodes == 0 || !Holds_Present_Nodes(mech, a)) continue;
         mech.Support_Stiffness[i] = Support_Slope(project, i, Deformation(project, i, Along(a), t));
     }
     Add_Support_Springs(project, mech);

@@ -570,6 +570,48 @@ TEST_F(Mechanical_Path, A_Layer_Taken_Away_Leaves_The_Other_Its_Stress_And_Carri
     EXPECT_EQ(checked, 16);
 }
 
+// The same strip, its upper layer to be cast at 4 h, held at each end by a
+// line support along the whole end, the right one pulled by δ. A segment
+// along the upper layer's end holds nothing while the layer is not there:
+// the lower layer alone is pulled evenly by δ, its right end straight.
+TEST_F(Mechanical_Path, A_Line_Support_Along_A_Layer_Not_Yet_Cast_Holds_Nothing_Of_It) {
+    const double e = 30000, length = 400, layer = 50, thickness = 1000, delta = 0.04, born = 4;
+    Builder b;
+    b.Grid({100, 100, 100, 100}, {layer, layer});
+    for (int i = 0; i < 4; ++i) {
+        b.Macro(i, 0, "Strip", thickness);
+        b.Macro(i, 1, "Strip", thickness, born);
+    }
+    auto hold_side = [&](int i, int a, int z, int function) {
+        Support_Record side;
+        side.Node_1 = b.Node(i, a);
+        side.Node_2 = b.Node(i, z);
+        side.Angle = 0;
+        if (function > 0) {
+            side.Has_Displacement_Function = true;
+            side.Displacement_Function = function;
+        }
+        project.Num_Line_Supports = project.Line_Supports.Add(side);
+    };
+    hold_side(0, 2, 0, 0);  // down the left end, as a side runs there
+    hold_side(4, 0, 2, b.Movement({{0, 0}, {2, delta}, {100, delta}}));
+    // A segment holds the mean of its two nodes: across, the strip needs two points.
+    b.Hold_Point(0, 0, 90);
+    b.Hold_Point(length, 0, 90);
+    b.Steps(born, 0.5);
+    int checked = 0;
+    Run_File(b.Save("sides", folder.Path(), Database({Elastic("Strip", 100, "NO S", 2.1, e, 0)})), [&](double t) {
+        double stress = e * delta * std::min(t / 2, 1.0) / length;
+        for (int el = 1; el <= 4; ++el) {
+            EXPECT_NEAR(Mean_Stress(el, 1), stress, 1e-3 * e * delta / length) << t;
+            EXPECT_NEAR(Mean_Stress(el, 3), 0, 1e-3 * e * delta / length) << t;
+        }
+        for (double y : {0.0, layer}) EXPECT_NEAR(Ux(Node_At(length, y)), delta * std::min(t / 2, 1.0), 1e-3 * delta) << t;
+        ++checked;
+    });
+    EXPECT_EQ(checked, 8);
+}
+
 // The same strip, its upper layer cast at 4 h on a lower one already pulled
 // by an end load of 1 MPa. Both then take 0.5 MPa more on their own ends: the
 // new layer is born free of stress and carries only the 0.5, the lower 1.5.
