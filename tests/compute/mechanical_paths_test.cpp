@@ -848,52 +848,56 @@ TEST_F(Mechanical_Path, Transient_Creep_By_Humidity_Leaves_The_Database_As_Read)
 }
 
 // Five elements of 100 mm in series, the middle one 0.9 as thick, pulled by
-// u past the peak of its softening law ("ISOT" 0.3 0.05 0.3 0.2, ft 3 MPa),
-// let back, pushed and pulled again past the last width. The crack opens in
+// u past the peak of its softening law (ft 3 MPa, through (0, 1), (0.05, 0.3)
+// and (0.3, 0), Alfa 0.2, as "ISOT" or as an "ISOM" table), let back, pushed
+// and pulled again past the last width. The crack opens in
 // the band of the thin element, w its width and k its stress's stretch of
 // the whole bar, so that σ·k + w = u. On the envelope σ = ft·s(w); below the
 // widest wm it runs on the line to 0 at 0.2·wm, where the crack stays shut
 // under compression: σ = (u − 0.2·wm) / k.
 TEST_F(Mechanical_Path, A_Cracked_Bar_Let_Back_And_Pushed_Follows_Its_Crack_Law) {
     const double e = 30000, ft = 3, alfa = 0.2, thin = 900, side = 100;
-    Builder b;
-    b.Grid({side, side, side, side, side}, {side});
-    for (int i = 0; i < 5; ++i) b.Macro(i, 0, "Bar", i == 2 ? thin : 1000);
-    b.Hold_Left_End();
-    std::vector<std::pair<double, double>> path = {{0, 0}, {2, 0.1}, {4, 0}, {5, -0.05}, {9, 0.5}, {100, 0.5}};
-    b.Pull_Right_End(5, b.Movement(path));
-    b.Steps(10, 0.1);
-    const double k = side / e * (1 + 4 * thin / 1000);  // per MPa in the thin element
-    auto envelope = [&](double w) {
-        double s = w < 0.05 ? 1 - 0.7 * w / 0.05 : w < 0.3 ? 0.3 * (0.3 - w) / 0.25 : 0;
-        return ft * s;
-    };
-    double widest = 0;
-    auto stress_at = [&](double u) {
-        // Beyond the widest width on the envelope, where σ·k + w rises with w.
-        if (envelope(widest) * k + widest <= u) {
-            double lo = widest, hi = 10;
-            for (int i = 0; i < 200; ++i) {
-                double w = (lo + hi) / 2;
-                (envelope(w) * k + w < u ? lo : hi) = w;
+    for (const char* law : {"ISOT 0.3 0.05 0.3 0.2", "ISOM 3 0.2 0\r\n0 1\r\n0.05 0.3\r\n0.3 0"}) {
+        SCOPED_TRACE(law);
+        Builder b;
+        b.Grid({side, side, side, side, side}, {side});
+        for (int i = 0; i < 5; ++i) b.Macro(i, 0, "Bar", i == 2 ? thin : 1000);
+        b.Hold_Left_End();
+        std::vector<std::pair<double, double>> path = {{0, 0}, {2, 0.1}, {4, 0}, {5, -0.05}, {9, 0.5}, {100, 0.5}};
+        b.Pull_Right_End(5, b.Movement(path));
+        b.Steps(10, 0.1);
+        const double k = side / e * (1 + 4 * thin / 1000);  // per MPa in the thin element
+        auto envelope = [&](double w) {
+            double s = w < 0.05 ? 1 - 0.7 * w / 0.05 : w < 0.3 ? 0.3 * (0.3 - w) / 0.25 : 0;
+            return ft * s;
+        };
+        double widest = 0;
+        auto stress_at = [&](double u) {
+            // Beyond the widest width on the envelope, where σ·k + w rises with w.
+            if (envelope(widest) * k + widest <= u) {
+                double lo = widest, hi = 10;
+                for (int i = 0; i < 200; ++i) {
+                    double w = (lo + hi) / 2;
+                    (envelope(w) * k + w < u ? lo : hi) = w;
+                }
+                widest = lo;
+                return envelope(lo);
             }
-            widest = lo;
-            return envelope(lo);
-        }
-        double slope = envelope(widest) / (widest * (1 - alfa));  // the line back to 0.2·wm
-        double w = (u + slope * k * alfa * widest) / (1 + slope * k);
-        if (w >= alfa * widest) return slope * (w - alfa * widest);
-        return (u - alfa * widest) / k;
-    };
-    double worst = 0, before_peak = ft / e * side * (1 + 4 * thin / 1000);
-    Run_File(b.Save("let_back", folder.Path(), Database({Elastic("Bar", ft, "ISOT 0.3 0.05 0.3 0.2", 2.1, e, 0)})), [&](double t) {
-        double u = Time_Function_Value(Table_Of(path), t);
-        double expected = u <= before_peak && widest == 0 ? u / k : stress_at(u);
-        worst = std::max(worst, std::abs(Mean_Stress(3, 1) - expected));
-        for (int el : {1, 2, 4, 5}) EXPECT_NEAR(Mean_Stress(el, 1), Mean_Stress(3, 1) * thin / 1000, 0.01 * ft) << t;
-    });
-    EXPECT_LE(worst, 2e-3 * ft);
-    EXPECT_GT(widest, 0.3);
+            double slope = envelope(widest) / (widest * (1 - alfa));  // the line back to 0.2·wm
+            double w = (u + slope * k * alfa * widest) / (1 + slope * k);
+            if (w >= alfa * widest) return slope * (w - alfa * widest);
+            return (u - alfa * widest) / k;
+        };
+        double worst = 0, before_peak = ft / e * side * (1 + 4 * thin / 1000);
+        Run_File(b.Save("let_back", folder.Path(), Database({Elastic("Bar", ft, law, 2.1, e, 0)})), [&](double t) {
+            double u = Time_Function_Value(Table_Of(path), t);
+            double expected = u <= before_peak && widest == 0 ? u / k : stress_at(u);
+            worst = std::max(worst, std::abs(Mean_Stress(3, 1) - expected));
+            for (int el : {1, 2, 4, 5}) EXPECT_NEAR(Mean_Stress(el, 1), Mean_Stress(3, 1) * thin / 1000, 0.01 * ft) << t;
+        });
+        EXPECT_LE(worst, 2e-3 * ft);
+        EXPECT_GT(widest, 0.3);
+    }
 }
 
 // A free square of 2 × 2 elements of 100 mm cooled by 20 K and warmed back.
