@@ -212,16 +212,20 @@ protected:
 
 /// (u − ua) / (u0 − ua) of a field u in a slab of thickness L, sealed at ξ = 0 and exposed at ξ = 1 with
 /// the Biot number bi = β L / D, at the Fourier number fo = D t / L²: the series over λ tan λ = bi.
+/// The n-th root of λ tan λ = bi, in ((n − 1)π, (n − 1/2)π).
+inline double Slab_Root(double bi, int n) {
+    double lo = (n - 1) * M_PI, hi = lo + M_PI / 2;
+    auto g = [&](double l) { return l * std::sin(l) - bi * std::cos(l); };
+    for (int i = 0; i < 100; ++i) {
+        double mid = (lo + hi) / 2;
+        (g(mid) * g(lo) > 0 ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
 inline double Slab_Series(double bi, double xi, double fo) {
     double sum = 0;
     for (int n = 1; n <= 60; ++n) {
-        double lo = (n - 1) * M_PI, hi = lo + M_PI / 2;
-        auto g = [&](double l) { return l * std::sin(l) - bi * std::cos(l); };
-        for (int i = 0; i < 100; ++i) {
-            double mid = (lo + hi) / 2;
-            (g(mid) * g(lo) > 0 ? lo : hi) = mid;
-        }
-        double l = (lo + hi) / 2;
+        double l = Slab_Root(bi, n);
         sum += 4 * std::sin(l) / (2 * l + std::sin(2 * l)) * std::cos(l * xi) * std::exp(-l * l * fo);
     }
     return sum;

@@ -9,6 +9,7 @@
 
 #include "field_fixture.h"
 #include "model/numbered.h"
+#include "conditions/convection.h"
 #include "model/thermal_laws.h"
 
 namespace {
@@ -366,6 +367,195 @@ TEST_F(Heat_Closed_Form, MaturityAndStrengthFollowAHeldTemperatureHistory) {
     }
     EXPECT_NEAR(factor(40), std::exp(4000 * (1 / 293.0 - 1 / 313.0)), 1e-12);
     EXPECT_GT(exact(30), 50);
+}
+
+// The slab of the series above, started in its slowest mode, ta + A cos(λ₁x/L),
+// keeps that shape and decays by exp(−λ₁² a t / L²), cooled through a film of
+// Bi = 1 or held at its face (λ₁ = π/2). On 25 and 50 elements in steps of
+// 0.04 and 0.02 h the error falls as either is refined, by some four when both
+// are halved, as the second order of the elements and of Crank–Nicolson has it.
+TEST_F(Heat_Closed_Form, SlabErrorFallsAsTheMeshAndTheStepAreRefined) {
+    const double capacity = 2400, k = 2, thickness = 0.1, amplitude = 50, ta = 10;
+    const double diffusivity = k / (capacity * 1000) * 3600;
+    for (double h : {20.0, 0.0}) {
+        const double l1 = h > 0 ? Slab_Root(h * thickness / k, 1) : M_PI / 2;
+        auto exact = [&](double x, double t) {  // x from the sealed face [m]
+            return ta + amplitude * std::cos(l1 * x / thickness) *
+                            std::exp(-l1 * l1 * diffusivity * t / (thickness * thickness));
+        };
+        double error[2][2] = {};  // [mesh][step], the worst over the slab at 2 and 6 h [K]
+        for (int mesh : {0, 1})
+            for (int fine_step : {0, 1}) {
+                Clean();
+                Add_Material(capacity, k);
+                int elements = mesh ? 50 : 25;
+                Grid(elements, 1, thickness * 1000, 10);
+                if (h > 0) Convect_Side(elements, 0, elements, 1, h, ta);
+                else
+                    for (int j = 0; j <= 1; ++j) Hold_Node(Node(elements, j), ta);
+                Prepare(ta);
+                for (int node = 1; node <= project.Num_Nodes; ++node)
+                    run.Temperatures[Equation(node)] = run.Temperatures_Old[Equation(node)] =
+                        exact(project.Nodes[node].X / 1000, 0);
+                for (double until : {2.0, 6.0}) {
+                    while (time < until - 1e-9) Step(fine_step ? 0.02 : 0.04);
+                    for (int i = 0; i <= elements; ++i)
+                        error[mesh][fine_step] = std::max(error[mesh][fine_step],
+                                                          std::abs(T(Node(i, 0)) - exact(i * dx / 1000, time)));
+                }
+            }
+        SCOPED_TRACE(h > 0 ? "film" : "held face");
+        EXPECT_LT(error[1][0], error[0][0]) << error[1][0] << " " << error[0][0];
+        EXPECT_LT(error[0][1], error[0][0]) << error[0][1] << " " << error[0][0];
+        EXPECT_NEAR(error[0][0] / error[1][1], 4, 0.6) << error[0][0] << " " << error[1][1];
+        EXPECT_LT(error[1][1], 1e-3 * amplitude);
+    }
+}
+
+// A concrete wall covered by a board to the outside air, with a film on each
+// side, settles into the line of the series resistances 1/h1 + L/λ + d/λb + 1/h2:
+// once with the board meshed as a material of its own, and once with its
+// resistance folded into the outer film by the convection wizard's coefficient.
+// Linear elements hold the steady profile of each layer exactly.
+TEST_F(Heat_Closed_Form, CoveredWallTakesTheSeriesOfItsLayersAndFilms) {
+    const double k = 2, wall = 0.2, board = 0.018, kb = Cover_Materials[0].Conductivity;  // [W/mK], [m]
+    const double h1 = 8, wind = 2, t1 = 35, t2 = -10;
+    const double h2 = Free_Surface_Convection(wind);
+    const double q = (t1 - t2) / (1 / h1 + wall / k + board / kb + 1 / h2);  // [W/m2]
+    auto exact = [&](double x) {  // x from the inner face [m]
+        return x <= wall ? t1 - q * (1 / h1 + x / k) : t1 - q * (1 / h1 + wall / k + (x - wall) / kb);
+    };
+    for (bool meshed : {true, false}) {
+        Clean();
+        Add_Material(2400, k);
+        Add_Material(600, kb);
+        int columns = meshed ? 23 : 20;  // 10 mm of wall, 6 mm of board
+        Grid(columns, 1, wall * 1000 + (meshed ? board * 1000 : 0), 50);
+        for (int i = 0; i < columns; ++i) {
+            project.Nodes[Node(i + 1, 0)].X = project.Nodes[Node(i + 1, 1)].X =
+                i < 20 ? (i + 1) * 10.0 : 200 + (i - 19) * 6.0;
+            if (i >= 20) run.Element_States[Element(i, 0)].Material_No = 2;
+        }
+        Convect_Side(0, 1, 0, 0, h1, t1);
+        Convect_Side(nx, 0, nx, 1, meshed ? h2 : Covered_Convection(wind, {Cover_Layer{1, board * 1000}}), t2);
+        Prepare(10);
+        for (double dt = 1e-3; time < 1500; dt = std::min(1.05 * dt, 2.0)) Step(dt);
+        for (int i = 0; i <= nx; ++i) {
+            double x = project.Nodes[Node(i, 0)].X / 1000;
+            EXPECT_NEAR(T(Node(i, 0)), exact(x), 1e-4) << (meshed ? "meshed" : "folded") << " at " << x << " m";
+        }
+    }
+    EXPECT_GT(exact(wall) - t2, 10);  // the board does hold a good part of the drop
+}
+
+// A hot block and a cold one of other capacities, touching and insulated
+// elsewhere, keep the heat ∫ c T dV they hold at every step, whatever the step,
+// and end at its mean over their capacities; on rectangles the mean of a
+// bilinear field's corners times the area is its exact integral.
+TEST_F(Heat_Closed_Form, TouchingBlocksKeepTheirHeatAndMeetAtItsMean) {
+    const double c_hot = 2400, c_cold = 900;  // [kJ/m3K]
+    Add_Material(c_hot, 2);
+    Add_Material(c_cold, 0.5);
+    Grid(12, 2, 600, 200);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 6; i < 12; ++i) run.Element_States[Element(i, j)].Material_No = 2;
+    Prepare(10);
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 0; i <= 5; ++i) run.Temperatures[Equation(Node(i, j))] = run.Temperatures_Old[Equation(Node(i, j))] = 60;
+    auto heat = [&] {  // [kJ per metre]
+        double sum = 0;
+        for (int e = 1; e <= project.Num_Elements; ++e) {
+            double mean = 0;
+            for (int k = 1; k <= 4; ++k) mean += T(project.Elements[e].Corner[k]) / 4;
+            sum += (run.Element_States[e].Material_No == 1 ? c_hot : c_cold) * mean * dx * dy * 1e-6;
+        }
+        return sum;
+    };
+    const double start = heat(), capacity = (c_hot + c_cold) * 0.3 * 0.2;
+    for (double dt : {0.01, 0.5, 5.0, 1.0, 20.0}) {
+        for (int s = 0; s < 20; ++s) {
+            Step(dt);
+            ASSERT_NEAR(heat(), start, 1e-10 * start) << "dt " << dt << " at " << time;
+        }
+    }
+    for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(T(node), start / capacity, 1e-6) << node;
+    EXPECT_GT(start / capacity, 40);  // the capacities, not the volumes, set the mean
+}
+
+// Held at 30 °C the equivalent age runs at the Arrhenius factor
+// exp(Q (1/Tr − 1/303)), and each law's degree of hydration follows its closed
+// form at that age: exp(−(τ/te)^β), a(te − d)/(1 + a(te − d)) past the dormant
+// period, the adiabatic curve's rise over its last. The hydration heat pushes
+// the nodes, held by a penalty of a thousand times their diagonal, off 30 °C by
+// a thousandth of a step's adiabatic rise, up to some 3 mK, which moves the age
+// by up to 1.5e-4 of itself.
+TEST_F(Heat_Closed_Form, HydrationLawsFollowTheirClosedFormsAtAHeldTemperature) {
+    const double q = 4000;  // [K]; τ 14 h, β 1.1, a 0.08 /h and d 2 h as the laws below
+    const double factor = std::exp(q * (1 / 293.0 - 1 / 303.0));
+    struct Case {
+        const char* model;
+        double (*degree)(double te);
+    };
+    static const double rise_t[] = {0, 10, 24, 72, 1000}, rise_v[] = {0, 5, 30, 45, 50};
+    const Case cases[] = {
+        {"DANI", [](double te) { return te > 0 ? std::exp(-std::pow(14 / te, 1.1)) : 0.0; }},
+        {"CORE", [](double te) { return te > 2 ? 0.08 * (te - 2) / (1 + 0.08 * (te - 2)) : 0.0; }},
+        {"PIWI",
+         [](double te) {
+             int i = 1;
+             while (te > rise_t[i]) ++i;
+             return (rise_v[i - 1] + (rise_v[i] - rise_v[i - 1]) * (te - rise_t[i - 1]) / (rise_t[i] - rise_t[i - 1])) / 50;
+         }},
+    };
+    for (const Case& c : cases) {
+        Clean();
+        Material_Record& m = Add_Material(2400, 2);
+        m.Arrhenius_Active = true;
+        m.Activation_QR = static_cast<float>(q);
+        m.Reference_Temperature = 293;
+        m.Hydration.Hydration_Model = c.model;
+        m.Hydration.Heat = 2400 * 50;
+        m.Hydration.Time_Constant = 14;
+        m.Hydration.Shape_Exponent = 1.1f;
+        m.Hydration.Rate_Constant = 0.08;
+        m.Hydration.Dormant_Period = 2;
+        m.Hydration.Max_Degree = 0.8;
+        Time_Function& rise = m.Hydration.Adiabatic_Curve;
+        rise.Is_Table = true;
+        rise.Num_Points = 5;
+        rise.Times = Numbered({0.0, 10.0, 24.0, 72.0, 1000.0});
+        rise.Values = Numbered({0.0, 5.0, 30.0, 45.0, 50.0});
+        Grid(2, 1, 200, 100);
+        Hold_All_Nodes(Temperature_Table({{0, 30}, {1000, 30}}));
+        Prepare(30);
+        for (double until : {1.5, 6.0, 20.0, 60.0}) {
+            while (time < until - 1e-9) Step(time < 2 - 1e-9 ? 0.25 : 1.0);
+            double te = factor * time;
+            const Thermal_Point_State& p = run.Thermal_States[2].Point[3];
+            EXPECT_NEAR(p.Maturity_Old, te, 2e-4 * te) << c.model << " at " << time;
+            double slope = (c.degree(te * 1.001) - c.degree(te * 0.999)) / 0.002;  // dα / d ln te
+            EXPECT_NEAR(p.Hydration_Degree, 0.8 * c.degree(te), 0.8 * 2e-4 * std::abs(slope) + 1e-12)
+                << c.model << " at " << time << " h, age " << te;
+        }
+    }
+}
+
+// A constant heat rate H warms an insulated block by H t / c, exactly at every
+// step of any length.
+TEST_F(Heat_Closed_Form, InsulatedBlockUnderAConstantHeatRateRisesLinearly) {
+    for (double dt : {4.0, 0.5, 0.01}) {
+        Clean();
+        Material_Record& m = Add_Material(2200, 2);
+        m.Hydration.Hydration_Model = "CONS";
+        m.Hydration.Heat = 330;  // [kJ/m3h]
+        Grid(3, 2, 300, 200);
+        Prepare(12);
+        for (int s = 0; s < 40; ++s) {
+            Step(dt);
+            for (int node = 1; node <= project.Num_Nodes; ++node)
+                ASSERT_NEAR(T(node), 12 + 330 * time / 2200, 1e-9) << "dt " << dt << " at " << time;
+        }
+    }
 }
 
 }  // namespace

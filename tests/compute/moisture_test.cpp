@@ -92,6 +92,52 @@ TEST_F(Moisture, DryingSlabFollowsTheSeriesSolution) {
     }
 }
 
+// The series of a slab sealed at one face, with constant D, taken for a face
+// all but held (β L / D = 1000) and for a film whose ambient falls to 0.5 and
+// goes back up to 0.9 after 20 h: the field is linear in the ambient, so the
+// wetting back is the drying's answer plus that of the rise, started at 20 h.
+TEST_F(Moisture, SlabDriedAndWettedBackFollowsItsSeries) {
+    const double d = 1e-4, thickness = 0.1, h0 = 1.0;
+    struct Case {
+        const char* name;
+        double beta;           // [m/h]
+        double ha[2];          // before and after 20 h
+    };
+    for (Case c : {Case{"held face", 1.0, {0.5, 0.5}}, Case{"dried and wetted back", 2e-3, {0.5, 0.9}}}) {
+        Clean();
+        Concrete(d, 0);
+        Grid(50, 1, thickness * 1000, 10);
+        Border_Record& b = Add_Border(Node(0, 0), Node(0, 1));
+        b.Hygral_Active = 1;
+        b.Num_Hygral_Periods = 2;
+        b.Hygral_Periods.Add(b.Hygral_Periods[1]);
+        for (int k : {1, 2}) {
+            b.Hygral_Periods[k].Transfer = c.beta;
+            b.Hygral_Periods[k].Moisture_Function = Moisture_Function(c.ha[k - 1]);
+        }
+        b.Hygral_Periods[1].Until = 20;
+        b.Hygral_Periods[2].From = 20;
+        Prepare(20, h0);
+        double bi = c.beta * thickness / d;
+        auto remaining = [&](double xi, double t) {  // 1 at the start of a change, 0 once it has gone through
+            return t > 1e-9 ? Slab_Series(bi, xi, d * t / (thickness * thickness)) : 1.0;
+        };
+        for (double until : {10.0, 20.0, 30.0, 60.0}) {
+            while (time < until - 1e-9) Step(time < 0.05 - 1e-9 ? 0.001 : 0.05);
+            for (int i : {0, 5, 25, 50}) {
+                double xi = 1 - i / 50.0;
+                double exact = h0 + (c.ha[0] - h0) * (1 - remaining(xi, time)) +
+                               (c.ha[1] - c.ha[0]) * (1 - remaining(xi, time - 20));
+                EXPECT_NEAR(H(Node(i, 0)), exact, 2e-3) << c.name << ", x " << i * 2 << " mm at " << time << " h";
+            }
+        }
+        if (c.ha[1] > c.ha[0]) {
+            EXPECT_GT(H(Node(0, 0)), 0.75) << "wetted back";
+        }
+        EXPECT_TRUE(host.Messages.empty());
+    }
+}
+
 TEST_F(Moisture, SealedConcreteKeepsItsWater) {
     // Sealed: evaporable plus bound water stays what it was while hydration or a warming
     // moves the potential along the isotherm.
