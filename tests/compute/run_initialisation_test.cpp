@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "compute/commit.h"
 #include "compute/equation_structure.h"
@@ -216,6 +217,43 @@ TEST_F(Initialisation_Test, ConcreteOfSomeAgeStartsAtItsDegreeAndBindsOnlyWhatCo
         for (int node = 1; node <= project.Num_Nodes; ++node)
             EXPECT_NEAR(run.Moisture[run.Node_Equation[node]], h, 1e-9) << node;
     }
+}
+
+// An element cast at 60 °C at 20 h against one of 20 °C whose shared nodes
+// started at the later macro's 60 °C: insulated, the old element keeps its heat
+// ∫ c T dV and settles at 40 °C before the birth, the two then keep the sum of
+// their heats at birth, the new one's taken at its nodes as they stand, and
+// end at the mean (40 c1 + 50 c2) / (c1 + c2).
+TEST_F(Initialisation_Test, AnElementBornHotOnAnOlderOneBringsItsHeatAndNoMore) {
+    const double c1 = 2400, c2 = 1500, size = 0.2;  // [kJ/m3K], [m]
+    Add_Material("Old concrete", c1, 2);
+    Add_Material("Young concrete", c2, 2);
+    Make_Grid(2, 1, size * 1000, "Old concrete");
+    project.Num_Macros = 2;
+    project.Elements[2].Macro_No = 2;
+    project.Elements[2].Material = "Young concrete";
+    project.Elements[2].Init_Temperature = 60;
+    project.Elements[2].Present_From = 20;
+    One_Period(80, 80, 1, 80);
+    auto heat = [&](bool both) {  // [kJ per metre]: the mean of the corners is exact on a rectangle
+        double sum = 0;
+        for (int e = 1; e <= (both ? 2 : 1); ++e) {
+            double mean = 0;
+            for (int k = 1; k <= 4; ++k) mean += Temperature_Of(project.Elements[e].Corner[k]) / 4;
+            sum += (e == 1 ? c1 : c2) * mean * size * size;
+        }
+        return sum;
+    };
+    std::vector<std::pair<int, double>> seen;  // step, heat at its start
+    Subscription steps = Subscribe<Run_Step>([&](const Run_Step& s) { seen.emplace_back(s.Step, heat(s.Step > 20)); });
+    ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+    ASSERT_EQ(seen.size(), 80u);
+    const double before = c1 * 40 * size * size;  // two corners at 20 and two at 60
+    double at_birth = seen[20].second;
+    for (auto [s, h] : seen) EXPECT_NEAR(h, s > 20 ? at_birth : before, 1e-10 * before) << "step " << s;
+    EXPECT_NEAR(at_birth, before + c2 * 50 * size * size, 1e-3 * c2 * size * size);  // the shared side at 40 °C
+    double mean = (40 * c1 + 50 * c2) / (c1 + c2);
+    for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(Temperature_Of(node), mean, 2e-3) << node;
 }
 
 }  // namespace
