@@ -256,4 +256,73 @@ TEST_F(Cooling, AConductiveBlockCoolsByWhatItsWaterTakes) {
     EXPECT_GT(worst[0] / worst[1], 1.6) << worst[0] << " " << worst[1];
 }
 
+// Two circuits through one conductive block, each by its own ring, inlet and
+// flow: each takes h·π·D·e^(−aᵢ)·(T − Tinᵢ) per metre as above, so the block
+// cools as T∞ + (T0 − T∞)·exp(−t/τ) towards the mean of the inlets weighted by
+// those exchanges, τ = c·A / Σ h·π·D·e^(−aᵢ); and each outlet leaves at
+// T − (T − Tin)·e^(−a) over the whole path, T its ring's at mid-step, which
+// gives each circuit's cooling capacity Q·c·(outlet − inlet) / 3600 [kW].
+TEST_F(Cooling, TwoCircuitsCoolABlockByTheSumOfWhatTheirWaterTakes) {
+    const double t0 = 40, width = 0.4, height = 0.2, dt = 0.01;  // [°C], [m], [h]
+    const double inlets[2] = {10, 25}, flows[2] = {0.5, 0.2};   // [°C], [m3/h]
+    const double paths[2][2] = {{5, 5}, {2, 8}};                 // [m]: to the section, on to the outlet
+    Add_Material(2400, 1e5);
+    Grid(4, 2, width * 1000, height * 1000);
+    double exchange[2] = {}, whole[2] = {};  // [W/K per metre], e^(−a) of the whole path
+    for (int n = 0; n < 2; ++n) {
+        Circuit_Record c;
+        c.Num_Pipes = 1;
+        c.Diameter = 28;
+        c.Transfer = 1000;
+        c.Capacity = 4180;
+        c.Distances = Numbered({paths[n][0], paths[n][1]});
+        c.Active_From = 0;
+        c.Active_Until = 1e6;
+        int i = 2 * n;  // the ring around node (i + 1, 1)
+        std::array<int, 10> ring{0, Node(i, 0), Node(i + 1, 0), Node(i + 2, 0), Node(i + 2, 1),
+                                 Node(i + 2, 2), Node(i + 1, 2), Node(i, 2), Node(i, 1), 0};
+        c.Section_Nodes = Numbered({ring});
+        c.Inlet_Function = Temperature_Function(inlets[n]);
+        project.Flow_Functions.Add(Constant(flows[n]));
+        c.Flow_Function = ++project.Num_Flow_Functions;
+        project.Circuits.Add(c);
+        double velocity = flows[n] * 353.67765 / (c.Diameter * c.Diameter);  // [m/s]
+        double rate = 4 * c.Transfer / (c.Capacity * c.Diameter);           // [1/s]
+        exchange[n] = c.Transfer * std::numbers::pi * c.Diameter / 1000 * std::exp(-rate * paths[n][0] / velocity);
+        whole[n] = std::exp(-rate * (paths[n][0] + paths[n][1]) / velocity);
+    }
+    project.Num_Circuits = 2;
+    Prepare(t0);
+    for (int n = 1; n <= 2; ++n)
+        for (int i = 1; i <= 3; ++i)
+            run.Circuit_States[n].Water_Temp[i] = run.Circuit_States[n].Water_Temp_Old[i] = static_cast<float>(inlets[n - 1]);
+    const double sum = exchange[0] + exchange[1];
+    const double t_end = (exchange[0] * inlets[0] + exchange[1] * inlets[1]) / sum;
+    const double tau = 2400e3 * width * height / sum / 3600;  // [h]
+    Step(dt);  // its water starts at the inlets' temperatures, not the block's
+    double first = T(Node(2, 1)), worst = 0;
+    while (time < 3 * tau - 1e-9) {
+        List<double> before = run.Temperatures;
+        Step(dt);
+        double exact = t_end + (first - t_end) * std::exp(-(time - dt) / tau);
+        worst = std::max(worst, std::abs(T(Node(2, 1)) - exact));
+        for (int n = 0; n < 2; ++n) {
+            double ring = 0;
+            for (int k = 1; k <= 8; ++k) {
+                int e = Equation(project.Circuits[n + 1].Section_Nodes[1][k]);
+                ring += (before[e] + run.Temperatures[e]) / 16;
+            }
+            const Circuit_State& water = run.Circuit_States[n + 1];
+            const Circuit_Output& out = water.Outputs[water.Num_Outputs];
+            double outlet = ring - (ring - inlets[n]) * whole[n];
+            ASSERT_NEAR(out.Section_Temperature[3], outlet, 1e-4) << "circuit " << n + 1 << " at " << time;
+            ASSERT_NEAR(out.Cooling_Capacity, flows[n] * 4180 * (outlet - inlets[n]) / 3600, 1e-4) << n + 1;
+        }
+    }
+    EXPECT_LT(worst, 0.25 * (t0 - t_end) * dt / tau) << worst;
+    EXPECT_NEAR(T(Node(2, 1)), t_end + (first - t_end) * std::exp(-3), 0.25 * (t0 - t_end) * dt / tau);
+    const Circuit_State& first_water = run.Circuit_States[1];
+    EXPECT_GT(first_water.Outputs[first_water.Num_Outputs].Cooling_Capacity, 0);  // the water leaves warmer
+}
+
 }  // namespace
