@@ -177,26 +177,45 @@ TEST_F(Heat, HeatStoredEqualsHydrationPlusConvection) {
     EXPECT_GT(std::abs(stored), 1);
 }
 
+// A face that radiates and convects, insulated elsewhere, settles where its
+// fluxes balance: h (Ta − Ts) + σ (Ea Ta⁴ − Es Ts⁴) + Er R = 0, absolute
+// temperatures as T + 273 and σ = 5.77e-8, solved here by halving. In the sun it
+// rises above the air; under a clear night sky, whose emissivity lies below the
+// surface's, it falls below it.
 TEST_F(Heat, RadiatingSurfaceSettlesAtItsBalance) {
-    Add_Material(2400, 2);
-    Grid(1, 1, 100, 100);
-    double es = 0.9, ea = 0.8, er = 0.6, r = 500, ta = 20;
-    Border_Record& b = Add_Border(Node(1, 1), Node(0, 1));
-    b.Thermal_Active = 1;
-    Thermal_Period& p = b.Thermal_Periods[1];
-    p.Has_Radiation = true;
-    p.Temperature_Function = Temperature_Function(ta);
-    p.Es = es, p.Ea = ea, p.Er = er;
-    project.Radiation_Functions.Add(Constant(r));
-    p.Radiation_Function = ++project.Num_Radiation_Functions;
-    Prepare(ta);
-    for (int s = 0; s < 200; ++s) Step(2.0);
+    struct Case {
+        const char* name;
+        double h, es, ea, er, r;  // [W/m2K], emissivities, absorption, short-wave [W/m2]
+    };
+    const double ta = 20, sigma = 5.77e-8;
+    for (Case c : {Case{"sun, no film", 0, 0.9, 0.8, 0.6, 500}, Case{"sun and film", 12, 0.9, 0.8, 0.6, 500},
+                   Case{"night sky and film", 6, 0.9, 0.7, 0, 0}}) {
+        Clean();
+        Add_Material(2400, 2);
+        Grid(1, 1, 100, 100);
+        Border_Record& b = Add_Border(Node(1, 1), Node(0, 1));
+        b.Thermal_Active = 1;
+        Thermal_Period& p = b.Thermal_Periods[1];
+        p.Has_Radiation = true;
+        p.Has_Convection = c.h > 0;
+        p.Convection = c.h;
+        p.Temperature_Function = Temperature_Function(ta);
+        p.Es = c.es, p.Ea = c.ea, p.Er = c.er;
+        project.Radiation_Functions.Add(Constant(c.r));
+        p.Radiation_Function = ++project.Num_Radiation_Functions;
+        Prepare(ta);
+        for (int s = 0; s < 200; ++s) Step(2.0);
 
-    // Er R = σ (Es Ts⁴ − Ea Ta⁴), absolute temperatures as T + 273.
-    double sigma = 5.77e-8, ka = ta + 273;
-    double expected = std::pow((er * r / sigma + ea * ka * ka * ka * ka) / es, 0.25) - 273;
-    for (int node = 1; node <= 4; ++node) EXPECT_NEAR(T(node), expected, 0.02);
-    EXPECT_GT(expected, 60);
+        auto flux = [&](double ts) {  // into the face [W/m2]
+            double ka = ta + 273, ks = ts + 273;
+            return c.h * (ta - ts) + sigma * (c.ea * ka * ka * ka * ka - c.es * ks * ks * ks * ks) + c.er * c.r;
+        };
+        double lo = -50, hi = 150;
+        for (int i = 0; i < 100; ++i) (flux((lo + hi) / 2) > 0 ? lo : hi) = (lo + hi) / 2;
+        double expected = (lo + hi) / 2;
+        for (int node = 1; node <= 4; ++node) EXPECT_NEAR(T(node), expected, 0.02) << c.name;
+        EXPECT_GT(std::abs(expected - ta), 5) << c.name;  // the radiation does move it
+    }
 }
 
 TEST_F(Heat, DivergingOrNonFiniteIterationEndsTheVariantWithAMessage) {
