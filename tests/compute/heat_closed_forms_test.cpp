@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <string>
 #include <vector>
 
 #include "field_fixture.h"
@@ -369,27 +370,39 @@ TEST_F(Heat_Closed_Form, MaturityAndStrengthFollowAHeldTemperatureHistory) {
     EXPECT_GT(exact(30), 50);
 }
 
-// The slab of the series above, started in its slowest mode, ta + A cos(λ₁x/L),
-// keeps that shape and decays by exp(−λ₁² a t / L²), cooled through a film of
-// Bi = 1 or held at its face (λ₁ = π/2). On 25 and 50 elements in steps of
-// 0.04 and 0.02 h the error falls as either is refined, by some four when both
-// are halved, as the second order of the elements and of Crank–Nicolson has it.
-TEST_F(Heat_Closed_Form, SlabErrorFallsAsTheMeshAndTheStepAreRefined) {
-    const double capacity = 2400, k = 2, thickness = 0.1, amplitude = 50, ta = 10;
+// A slab, or a solid cylinder on its axis, started in its slowest mode keeps
+// that shape and decays by exp(−λ₁² a t / L²): ta + A cos(λ₁x/L) with
+// λ₁ tan λ₁ = Bi, or ta + A J0(λ₁r/R) with λ₁ J1(λ₁) = Bi J0(λ₁), cooled through
+// a film of Bi = 1 or held at its face (Bi infinite). Halving the elements,
+// under steps too short to matter, or the steps, on elements too small to,
+// cuts the worst error, found at the sealed face or the axis, by more than two,
+// as schemes of second order do and one of first would not: 2.4 to 7.8 here,
+// as the rest of the other's error and the mesh's interpolated start weigh in.
+// (Halved together, the two errors cancel in part in the cylinder.)
+TEST_F(Heat_Closed_Form, ModeErrorFallsAsTheMeshAndTheStepAreRefined) {
+    const double capacity = 2400, k = 2, size = 0.1, amplitude = 50, ta = 10;
     const double diffusivity = k / (capacity * 1000) * 3600;
-    for (double h : {20.0, 0.0}) {
-        const double l1 = h > 0 ? Slab_Root(h * thickness / k, 1) : M_PI / 2;
-        auto exact = [&](double x, double t) {  // x from the sealed face [m]
-            return ta + amplitude * std::cos(l1 * x / thickness) *
-                            std::exp(-l1 * l1 * diffusivity * t / (thickness * thickness));
-        };
-        double error[2][2] = {};  // [mesh][step], the worst over the slab at 2 and 6 h [K]
-        for (int mesh : {0, 1})
-            for (int fine_step : {0, 1}) {
+    auto bessel_root = [](double bi) {  // the first root of λ J1(λ) = bi J0(λ), below J0's first zero
+        auto g = [&](double l) { return l * std::cyl_bessel_j(1.0, l) - bi * std::cyl_bessel_j(0.0, l); };
+        double lo = 1e-9, hi = 2.404825557695773;
+        for (int i = 0; i < 100; ++i) (g((lo + hi) / 2) < 0 ? lo : hi) = (lo + hi) / 2;
+        return (lo + hi) / 2;
+    };
+    for (bool cylinder : {false, true})
+        for (double h : {20.0, 0.0}) {
+            const double bi = h * size / k;
+            const double l1 = cylinder ? (h > 0 ? bessel_root(bi) : 2.404825557695773)
+                                       : (h > 0 ? Slab_Root(bi, 1) : M_PI / 2);
+            auto exact = [&](double x, double t) {  // x from the sealed face or the axis [m]
+                double shape = cylinder ? std::cyl_bessel_j(0.0, l1 * x / size) : std::cos(l1 * x / size);
+                return ta + amplitude * shape * std::exp(-l1 * l1 * diffusivity * t / (size * size));
+            };
+            auto error = [&](int elements, double dt) {  // the worst over the body at 2 and 6 h [K]
                 Clean();
                 Add_Material(capacity, k);
-                int elements = mesh ? 50 : 25;
-                Grid(elements, 1, thickness * 1000, 10);
+                Grid(elements, 1, size * 1000, 10);
+                project.Out_Of_Plane.Axisymmetric = cylinder;
+                project.Out_Of_Plane.Offset_Radius = 0;
                 if (h > 0) Convect_Side(elements, 0, elements, 1, h, ta);
                 else
                     for (int j = 0; j <= 1; ++j) Hold_Node(Node(elements, j), ta);
@@ -397,19 +410,23 @@ TEST_F(Heat_Closed_Form, SlabErrorFallsAsTheMeshAndTheStepAreRefined) {
                 for (int node = 1; node <= project.Num_Nodes; ++node)
                     run.Temperatures[Equation(node)] = run.Temperatures_Old[Equation(node)] =
                         exact(project.Nodes[node].X / 1000, 0);
+                double worst = 0;
                 for (double until : {2.0, 6.0}) {
-                    while (time < until - 1e-9) Step(fine_step ? 0.02 : 0.04);
+                    while (time < until - 1e-9) Step(dt);
                     for (int i = 0; i <= elements; ++i)
-                        error[mesh][fine_step] = std::max(error[mesh][fine_step],
-                                                          std::abs(T(Node(i, 0)) - exact(i * dx / 1000, time)));
+                        worst = std::max(worst, std::abs(T(Node(i, 0)) - exact(i * dx / 1000, time)));
                 }
-            }
-        SCOPED_TRACE(h > 0 ? "film" : "held face");
-        EXPECT_LT(error[1][0], error[0][0]) << error[1][0] << " " << error[0][0];
-        EXPECT_LT(error[0][1], error[0][0]) << error[0][1] << " " << error[0][0];
-        EXPECT_NEAR(error[0][0] / error[1][1], 4, 0.6) << error[0][0] << " " << error[1][1];
-        EXPECT_LT(error[1][1], 1e-3 * amplitude);
-    }
+                return worst;
+            };
+            // The mesh's error under steps too short to matter, then the step's on a mesh too fine to.
+            double coarse = error(20, 0.002), fine = error(40, 0.002);
+            double long_steps = error(80, 0.1), short_steps = error(80, 0.05);
+            SCOPED_TRACE(std::string(cylinder ? "cylinder, " : "slab, ") + (h > 0 ? "film" : "held face"));
+            EXPECT_GT(coarse / fine, 2.2) << coarse << " " << fine;
+            EXPECT_GT(long_steps / short_steps, 2.2) << long_steps << " " << short_steps;
+            EXPECT_LT(coarse, 1e-3 * amplitude);
+            EXPECT_LT(long_steps, 1e-3 * amplitude);
+        }
 }
 
 // A concrete wall covered by a board to the outside air, with a film on each
