@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -571,6 +572,84 @@ TEST_F(Heat_Closed_Form, InsulatedBlockUnderAConstantHeatRateRisesLinearly) {
             Step(dt);
             for (int node = 1; node <= project.Num_Nodes; ++node)
                 ASSERT_NEAR(T(node), 12 + 330 * time / 2200, 1e-9) << "dt " << dt << " at " << time;
+        }
+    }
+}
+
+// Held at 10 °C, warmed in 2 h to 35 °C and held there, each maturity law
+// gives its age as ∫ rate(T) dt: Arrhenius with Q/R raised by dQR per degree
+// below 20 °C, the C-method's 10 (C^(0.1T − 1.245) − C^(−2.245)) / ln C [°C·h
+// per h], whose weighted age the strengths then read, and real time without
+// either. The steps take each rate at their mean temperature: exact on the
+// plateaus, within dt²/24 · |d²rate/dt²| an hour over the ramp, plus what the
+// penalty lets the held nodes lag, a thousandth of a step's warming.
+TEST_F(Heat_Closed_Form, EachMaturityLawGivesTheAgeOfAHeldTemperatureHistory) {
+    const double qr = 4000, dqr = 100, c_value = 2;
+    struct Case {
+        const char* name;
+        bool arrhenius, c_method;
+        std::function<double(double)> rate;  // [h per h] or [°C·h per h] at T [°C]
+    };
+    const Case cases[] = {
+        {"Arrhenius with dQR", true, false,
+         [&](double t) {
+             double q = qr + (t < 20 ? (20 - t) * dqr : 0);
+             return std::exp(q * (1 / 293.0 - 1 / (t + 273)));
+         }},
+        {"C-method", false, true,
+         [&](double t) {
+             return 10 * (std::pow(c_value, 0.1 * t - 1.245) - std::pow(c_value, -2.245)) / std::log(c_value);
+         }},
+        {"real time", false, false, [](double) { return 1.0; }},
+    };
+    const double dt = 0.5, ramp_from = 10, ramp_to = 12, t_low = 10, t_high = 35;
+    auto held = [&](double t) {
+        return t <= ramp_from ? t_low : t >= ramp_to ? t_high : t_low + (t_high - t_low) * (t - ramp_from) / 2;
+    };
+    for (const Case& c : cases) {
+        Clean();
+        Material_Record& m = Add_Material(2400, 2);
+        m.Arrhenius_Active = c.arrhenius;
+        m.Activation_QR = static_cast<float>(qr);
+        m.Has_dQR = c.arrhenius;
+        m.Activation_dQR = static_cast<float>(dqr);
+        m.Reference_Temperature = 293;
+        m.Has_Maturity = true;
+        m.Has_C_Method = c.c_method;
+        m.C_Value = static_cast<float>(c_value);
+        m.Has_Mechanical = true;
+        m.Mechanical_Model = "Linear Elastic";
+        m.Tensile_Strength = Rising_With_Maturity(2000, 4);
+        m.Compressive_Strength = Rising_With_Maturity(2000, 40);
+        Grid(2, 1, 200, 100);
+        Hold_All_Nodes(Temperature_Table({{0, t_low}, {ramp_from, t_low}, {ramp_to, t_high}, {1000, t_high}}));
+        Prepare(t_low);
+        for (auto& state : run.Element_States) state.Strength_Factor = -1;  // no random variation
+        // The exact age by Simpson's rule on a fine grid, and the bound of the steps' midpoint rule over the ramp.
+        auto age = [&](double until) {
+            double sum = 0, h = 1e-3;
+            for (int i = 0; i < until / h - 0.5; ++i) {
+                double a = i * h;
+                sum += h / 6 * (c.rate(held(a)) + 4 * c.rate(held(a + h / 2)) + c.rate(held(a + h)));
+            }
+            return sum;
+        };
+        double curvature = 0;  // the largest |d²rate/dt²| over the ramp [per h²]
+        for (double t = ramp_from + 0.01; t < ramp_to - 0.01; t += 0.01)
+            curvature = std::max(
+                curvature, std::abs(c.rate(held(t + 0.01)) - 2 * c.rate(held(t)) + c.rate(held(t - 0.01))) / 1e-4);
+        double lag = (c.rate(t_high + 0.01) - c.rate(t_high)) / 0.01 * (t_high - t_low) / 4 / 1000 * (ramp_to - ramp_from);
+        for (double until : {ramp_from, ramp_to, 30.0}) {
+            while (time < until - 1e-9) Step(dt);
+            double exact = age(time);
+            double tolerance = 1e-9 + (time > ramp_from ? (ramp_to - ramp_from) * dt * dt / 24 * curvature + lag : 0);
+            const Thermal_Point_State& p = run.Thermal_States[1].Point[2];
+            double got = c.c_method ? p.C_Maturity_Old : p.Maturity_Old;
+            EXPECT_NEAR(got, exact, tolerance) << c.name << " at " << time << " h";
+            EXPECT_NEAR(p.Tensile_Strength, 4 * exact / 2000, 4 * tolerance / 2000 + 1e-6) << c.name;
+            if (!c.c_method) {
+                EXPECT_EQ(p.C_Maturity_Old, 0) << c.name;
+            }
         }
     }
 }
