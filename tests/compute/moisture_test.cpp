@@ -138,6 +138,27 @@ TEST_F(Moisture, SlabDriedAndWettedBackFollowsItsSeries) {
     }
 }
 
+// A closed body, wet on one side and dry on the other, with a diffusion that
+// rises fortyfold from dry to wet, keeps ∫ h dV at every step of any length and
+// evens out at its mean; on rectangles the corners' mean times the area is exact.
+TEST_F(Moisture, ClosedBodyKeepsItsWaterAsItEvensOut) {
+    Concrete(5e-5, 3.7);
+    Grid(10, 2, 300, 100);
+    Prepare(20, 1.0);
+    for (int j = 0; j <= 2; ++j)
+        for (int i = 5; i <= 10; ++i) run.Moisture[Equation(Node(i, j))] = run.Moisture_Old[Equation(Node(i, j))] = 0.6;
+    const double start = Integral(run.Moisture), mean = start / (0.3 * 0.1);
+    for (double dt : {0.1, 5.0, 1.0, 50.0}) {
+        for (int s = 0; s < 25; ++s) {
+            Step(dt);
+            ASSERT_NEAR(Integral(run.Moisture), start, 1e-12 * start) << "dt " << dt << " at " << time;
+        }
+    }
+    for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(H(node), mean, 1e-6) << node;
+    EXPECT_NEAR(mean, 1.0 - 0.4 * 5.5 / 10, 1e-12);  // the sixth column of nodes is shared by both halves
+    EXPECT_TRUE(host.Messages.empty());
+}
+
 TEST_F(Moisture, SealedConcreteKeepsItsWater) {
     // Sealed: evaporable plus bound water stays what it was while hydration or a warming
     // moves the potential along the isotherm.
