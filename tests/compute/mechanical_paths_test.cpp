@@ -55,6 +55,27 @@ void Joined_Blocks(Builder& b, double width, double height, double thickness) {
     }
 }
 
+/// An axisymmetric ring of "Ring" from radius a to bore [mm], of radial
+/// elements across and one high, held in y at its inner foot.
+void Ring(Builder& b, double a, double bore, double height, int radial) {
+    b.Grid(std::vector<double>(radial, (bore - a) / radial), {height});
+    b.All_Macros("Ring", 1);
+    project.Out_Of_Plane.Plane_Stress = false;
+    project.Out_Of_Plane.Axisymmetric = true;
+    project.Out_Of_Plane.Offset_Radius = a;
+    b.Hold_Point(0, 0, 90);
+}
+
+/// The strip of two layers of 400 × 2 × 50 mm, of "Strip"; its upper layer
+/// is there from..until [h].
+void Two_Layer_Strip(Builder& b, double layer, double thickness, double from, double until) {
+    b.Grid({100, 100, 100, 100}, {layer, layer});
+    for (int i = 0; i < 4; ++i) {
+        b.Macro(i, 0, "Strip", thickness);
+        b.Macro(i, 1, "Strip", thickness, from, until);
+    }
+}
+
 /// Steel so stiff that a bar of it slips evenly, its bond rising to 10 MPa at
 /// 0.1 mm of slip and staying there.
 const char* const Stiff_Steel = "Stiff steel\r\nREIN\r\n2\r\n0 0\r\n1 1e10\r\n3\r\n0 0\r\n0.1 10\r\n10 10\r\n0\r\n0\r\n1\r\n0\r\n";
@@ -445,12 +466,7 @@ TEST_F(Mechanical_Path, A_Ring_Opens_As_Lame_Says_And_Grows_Free_When_Warmed) {
     const double a = 500, bore = 1000, height = 50, e = 30000, nu = 0.2, alpha = 1e-5, p = 10, warm = 20;
     const int radial = 20;
     Builder b;
-    b.Grid(std::vector<double>(radial, (bore - a) / radial), {height});
-    b.All_Macros("Ring", 1);
-    project.Out_Of_Plane.Plane_Stress = false;
-    project.Out_Of_Plane.Axisymmetric = true;
-    project.Out_Of_Plane.Offset_Radius = a;
-    b.Hold_Point(0, 0, 90);
+    Ring(b, a, bore, height, radial);
     int pressure = b.Function(Function_Kind::Load, {{0, 0}, {1, p}, {2, p}, {3, 0}, {100, 0}});
     b.Load_Side(b.Node(0, 1), b.Node(0, 0), 0, pressure);
     int temperature = b.Function(Function_Kind::Temperature, {{0, 20}, {4, 20}, {5, 20 + warm}, {7, 20 + warm}, {8, 20}, {100, 20}});
@@ -500,12 +516,7 @@ TEST_F(Mechanical_Path, A_Ring_On_An_Elastic_Bed_Shares_Its_Pressure_With_The_Be
     const double a = 500, bore = 1000, height = 50, e = 30000, nu = 0.2, p = 10, c = 30;
     const int radial = 20;
     Builder b;
-    b.Grid(std::vector<double>(radial, (bore - a) / radial), {height});
-    b.All_Macros("Ring", 1);
-    project.Out_Of_Plane.Plane_Stress = false;
-    project.Out_Of_Plane.Axisymmetric = true;
-    project.Out_Of_Plane.Offset_Radius = a;
-    b.Hold_Point(0, 0, 90);
+    Ring(b, a, bore, height, radial);
     Support_Record bed;
     bed.Node_1 = b.Node(radial, 0);
     bed.Node_2 = b.Node(radial, 1);
@@ -545,11 +556,7 @@ TEST_F(Mechanical_Path, A_Ring_On_An_Elastic_Bed_Shares_Its_Pressure_With_The_Be
 TEST_F(Mechanical_Path, A_Layer_Taken_Away_Leaves_The_Other_Its_Stress_And_Carries_Nothing) {
     const double e = 30000, length = 400, layer = 50, thickness = 1000, delta = 0.04, removed = 4;
     Builder b;
-    b.Grid({100, 100, 100, 100}, {layer, layer});
-    for (int i = 0; i < 4; ++i) {
-        b.Macro(i, 0, "Strip", thickness);
-        b.Macro(i, 1, "Strip", thickness, 0, removed);
-    }
+    Two_Layer_Strip(b, layer, thickness, 0, removed);
     for (double y : {0.0, layer, 2 * layer}) b.Hold_Point(0, y, 0);
     b.Hold_Point(0, 0, 90);
     int d = b.Function(Function_Kind::Displacement, {{0, 0}, {2, -delta}, {6, -delta}, {8, -2 * delta}, {100, -2 * delta}});
@@ -577,11 +584,7 @@ TEST_F(Mechanical_Path, A_Layer_Taken_Away_Leaves_The_Other_Its_Stress_And_Carri
 TEST_F(Mechanical_Path, A_Line_Support_Along_A_Layer_Not_Yet_Cast_Holds_Nothing_Of_It) {
     const double e = 30000, length = 400, layer = 50, thickness = 1000, delta = 0.04, born = 4;
     Builder b;
-    b.Grid({100, 100, 100, 100}, {layer, layer});
-    for (int i = 0; i < 4; ++i) {
-        b.Macro(i, 0, "Strip", thickness);
-        b.Macro(i, 1, "Strip", thickness, born);
-    }
+    Two_Layer_Strip(b, layer, thickness, born, 1000);
     auto hold_side = [&](int i, int a, int z, int function) {
         Support_Record side;
         side.Node_1 = b.Node(i, a);
@@ -618,11 +621,7 @@ TEST_F(Mechanical_Path, A_Line_Support_Along_A_Layer_Not_Yet_Cast_Holds_Nothing_
 TEST_F(Mechanical_Path, A_Layer_Born_On_A_Deformed_Base_Carries_Only_What_Comes_After) {
     const double layer = 50, thickness = 1000, born = 4;
     Builder b;
-    b.Grid({100, 100, 100, 100}, {layer, layer});
-    for (int i = 0; i < 4; ++i) {
-        b.Macro(i, 0, "Strip", thickness);
-        b.Macro(i, 1, "Strip", thickness, born);
-    }
+    Two_Layer_Strip(b, layer, thickness, born, 1000);
     for (double y : {0.0, layer, 2 * layer}) b.Hold_Point(0, y, 0);
     b.Hold_Point(0, 0, 90);
     int lower = b.Function(Function_Kind::Load, {{0, 0}, {2, 1}, {born, 1}, {6, 1.5}, {100, 1.5}});
