@@ -96,6 +96,9 @@ TEST_F(Moisture, DryingSlabFollowsTheSeriesSolution) {
 // all but held (β L / D = 1000) and for a film whose ambient falls to 0.5 and
 // goes back up to 0.9 after 20 h: the field is linear in the ambient, so the
 // wetting back is the drying's answer plus that of the rise, started at 20 h.
+// Fifty elements and steps of 0.05 h, after a start in steps of 0.001 h that
+// keeps Crank–Nicolson from ringing at the sudden face, come within a few
+// hundred-thousandths of the series.
 TEST_F(Moisture, SlabDriedAndWettedBackFollowsItsSeries) {
     const double d = 1e-4, thickness = 0.1, h0 = 1.0;
     struct Case {
@@ -128,7 +131,7 @@ TEST_F(Moisture, SlabDriedAndWettedBackFollowsItsSeries) {
                 double xi = 1 - i / 50.0;
                 double exact = h0 + (c.ha[0] - h0) * (1 - remaining(xi, time)) +
                                (c.ha[1] - c.ha[0]) * (1 - remaining(xi, time - 20));
-                EXPECT_NEAR(H(Node(i, 0)), exact, 2e-3) << c.name << ", x " << i * 2 << " mm at " << time << " h";
+                EXPECT_NEAR(H(Node(i, 0)), exact, 2e-4) << c.name << ", x " << i * 2 << " mm at " << time << " h";
             }
         }
         if (c.ha[1] > c.ha[0]) {
