@@ -559,21 +559,35 @@ TEST_F(Heat_Closed_Form, HydrationLawsFollowTheirClosedFormsAtAHeldTemperature) 
 }
 
 // A constant heat rate H warms an insulated block by H t / c, exactly at every
-// step of any length.
+// step of any length, in the plane and in axisymmetry, on the axis or off it,
+// and on distorted elements: the heat and the capacity are integrated alike.
 TEST_F(Heat_Closed_Form, InsulatedBlockUnderAConstantHeatRateRisesLinearly) {
-    for (double dt : {4.0, 0.5, 0.01}) {
-        Clean();
-        Material_Record& m = Add_Material(2200, 2);
-        m.Hydration.Hydration_Model = "CONS";
-        m.Hydration.Heat = 330;  // [kJ/m3h]
-        Grid(3, 2, 300, 200);
-        Prepare(12);
-        for (int s = 0; s < 40; ++s) {
-            Step(dt);
-            for (int node = 1; node <= project.Num_Nodes; ++node)
-                ASSERT_NEAR(T(node), 12 + 330 * time / 2200, 1e-9) << "dt " << dt << " at " << time;
+    struct Case {
+        const char* name;
+        bool axisymmetric, distorted;
+        double offset;  // [mm]
+    };
+    for (Case c : {Case{"plane", false, false, 0}, Case{"on the axis", true, false, 0},
+                   Case{"off the axis, distorted", true, true, 500}, Case{"plane, distorted", false, true, 0}})
+        for (double dt : {4.0, 0.5, 0.01}) {
+            Clean();
+            Material_Record& m = Add_Material(2200, 2);
+            m.Hydration.Hydration_Model = "CONS";
+            m.Hydration.Heat = 330;  // [kJ/m3h]
+            Grid(3, 2, 300, 200);
+            if (c.distorted) {
+                project.Nodes[Node(1, 1)].X += 27, project.Nodes[Node(1, 1)].Y -= 18;
+                project.Nodes[Node(2, 1)].X -= 13, project.Nodes[Node(2, 1)].Y += 31;
+            }
+            project.Out_Of_Plane.Axisymmetric = c.axisymmetric;
+            project.Out_Of_Plane.Offset_Radius = c.offset;
+            Prepare(12);
+            for (int s = 0; s < 40; ++s) {
+                Step(dt);
+                for (int node = 1; node <= project.Num_Nodes; ++node)
+                    ASSERT_NEAR(T(node), 12 + 330 * time / 2200, 1e-9) << c.name << ", dt " << dt << " at " << time;
+            }
         }
-    }
 }
 
 // Held at 10 °C, warmed in 2 h to 35 °C and held there, each maturity law
