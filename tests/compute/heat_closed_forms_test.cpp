@@ -594,27 +594,34 @@ TEST_F(Heat_Closed_Form, InsulatedBlockUnderAConstantHeatRateRisesLinearly) {
 // gives its age as ∫ rate(T) dt: Arrhenius with Q/R raised by dQR per degree
 // below 20 °C, the C-method's 10 (C^(0.1T − 1.245) − C^(−2.245)) / ln C [°C·h
 // per h], whose weighted age the strengths then read, and real time without
-// either. The steps take each rate at their mean temperature: exact on the
+// either; at a moisture potential of 0.8 the humidity factors slow each:
+// Arrhenius over 1 + (Ac − Ac h)^Bc, and real time by (2h − 1)⁴ for a
+// hydration that hangs on the humidity. The steps take each rate at their mean temperature: exact on the
 // plateaus, within dt²/24 · |d²rate/dt²| an hour over the ramp, plus what the
 // penalty lets the held nodes lag, a thousandth of a step's warming.
 TEST_F(Heat_Closed_Form, EachMaturityLawGivesTheAgeOfAHeldTemperatureHistory) {
     const double qr = 4000, dqr = 100, c_value = 2;
     struct Case {
         const char* name;
-        bool arrhenius, c_method;
+        bool arrhenius, c_method, moisture_factor, humidity_dependent;
         std::function<double(double)> rate;  // [h per h] or [°C·h per h] at T [°C]
     };
+    const double ac = 7.5, bc = 4, potential = 0.8;
+    auto arrhenius = [&](double t) {
+        double q = qr + (t < 20 ? (20 - t) * dqr : 0);
+        return std::exp(q * (1 / 293.0 - 1 / (t + 273)));
+    };
     const Case cases[] = {
-        {"Arrhenius with dQR", true, false,
-         [&](double t) {
-             double q = qr + (t < 20 ? (20 - t) * dqr : 0);
-             return std::exp(q * (1 / 293.0 - 1 / (t + 273)));
-         }},
-        {"C-method", false, true,
+        {"Arrhenius with dQR", true, false, false, false, arrhenius},
+        {"C-method", false, true, false, false,
          [&](double t) {
              return 10 * (std::pow(c_value, 0.1 * t - 1.245) - std::pow(c_value, -2.245)) / std::log(c_value);
          }},
-        {"real time", false, false, [](double) { return 1.0; }},
+        {"real time", false, false, false, false, [](double) { return 1.0; }},
+        {"Arrhenius with the moisture factor", true, false, true, false,
+         [&](double t) { return arrhenius(t) / (1 + std::pow(ac - ac * potential, bc)); }},
+        {"humidity-dependent hydration", false, false, false, true,
+         [&](double) { return std::pow(2 * potential - 1, 4); }},
     };
     const double dt = 0.5, ramp_from = 10, ramp_to = 12, t_low = 10, t_high = 35;
     auto held = [&](double t) {
@@ -631,13 +638,17 @@ TEST_F(Heat_Closed_Form, EachMaturityLawGivesTheAgeOfAHeldTemperatureHistory) {
         m.Has_Maturity = true;
         m.Has_C_Method = c.c_method;
         m.C_Value = static_cast<float>(c_value);
+        m.Has_Moisture_Factor = c.moisture_factor;
+        m.Moisture_Ac = static_cast<float>(ac);
+        m.Moisture_Bc = static_cast<float>(bc);
+        m.Hydration.Humidity_Dependent = c.humidity_dependent;
         m.Has_Mechanical = true;
         m.Mechanical_Model = "Linear Elastic";
         m.Tensile_Strength = Rising_With_Maturity(2000, 4);
         m.Compressive_Strength = Rising_With_Maturity(2000, 40);
         Grid(2, 1, 200, 100);
         Hold_All_Nodes(Temperature_Table({{0, t_low}, {ramp_from, t_low}, {ramp_to, t_high}, {1000, t_high}}));
-        Prepare(t_low);
+        Prepare(t_low, c.moisture_factor || c.humidity_dependent ? potential : 1);
         for (auto& state : run.Element_States) state.Strength_Factor = -1;  // no random variation
         // The exact age by Simpson's rule on a fine grid, and the bound of the steps' midpoint rule over the ramp.
         auto age = [&](double until) {
