@@ -220,14 +220,19 @@ TEST_F(Initialisation_Test, ConcreteOfSomeAgeStartsAtItsDegreeAndBindsOnlyWhatCo
 }
 
 // An element cast at 60 °C at 20 h against one of 20 °C whose shared nodes
-// started at the later macro's 60 °C: insulated, the old element keeps its heat
-// ∫ c T dV and settles at 40 °C before the birth, the two then keep the sum of
-// their heats at birth, the new one's taken at its nodes as they stand, and
-// end at the mean (40 c1 + 50 c2) / (c1 + c2).
+// started at the later macro's 60 °C, each hydrating at a constant rate Hᵢ
+// that warms it by 0.01 K/h: insulated, the old element holds its heat ∫ c T dV
+// plus H₁ V t, so that it stands at 40 °C + 0.2 K at the birth; from then on the
+// two hold the sum of their heats at birth, the new one's taken at its nodes as
+// they stand, plus (H₁ + H₂) V (t − 20), the new one's heat counted from its
+// birth only, and end at (40.2 c₁ + 50.1 c₂) / (c₁ + c₂) + 0.01 K/h (t − 20).
 TEST_F(Initialisation_Test, AnElementBornHotOnAnOlderOneBringsItsHeatAndNoMore) {
-    const double c1 = 2400, c2 = 1500, size = 0.2;  // [kJ/m3K], [m]
-    Add_Material("Old concrete", c1, 2);
-    Add_Material("Young concrete", c2, 2);
+    const double c1 = 2400, c2 = 1500, size = 0.2, volume = size * size, rise = 0.01;  // [kJ/m3K], [m], [K/h]
+    for (auto [material, capacity] : {std::pair{"Old concrete", c1}, std::pair{"Young concrete", c2}}) {
+        Material_Record& m = database.Materials[Add_Material(material, capacity, 2)];
+        m.Hydration.Hydration_Model = "CONS";
+        m.Hydration.Heat = static_cast<float>(capacity * rise);
+    }
     Make_Grid(2, 1, size * 1000, "Old concrete");
     project.Num_Macros = 2;
     project.Elements[2].Macro_No = 2;
@@ -240,7 +245,7 @@ TEST_F(Initialisation_Test, AnElementBornHotOnAnOlderOneBringsItsHeatAndNoMore) 
         for (int e = 1; e <= (both ? 2 : 1); ++e) {
             double mean = 0;
             for (int k = 1; k <= 4; ++k) mean += Temperature_Of(project.Elements[e].Corner[k]) / 4;
-            sum += (e == 1 ? c1 : c2) * mean * size * size;
+            sum += (e == 1 ? c1 : c2) * mean * volume;
         }
         return sum;
     };
@@ -248,12 +253,21 @@ TEST_F(Initialisation_Test, AnElementBornHotOnAnOlderOneBringsItsHeatAndNoMore) 
     Subscription steps = Subscribe<Run_Step>([&](const Run_Step& s) { seen.emplace_back(s.Step, heat(s.Step > 20)); });
     ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
     ASSERT_EQ(seen.size(), 80u);
-    const double before = c1 * 40 * size * size;  // two corners at 20 and two at 60
-    double at_birth = seen[20].second;
-    for (auto [s, h] : seen) EXPECT_NEAR(h, s > 20 ? at_birth : before, 1e-10 * before) << "step " << s;
-    EXPECT_NEAR(at_birth, before + c2 * 50 * size * size, 1e-3 * c2 * size * size);  // the shared side at 40 °C
-    double mean = (40 * c1 + 50 * c2) / (c1 + c2);
+    const double before = c1 * 40 * volume;  // two corners at 20 and two at 60
+    const double at_birth = seen[20].second;
+    for (auto [s, h] : seen) {
+        double t = s - 1;  // the step's start [h]
+        double expected = s > 20 ? at_birth + (c1 + c2) * rise * volume * (t - 20) : before + c1 * rise * volume * t;
+        EXPECT_NEAR(h, expected, 1e-10 * before) << "step " << s;
+    }
+    // The shared side stands at the old element's 40.2 °C, the other at 60 °C.
+    EXPECT_NEAR(at_birth, before + c1 * rise * volume * 20 + c2 * (60 + 40.2) / 2 * volume, 1e-3 * c2 * volume);
+    double mean = (40.2 * c1 + 50.1 * c2) / (c1 + c2) + rise * 60;
     for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(Temperature_Of(node), mean, 2e-3) << node;
+    for (int k = 1; k <= 4; ++k) {  // without an Arrhenius law the age is the time since the cast
+        EXPECT_DOUBLE_EQ(Thermal(1, k).Maturity_Old, 80);
+        EXPECT_DOUBLE_EQ(Thermal(2, k).Maturity_Old, 60);
+    }
 }
 
 }  // namespace
