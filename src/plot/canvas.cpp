@@ -99,9 +99,13 @@ void Canvas::Circle(Picture_Point centre, double radius, int outline, int fill, 
     picture_.Fill_Solid = false;
 }
 
-void Canvas::Text(Picture_Point point, double dx, double dy, const QString& text, int colour) {
+QRectF Canvas::Text_Place(Picture_Point point, double dx, double dy, const QString& text) const {
     double w = picture_.Text_Width(text) / units_, h = picture_.Text_Height(text) / units_;
-    Text_At(dx >= 0 ? point.X + dx : point.X + dx - w, dy <= 0 ? point.Y + dy - h : point.Y + dy, text, colour);
+    return Place_At(dx >= 0 ? point.X + dx : point.X + dx - w, dy <= 0 ? point.Y + dy - h : point.Y + dy, text);
+}
+
+void Canvas::Text(Picture_Point point, double dx, double dy, const QString& text, int colour) {
+    Text_In(Text_Place(point, dx, dy, text), text, colour);
 }
 
 void Canvas::Centred_Text(Picture_Point point, const QString& text, int colour) {
@@ -109,13 +113,19 @@ void Canvas::Centred_Text(Picture_Point point, const QString& text, int colour) 
     Text_At(point.X - w / 2, point.Y - h / 2, text, colour);
 }
 
-void Canvas::Text_At(double left, double top, const QString& text, int colour) {
-    if (!std::isfinite(left) || !std::isfinite(top)) return;
+QRectF Canvas::Place_At(double left, double top, const QString& text) const {
+    if (!std::isfinite(left) || !std::isfinite(top)) return {};
     double w = picture_.Text_Width(text) / units_ + 1, h = picture_.Text_Height(text) / units_;
     // A number of a far-off item stays out of sight rather than crowding the edge.
-    if (left < -w - 100 || left > width_ + 100 || top < -h - 100 || top > height_ + 100) return;
+    if (left < -w - 100 || left > width_ + 100 || top < -h - 100 || top > height_ + 100) return {};
     left = std::clamp(left, 1.0, std::max(1.0, width_ - w - 1));
     top = std::clamp(top, 1.0, std::max(1.0, height_ - h - 1));
+    return {left, top, w, h};
+}
+
+void Canvas::Text_In(const QRectF& place, const QString& text, int colour) {
+    if (place.isEmpty()) return;
+    double left = place.left(), top = place.top();
     // A white halo keeps a number readable on any fill and across lines.
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy) {

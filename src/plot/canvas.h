@@ -3,6 +3,7 @@
 // transform. The picture clips in doubles; the canvas keeps text inside it and
 // gives the picture back its pen, colours and widths as it found them.
 
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
     /// Text beside the point moved by (dx, dy): to its right when dx ≥ 0, above it
     /// when dy ≤ 0. Text near the picture is moved inside it.
     void Text(Picture_Point point, double dx, double dy, const QString& text, int colour);
+    /// Where Text would print the text [picture units]; empty when it would print nothing.
+    QRectF Text_Place(Picture_Point point, double dx, double dy, const QString& text) const;
+    /// Prints the text at a place that Text_Place gave.
+    void Text_In(const QRectF& place, const QString& text, int colour);
     /// Text centred on the point.
     void Centred_Text(Picture_Point point, const QString& text, int colour);
 
@@ -47,7 +52,8 @@ public:
 
 private:
     struct Saved_State;
-    void Text_At(double left, double top, const QString& text, int colour);
+    QRectF Place_At(double left, double top, const QString& text) const;
+    void Text_At(double left, double top, const QString& text, int colour) { Text_In(Place_At(left, top, text), text, colour); }
     double X(double picture_x) const { return picture_x * units_; }  // to the picture's scale units
     double Y(double picture_y) const { return picture_y * units_; }
 

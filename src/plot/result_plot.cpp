@@ -364,11 +364,26 @@ void Draw_Arrow(Canvas& c, Picture_Point tail, Picture_Point head, Color colour)
                2);
 }
 
+std::vector<Shown_Label> reaction_labels;  // as the last reactions picture printed them
+
+/// Whether a place would touch one taken already: side by side, numbers need a
+/// space between them to read as two.
+bool Crowds(const QRectF& place, const std::vector<Shown_Label>& taken) {
+    QRectF wider = place.adjusted(-4, -1, 4, 1);
+    return std::any_of(taken.begin(), taken.end(), [&](const Shown_Label& l) { return wider.intersects(l.Place); });
+}
+
 void Draw_Reactions(Picture& picture, Canvas& c, const Result_Quantity_Row& row, double t) {
     Draw_Plain_Mesh(picture, c, t);
     // Reactions that print as nought are rounding noise: they draw no arrow of full length.
     constexpr double Shown_Nought = 0.0005;
     double scale = std::max(Diagram_Scale(row.Slot), 2 * Shown_Nought);
+    struct Mark {
+        Picture_Point At, Tail;
+        double Reaction, Side;
+        Color Colour;
+    };
+    std::vector<Mark> marks;
     for (int s = 1; s <= std::min(project.Num_Mesh_Supports, project.Mesh_Supports.Count()); ++s) {
         const Support_Record& support = project.Mesh_Supports[s];
         if (!(support.Present_From <= t && t < support.Present_Until) || !results.Nodal_Values.Valid(s)) continue;
@@ -385,8 +400,30 @@ void Draw_Reactions(Picture& picture, Canvas& c, const Result_Quantity_Row& row,
             colour = Ink, c.Circle(at, 3, Ink);
         else
             Draw_Arrow(c, tail, at, colour);
-        QString text = Q(Number_Text(reaction, 3));
-        c.Text(tail, d.X * sign > 0 ? -4 : 4, 0, text, colour);
+        marks.push_back({at, tail, reaction, d.X * sign > 0 ? -4.0 : 4.0, colour});
+    }
+    // Along a crowded support the values would print over each other: the largest
+    // take their places first, and a value that would cover one already printed is
+    // left out (the read-out under the mouse gives it).
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](const Mark& a, const Mark& b) { return std::abs(a.Reaction) > std::abs(b.Reaction); });
+    reaction_labels.clear();
+    double legend_left = c.Width() - Legend_Width() + Margin / 2;
+    auto free = [&](const QRectF& place) {
+        return !place.isEmpty() && place.right() <= legend_left && place.top() >= Title_Height() - Margin / 2 &&
+               !Crowds(place, reaction_labels);
+    };
+    for (const Mark& m : marks) {
+        if (!c.Near_Picture(m.At, 0)) continue;  // moved inside, it would stand beside another support
+        QString text = Q(Number_Text(m.Reaction, 3));
+        // Beside the arrow's tail, above it; else on its other side, or below.
+        for (auto [dx, dy] : {std::pair{m.Side, 0.0}, {-m.Side, 0.0}, {m.Side, 1.0}, {-m.Side, 1.0}}) {
+            QRectF place = c.Text_Place(m.Tail, dx, dy, text);
+            if (!free(place)) continue;
+            c.Text_In(place, text, m.Colour);
+            reaction_labels.push_back({place, text});
+            break;
+        }
     }
     Draw_Diagram_Legend(c, row, scale, Arrow_Length);
 }
@@ -454,10 +491,26 @@ void Draw_Marks(Picture& picture, Canvas& c, const Result_Marks& marks) {
         }
 }
 
+/// Room around the section for what is drawn beyond it: a reaction's arrow
+/// with its value stands outside a support on the section's edge.
+double Room_Around(const Result_Quantity_Row* row) {
+    return row && row->Drawing == Quantity_Drawing::Reactions ? Arrow_Length + Line_Height() + 4 : 0;
+}
+
+void Fit_Result_View(Picture& picture, const Result_Quantity_Row* row) {
+    double width = picture.width(), height = picture.height();
+    int w = std::max(1, static_cast<int>(width - Legend_Width() - Margin));
+    int h = std::max(1, static_cast<int>(height - Title_Height() - Margin));
+    Fit_View(Fit_Region(), w, h, static_cast<int>(std::lround(Room_Around(row))));
+    view.View_X0 -= Margin / view.View_Scale_X;
+    view.View_Height_Pixels = static_cast<int>(std::lround(height - Margin));
+    Follow_Cut_To_View();
+}
+
 /// Fits, clears, draws the quantity's own picture, and then the title and the marks.
 template <class Draw>
 void Result_Picture(Picture& picture, const Result_Quantity_Row& row, const Result_Marks& marks, Draw draw) {
-    Fit_Result_View(picture);
+    Fit_Result_View(picture, &row);
     Canvas c(picture);
     c.Clear();
     double t = Shown_Time();
@@ -468,15 +521,7 @@ void Result_Picture(Picture& picture, const Result_Quantity_Row& row, const Resu
 
 }  // namespace
 
-void Fit_Result_View(Picture& picture) {
-    double width = picture.width(), height = picture.height();
-    int w = std::max(1, static_cast<int>(width - Legend_Width() - Margin));
-    int h = std::max(1, static_cast<int>(height - Title_Height() - Margin));
-    Fit_View(Fit_Region(), w, h);
-    view.View_X0 -= Margin / view.View_Scale_X;
-    view.View_Height_Pixels = static_cast<int>(std::lround(height - Margin));
-    Follow_Cut_To_View();
-}
+void Fit_Result_View(Picture& picture) { Fit_Result_View(picture, Quantity_Row(results.Result_Quantity)); }
 
 void Draw_Legend(Picture& picture, const Result_Quantity_Row& row, double scale_min, double scale_max, double shown_min,
                  double shown_max) {
@@ -500,6 +545,8 @@ void Plot_Result(Picture& picture, int kind, const Result_Marks& marks) {
         case Quantity_Drawing::Rebars: Plot_Rebar_Results(picture, marks); break;
     }
 }
+
+const std::vector<Shown_Label>& Reaction_Labels_Shown() { return reaction_labels; }
 
 std::string Scale_Bar_Text(double length) {
     double size = std::abs(length);

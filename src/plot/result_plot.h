@@ -7,7 +7,10 @@
 // left of the legend, so the legend never covers it; zoomed, it runs under
 // neither.
 
+#include <QRectF>
+#include <QString>
 #include <string>
+#include <vector>
 
 class Picture;
 struct Result_Quantity_Row;
@@ -33,6 +36,15 @@ void Draw_Legend(Picture& picture, const Result_Quantity_Row& row, double scale_
 /// The mesh with every node moved by its displacement times 33.333 / Scale_Max(20)
 /// picture units; the caller first mends the scale (Mend_Deformed_Scale).
 void Plot_Deformed_Mesh(Picture& picture, const Result_Marks& marks = {});
+
+/// A value as a picture printed it, at its place [picture units].
+struct Shown_Label {
+    QRectF Place;
+    QString Text;
+};
+/// The reactions that the last reactions picture printed, the largest first; a
+/// value that would have covered one of these is left out.
+const std::vector<Shown_Label>& Reaction_Labels_Shown();
 
 /// The length a legend's scale bar stands for: three decimals, or exponent form
 /// for lengths too small or too large to read so.

@@ -1,7 +1,12 @@
 #include "plot/result_plot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/project.h"
 #include "model/run_state.h"
+#include "model/view_transform.h"
+#include "plot/canvas.h"
 #include "result_case.h"
 #include "results/forms/frmResA.h"
 #include "ui/picture.h"
@@ -60,6 +65,95 @@ TEST_F(Result_Plot, DiagramsAlongInterfacesAndBarsShowBothSigns) {
     EXPECT_GT(Pixels_Of(*panel->Picture1, Negative), 100);
 
     project.Num_Interfaces = project.Num_Rebars = 0;
+}
+
+TEST_F(Result_Plot, CrowdedReactionsPrintNoValueOverAnotherAndKeepTheLargest) {
+    // The base held every few millimetres both ways, as a fine mesh is: far more
+    // values than the base has room for.
+    std::vector<Support_Record> saved_supports;
+    for (int s = 1; s <= project.Mesh_Supports.Count(); ++s) saved_supports.push_back(project.Mesh_Supports[s]);
+    int saved_count = project.Num_Mesh_Supports;
+    List<float> saved_values = results.Nodal_Values;
+    double saved_max = results.Scale_Max[21], saved_min = results.Scale_Min[21];
+
+    double left = project.Nodes[1].X, right = left, base = project.Nodes[1].Y, top = base;
+    for (int n = 1; n <= project.Num_Nodes; ++n)
+        left = std::min(left, project.Nodes[n].X), right = std::max(right, project.Nodes[n].X),
+        base = std::min(base, project.Nodes[n].Y), top = std::max(top, project.Nodes[n].Y);
+    // Zoomed onto the section: it fills the picture.
+    view.Zoom_Active = true;
+    view.Zoom_X1 = left, view.Zoom_X2 = right, view.Zoom_Y1 = base, view.Zoom_Y2 = top;
+    const int count = 300;
+    project.Mesh_Supports.Reset(count);
+    results.Nodal_Values.Reset(count);
+    for (int s = 1; s <= count; ++s) {
+        Support_Record& support = project.Mesh_Supports[s];
+        support.X = left + (right - left) * ((s - 1) / 2) / (count / 2 - 1), support.Y = base;
+        support.Angle = s % 2 ? 0 : 90;
+        results.Nodal_Values[s] = static_cast<float>(100 * std::sin(0.37 * s) + 0.2 * s);
+    }
+    results.Nodal_Values[77] = 250, results.Nodal_Values[140] = -300;  // one of each direction
+    project.Num_Mesh_Supports = count;
+    results.Scale_Max[21] = 250, results.Scale_Min[21] = -300;
+    results.Result_Quantity = 21;
+    Picture& picture = *panel->Picture1;
+    Plot_Result(picture, 21);
+
+    const std::vector<Shown_Label>& labels = Reaction_Labels_Shown();
+    ASSERT_GE(labels.size(), 10u);
+    EXPECT_EQ(labels[0].Text, "-300.000");
+    EXPECT_EQ(labels[1].Text, "250.000");
+    QImage shown = picture.Image().convertToFormat(QImage::Format_RGB32);
+    double ratio = shown.devicePixelRatio();
+    QRectF paper(0, 0, picture.width(), picture.height());
+    // Each value drawn alone: its glyphs stand whole in the picture, nothing printed over them.
+    Picture lone(nullptr, "lone");
+    lone.Set_Scale_Units(picture.Units());
+    lone.resize(picture.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Shown_Label& l = labels[i];
+        EXPECT_TRUE(paper.contains(l.Place)) << l.Text.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(l.Place.intersects(labels[j].Place)) << l.Text.toStdString() << " over "
+                                                              << labels[j].Text.toStdString();
+        Color colour = l.Text.startsWith('-') ? Rgb(30, 80, 220) : Rgb(220, 40, 30);
+        {
+            Canvas c(lone);
+            c.Clear();
+            c.Text_In(l.Place, l.Text, colour);
+        }
+        QImage alone = lone.Image().convertToFormat(QImage::Format_RGB32);
+        QRgb ink = qRgb(Red_Of(colour), Green_Of(colour), Blue_Of(colour));
+        int glyph = 0, whole = 0;
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (alone.pixel(x, y) == ink) ++glyph, whole += shown.pixel(x, y) == ink;
+        EXPECT_GT(glyph, 5) << l.Text.toStdString();
+        EXPECT_EQ(whole, glyph) << l.Text.toStdString();
+    }
+    // An arrow set off below the base stands whole in the picture, up to its tail.
+    project.Num_Mesh_Supports = 1;
+    project.Mesh_Supports[1].Angle = 90, project.Mesh_Supports[1].X = (left + right) / 2;
+    // Zoomed onto a part taller than the picture: the base lies on the picture's lower edge.
+    view.Zoom_X1 = (left + right) / 2 - (top - base) / 4, view.Zoom_X2 = (left + right) / 2 + (top - base) / 4;
+    results.Nodal_Values[1] = 250;
+    Plot_Result(picture, 21);
+    shown = picture.Image().convertToFormat(QImage::Format_RGB32);
+    QPointF at(Picture_X(project.Mesh_Supports[1].X), Picture_Y(base));
+    for (double along : {8.0, 20.0, 30.0}) {
+        int x = static_cast<int>(at.x() * ratio), y = static_cast<int>((at.y() + along) * ratio);
+        bool inked = false;  // the shaft is two pixels wide, somewhere across a pixel
+        for (int dx = -1; dx <= 1; ++dx) inked = inked || shown.pixel(x + dx, y) == qRgb(220, 40, 30);
+        EXPECT_TRUE(inked) << along;
+    }
+
+    project.Mesh_Supports.Reset(static_cast<int>(saved_supports.size()));
+    for (std::size_t s = 0; s < saved_supports.size(); ++s)
+        project.Mesh_Supports[static_cast<int>(s) + 1] = saved_supports[s];
+    project.Num_Mesh_Supports = saved_count;
+    results.Nodal_Values = saved_values;
+    results.Scale_Max[21] = saved_max, results.Scale_Min[21] = saved_min;
+    view.Zoom_Active = false;
 }
 
 TEST_F(Result_Plot, AQuantityOutsideTheTableDrawsNothing) {
