@@ -162,6 +162,45 @@ TEST_F(Moisture, ClosedBodyKeepsItsWaterAsItEvensOut) {
     EXPECT_TRUE(host.Messages.empty());
 }
 
+// A slab sealed at one face, or a solid cylinder on its axis, drying through a
+// film of β R / D = 2 and started in its slowest mode ha + A cos(λ₁x/R) or
+// ha + A J0(λ₁r/R) keeps that shape and decays by exp(−λ₁² D t / R²), λ₁ the
+// first root of λ tan λ = Bi or of λ J1(λ) = Bi J0(λ). Forty elements and steps
+// of 0.25 h stay within a ten-thousandth of the potential.
+TEST_F(Moisture, SlabAndCylinderDryInTheirSlowestMode) {
+    const double d = 1e-4, radius = 0.1, beta = 2e-3, ha = 0.5, amplitude = 0.4;
+    const double bi = beta * radius / d;
+    auto g = [&](double l) { return l * std::cyl_bessel_j(1.0, l) - bi * std::cyl_bessel_j(0.0, l); };
+    double lo = 1e-9, hi = 2.404825557695773;  // J0's first zero
+    for (int i = 0; i < 100; ++i) (g((lo + hi) / 2) < 0 ? lo : hi) = (lo + hi) / 2;
+    for (bool cylinder : {false, true}) {
+        Clean();
+        Concrete(d, 0);
+        Grid(40, 1, radius * 1000, 10);
+        project.Out_Of_Plane.Axisymmetric = cylinder;
+        project.Out_Of_Plane.Offset_Radius = 0;
+        Border_Record& b = Add_Border(Node(40, 1), Node(40, 0));
+        b.Hygral_Active = 1;
+        b.Hygral_Periods[1].Transfer = beta;
+        b.Hygral_Periods[1].Moisture_Function = Moisture_Function(ha);
+        const double l1 = cylinder ? (lo + hi) / 2 : Slab_Root(bi, 1);
+        auto exact = [&](double x, double t) {
+            double shape = cylinder ? std::cyl_bessel_j(0.0, l1 * x / radius) : std::cos(l1 * x / radius);
+            return ha + amplitude * shape * std::exp(-l1 * l1 * d * t / (radius * radius));
+        };
+        Prepare(20, 1);
+        for (int node = 1; node <= project.Num_Nodes; ++node)
+            run.Moisture[Equation(node)] = run.Moisture_Old[Equation(node)] = exact(project.Nodes[node].X / 1000, 0);
+        for (double until : {10.0, 40.0}) {
+            while (time < until - 1e-9) Step(0.25);
+            for (int i : {0, 20, 40})
+                EXPECT_NEAR(H(Node(i, 0)), exact(i * dx / 1000, time), 1e-4)
+                    << (cylinder ? "cylinder" : "slab") << ", x " << i * dx << " mm at " << time << " h";
+        }
+        EXPECT_LT(H(Node(0, 0)), ha + 0.7 * amplitude);  // it has dried
+    }
+}
+
 TEST_F(Moisture, SealedConcreteKeepsItsWater) {
     // Sealed: evaporable plus bound water stays what it was while hydration or a warming
     // moves the potential along the isotherm.
