@@ -430,6 +430,39 @@ TEST_F(Heat_Closed_Form, ModeErrorFallsAsTheMeshAndTheStepAreRefined) {
         }
 }
 
+// A block sealed along x = 0 and y = 0 and cooled through films on its other
+// two sides, started in its slowest mode cos(λx x/Lx) · cos(λy y/Ly) with each
+// λ the first root of λ tan λ = h L/λ, keeps it and decays by
+// exp(−(λx²/Lx² + λy²/Ly²) a t): the sides and the corner they share take
+// their films alike. Elements of 10 mm in steps of 0.02 h stay within 0.02 % of A.
+TEST_F(Heat_Closed_Form, BlockCooledOnTwoSidesKeepsItsProductMode) {
+    const double capacity = 2400, k = 2, h = 15, lx = 0.2, ly = 0.1, amplitude = 30, ta = 5;
+    const double diffusivity = k / (capacity * 1000) * 3600;
+    const double mx = Slab_Root(h * lx / k, 1), my = Slab_Root(h * ly / k, 1);
+    auto exact = [&](double x, double y, double t) {
+        return ta + amplitude * std::cos(mx * x / lx) * std::cos(my * y / ly) *
+                        std::exp(-(mx * mx / (lx * lx) + my * my / (ly * ly)) * diffusivity * t);
+    };
+    Add_Material(capacity, k);
+    Grid(20, 10, lx * 1000, ly * 1000);
+    Convect_Side(20, 0, 20, 10, h, ta);
+    Convect_Side(20, 10, 0, 10, h, ta);
+    Prepare(ta);
+    for (int node = 1; node <= project.Num_Nodes; ++node) {
+        const Node_Record& n = project.Nodes[node];
+        run.Temperatures[Equation(node)] = run.Temperatures_Old[Equation(node)] = exact(n.X / 1000, n.Y / 1000, 0);
+    }
+    for (double until : {1.0, 4.0}) {
+        while (time < until - 1e-9) Step(0.02);
+        for (int node = 1; node <= project.Num_Nodes; ++node) {
+            const Node_Record& n = project.Nodes[node];
+            EXPECT_NEAR(T(node), exact(n.X / 1000, n.Y / 1000, time), 2e-4 * amplitude)
+                << "at (" << n.X << ", " << n.Y << ") mm, " << time << " h";
+        }
+    }
+    EXPECT_LT(T(Node(0, 0)) - ta, 0.5 * amplitude);  // it has cooled
+}
+
 // A concrete wall covered by a board to the outside air, with a film on each
 // side, settles into the line of the series resistances 1/h1 + L/λ + d/λb + 1/h2:
 // once with the board meshed as a material of its own, and once with its
