@@ -479,8 +479,11 @@ void Draw_Deformed(Canvas& c, const Result_Marks& marks, double t) {
 
 void Draw_Marks(Picture& picture, Canvas& c, const Result_Marks& marks) {
     if (marks.Cut_Line) {
+        // A cut dragged past the section stops at the title and the legend rather than cross their texts.
+        QPointF a(results.Cut_X[1], results.Cut_Y[1]), b(results.Cut_X[2], results.Cut_Y[2]);
+        QRectF section(0, Title_Height() - Margin / 2, c.Width() - Legend_Width() + Margin / 2, c.Height());
         picture.Style = Draw_Style::Dot;
-        c.Line({results.Cut_X[1], results.Cut_Y[1]}, {results.Cut_X[2], results.Cut_Y[2]}, Ink, 1);
+        if (Clip_Segment(a, b, section)) c.Line({a.x(), a.y()}, {b.x(), b.y()}, Ink, 1);
         picture.Style = Draw_Style::Solid;
     }
     if (marks.History_Points)

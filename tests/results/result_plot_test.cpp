@@ -156,6 +156,25 @@ TEST_F(Result_Plot, CrowdedReactionsPrintNoValueOverAnotherAndKeepTheLargest) {
     view.Zoom_Active = false;
 }
 
+TEST_F(Result_Plot, ACutDraggedPastTheSectionLeavesTitleAndLegendAsTheyWere) {
+    Picture& picture = *panel->Picture1;
+    results.Result_Quantity = 1;
+    Plot_Result(picture, 1);
+    QImage plain = picture.Image().convertToFormat(QImage::Format_RGB32);
+    double w = picture.width(), h = picture.height();
+    results.Cut_X = {0, 0.1 * w, w - 5}, results.Cut_Y = {0, 0.6 * h, 5};
+    Plot_Result(picture, 1, {false, true, false});
+    QImage cut = picture.Image().convertToFormat(QImage::Format_RGB32);
+    double ratio = cut.devicePixelRatio();
+    int legend = static_cast<int>((w - 140) * ratio), title = static_cast<int>(20 * ratio);  // where their texts begin
+    int changed_outside = 0, changed_inside = 0;
+    for (int y = 0; y < cut.height(); ++y)
+        for (int x = 0; x < cut.width(); ++x)
+            if (cut.pixel(x, y) != plain.pixel(x, y)) ++(x >= legend || y < title ? changed_outside : changed_inside);
+    EXPECT_EQ(changed_outside, 0);
+    EXPECT_GT(changed_inside, 50);  // the dotted line across the section
+}
+
 TEST_F(Result_Plot, AQuantityOutsideTheTableDrawsNothing) {
     QImage shown = panel->Picture1->Image().copy();
     for (int code : {0, 6, 23, 35}) Plot_Result(*panel->Picture1, code);
