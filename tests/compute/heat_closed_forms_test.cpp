@@ -533,6 +533,40 @@ TEST_F(Heat_Closed_Form, TouchingBlocksKeepTheirHeatAndMeetAtItsMean) {
     EXPECT_GT(start / capacity, 40);  // the capacities, not the volumes, set the mean
 }
 
+// An insulated block warmed at a constant rate H through a latent peak, whose
+// capacity c + L holds within half a kelvin of 30 °C, stores ∫ c(T) dT = H t:
+// past the peak it stands at T0 + (H t − L · 1 K) / c. The steps take the
+// capacity where they start, so each edge of the peak is found late by up to a
+// step's warming outside it, rate · dt / c, and the heat of the width missed,
+// L / c times it, is the error: it falls with the step.
+TEST_F(Heat_Closed_Form, LatentPeakHoldsItsHeatWhileTheBlockWarmsThrough) {
+    const double c = 2400, latent = 24000, rate = 240, t0 = 20.037, until = 300;  // [kJ/m3K], [kJ/m3h], [°C], [h]
+    const double exact = t0 + (rate * until - latent) / c;
+    double error[2] = {};
+    for (int fine : {0, 1}) {
+        Clean();
+        Material_Record& m = Add_Material(c, 2);
+        m.Hydration.Hydration_Model = "CONS";
+        m.Hydration.Heat = rate;
+        m.Capacity.Has_Latent_Table = true;
+        m.Capacity.Num_Latent_Points = 1;
+        m.Capacity.Latent_Capacity = Numbered({latent});
+        m.Capacity.Latent_Temperature = Numbered({30.0});
+        Grid(2, 1, 200, 100);
+        Prepare(t0);
+        double dt = fine ? 0.5 : 2.0;
+        while (time < until - 1e-9) {
+            Step(dt);
+            if (T(1) < 29.5 - 1e-9) {
+                ASSERT_NEAR(T(1), t0 + rate * time / c, 1e-9) << "before the peak, at " << time;
+            }
+        }
+        error[fine] = std::abs(T(1) - exact);
+        EXPECT_LT(error[fine], latent / c * rate * dt / c) << "dt " << dt;
+    }
+    EXPECT_LT(error[1], error[0] / 2) << error[0] << " " << error[1];
+}
+
 // Held at 30 °C the equivalent age runs at the Arrhenius factor
 // exp(Q (1/Tr − 1/303)), and each law's degree of hydration follows its closed
 // form at that age: exp(−(τ/te)^β), a(te − d)/(1 + a(te − d)) past the dormant
