@@ -364,13 +364,32 @@ void Draw_Arrow(Canvas& c, Picture_Point tail, Picture_Point head, Color colour)
                2);
 }
 
-std::vector<Shown_Label> reaction_labels;  // as the last reactions picture printed them
+std::vector<Shown_Label> shown_labels;  // as the last result picture printed them
 
 /// Whether a place would touch one taken already: side by side, numbers need a
 /// space between them to read as two.
-bool Crowds(const QRectF& place, const std::vector<Shown_Label>& taken) {
+bool Crowds(const QRectF& place) {
     QRectF wider = place.adjusted(-4, -1, 4, 1);
-    return std::any_of(taken.begin(), taken.end(), [&](const Shown_Label& l) { return wider.intersects(l.Place); });
+    return std::any_of(shown_labels.begin(), shown_labels.end(),
+                       [&](const Shown_Label& l) { return wider.intersects(l.Place); });
+}
+
+/// Prints a text beside a point at the first place, of the offsets tried in
+/// turn, that stays in the section and covers no text printed before; where
+/// none does, the text is left out, as a crowded chart leaves out a label.
+void Print_Free(Canvas& c, Picture_Point at, std::initializer_list<std::pair<double, double>> offsets,
+                const QString& text, Color colour) {
+    if (!c.Near_Picture(at, 0)) return;  // moved inside, it would stand beside another item
+    double legend_left = c.Width() - Legend_Width() + Margin / 2;
+    for (auto [dx, dy] : offsets) {
+        QRectF place = c.Text_Place(at, dx, dy, text);
+        if (place.isEmpty() || place.right() > legend_left || place.top() < Title_Height() - Margin / 2 ||
+            Crowds(place))
+            continue;
+        c.Text_In(place, text, colour);
+        shown_labels.push_back({place, text});
+        return;
+    }
 }
 
 void Draw_Reactions(Picture& picture, Canvas& c, const Result_Quantity_Row& row, double t) {
@@ -403,27 +422,14 @@ void Draw_Reactions(Picture& picture, Canvas& c, const Result_Quantity_Row& row,
         marks.push_back({at, tail, reaction, d.X * sign > 0 ? -4.0 : 4.0, colour});
     }
     // Along a crowded support the values would print over each other: the largest
-    // take their places first, and a value that would cover one already printed is
-    // left out (the read-out under the mouse gives it).
+    // take their places first (the read-out under the mouse gives any left out).
     std::stable_sort(marks.begin(), marks.end(),
                      [](const Mark& a, const Mark& b) { return std::abs(a.Reaction) > std::abs(b.Reaction); });
-    reaction_labels.clear();
-    double legend_left = c.Width() - Legend_Width() + Margin / 2;
-    auto free = [&](const QRectF& place) {
-        return !place.isEmpty() && place.right() <= legend_left && place.top() >= Title_Height() - Margin / 2 &&
-               !Crowds(place, reaction_labels);
-    };
     for (const Mark& m : marks) {
-        if (!c.Near_Picture(m.At, 0)) continue;  // moved inside, it would stand beside another support
-        QString text = Q(Number_Text(m.Reaction, 3));
+        if (!c.Near_Picture(m.At, 0)) continue;
         // Beside the arrow's tail, above it; else on its other side, or below.
-        for (auto [dx, dy] : {std::pair{m.Side, 0.0}, {-m.Side, 0.0}, {m.Side, 1.0}, {-m.Side, 1.0}}) {
-            QRectF place = c.Text_Place(m.Tail, dx, dy, text);
-            if (!free(place)) continue;
-            c.Text_In(place, text, m.Colour);
-            reaction_labels.push_back({place, text});
-            break;
-        }
+        Print_Free(c, m.Tail, {{m.Side, 0.0}, {-m.Side, 0.0}, {m.Side, 1.0}, {-m.Side, 1.0}},
+                   Q(Number_Text(m.Reaction, 3)), m.Colour);
     }
     Draw_Diagram_Legend(c, row, scale, Arrow_Length);
 }
@@ -490,7 +496,7 @@ void Draw_Marks(Picture& picture, Canvas& c, const Result_Marks& marks) {
         for (int p = 1; p <= results.History_Points.Count(); ++p) {
             Picture_Point at = c.At(results.History_Points[p].X, results.History_Points[p].Y);
             c.Circle(at, 2, Ink);
-            c.Text(at, 3, -1, QString::number(p), Ink);
+            Print_Free(c, at, {{3, -1}, {-3, -1}, {3, 1}, {-3, 1}}, QString::number(p), Ink);
         }
 }
 
@@ -516,6 +522,7 @@ void Result_Picture(Picture& picture, const Result_Quantity_Row& row, const Resu
     Fit_Result_View(picture, &row);
     Canvas c(picture);
     c.Clear();
+    shown_labels.clear();
     double t = Shown_Time();
     draw(c, t);
     Draw_Title(c, Result_Title(row, t));
@@ -549,7 +556,7 @@ void Plot_Result(Picture& picture, int kind, const Result_Marks& marks) {
     }
 }
 
-const std::vector<Shown_Label>& Reaction_Labels_Shown() { return reaction_labels; }
+const std::vector<Shown_Label>& Labels_Shown() { return shown_labels; }
 
 std::string Scale_Bar_Text(double length) {
     double size = std::abs(length);

@@ -42,9 +42,10 @@ struct Shown_Label {
     QRectF Place;
     QString Text;
 };
-/// The reactions that the last reactions picture printed, the largest first; a
-/// value that would have covered one of these is left out.
-const std::vector<Shown_Label>& Reaction_Labels_Shown();
+/// The reactions and evolution-point numbers that the last result picture
+/// printed, in the order printed (reactions the largest first); one that would
+/// have covered one of these is left out.
+const std::vector<Shown_Label>& Labels_Shown();
 
 /// The length a legend's scale bar stands for: three decimals, or exponent form
 /// for lengths too small or too large to read so.

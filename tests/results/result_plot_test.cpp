@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "model/project.h"
 #include "model/run_state.h"
@@ -25,6 +26,42 @@ int Pixels_Of(Picture& picture, QRgb colour) {
 }
 
 const QRgb Positive = qRgb(220, 40, 30), Negative = qRgb(30, 80, 220);
+
+/// The printed texts lie on the picture, apart, and each stands whole in it:
+/// every pixel of its glyphs drawn alone holds its colour, nothing printed over them.
+void Expect_Printed_Whole(Picture& picture, const std::vector<Shown_Label>& labels,
+                          const std::function<Color(const Shown_Label&)>& colour_of) {
+    QImage shown = picture.Image().convertToFormat(QImage::Format_RGB32);
+    QRectF paper(0, 0, picture.width(), picture.height());
+    Picture lone(nullptr, "lone");
+    lone.Set_Scale_Units(picture.Units());
+    lone.resize(picture.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Shown_Label& l = labels[i];
+        EXPECT_TRUE(paper.contains(l.Place)) << l.Text.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(l.Place.intersects(labels[j].Place)) << l.Text.toStdString() << " over "
+                                                              << labels[j].Text.toStdString();
+        Color colour = colour_of(l);
+        {
+            Canvas c(lone);
+            c.Clear();
+            c.Text_In(l.Place, l.Text, colour);
+        }
+        QImage alone = lone.Image().convertToFormat(QImage::Format_RGB32);
+        QRgb ink = qRgb(Red_Of(colour), Green_Of(colour), Blue_Of(colour));
+        auto near = [](QRgb a, QRgb b, int by) {
+            return std::abs(qRed(a) - qRed(b)) <= by && std::abs(qGreen(a) - qGreen(b)) <= by &&
+                   std::abs(qBlue(a) - qBlue(b)) <= by;
+        };
+        int glyph = 0, whole = 0;  // the glyphs' inner pixels, smoothed edges aside
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (near(alone.pixel(x, y), ink, 60)) ++glyph, whole += near(shown.pixel(x, y), alone.pixel(x, y), 30);
+        EXPECT_GT(glyph, 5) << l.Text.toStdString();
+        EXPECT_EQ(whole, glyph) << l.Text.toStdString();
+    }
+}
 
 }  // namespace
 
@@ -99,38 +136,14 @@ TEST_F(Result_Plot, CrowdedReactionsPrintNoValueOverAnotherAndKeepTheLargest) {
     Picture& picture = *panel->Picture1;
     Plot_Result(picture, 21);
 
-    const std::vector<Shown_Label>& labels = Reaction_Labels_Shown();
+    const std::vector<Shown_Label>& labels = Labels_Shown();
     ASSERT_GE(labels.size(), 10u);
     EXPECT_EQ(labels[0].Text, "-300.000");
     EXPECT_EQ(labels[1].Text, "250.000");
-    QImage shown = picture.Image().convertToFormat(QImage::Format_RGB32);
-    double ratio = shown.devicePixelRatio();
-    QRectF paper(0, 0, picture.width(), picture.height());
-    // Each value drawn alone: its glyphs stand whole in the picture, nothing printed over them.
-    Picture lone(nullptr, "lone");
-    lone.Set_Scale_Units(picture.Units());
-    lone.resize(picture.size());
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const Shown_Label& l = labels[i];
-        EXPECT_TRUE(paper.contains(l.Place)) << l.Text.toStdString();
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(l.Place.intersects(labels[j].Place)) << l.Text.toStdString() << " over "
-                                                              << labels[j].Text.toStdString();
-        Color colour = l.Text.startsWith('-') ? Rgb(30, 80, 220) : Rgb(220, 40, 30);
-        {
-            Canvas c(lone);
-            c.Clear();
-            c.Text_In(l.Place, l.Text, colour);
-        }
-        QImage alone = lone.Image().convertToFormat(QImage::Format_RGB32);
-        QRgb ink = qRgb(Red_Of(colour), Green_Of(colour), Blue_Of(colour));
-        int glyph = 0, whole = 0;
-        for (int y = 0; y < alone.height(); ++y)
-            for (int x = 0; x < alone.width(); ++x)
-                if (alone.pixel(x, y) == ink) ++glyph, whole += shown.pixel(x, y) == ink;
-        EXPECT_GT(glyph, 5) << l.Text.toStdString();
-        EXPECT_EQ(whole, glyph) << l.Text.toStdString();
-    }
+    Expect_Printed_Whole(picture, labels,
+                         [](const Shown_Label& l) { return l.Text.startsWith('-') ? Rgb(30, 80, 220) : Rgb(220, 40, 30); });
+    QImage shown;
+    double ratio = picture.Image().devicePixelRatio();
     // An arrow set off below the base stands whole in the picture, up to its tail.
     project.Num_Mesh_Supports = 1;
     project.Mesh_Supports[1].Angle = 90, project.Mesh_Supports[1].X = (left + right) / 2;
@@ -154,6 +167,21 @@ TEST_F(Result_Plot, CrowdedReactionsPrintNoValueOverAnotherAndKeepTheLargest) {
     results.Nodal_Values = saved_values;
     results.Scale_Max[21] = saved_max, results.Scale_Min[21] = saved_min;
     view.Zoom_Active = false;
+}
+
+TEST_F(Result_Plot, EvolutionPointsPickedCloseTogetherKeepTheirNumbersApart) {
+    // A dozen points picked within a few millimetres of each other in the wall.
+    double x, y;
+    Element_Centre(project.Num_Elements, x, y);
+    results.History_Points.Reset(12);
+    for (int p = 1; p <= 12; ++p) results.History_Points[p] = {project.Num_Elements, 0.5, 0.5, x + 2 * (p % 4), y + 2 * (p / 4)};
+    results.Result_Quantity = 1;
+    Picture& picture = *panel->Picture1;
+    Plot_Result(picture, 1, {false, false, true});
+    const std::vector<Shown_Label>& labels = Labels_Shown();
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0].Text, "1");
+    Expect_Printed_Whole(picture, labels, [](const Shown_Label&) { return Rgb(0, 0, 0); });
 }
 
 TEST_F(Result_Plot, ACutDraggedPastTheSectionLeavesTitleAndLegendAsTheyWere) {
