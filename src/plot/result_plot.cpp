@@ -127,6 +127,17 @@ void Draw_Plain_Mesh(Picture& picture, Canvas& c, double t) {
 
 // ---------------------------------------------------------------- contours
 
+std::vector<Shown_Label> shown_labels;  // as the last result picture printed them
+
+/// Whether a place would touch one taken already: side by side, numbers need a
+/// space between them to read as two.
+bool Crowds(const QRectF& place, double apart = 4) {
+    QRectF wider = place.adjusted(-apart, -1, apart, 1);
+    return std::any_of(shown_labels.begin(), shown_labels.end(),
+                       [&](const Shown_Label& l) { return wider.intersects(l.Place); });
+}
+
+
 void Contour_Legend(Canvas& c, const Result_Quantity_Row& row, double scale_min, double scale_max, double shown_min,
                     double shown_max) {
     Legend_Column column = Legend_Place(c);
@@ -148,10 +159,19 @@ void Contour_Legend(Canvas& c, const Result_Quantity_Row& row, double scale_min,
                    {column.Left, y + box}},
                   colour, Ink, 1);
     }
-    if (spreads)
-        for (int k = 0; k <= Num_Contour_Bands; ++k)
-            Text_Left(c, x_text, top + (Num_Contour_Bands - k) * box, Q(numbers.Limits[static_cast<std::size_t>(k)]), Ink);
-    else
+    if (spreads) {
+        // In a short picture the boxes are lower than a line: the two end limits
+        // first, then those that have room between them.
+        std::vector<int> order{Num_Contour_Bands, 0};
+        for (int k = Num_Contour_Bands - 1; k >= 1; --k) order.push_back(k);
+        for (int k : order) {
+            QString text = Q(numbers.Limits[static_cast<std::size_t>(k)]);
+            QRectF place = c.Text_Place({x_text, top + (Num_Contour_Bands - k) * box - Line_Height() / 2}, 0, 1e-9, text);
+            if (place.isEmpty() || Crowds(place, 0)) continue;
+            c.Text_In(place, text, Ink);
+            shown_labels.push_back({place, text});
+        }
+    } else
         Text_Left(c, x_text, top + box / 2, Q(numbers.Limits[0]), Ink);
     column.Top = top + boxes * box + Line_Height();
     Legend_Line(c, column, "Maximum: " + Q(numbers.Maximum));
@@ -362,16 +382,6 @@ void Draw_Arrow(Canvas& c, Picture_Point tail, Picture_Point head, Color colour)
     for (double side : {1.0, -1.0})
         c.Line(head, {head.X - barb * d.X + side * barb / 2 * d.Y, head.Y - barb * d.Y - side * barb / 2 * d.X}, colour,
                2);
-}
-
-std::vector<Shown_Label> shown_labels;  // as the last result picture printed them
-
-/// Whether a place would touch one taken already: side by side, numbers need a
-/// space between them to read as two.
-bool Crowds(const QRectF& place) {
-    QRectF wider = place.adjusted(-4, -1, 4, 1);
-    return std::any_of(shown_labels.begin(), shown_labels.end(),
-                       [&](const Shown_Label& l) { return wider.intersects(l.Place); });
 }
 
 /// Prints a text beside a point at the first place, of the offsets tried in

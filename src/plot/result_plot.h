@@ -42,9 +42,10 @@ struct Shown_Label {
     QRectF Place;
     QString Text;
 };
-/// The reactions and evolution-point numbers that the last result picture
-/// printed, in the order printed (reactions the largest first); one that would
-/// have covered one of these is left out.
+/// The contour limits, reactions and evolution-point numbers that the last
+/// result picture printed, in the order printed (limits the two ends first,
+/// reactions the largest first); one that would have covered one of these is
+/// left out.
 const std::vector<Shown_Label>& Labels_Shown();
 
 /// The length a legend's scale bar stands for: three decimals, or exponent form

@@ -9,6 +9,7 @@
 #include "model/view_transform.h"
 #include "plot/canvas.h"
 #include "result_case.h"
+#include "results/contour_bands.h"
 #include "results/forms/frmResA.h"
 #include "ui/picture.h"
 
@@ -179,9 +180,25 @@ TEST_F(Result_Plot, EvolutionPointsPickedCloseTogetherKeepTheirNumbersApart) {
     Picture& picture = *panel->Picture1;
     Plot_Result(picture, 1, {false, false, true});
     const std::vector<Shown_Label>& labels = Labels_Shown();
-    ASSERT_GE(labels.size(), 2u);
-    EXPECT_EQ(labels[0].Text, "1");
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](const Shown_Label& l) { return l.Text == "1"; }));
+    EXPECT_GE(labels.size(), 11u + 2);  // the legend's limits and more than one number
     Expect_Printed_Whole(picture, labels, [](const Shown_Label&) { return Rgb(0, 0, 0); });
+}
+
+TEST_F(Result_Plot, AShortPictureKeepsTheEndLimitsOfItsLegendAndPrintsNoneOverAnother) {
+    Picture& picture = *panel->Picture1;
+    results.Result_Quantity = 1;
+    for (int height : {600, 200}) {
+        picture.resize(picture.width(), height);
+        Plot_Result(picture, 1);
+        Legend_Texts numbers = Legend_Numbers(results.Scale_Min[1], results.Scale_Max[1], 0, 0);
+        const std::vector<Shown_Label>& labels = Labels_Shown();
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_EQ(labels[0].Text.toStdString(), numbers.Limits[10]);
+        EXPECT_EQ(labels[1].Text.toStdString(), numbers.Limits[0]);
+        if (height == 600) EXPECT_EQ(labels.size(), 11u);  // room for every limit
+        Expect_Printed_Whole(picture, labels, [](const Shown_Label&) { return Rgb(0, 0, 0); });
+    }
 }
 
 TEST_F(Result_Plot, ACutDraggedPastTheSectionLeavesTitleAndLegendAsTheyWere) {
