@@ -336,7 +336,10 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
              s.Is_Spring = true;
              project.Point_Supports = Numbered({s});
              project.Num_Point_Supports = 1;
-             project.Spring_Functions[1] = Time_Function{.Is_Constant = true, .Constant = -50};
+             Time_Function& spring = project.Spring_Functions[1];
+             spring = Time_Function{};
+             spring.Is_Constant = true;
+             spring.Constant = -50;
          },
          "Point support 1: its spring stiffness (spring function 1) is below 0."},
         {"bar that ends before it starts",
@@ -380,7 +383,10 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
         {"a flow that runs backwards at its troughs",
          [] {
              Time_Function& flow = project.Flow_Functions[1];
-             flow = Time_Function{.Is_Periodic = true, .Num_Sines = 1, .Average = 0.2};
+             flow = Time_Function{};
+             flow.Is_Periodic = true;
+             flow.Num_Sines = 1;
+             flow.Average = 0.2;
              flow.Frequency = flow.Amplitude = flow.Phase = Numbered({0.5});
              Circuit_Record c;
              std::array<int, 10> ring{0, 1, 2, 3, 6, 5, 4, 1, 2, 0};

@@ -196,7 +196,9 @@ TEST_F(Result_Plot, AShortPictureKeepsTheEndLimitsOfItsLegendAndPrintsNoneOverAn
         ASSERT_GE(labels.size(), 2u);
         EXPECT_EQ(labels[0].Text.toStdString(), numbers.Limits[10]);
         EXPECT_EQ(labels[1].Text.toStdString(), numbers.Limits[0]);
-        if (height == 600) EXPECT_EQ(labels.size(), 11u);  // room for every limit
+        if (height == 600) {
+            EXPECT_EQ(labels.size(), 11u);  // room for every limit
+        }
         Expect_Printed_Whole(picture, labels, [](const Shown_Label&) { return Rgb(0, 0, 0); });
     }
 }
