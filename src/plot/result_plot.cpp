@@ -497,7 +497,7 @@ void Draw_Marks(Picture& picture, Canvas& c, const Result_Marks& marks) {
     if (marks.Cut_Line) {
         // A cut dragged past the section stops at the title and the legend rather than cross their texts.
         QPointF a(results.Cut_X[1], results.Cut_Y[1]), b(results.Cut_X[2], results.Cut_Y[2]);
-        QRectF section(0, Title_Height() - Margin / 2, c.Width() - Legend_Width() + Margin / 2, c.Height());
+        QRectF section(0, Title_Height() - Margin / 2, c.Width() - Legend_Width(), c.Height());
         picture.Style = Draw_Style::Dot;
         if (Clip_Segment(a, b, section)) c.Line({a.x(), a.y()}, {b.x(), b.y()}, Ink, 1);
         picture.Style = Draw_Style::Solid;
