@@ -511,9 +511,12 @@ void Draw_Marks(Picture& picture, Canvas& c, const Result_Marks& marks) {
 }
 
 /// Room around the section for what is drawn beyond it: a reaction's arrow
-/// with its value stands outside a support on the section's edge.
+/// with its value stands outside a support on the section's edge, and a node
+/// moved by the deformed mesh's scale length leaves the section.
 double Room_Around(const Result_Quantity_Row* row) {
-    return row && row->Drawing == Quantity_Drawing::Reactions ? Arrow_Length + Line_Height() + 4 : 0;
+    if (!row) return 0;
+    if (row->Drawing == Quantity_Drawing::Reactions) return Arrow_Length + Line_Height() + 4;
+    return row->Drawing == Quantity_Drawing::Deformed ? Deformed_Unit + 2 : 0;
 }
 
 void Fit_Result_View(Picture& picture, const Result_Quantity_Row* row) {

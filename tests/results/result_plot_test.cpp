@@ -203,6 +203,38 @@ TEST_F(Result_Plot, AShortPictureKeepsTheEndLimitsOfItsLegendAndPrintsNoneOverAn
     }
 }
 
+TEST_F(Result_Plot, TheDeformedMeshLiftedByItsScaleLengthStaysInThePicture) {
+    double left = project.Nodes[1].X, right = left, base = project.Nodes[1].Y, top = base;
+    for (int n = 1; n <= project.Num_Nodes; ++n)
+        left = std::min(left, project.Nodes[n].X), right = std::max(right, project.Nodes[n].X),
+        base = std::min(base, project.Nodes[n].Y), top = std::max(top, project.Nodes[n].Y);
+    double wall_left = right, wall_right = left;
+    for (int n = 1; n <= project.Num_Nodes; ++n)
+        if (project.Nodes[n].Y == top)
+            wall_left = std::min(wall_left, project.Nodes[n].X), wall_right = std::max(wall_right, project.Nodes[n].X);
+    view.Zoom_Active = true;  // onto the wall, taller than the picture: its top at the picture's upper edge
+    view.Zoom_X1 = wall_left, view.Zoom_X2 = wall_right, view.Zoom_Y1 = base, view.Zoom_Y2 = top;
+    List<float> saved = results.Nodal_Values;
+    double saved_scale = results.Scale_Max[20];
+    results.Scale_Max[20] = 2;
+    results.Nodal_Values.Reset(2 * project.Num_Nodes);
+    for (int n = 1; n <= project.Num_Nodes; ++n) results.Nodal_Values[2 * n] = 2;  // every node up by the scale length
+    results.Result_Quantity = 20;
+    Picture& picture = *panel->Picture1;
+    Plot_Result(picture, 20);
+    QImage shown = picture.Image().convertToFormat(QImage::Format_RGB32);
+    double ratio = shown.devicePixelRatio();
+    // The wall's top, lifted 33.333 picture units, in the deformed mesh's colour.
+    int px = static_cast<int>(Picture_X((wall_left + wall_right) / 2 + 1) * ratio), py = static_cast<int>((Picture_Y(top) - 33.333) * ratio);
+    auto deformed_ink = [](QRgb c) { return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) > 120; };  // smoothed
+    bool inked = false;  // the line is one pixel wide, somewhere across a row
+    for (int dy = -1; dy <= 1; ++dy) inked = inked || deformed_ink(shown.pixel(px, py + dy));
+    EXPECT_TRUE(inked);
+    results.Nodal_Values = saved;
+    results.Scale_Max[20] = saved_scale;
+    view.Zoom_Active = false;
+}
+
 TEST_F(Result_Plot, ACutDraggedPastTheSectionLeavesTitleAndLegendAsTheyWere) {
     Picture& picture = *panel->Picture1;
     results.Result_Quantity = 1;
