@@ -30,6 +30,30 @@ protected:
         project.Temperature_Functions.Add(f);
         return ++project.Num_Temperature_Functions;
     }
+    /// A concrete of capacity [kJ/(m³·K)] and conductivity 2 that hydrates by the
+    /// model ("DANI": τ 14 h, shape 1.1; "CORE": rate 0.08 after 2 h; "PIWI":
+    /// the adiabatic rise [°C] by maturity of the table below, to 50 °C), its
+    /// heat [kJ/m³] released up to max_degree, at the Arrhenius activation [K].
+    static Material_Record& Add_Hydrating(double capacity, const char* model, double heat, double max_degree,
+                                   double activation) {
+        Material_Record& m = Add_Material(capacity, 2);
+        m.Arrhenius_Active = true;
+        m.Activation_QR = static_cast<float>(activation);
+        m.Reference_Temperature = 293;
+        m.Hydration.Hydration_Model = model;
+        m.Hydration.Heat = heat;
+        m.Hydration.Time_Constant = 14;
+        m.Hydration.Shape_Exponent = 1.1f;
+        m.Hydration.Rate_Constant = 0.08;
+        m.Hydration.Dormant_Period = 2;
+        m.Hydration.Max_Degree = max_degree;
+        Time_Function& rise = m.Hydration.Adiabatic_Curve;
+        rise.Is_Table = true;
+        rise.Num_Points = 5;
+        rise.Times = Numbered({0.0, 10.0, 24.0, 72.0, 1000.0});
+        rise.Values = Numbered({0.0, 5.0, 30.0, 45.0, 50.0});
+        return m;
+    }
     /// Ta + A·sin(ω t) with ω = 2π / 24 h, as the program's daily cycle has it.
     static int Daily_Cycle(double average, double amplitude) {
         Time_Function f;
@@ -272,24 +296,7 @@ TEST_F(Heat_Closed_Form, SolidCylinderCoolsAsItsBesselSeries) {
 TEST_F(Heat_Closed_Form, InsulatedHydratingBlockHoldsItsHeatAndFollowsItsHistory) {
     const double capacity = 2400, heat = 120000, t0 = 15, until = 48;
     auto hydrating = [&](const char* model) -> Material_Record& {
-        Material_Record& m = Add_Material(capacity, 2);
-        m.Arrhenius_Active = true;
-        m.Activation_QR = 4000;
-        m.Reference_Temperature = 293;
-        m.Hydration.Hydration_Model = model;
-        m.Hydration.Heat = heat;
-        m.Hydration.Time_Constant = 14;
-        m.Hydration.Shape_Exponent = 1.1f;
-        m.Hydration.Rate_Constant = 0.08;
-        m.Hydration.Dormant_Period = 2;
-        m.Hydration.Max_Degree = 1;
-        // The adiabatic rise [°C] by maturity, to 50 °C: H is the capacity times it.
-        Time_Function& rise = m.Hydration.Adiabatic_Curve;
-        rise.Is_Table = true;
-        rise.Num_Points = 5;
-        rise.Times = Numbered({0.0, 10.0, 24.0, 72.0, 1000.0});
-        rise.Values = Numbered({0.0, 5.0, 30.0, 45.0, 50.0});
-        return m;
+        return Add_Hydrating(capacity, model, heat, 1, 4000);
     };
     // The exact history by classical Runge–Kutta on the maturity, 0.001 h steps.
     auto reference = [&](const Material_Record& m) {
@@ -594,22 +601,7 @@ TEST_F(Heat_Closed_Form, HydrationLawsFollowTheirClosedFormsAtAHeldTemperature) 
     };
     for (const Case& c : cases) {
         Clean();
-        Material_Record& m = Add_Material(2400, 2);
-        m.Arrhenius_Active = true;
-        m.Activation_QR = static_cast<float>(q);
-        m.Reference_Temperature = 293;
-        m.Hydration.Hydration_Model = c.model;
-        m.Hydration.Heat = 2400 * 50;
-        m.Hydration.Time_Constant = 14;
-        m.Hydration.Shape_Exponent = 1.1f;
-        m.Hydration.Rate_Constant = 0.08;
-        m.Hydration.Dormant_Period = 2;
-        m.Hydration.Max_Degree = 0.8;
-        Time_Function& rise = m.Hydration.Adiabatic_Curve;
-        rise.Is_Table = true;
-        rise.Num_Points = 5;
-        rise.Times = Numbered({0.0, 10.0, 24.0, 72.0, 1000.0});
-        rise.Values = Numbered({0.0, 5.0, 30.0, 45.0, 50.0});
+        Add_Hydrating(2400, c.model, 2400 * 50, 0.8, q);
         Grid(2, 1, 200, 100);
         Hold_All_Nodes(Temperature_Table({{0, 30}, {1000, 30}}));
         Prepare(30);
