@@ -137,7 +137,6 @@ bool Crowds(const QRectF& place, double apart = 4) {
                        [&](const Shown_Label& l) { return wider.intersects(l.Place); });
 }
 
-
 void Contour_Legend(Canvas& c, const Result_Quantity_Row& row, double scale_min, double scale_max, double shown_min,
                     double shown_max) {
     Legend_Column column = Legend_Place(c);
@@ -549,6 +548,8 @@ void Fit_Result_View(Picture& picture) { Fit_Result_View(picture, Quantity_Row(r
 void Draw_Legend(Picture& picture, const Result_Quantity_Row& row, double scale_min, double scale_max, double shown_min,
                  double shown_max) {
     Canvas c(picture);
+    // A legend drawn again on its own crowds none of its own earlier limits out.
+    shown_labels.clear();
     Contour_Legend(c, row, scale_min, scale_max, shown_min, shown_max);
 }
 
