@@ -437,6 +437,11 @@ void Check_Periods(const Project_State& project) {
     if (!(project.End_Time > project.Periods[1].From))
         throw Refusal{"The computations end at " + Number_Text(project.End_Time) + " h, not after they start at " +
                       Number_Text(project.Periods[1].From) + " h."};
+    // Past the last period no step is made: the run would end early and call itself complete.
+    const Period_Record& last = project.Periods[project.Num_Periods];
+    if (project.End_Time > last.Until)
+        throw Refusal{"The computations end at " + Number_Text(project.End_Time) + " h, after period " +
+                      std::to_string(project.Num_Periods) + " ends at " + Number_Text(last.Until) + " h."};
     long long steps = Table_Step_Count(project.Periods, project.Num_Periods, project.End_Time);
     if (steps > Max_Time_Steps)
         throw Refusal{"The run settings give " + std::to_string(steps) + " time steps; at most " +

@@ -249,6 +249,8 @@ TEST(Wall_On_Slab, ImpossibleValuesAreRefusedBeforeTheRunNamingTheirItemAndField
              s.Present_Until = s.Present_From - 1;
          }, "Point support 1: \"Until\" (-1 h) lies before \"From\" (0 h)."},
         {"end time -1 h", [] { project.End_Time = -1; }, "The computations end at -1 h, not after they start at 0 h."},
+        {"end time past the periods", [] { project.End_Time = 200; },
+         "The computations end at 200 h, after period 2 ends at 168 h."},
         {"load factor 1e308", [] {
              Load_Record l;
              l.Factor = 1e308;
