@@ -18,8 +18,12 @@
 #include "model/project_state.h"
 #include "model/value_limits.h"
 #include "model/run_state.h"
+#include "model/thermal_laws.h"
 
 namespace {
+
+// Where the laws' Kelvin scale reaches 0 [°C]: at or below it the maturity law divides by 0 or overflows.
+constexpr double Absolute_Zero = -Kelvin(0);
 
 /// Thrown with the text that says why the run cannot start.
 struct Refusal {
@@ -212,7 +216,7 @@ template <class Record>
 void Check_Macro_Values(const std::string& item, const Record& r) {
     Check_Value(r.Thickness >= 0 && Usable_Value(r.Thickness), item, "the thickness must be 0 or more");
     Check_Value(Usable_Value(r.Init_Temperature), item, "the initial temperature must be a number within 1E20");
-    Check_Value(r.Init_Temperature >= -273.15f, item, "the initial temperature lies below absolute zero");
+    Check_Value(r.Init_Temperature > Absolute_Zero, item, "the initial temperature must lie above absolute zero, -273 oC");
     Check_Value(r.Init_Maturity >= 0 && Usable_Value(r.Init_Maturity), item, "the initial maturity must be 0 or more");
     Check_Value(r.Init_Moisture_Potential >= 0 && Usable_Value(r.Init_Moisture_Potential), item,
                 "the initial moisture potential must be 0 or more");
@@ -337,7 +341,7 @@ void Check_Function_Ranges(const Project_State& project) {
         temperatures.insert(project.Circuits[c].Inlet_Function);
         flows.insert(project.Circuits[c].Flow_Function);
     }
-    Check_Lowest("Temperature", project.Temperature_Functions, project.Num_Temperature_Functions, temperatures, -273.15,
+    Check_Lowest("Temperature", project.Temperature_Functions, project.Num_Temperature_Functions, temperatures, Absolute_Zero,
                  "oC", "below absolute zero");
     Check_Lowest("Flow", project.Flow_Functions, project.Num_Flow_Functions, flows, 0, "m3/h",
                  "but water flows through a pipe one way only");

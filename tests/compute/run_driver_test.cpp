@@ -308,6 +308,8 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
          "Mesh border 1, period 1: an emissivity must lie between 0 and 1."},
         {"negative thickness", [] { project.Elements[2].Thickness = -5; },
          "Macro 1: the thickness must be 0 or more."},
+        {"a start at the laws' absolute zero", [] { project.Elements[1].Init_Temperature = -273; },
+         "Macro 1: the initial temperature must lie above absolute zero, -273 oC."},
         {"initial maturity below 0", [] { project.Elements[1].Init_Maturity = -1e30f; },
          "Macro 1: the initial maturity must be 0 or more."},
         {"end before the start", [] { project.End_Time = -1; },
