@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -451,6 +453,62 @@ std::vector<float> Last_Reactions() {
 // The case file holds no mesh supports: the run lays them from the design's
 // supports, and its results must open again from the file, not saved after
 // the run, while a change of the supports since the run still refuses them.
+// The upper part of the wall cast three days after the rest, all of it
+// carrying its weight from its casting: at every storage the stored reactions
+// add up to ρ·g·V of the concrete present, 2400 kg/m³ in the case's database.
+TEST(Wall_On_Slab, ALayerCastDaysLaterAddsItsWeightToTheStoredReactionsFromItsCasting) {
+    Scripted_Host host;
+    Host_Scope scope(host);
+    Test_Folder folder;
+    ASSERT_TRUE(Open_Case_Copy(folder));
+    ASSERT_TRUE(project.Mech_Included);
+    const double cast = 72;
+    int later = 0;
+    for (int e = 1; e <= project.Num_Elements; ++e) {
+        Element_Record& element = project.Elements[e];
+        element.Dead_Weight_Time = 0;
+        bool upper = true;
+        for (int k = 1; k <= 4; ++k) upper = upper && project.Nodes[element.Corner[k]].Y >= 1400;
+        if (upper) element.Present_From = static_cast<float>(cast), ++later;
+    }
+    ASSERT_GT(later, 0);
+    project.Output_File = "RUN.RES";
+    ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+
+    // [kN]: an element takes part in a step whose middle is past its casting.
+    auto weight = [&](double t) {
+        double w = 0;
+        for (int e = 1; e <= project.Num_Elements; ++e) {
+            const Element_Record& element = project.Elements[e];
+            if (!(element.Present_From < t)) continue;
+            double area = 0;
+            for (int k = 1; k <= 4; ++k) {
+                const Node_Record& a = project.Nodes[element.Corner[k]];
+                const Node_Record& b = project.Nodes[element.Corner[k % 4 + 1]];
+                area += (a.X * b.Y - b.X * a.Y) / 2;
+            }
+            w += area * element.Thickness * 2400 * 9.81e-9 / 1000;
+        }
+        return w;
+    };
+    ASSERT_TRUE(Open_All_Result_Files(project));
+    ASSERT_TRUE(Read_Results_Header(project, 1)) << Result_Set_Refusal();
+    int before = 0, after = 0;
+    for (int n = 2; n <= results.Num_Storages; ++n) {
+        double t = results.Storage_Times[n];
+        Read_Step_Results(project, 11, n, 1);
+        double upward = 0;
+        for (int s = 1; s <= project.Num_Mesh_Supports; ++s)
+            upward += results.Nodal_Values[s] * std::sin(project.Mesh_Supports[s].Angle * std::numbers::pi / 180);
+        EXPECT_NEAR(upward, weight(t), 1e-3 * weight(t)) << "at " << t << " h";
+        (t <= cast ? before : after) += 1;
+    }
+    EXPECT_GT(before, 1);
+    EXPECT_GT(after, 1);
+    EXPECT_GT(weight(results.Storage_Times[results.Num_Storages]), weight(cast) * 1.2);
+    Abandon_Result_Files();
+}
+
 TEST(Wall_On_Slab, ResultsOfAProjectSavedBeforeItsRunOpenAgainUntilItsSupportsChange) {
     Scripted_Host host;
     Host_Scope scope(host);
