@@ -3,6 +3,8 @@
 #include "base/number_text.h"
 #include "model/project.h"
 #include "result_case.h"
+#include "model/run_state.h"
+#include "results/forms/frmCool.h"
 #include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
@@ -203,4 +205,39 @@ TEST_F(Result_Tabs, TheDeformedMeshShowsTheUndeformedOneWhenTicked) {
     EXPECT_GT(grey_pixels(), 100);
     tabs->Check1->Set_Value(0);
     EXPECT_EQ(grey_pixels(), 0);
+}
+
+TEST_F(Result_Tabs, TheChosenCircuitClickedAgainBringsBackItsClosedDataWindow) {
+    Project_State saved_project = project;
+    Run_State saved_run = run;
+    project.Num_Circuits = 1;
+    project.Circuits.Reset(1);
+    project.Circuits[1].Num_Pipes = 1;
+    run.Circuit_States.Reset(1);
+    for (int i = 1; i <= 2; ++i) {
+        Circuit_Output record;
+        record.Time = i;
+        record.Section_Temperature.Reset(3);
+        run.Circuit_States[1].Outputs.Add(record);
+    }
+    tabs->SSTab1->Set_Tab_Visible(2, true);
+    tabs->SSTab1->Set_Tab(2);
+    frmCool* data = Loaded_Form<frmCool>();
+    ASSERT_TRUE(data && data->isVisible());
+    data->close();
+    ASSERT_FALSE(data->isVisible());
+
+    // The only circuit is already chosen: a click changes no choice, yet opens its data.
+    QListWidget* list = tabs->List1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    data = Loaded_Form<frmCool>();
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_EQ(results.Cool_Circuit, 1);
+
+    Unload_Form<frmCool>();
+    tabs->SSTab1->Set_Tab(0);
+    project = saved_project;
+    run = saved_run;
+    results.Cool_Circuit = 0;
 }

@@ -180,6 +180,11 @@ frmresB::frmresB() : Form("frmresB", 0, Client_Window() ? Client_Window() : Main
     connect(SSTab8, &Tabs::Click, this, &frmresB::SSTab8_Click);
     connect(Check1, &Check_Box::Click, this, &frmresB::Check1_Click);
     connect(List1, &List_Box::Click, this, &frmresB::List1_Click);
+    // The chosen circuit clicked again brings back its data window once closed.
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        frmCool* data = Loaded_Form<frmCool>();
+        if (List1->row(item) == List1->List_Index() && !(data && data->isVisible())) List1_Click();
+    });
     connect(Command1, &QPushButton::clicked, this, [] { Store_Circuit_Results(results.Cool_Circuit); });
     for (auto& [index, box] : Text1)
         connect(box, &NumberBox::Accepted, this, [this, index](double v) { Text1_Accepted(index, v); });
