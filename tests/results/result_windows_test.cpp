@@ -8,6 +8,8 @@
 #include "model/view_transform.h"
 #include "plot/result_plot.h"
 #include "results/forms/frmCool.h"
+#include "results/forms/frmHis.h"
+#include "results/forms/frmMix.h"
 #include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
@@ -94,6 +96,33 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     Click_Toolbar1(4);
     EXPECT_FALSE(tabs->isVisible());
     EXPECT_FALSE(Loaded_Form<frmCool>());
+}
+
+TEST_F(Result_Windows, AProjectOpenedOverTheResultsTakesAwayTheWindowsThatReadThem) {
+    Connect_Result_Windows();
+    Start();
+    std::filesystem::path file = Case_Project(work);
+    ASSERT_TRUE(Read_Project(file));
+    ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
+    Save_Project();
+    Choose_File(file);
+    main->mnuProject[2]->trigger();
+    frmResA* panel = Loaded_Form<frmResA>();
+    ASSERT_TRUE(panel && panel->isVisible());
+    Load_Form<frmHis>().Show();
+    Load_Form<frmMix>().Show();
+    Load_Form<frmCool>().Show();
+
+    // The same file opened again, results and all: the panel stays up, the plots of the old sets go.
+    host.Clear();
+    Choose_File(file);
+    main->mnuProject[2]->trigger();
+    ASSERT_TRUE(host.Messages.empty()) << host.Messages[0].Text;
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(Loaded_Form<frmHis>());
+    EXPECT_FALSE(Loaded_Form<frmMix>());
+    EXPECT_FALSE(Loaded_Form<frmCool>());
+    EXPECT_EQ(results.Actual_Storage, 1);
 }
 
 TEST_F(Result_Windows, ADamagedSetGivesOneMessageWhenOpenedAndShowsNothing) {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "base/change_events.h"
 #include "base/host.h"
 #include "base/number_text.h"
 #include "compute/cooling.h"
@@ -62,6 +63,13 @@ void Set_Mechanical_Tabs(frmresB& tabs) {
     tabs.SSTab1->Set_Tab_Visible(Reinforcement_Tab, mechanics && project.Num_Rebars >= 1);
 }
 
+/// The evolution plot and its criteria and scales, without drawing the panel's storage again.
+void Close_Evolution_Windows() {
+    if (frmHis* plot = Loaded_Form<frmHis>()) plot->Close_Quietly();
+    Unload_Form<frmMix>();
+    Unload_Form<frmScales>();
+}
+
 }  // namespace
 
 void Connect_Result_Windows() {
@@ -69,13 +77,14 @@ void Connect_Result_Windows() {
     commands.push_back(Give_Work_Window<frmResA>(Work_Window::Result_Panel));
     commands.push_back(Give_Work_Window<frmresB>(Work_Window::Result_Tabs));
     commands.push_back(Give_Work_Window<frmLineCut>(Work_Window::Line_Cut));
-    commands.push_back(Subscribe<Result_Panel_Hidden>([](const Result_Panel_Hidden&) {
-        if (frmHis* plot = Loaded_Form<frmHis>()) plot->Close_Quietly();
-        Unload_Form<frmMix>();
-        Unload_Form<frmScales>();
-    }));
+    commands.push_back(Subscribe<Result_Panel_Hidden>([](const Result_Panel_Hidden&) { Close_Evolution_Windows(); }));
     // A circuit's data are those of the results left: a run or a design made next would lie under them.
     commands.push_back(Subscribe<Work_Windows_Hidden>([](const Work_Windows_Hidden&) { Unload_Form<frmCool>(); }));
+    // A project opened with its results keeps the panel up: what the windows read of the old one goes.
+    commands.push_back(Subscribe<Project_Replaced>([](const Project_Replaced&) {
+        Close_Evolution_Windows();
+        Unload_Form<frmCool>();
+    }));
     commands.push_back(
         Subscribe<Results_Wanted>([](const Results_Wanted& wanted) { *wanted.Outcome = Show_Result_Panels(); }));
     commands.push_back(Subscribe<Main_Window_Started>([](const Main_Window_Started&) { Prepare_Result_Panels(); }));
