@@ -22,6 +22,34 @@
 
 namespace fs = std::filesystem;
 
+struct One_Circuit::Saved {
+    Project_State Project = project;
+    Run_State Run = run;
+};
+
+One_Circuit::One_Circuit(int pipes) : saved_(std::make_unique<Saved>()) {
+    project.Num_Circuits = 1;
+    project.Circuits.Reset(1);
+    project.Circuits[1].Num_Pipes = pipes;
+    run.Circuit_States.Reset(1);
+}
+
+One_Circuit::~One_Circuit() {
+    project = saved_->Project;
+    run = saved_->Run;
+    results.Cool_Circuit = 0;
+}
+
+void One_Circuit::Add_Records(int count, double dt) {
+    int sections = project.Circuits[1].Num_Pipes + 2;
+    for (int i = 1; i <= count; ++i) {
+        Circuit_Output record;
+        record.Time = dt * i;
+        record.Section_Temperature.Reset(sections);
+        run.Circuit_States[1].Outputs.Add(record);
+    }
+}
+
 std::unique_ptr<Scripted_Host> Result_Case::host;
 std::unique_ptr<Test_Folder> Result_Case::folder;
 fs::path Result_Case::previous_folder;

@@ -16,6 +16,20 @@
 #include "support/test_folder.h"
 #include "ui/number_box.h"
 
+/// One cooling circuit of some pipes in place of the project's, without
+/// records until they are added; the project and run come back at the end.
+class One_Circuit {
+public:
+    explicit One_Circuit(int pipes);
+    ~One_Circuit();
+    /// Records at dt, 2 dt, ... hours, every section at 0 °C.
+    void Add_Records(int count, double dt);
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+};
+
 class frmResA;
 class frmresB;
 class Toolbar;

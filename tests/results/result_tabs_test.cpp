@@ -3,7 +3,6 @@
 #include "base/number_text.h"
 #include "model/project.h"
 #include "result_case.h"
-#include "model/run_state.h"
 #include "results/forms/frmCool.h"
 #include "results/forms/frmLineCut.h"
 #include "results/forms/frmResA.h"
@@ -208,18 +207,8 @@ TEST_F(Result_Tabs, TheDeformedMeshShowsTheUndeformedOneWhenTicked) {
 }
 
 TEST_F(Result_Tabs, TheChosenCircuitClickedAgainBringsBackItsClosedDataWindow) {
-    Project_State saved_project = project;
-    Run_State saved_run = run;
-    project.Num_Circuits = 1;
-    project.Circuits.Reset(1);
-    project.Circuits[1].Num_Pipes = 1;
-    run.Circuit_States.Reset(1);
-    for (int i = 1; i <= 2; ++i) {
-        Circuit_Output record;
-        record.Time = i;
-        record.Section_Temperature.Reset(3);
-        run.Circuit_States[1].Outputs.Add(record);
-    }
+    One_Circuit circuit(1);
+    circuit.Add_Records(2, 1);
     tabs->SSTab1->Set_Tab_Visible(2, true);
     tabs->SSTab1->Set_Tab(2);
     frmCool* data = Loaded_Form<frmCool>();
@@ -237,7 +226,4 @@ TEST_F(Result_Tabs, TheChosenCircuitClickedAgainBringsBackItsClosedDataWindow) {
 
     Unload_Form<frmCool>();
     tabs->SSTab1->Set_Tab(0);
-    project = saved_project;
-    run = saved_run;
-    results.Cool_Circuit = 0;
 }

@@ -365,12 +365,7 @@ TEST(Result_Tool_Dialogs, TheCutAngleAndTheEvolutionRangesKeepTheirRules) {
 }
 
 TEST(Result_Tool_Dialogs, ACircuitWithoutRecordsDrawsItsFirstFrameAndStops) {
-    Project_State saved_project = project;
-    Run_State saved_run = run;
-    project.Num_Circuits = 1;
-    project.Circuits.Reset(1);
-    project.Circuits[1].Num_Pipes = 2;
-    run.Circuit_States.Reset(1);
+    One_Circuit circuit(2);
     results.Cool_Circuit = 1;
     frmCool& window = Load_Form<frmCool>();
     window.resize(440, 480);
@@ -386,15 +381,7 @@ TEST(Result_Tool_Dialogs, ACircuitWithoutRecordsDrawsItsFirstFrameAndStops) {
     };
     EXPECT_EQ(ink_below_first_frame(), 0);
 
-    for (int i = 1; i <= 2; ++i) {
-        Circuit_Output record;
-        record.Time = 10 * i;
-        record.Section_Temperature.Reset(4);
-        run.Circuit_States[1].Outputs.Add(record);
-    }
+    circuit.Add_Records(2, 10);
     EXPECT_GT(ink_below_first_frame(), 100);  // the flow and capacity graphs
     window.Unload();
-    project = saved_project;
-    run = saved_run;
-    results.Cool_Circuit = 0;
 }

@@ -23,6 +23,13 @@ namespace {
 
 class Result_Windows : public Main_Window_Test {
 protected:
+    /// The case computed into the work directory and saved, not opened yet.
+    void Compute_Case(std::filesystem::path& file) {
+        file = Case_Project(work);
+        ASSERT_TRUE(Read_Project(file));
+        ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
+        Save_Project();  // with the mesh supports the run made
+    }
     void TearDown() override {
         Reset_Connections();
         Main_Window_Test::TearDown();
@@ -41,10 +48,8 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
     EXPECT_FALSE(Loaded_Form<frmResA>()->Toolbar1->Button_Visible(11));  // "History2"
 
     // The case computed into the work directory, then opened: its results come up at once.
-    std::filesystem::path file = Case_Project(work);
-    ASSERT_TRUE(Read_Project(file));
-    ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
-    Save_Project();  // with the mesh supports the run made
+    std::filesystem::path file;
+    ASSERT_NO_FATAL_FAILURE(Compute_Case(file));
     host.Clear();
     Choose_File(file);
     main->mnuProject[2]->trigger();
@@ -101,10 +106,8 @@ TEST_F(Result_Windows, OpeningAProjectWithResultsShowsThemInTheMainWindow) {
 TEST_F(Result_Windows, AProjectOpenedOverTheResultsTakesAwayTheWindowsThatReadThem) {
     Connect_Result_Windows();
     Start();
-    std::filesystem::path file = Case_Project(work);
-    ASSERT_TRUE(Read_Project(file));
-    ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
-    Save_Project();
+    std::filesystem::path file;
+    ASSERT_NO_FATAL_FAILURE(Compute_Case(file));
     Choose_File(file);
     main->mnuProject[2]->trigger();
     frmResA* panel = Loaded_Form<frmResA>();
@@ -128,10 +131,8 @@ TEST_F(Result_Windows, AProjectOpenedOverTheResultsTakesAwayTheWindowsThatReadTh
 TEST_F(Result_Windows, ADamagedSetGivesOneMessageWhenOpenedAndShowsNothing) {
     Connect_Result_Windows();
     Start();
-    std::filesystem::path file = Case_Project(work);
-    ASSERT_TRUE(Read_Project(file));
-    ASSERT_EQ(Run_Project_Computation(settings.Work_Dir), 0);
-    Save_Project();
+    std::filesystem::path file;
+    ASSERT_NO_FATAL_FAILURE(Compute_Case(file));
     // The strengths' channel cut to its first record.
     std::filesystem::path strengths = std::filesystem::path(settings.Work_Dir) / "RUN.REF";
     std::filesystem::resize_file(strengths, 16u * project.Num_Elements);
