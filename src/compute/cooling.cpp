@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "base/host.h"
@@ -19,15 +20,20 @@ namespace {
 // 4·10⁶ / (3600 π): a flow in m³/h over the cross-section of a diameter in mm gives m/s.
 constexpr double Velocity_Factor = 353.67765;
 
-/// The ring temperature of a section at mid-step in the present iterate.
-double Ring_Temperature(const Circuit_Record& circuit, int section) {
+/// The ring temperature of a section at mid-step in the present iterate, over
+/// the ring nodes that lie in present concrete; none when no node does.
+std::optional<double> Ring_Temperature(const Circuit_Record& circuit, int section) {
     const auto& ring = circuit.Section_Nodes[section];
     double sum = 0;
+    int present = 0;
     for (std::size_t k = 1; k <= 8; ++k) {
         int e = run.Node_Equation[ring[k]];
+        if (!run.Equation_Active[e]) continue;
         sum += (run.Temperatures_Old[e] + run.Temperatures[e]) / 2;
+        ++present;
     }
-    return sum / 8;
+    if (present == 0) return std::nullopt;
+    return sum / present;
 }
 
 void Circuit_Water_Temperature(const Project_State& project, int c, double t) {
@@ -46,18 +52,30 @@ void Circuit_Water_Temperature(const Project_State& project, int c, double t) {
     // Wall perimeter over cross-section times the wall coefficient over the water's capacity [1/s].
     double rate = 4 * circuit.Transfer / (circuit.Capacity * circuit.Diameter);
     double previous = 0, tc = 0;
+    bool in_concrete = false, after_section = false;
     for (int i = 1; i <= circuit.Num_Pipes + 1; ++i) {
         // The stretch to the outlet sees the last section's ring.
-        if (i <= circuit.Num_Pipes) tc = Ring_Temperature(circuit, i);
+        if (i <= circuit.Num_Pipes) {
+            std::optional<double> ring = Ring_Temperature(circuit, i);
+            in_concrete = ring.has_value();
+            tc = ring.value_or(0);
+        }
+        // A section in concrete not yet cast, or removed, gives the water no heat, as it takes none
+        // from the ring; the next stretch starts from a uniform ring temperature, as the first does.
+        if (!in_concrete) {
+            water[i + 1] = water[i];
+            after_section = false;
+            continue;
+        }
         // Standing water takes the concrete's temperature, the limit of a slowing flow: it carries no heat away.
         if (!(velocity > 0)) {
             water[i + 1] = Single_Of(tc);
             continue;
         }
         double a = rate * circuit.Distances[i] / velocity;
-        if (i == 1) previous = tc;  // the first stretch sees a uniform ring temperature
-        water[i + 1] = Single_Of(Stretch_End_Temperature(water[i], previous, tc, a));
+        water[i + 1] = Single_Of(Stretch_End_Temperature(water[i], after_section ? previous : tc, tc, a));
         previous = tc;
+        after_section = true;
     }
 }
 

@@ -126,6 +126,39 @@ TEST_F(Cooling, RingHalfInAnAbsentElementAddsNoHeat) {
     for (int node = 1; node <= project.Num_Nodes; ++node) EXPECT_NEAR(T(node), 20, 1e-12) << node;
 }
 
+// A circuit laid through a lift not yet cast: the water crossing it meets no
+// concrete, so it takes up no heat there, and warms along the next stretch as
+// along a first one. Its temperatures lie around the pipe all the same.
+TEST_F(Cooling, ASectionInConcreteNotYetCastPassesTheWaterOnUnchanged) {
+    Add_Material(2400, 2);
+    Grid(6, 2, 200, 200);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i) project.Elements[Element(i, j)].Present_From = 100;
+    auto ring_around = [&](int i) {
+        return std::array<int, 10>{0, Node(i - 1, 0), Node(i, 0), Node(i + 1, 0), Node(i + 1, 1),
+                                   Node(i + 1, 2), Node(i, 2), Node(i - 1, 2), Node(i - 1, 1), 0};
+    };
+    Circuit_Record c;
+    c.Section_Nodes = Numbered({ring_around(1), ring_around(5)});
+    c.Inlet_Function = Temperature_Function(10);
+    c.Active_Until = 1e6;
+    const double q = 0.5;
+    project.Flow_Functions.Add(Constant(q));
+    c.Flow_Function = ++project.Num_Flow_Functions;
+    project.Circuits = Numbered({c});
+    project.Num_Circuits = 1;
+    Prepare(30);
+    run.Mid_Time = 1;
+    Assemble_Heat_System(project, Heat_Side(), 1, 2);  // marks the nodes of present concrete
+    Cooling_Water_Temperature(project, 2);
+    // Along a stretch of length L by a uniform ring: 30 − (30 − Tw)·exp(−h π D L / (ρc Q)).
+    auto a = [&](double length) { return 1000 * std::numbers::pi * 0.028 * length / (4180e3 * q / 3600); };
+    EXPECT_FLOAT_EQ(Water().Water_Temp[2], 10);
+    double second = 30 - 20 * std::exp(-a(c.Distances[2]));
+    EXPECT_NEAR(Water().Water_Temp[3], second, 2e-5);
+    EXPECT_NEAR(Water().Water_Temp[4], 30 - (30 - second) * std::exp(-a(c.Distances[3])), 2e-5);
+}
+
 TEST_F(Cooling, CoolingWaterTakesHeatOutOfWarmConcrete) {
     Circuit_Record& c = Block_With_Circuit();
     Prepare(40);

@@ -158,6 +158,8 @@ protected:
                         &run.Pressure_Head, &run.Prescribed_Heat_Load})
             v->Reset(n);
         run.Equation_Active.Reset(n);
+        // As a first assembly marks the nodes of a mesh whose elements are all present.
+        for (int i = 1; i <= n; ++i) run.Equation_Active[i] = true;
         run.Hygral_Equation_Active.Reset(n);
         analysis = std::make_unique<Analysis>(project);
         // Whether or not a test then turns mechanics on.
