@@ -321,8 +321,8 @@ void Check_Lowest(const std::string& kind, const List<Time_Function>& functions,
         if (f < 1 || f > std::min(count, functions.Count())) continue;
         double lowest = Lowest_Value(functions[f]);
         if (lowest < bound)
-            throw Refusal{kind + " function " + std::to_string(f) + " falls to " + Number_Text(lowest) + " " + unit +
-                          ", " + why + "."};
+            throw Refusal{kind + " function " + std::to_string(f) + " falls to " + Number_Text(lowest) +
+                          (unit.empty() ? "" : " " + unit) + ", " + why + "."};
     }
 }
 
@@ -345,6 +345,20 @@ void Check_Function_Ranges(const Project_State& project) {
                  "oC", "below absolute zero");
     Check_Lowest("Flow", project.Flow_Functions, project.Num_Flow_Functions, flows, 0, "m3/h",
                  "but water flows through a pipe one way only");
+
+    // The air's moisture potential, where the moisture is computed: 0 is dry.
+    bool moist = false;
+    for (int m : Used_Material_Numbers(project)) moist = moist || database.Materials[m].Has_Hygral;
+    if (!moist) return;
+    std::set<int> airs;
+    for (int b = 1; b <= project.Num_Mesh_Borders; ++b) {
+        const Border_Record& border = project.Mesh_Borders[b];
+        if (!border.Hygral_Active) continue;
+        for (int p = 1; p <= std::min(border.Num_Hygral_Periods, border.Hygral_Periods.Count()); ++p)
+            if (!border.Hygral_Periods[p].Water_Pressure) airs.insert(border.Hygral_Periods[p].Moisture_Function);
+    }
+    Check_Lowest("Moisture", project.Moisture_Functions, project.Num_Moisture_Functions, airs, 0, "",
+                 "below 0, which is dry");
 }
 
 /// A bar or a joint whose material the database lacks would drop out of the analysis unseen.

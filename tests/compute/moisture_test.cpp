@@ -4,6 +4,7 @@
 
 #include "compute/mesh_terms.h"
 #include "compute/moisture.h"
+#include "compute/run_checks.h"
 #include "field_fixture.h"
 #include "model/hygral_laws.h"
 #include "model/numbered.h"
@@ -50,6 +51,26 @@ protected:
     }
     double Head(int node) const { return run.Pressure_Head[Equation(node)]; }
 };
+
+// The air of an evaporation border is 0 at its driest; the run would take a
+// drier one in and dry the surface beyond dry, clipped to 0 unseen.
+TEST_F(Moisture, AnAirDrierThanDryIsRefusedBeforeTheRun) {
+    Concrete(1e-4, 3);
+    Grid(2, 1, 100, 100);
+    for (int e = 1; e <= project.Num_Elements; ++e) project.Elements[e].Material = database.Materials[1].Name;
+    Evaporate(0, 0, 0.01, -0.5);
+    int air = project.Num_Moisture_Functions;
+    EXPECT_FALSE(Check_Run_Can_Start(project));
+    EXPECT_EQ(host.Texts(), std::vector<std::string>{"Moisture function " + std::to_string(air) +
+                                                     " falls to -0.5, below 0, which is dry."});
+    host.Clear();
+    project.Moisture_Functions[air].Constant = 0;
+    EXPECT_TRUE(Check_Run_Can_Start(project)) << testing::PrintToString(host.Texts());
+    // Without a hygral material the moisture is not computed, and its functions are not read.
+    project.Moisture_Functions[air].Constant = -0.5;
+    database.Materials[1].Has_Hygral = false;
+    EXPECT_TRUE(Check_Run_Can_Start(project)) << testing::PrintToString(host.Texts());
+}
 
 TEST_F(Moisture, DryingSlabLosesWhatCrossesItsBorder) {
     Concrete(1e-4, 3);
