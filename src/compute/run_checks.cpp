@@ -327,12 +327,15 @@ void Check_Lowest(const std::string& kind, const List<Time_Function>& functions,
 }
 
 void Check_Function_Ranges(const Project_State& project) {
-    std::set<int> temperatures, flows;
+    std::set<int> temperatures, flows, suns;
     for (int b = 1; b <= project.Num_Mesh_Borders; ++b) {
         const Border_Record& border = project.Mesh_Borders[b];
         if (!border.Thermal_Active) continue;
-        for (int p = 1; p <= std::min(border.Num_Thermal_Periods, border.Thermal_Periods.Count()); ++p)
-            temperatures.insert(border.Thermal_Periods[p].Temperature_Function);
+        for (int p = 1; p <= std::min(border.Num_Thermal_Periods, border.Thermal_Periods.Count()); ++p) {
+            const Thermal_Period& period = border.Thermal_Periods[p];
+            temperatures.insert(period.Temperature_Function);
+            if (period.Has_Radiation && period.Radiation_Function > 0) suns.insert(period.Radiation_Function);
+        }
     }
     for (int i = 1; i <= project.Num_Point_T; ++i) temperatures.insert(project.Point_T_Items[i].Temperature_Function);
     for (int i = 1; i <= project.Num_Line_T; ++i) temperatures.insert(project.Line_T_Items[i].Temperature_Function);
@@ -345,6 +348,9 @@ void Check_Function_Ranges(const Project_State& project) {
                  "oC", "below absolute zero");
     Check_Lowest("Flow", project.Flow_Functions, project.Num_Flow_Functions, flows, 0, "m3/h",
                  "but water flows through a pipe one way only");
+    // A daily sine of the sun needs its cut-off at 0: a night below it would draw heat out of the surface.
+    Check_Lowest("Radiation", project.Radiation_Functions, project.Num_Radiation_Functions, suns, 0, "W/m2",
+                 "but sunshine never falls below 0");
 
     // The air's moisture potential, where the moisture is computed: 0 is dry.
     bool moist = false;

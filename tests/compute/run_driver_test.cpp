@@ -382,6 +382,18 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
          "order."},
         {"air below absolute zero", [] { project.Temperature_Functions[1].Constant = -300; },
          "Temperature function 1 falls to -300 oC, below absolute zero."},
+        {"a sun without its cut-off at night",
+         [] {
+             Time_Function& sun = project.Radiation_Functions[1];
+             sun = Time_Function{};
+             sun.Is_Periodic = true;
+             sun.Num_Sines = 1;
+             sun.Average = 200;
+             sun.Frequency = Numbered({1.0});
+             sun.Amplitude = Numbered({350.0});
+             sun.Phase = Numbered({0.0});
+         },
+         "Radiation function 1 falls to -150 W/m2, but sunshine never falls below 0."},
         {"a flow that runs backwards at its troughs",
          [] {
              Time_Function& flow = project.Flow_Functions[1];
