@@ -21,6 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// One sine a day about its average, over frequency cycles a day.
+Time_Function Daily_Sine(double average, double amplitude, double frequency = 1) {
+    Time_Function f;
+    f.Is_Periodic = true;
+    f.Num_Sines = 1;
+    f.Average = average;
+    f.Frequency = Numbered({frequency});
+    f.Amplitude = Numbered({amplitude});
+    f.Phase = Numbered({0.0});
+    return f;
+}
+
 /// The storage count of a header written by a run of nt steps.
 int Header_Storages(const fs::path& header, int nt) { return Long_At(Read_File_Bytes(header), 4 + 8 * nt); }
 
@@ -383,25 +395,11 @@ TEST_F(Run_Test, ARunThatCannotStartTouchesNoResultFile) {
         {"air below absolute zero", [] { project.Temperature_Functions[1].Constant = -300; },
          "Temperature function 1 falls to -300 oC, below absolute zero."},
         {"a sun without its cut-off at night",
-         [] {
-             Time_Function& sun = project.Radiation_Functions[1];
-             sun = Time_Function{};
-             sun.Is_Periodic = true;
-             sun.Num_Sines = 1;
-             sun.Average = 200;
-             sun.Frequency = Numbered({1.0});
-             sun.Amplitude = Numbered({350.0});
-             sun.Phase = Numbered({0.0});
-         },
+         [] { project.Radiation_Functions[1] = Daily_Sine(200, 350); },
          "Radiation function 1 falls to -150 W/m2, but sunshine never falls below 0."},
         {"a flow that runs backwards at its troughs",
          [] {
-             Time_Function& flow = project.Flow_Functions[1];
-             flow = Time_Function{};
-             flow.Is_Periodic = true;
-             flow.Num_Sines = 1;
-             flow.Average = 0.2;
-             flow.Frequency = flow.Amplitude = flow.Phase = Numbered({0.5});
+             project.Flow_Functions[1] = Daily_Sine(0.2, 0.5, 0.5);
              Circuit_Record c;
              std::array<int, 10> ring{0, 1, 2, 3, 6, 5, 4, 1, 2, 0};
              c.Section_Nodes = Numbered({ring, ring});
