@@ -103,9 +103,13 @@ TEST_F(Run_Window, ShownPicturesTakeTheNextFreeSlot) {
          {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
         {"all without cooling: eight", {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4},
          {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {8, 5}, {9, 6}, {10, 7}}},
-        // Once the slots are taken, the pictures left stay where the last call put them.
+        // Cooling ticked during a run: the mechanical pictures that stood in its slots go.
         {"cooling after eight", {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4},
-         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 5}, {9, 6}, {10, 7}}},
+         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}},
+        {"the stresses beside three", {0, 1, 2}, {2, 3, 4},
+         {{0, 0}, {1, 1}, {2, 2}, {10, 3}, {11, 4}, {12, 5}}},
+        {"then cooling, Ux and no temperature", {1, 2, 5}, {0, 2, 3, 4},
+         {{1, 0}, {2, 1}, {5, 5}, {6, 6}, {7, 7}, {8, 2}, {10, 3}, {11, 4}}},
         {"a few", {1, 4}, {2}, {{1, 0}, {4, 1}, {10, 2}}},
         {"cooling and one mechanical", {0, 5}, {4}, {{0, 0}, {5, 5}, {6, 6}, {7, 7}, {12, 1}}},
     };

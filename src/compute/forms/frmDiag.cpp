@@ -320,9 +320,13 @@ void frmDiag::Update_Diagnostics(int index) {
             Picture1[p]->hide();
             continue;
         }
-        // The cooling pictures keep slots 5 to 7 for themselves; once the
-        // slots are taken, the pictures left stay as they were.
-        if ((used == 5 && cooling) || used == Num_Diag_Slots) break;
+        // The cooling pictures keep slots 5 to 7 for themselves. A picture
+        // left without a slot is hidden: where it stood it would cover a
+        // cooling picture with a curve that no longer follows the run.
+        if ((used == 5 && cooling) || used == Num_Diag_Slots) {
+            Picture1[p]->hide();
+            continue;
+        }
         place(p);
     }
     for (int p = First_Cooling; p <= Last_Cooling; ++p) {
