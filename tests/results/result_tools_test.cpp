@@ -117,7 +117,7 @@ TEST_F(Result_Tools, AHorizontalCutThroughTheWallMeetsThePointValuesAtTheSides) 
     EXPECT_EQ(lines[0], "Variable is Temperature [oC]");
 }
 
-TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeetAndItsValuesAcrossUnits) {
+TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeetItsValuesAcrossUnitsAndNoneForAnotherUnit) {
     ASSERT_NO_FATAL_FAILURE(Cut_Across_The_Wall(0));
     frmLineCut* cut = Loaded_Form<frmLineCut>();
     ASSERT_TRUE(cut);
@@ -151,6 +151,25 @@ TEST_F(Result_Tools, TheCutsFixedAxisKeepsARangeWhenTheLimitsMeetAndItsValuesAcr
     Announce(Units_Changed{});
     EXPECT_NEAR(cut->Text1[0]->Value(), 40, 1e-9);
     EXPECT_NEAR(cut->Text1[1]->Value(), 10, 1e-9);
+
+    // Degrees are no megapascals: the stresses' axis follows their own values again.
+    tabs->SSTab1->Set_Tab(5);
+    ASSERT_EQ(results.Result_Quantity, 13);
+    ASSERT_GE(results.Num_Linecut_Pieces, 1);
+    EXPECT_EQ(cut->Check1->Value(), 0);
+    double highest = -1e300;
+    for (const List<Linecut_Piece>* pieces : {&results.Linecut_Pieces, &results.Linecut_Ft_Pieces})
+        for (int i = 1; i <= pieces->Count(); ++i)
+            for (std::size_t k : {1u, 2u}) highest = std::max(highest, double((*pieces)[i].Value[k]));
+    EXPECT_NEAR(cut->Text1[0]->Value(), highest, 1e-3);
+    // Held again, they stay for another stress.
+    cut->Check1->Set_Value(1);
+    enter(cut->Text1[0], "5");
+    tabs->SSTab6->Set_Tab(1);
+    ASSERT_EQ(results.Result_Quantity, 14);
+    EXPECT_EQ(cut->Check1->Value(), 1);
+    EXPECT_EQ(cut->Text1[0]->Value(), 5);
+    tabs->SSTab1->Set_Tab(0);
 }
 
 TEST_F(Result_Tools, AnElementsReadGivesItsPlacesTheValuesOfTheWholeStepsRead) {

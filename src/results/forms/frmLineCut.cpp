@@ -153,6 +153,9 @@ void frmLineCut::Plot_Cut() {
         if (stress) widen(r.Linecut_Ft_Pieces, false);
     }
     Text2->Set_Value(r.Ft_Factor);
+    // Limits held for a quantity of another unit would hide this one's curve off the axis.
+    if (Check1->Value() == 1 && limits_unit_ != row.Unit.SI) Check1->Set_Value(0);
+    limits_unit_ = row.Unit.SI;
     if (Check1->Value() == 1) {
         // Limits fixed in the other unit system are the same values in this one.
         if (int category = Cut_Category(row); limits_si_ != settings.SI_Units && category != 0) {

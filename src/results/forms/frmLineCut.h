@@ -3,6 +3,8 @@
 // tensile strength and a fraction of it; fixed value limits, the factor on the
 // strength, the picture and the cut's pieces stored in a text file.
 
+#include <string>
+
 #include "base/change_events.h"
 #include "plot/graph.h"
 #include "ui/controls.h"
@@ -44,6 +46,7 @@ private:
 
     double v_max_ = 0, v_min_ = 0;  // the value axis' limits, held while "Fixed axis" is ticked
     bool limits_si_ = true;         // the unit system they are in
+    std::string limits_unit_;       // the unit of the quantity they were held for
     Subscription units_;
     QString title_, max_text_, min_text_;
 };
