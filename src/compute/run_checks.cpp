@@ -450,6 +450,8 @@ void Check_Periods(const Project_State& project) {
             throw Refusal{name + " needs a time increment and a storage interval above 0."};
         if (!Usable_Value(r.Time_Increment) || !Usable_Value(r.Storage_Interval))
             throw Refusal{name + " needs a time increment and a storage interval within 1E20."};
+        // The run starts at 0 h: a first period from elsewhere would make its first step run backwards or skip time.
+        if (p == 1 && r.From != 0) throw Refusal{name + " must start at 0 h, where the computations start."};
         if (!(r.Until > r.From)) throw Refusal{name + " must end after it starts."};
         if (p > 1 && r.From != project.Periods[p - 1].Until)
             throw Refusal{name + " must start where period " + std::to_string(p - 1) + " ends."};

@@ -253,6 +253,10 @@ TEST(Wall_On_Slab, ImpossibleValuesAreRefusedBeforeTheRunNamingTheirItemAndField
         {"end time -1 h", [] { project.End_Time = -1; }, "The computations end at -1 h, not after they start at 0 h."},
         {"end time past the periods", [] { project.End_Time = 200; },
          "The computations end at 200 h, after period 2 ends at 168 h."},
+        {"a first period from before the start", [] { project.Periods[1].From = -5; },
+         "Period 1 must start at 0 h, where the computations start."},
+        {"a first period from after the start", [] { project.Periods[1].From = 10; },
+         "Period 1 must start at 0 h, where the computations start."},
         {"load factor 1e308", [] {
              Load_Record l;
              l.Factor = 1e308;
