@@ -12,6 +12,7 @@
 #include "compute/moisture.h"
 #include "mechanics/mech_model.h"
 #include "model/project_state.h"
+#include "numerics/sparse_cholesky.h"
 
 // A step whose matrix differs from the one last factorised by no more than
 // this part of their diagonals keeps the factors it has. The iteration drives
@@ -34,6 +35,13 @@ struct Mech_Iteration_Work {
     std::vector<double> Carried;  // the increments carried on into the step
     int Rates = 0;     // how many of them hold
     int Rate_Step = 0; // the step of Last_Rate
+    // The zone of the opening cracks, solved again on its own after a solve.
+    Element_Zone Zone;
+    Sparse_Cholesky Zone_Factors{false, Sparse_Cholesky::Ordering::Minimum_Degree};
+    struct {
+        std::vector<int> Elements, Equations;
+    } Zone_Analysed;  // the zone whose pattern Zone_Factors has analysed
+    std::vector<double> Zone_Update, Zone_Start;
 };
 
 struct Analysis {

@@ -303,6 +303,15 @@ constexpr int Onset_Iterations = 3;
 // goes back, and stays open for the rest of the step.
 constexpr double Fall_Part = 0.5;
 
+// After a solve that leaves cracks opening, the zone of the elements whose
+// cracks open or that hold an equation out of balance, and of this many rings
+// of elements around them, is solved again on its own, the rest held, up to
+// this many times, until it is in balance: the many changes of branch along
+// the crack front are settled there at the cost of the zone's equations, and
+// the global solves are left with the elastic spreading of what it sheds.
+constexpr int Zone_Rings = 4;
+constexpr int Zone_Passes = 10;
+
 bool Even_Onset_Of(const Crack_Onset& onset) {
     return onset.Count > 1 && onset.Widest > 0 && onset.Sum >= Even_Onset * onset.Widest * onset.Count;
 }
@@ -328,6 +337,12 @@ bool Ask_To_Go_On(int iterations, double t, double e, double d, const Balance& b
 // wander for some blocks before they settle.
 constexpr double Closer_Part = 0.9;
 constexpr int Patience = 8;
+
+/// Whether the update e and the step's increment d [mm] meet the three displacement limits.
+bool Settled(double e, double d) {
+    const List<double>& limit = settings.Convergence_Limits;
+    return e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
+}
 
 /// The fourth limit; a list that predates it has the default.
 double Balance_Limit() {
@@ -385,6 +400,73 @@ std::array<double, 2> Stiffest_Equations(const Mech_Work& mech) {
         into = std::max(into, std::abs(a[static_cast<std::size_t>(run.Mech_Diagonals[q])]));
     }
     return largest;
+}
+
+/// The zone of the opening cracks (Find_Crack_Zone, out of balance beyond
+/// `enough` [N]) solved on its own, each pass with the matrix of its present
+/// state and the set of held cracks updated after it, until its largest
+/// out-of-balance is within `enough` or no longer falls; a pass that would
+/// raise it is undone. Whether it moved.
+bool Relax_Crack_Zone(Analysis& analysis, double dt, double enough) {
+    const Project_State& project = analysis.Project;
+    Mech_Work& mech = analysis.Mech;
+    Mech_Iteration_Work& work = analysis.Iteration;
+    Element_Zone& zone = work.Zone;
+    if (!Find_Crack_Zone(project, mech, enough, Zone_Rings, zone)) return false;
+    const int size = static_cast<int>(zone.Equations.size());
+    // A zone of the same elements and free equations has the pattern last analysed.
+    if (zone.Elements != work.Zone_Analysed.Elements || zone.Equations != work.Zone_Analysed.Equations) {
+        work.Zone_Factors.Analyse(zone.Pattern.View());
+        work.Zone_Analysed.Elements = zone.Elements;
+        work.Zone_Analysed.Equations = zone.Equations;
+    }
+    // The opening cracks with their least positive stiffness: with their own
+    // falling slopes the zone's matrix is hardly ever positive definite.
+    const Crack_Stiffness kept = mech.Crack_Matrix;
+    mech.Crack_Matrix = Crack_Stiffness::Positive;
+    auto factorize = [&] {
+        Assemble_Zone(project, mech, zone);
+        return work.Zone_Factors.Factorize(zone.Matrix, Mechanism_Pivot_Fraction);
+    };
+    auto largest = [&] {
+        double most = 0;
+        for (int q : zone.Equations) most = std::max(most, std::abs(run.Mech_Rhs[q]));
+        return most;
+    };
+    auto place = [&](std::span<const double> at) {
+        for (int a = 1; a <= size; ++a) {
+            int q = zone.Equations[static_cast<std::size_t>(a - 1)];
+            run.Displacements[q] = at[static_cast<std::size_t>(a)];
+            run.Displacement_Increments[q] = run.Displacements[q] - run.Displacements_Old[q];
+        }
+    };
+    work.Zone_Update.resize(static_cast<std::size_t>(size) + 1);
+    work.Zone_Start.resize(static_cast<std::size_t>(size) + 1);
+    bool moved = false;
+    double most = largest();
+    for (int pass = 0; pass < Zone_Passes && most > enough && factorize(); ++pass) {
+        for (int a = 1; a <= size; ++a) {
+            int q = zone.Equations[static_cast<std::size_t>(a - 1)];
+            work.Zone_Start[static_cast<std::size_t>(a)] = run.Displacements[q];
+            work.Zone_Update[static_cast<std::size_t>(a)] = run.Mech_Rhs[q];
+        }
+        work.Zone_Factors.Solve(work.Zone_Update);
+        for (int a = 1; a <= size; ++a) work.Zone_Update[static_cast<std::size_t>(a)] += work.Zone_Start[static_cast<std::size_t>(a)];
+        place(work.Zone_Update);
+        double now = Update_Zone(project, mech, dt, zone);
+        if (!(now < most)) {
+            place(work.Zone_Start);
+            Update_Zone(project, mech, dt, zone);
+            break;
+        }
+        moved = true;
+        most = now;
+        // Only the zone's cracks have moved since the last update of all.
+        if (Update_Open_Set(project, mech, Open_Set_Choice::Rule, Fall_Part, zone.Elements).Changed())
+            most = Update_Zone(project, mech, dt, zone);
+    }
+    mech.Crack_Matrix = kept;
+    return moved;
 }
 
 }  // namespace
@@ -535,6 +617,19 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     double least_in_step = least_since_factors;  // the least balance ratio of the step so far
     std::vector<double> least_at_questions;  // least_in_step at each question
     Balance nearest;  // the iterate of the step nearest to balance
+    // The zone of the opening cracks settled on its own, and the balance of all after it.
+    auto relax_zone = [&] {
+        if (!iteration || mech.Onset.Count == 0 || project.Num_Interfaces > 0 || project.Num_Rebars > 0 ||
+            balance.Within(Balance_Limit()) || !Relax_Crack_Zone(analysis, dt, balance.Reference * Balance_Limit()))
+            return false;
+        evaluate();
+        balance = Balance_Of_Iterate(mech, work, stiffest);
+        if (balance.Ratio() < least_in_step) {
+            least_in_step = balance.Ratio();
+            nearest = balance;
+        }
+        return true;
+    };
     for (;;) {
         Do_Events();
         block_iteration += 1;
@@ -646,6 +741,18 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
             }
         }
         balance = Balance_Of_Iterate(mech, work, stiffest);
+        if (!holding && relax_zone()) {
+            last_e = e;
+            last_d = d;
+            if (block_iteration > 1 && Settled(e, d) && balance.Within(Balance_Limit())) break;
+            // The zone's cracks have moved on: the matrix of where they now
+            // stand. After the step's first solve the step's own factors
+            // serve, on which most steps then converge.
+            if (block_iteration > 1) refactorize();
+            else work.Mixing.Restart();  // its updates led elsewhere
+            least_since_factors = last_ratio = balance.Ratio();
+            continue;
+        }
         if (holding) {
             // The widest open on; after the first iterations, or once in
             // balance, every crack takes its own law again.
@@ -669,8 +776,7 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
         }
         last_e = e;
         last_d = d;
-        const List<double>& limit = settings.Convergence_Limits;
-        bool settled = e <= limit[1] || d <= limit[2] || (d > 0 && e / d <= limit[3]);
+        bool settled = Settled(e, d);
         if (iteration && mech.Onset.Count > 0) {
             // Near balance only the holds that are no state of their law go.
             bool near = block_iteration > 1 && settled && balance.Within(Balance_Limit());

@@ -454,10 +454,11 @@ Components Imposed_Strain(const Material_Record& m, const Transient_Settings& tr
 }
 
 /// Acceptance: the accepted increments, whole, without forces. Whether some
-/// point's crack began to open. Only that element's points when only > 0.
-/// With extras, a step's first pass also does what First_Pass_Extras asks.
-bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass, int only = 0,
-                   First_Pass_Extras* extras = nullptr) {
+/// point's crack began to open. Only the points of the elements listed in only
+/// where it lists any. With extras, a step's first pass also does what
+/// First_Pass_Extras asks.
+bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass,
+                   std::span<const int> only = {}, First_Pass_Extras* extras = nullptr) {
     std::atomic<bool> opened = false;
     std::atomic<bool> misfit = false;
     bool within = extras && extras->Compare;
@@ -603,13 +604,15 @@ bool Update_Points(const Project_State& project, Mech_Work& mech, double dt, Poi
             if (pass != Point_Pass::Acceptance) Point_Forces(k, gk, new_point.State.Creep.Stress[0], into.Forces);
         }
     };
-    if (only > 0)
-        Element_Pass(project, mech, update, only);
+    if (only.size() == 1)
+        Element_Pass(project, mech, update, only[0]);
+    else if (!only.empty())
+        Parallel_For(0, static_cast<int>(only.size()) - 1, [&](int i) { Element_Pass(project, mech, update, only[static_cast<std::size_t>(i)]); });
     else if (pass == Point_Pass::Step_Law)
         For_Each_Element_Interpolated(project, mech, update);
     else
         For_Each_Element(project, mech, update);
-    if (only == 0) mech.Shut_Law_Step = iterating ? law_step : 0;
+    if (only.empty()) mech.Shut_Law_Step = iterating ? law_step : 0;
     if (within) {
         // An element gone since makes a matrix that lacks its part: no point of it is compared.
         int elements = 0;
@@ -673,7 +676,7 @@ void Keep_Element_Tangents(const Project_State& project, Mech_Work& mech) {
 
 void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, Point_Pass pass,
                      First_Pass_Extras* extras) {
-    bool opened = Update_Points(project, mech, dt, pass, 0, extras);
+    bool opened = Update_Points(project, mech, dt, pass, {}, extras);
     std::array<double, 2> largest = Add_Element_Forces(project, mech, run.Internal_Forces.All());
     mech.Largest_Nodal_Force = largest[0];
     mech.Largest_Out_Of_Plane_Force = largest[1];
@@ -690,13 +693,13 @@ void Update_Elements(const Project_State& project, Mech_Work& mech, double dt, P
 }
 
 Open_Set_Change Update_Open_Set(const Project_State& project, Mech_Work& mech, Open_Set_Choice choice,
-                                double part) {
+                                double part, std::span<const int> only) {
     std::atomic<int> shut = 0, let_go = 0, held = 0;
     Point_Store& store = run.Mech_Points;
     unsigned law_step = mech.Law_Step;
     mech.Shut_Law_Step = 0;  // the holds change the matrices of the points they hold or let go
     double widest = mech.Onset.Widest;
-    Parallel_For(1, project.Num_Elements, [&](int el) {
+    auto change = [&](int el) {
         const Point_Store::Place& place = store.Elements[static_cast<std::size_t>(el)];
         const Point_Layout& layout = store.Layouts[static_cast<std::size_t>(place.Layout)];
         if (layout.Crack_At < 0 || layout.Law_Size == 0) return;
@@ -741,7 +744,9 @@ Open_Set_Change Update_Open_Set(const Project_State& project, Mech_Work& mech, O
         if (shut_here) shut += shut_here;
         if (let_go_here) let_go += let_go_here;
         if (held_here) held += held_here;
-    });
+    };
+    if (only.empty()) Parallel_For(1, project.Num_Elements, change);
+    else Parallel_For(0, static_cast<int>(only.size()) - 1, [&](int i) { change(only[static_cast<std::size_t>(i)]); });
     return {shut.load(), let_go.load(), held.load()};
 }
 
@@ -750,7 +755,7 @@ void Accept_Elements(const Project_State& project, Mech_Work& mech, double dt) {
 }
 
 void Accept_Element(const Project_State& project, Mech_Work& mech, double dt, int element) {
-    Update_Points(project, mech, dt, Point_Pass::Acceptance, element);
+    Update_Points(project, mech, dt, Point_Pass::Acceptance, std::span<const int>(&element, 1));
 }
 
 void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech) {
@@ -817,6 +822,49 @@ void Add_Point_Matrix(const Element_Kinematics& k, const Gauss_Kinematics& gk, c
     }
 }
 constexpr int Matrix_Slice_Elements = 64;  // a task's share of a block
+
+namespace {
+
+/// Whether every point of an element's matrix took its tangent, and whether
+/// some point's crack opens in the step.
+struct Made_Matrix {
+    bool Tangents = true;
+    bool Cracks = false;
+};
+
+/// The upper triangle of an element's matrix at the present iterate: each
+/// point whose crack opens in the step in series with its crack's own
+/// stiffness, as Crack_Matrix has it, the others with their step's tangents.
+Made_Matrix Make_Element_Matrix(const Mech_Work& mech, int el, const Element_Kinematics& k, Section section,
+                                std::span<const double> increments, Element_Matrix& upper) {
+    Made_Matrix made;
+    std::fill_n(upper.begin(), static_cast<std::size_t>(k.Count * (k.Count + 1) / 2), 0.0);
+    for (int p = 1; p <= 4; ++p) {
+        const Gauss_Kinematics& gk = k.Point[p];
+        Packed_Matrix crack_matrix;
+        Const_Point_Record g = Committed_Point(el, p);
+        const Law_Record& at = *g.Law();
+        const Packed_Matrix* law = &at.Tangent;
+        if (at.Law.Cracks && at.Law.Step == mech.Law_Step) {
+            // A crack that opens softens the point: the matrix takes it as it now stands.
+            const Material_Record& m = Run_Material(el);
+            const Crack_Model* model = Crack_Model_Of(m);
+            const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
+            double du[Max_Element_Equations];
+            for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
+            bool softened = false;
+            Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
+                            &crack_matrix, mech.Crack_Matrix, nullptr, &softened);
+            law = &crack_matrix;
+            if (softened) made.Tangents = false;
+            made.Cracks = true;
+        }
+        Add_Point_Matrix(k, gk, *law, upper);
+    }
+    return made;
+}
+
+}  // namespace
 
 // An element's entries fall into groups that no entry of another group shares
 // in the system, whatever the elements: of two x equations, of two y, of an x
@@ -900,31 +948,8 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
         Element_Matrix& upper = upper_of(el);
         std::size_t size = static_cast<std::size_t>(k.Count * (k.Count + 1) / 2);
         auto at_el = static_cast<std::size_t>(el);
-        std::fill_n(upper.begin(), size, 0.0);
-        bool tangents = true, cracks = false;
-        for (int p = 1; p <= 4; ++p) {
-            const Gauss_Kinematics& gk = k.Point[p];
-            Packed_Matrix crack_matrix;
-            Const_Point_Record g = Committed_Point(el, p);
-            const Law_Record& at = *g.Law();
-            const Packed_Matrix* law = &at.Tangent;
-            if (at.Law.Cracks && at.Law.Step == mech.Law_Step) {
-                // A crack that opens softens the point: the matrix takes it as it now stands.
-                const Material_Record& m = Run_Material(el);
-                const Crack_Model* model = Crack_Model_Of(m);
-                const Table& curve = mech.Crack_Tables[run.Element_States[el].Material_No];
-                double du[Max_Element_Equations];
-                for (int i = 0; i < k.Count; ++i) du[i] = increments[k.Equations[i]];
-                bool softened = false;
-                Iterated_Stress(at, Strain_Of(k, gk, du), section, curve, model, k, g, run.Thermal_States[el].Point[p],
-                                &crack_matrix, mech.Crack_Matrix, nullptr, &softened);
-                law = &crack_matrix;
-                if (softened) tangents = false;
-                cracks = true;
-                cracked.store(true, std::memory_order_relaxed);
-            }
-            Add_Point_Matrix(k, gk, *law, upper);
-        }
+        auto [tangents, cracks] = Make_Element_Matrix(mech, el, k, section, increments, upper);
+        if (cracks) cracked.store(true, std::memory_order_relaxed);
         if (keep) {
             kept.Law_Step[at_el] = tangents ? mech.Law_Step : 0;
             kept.Cracks[at_el] = cracks;
@@ -974,4 +999,135 @@ bool Assemble_Elements(const Project_State& project, Mech_Work& mech) {
         });
     }
     return cracked.load();
+}
+
+bool Find_Crack_Zone(const Project_State& project, Mech_Work& mech, double enough, int rings, Element_Zone& zone) {
+    const int n = run.Num_Mech_Equations;
+    const int first_out_of_plane = First_Out_Of_Plane_Equation(mech);
+    const Equation_Sources& sources = Sources_Of(project, mech);
+    auto present = [&](int el) { return mech.Parts[static_cast<std::size_t>(el)].Count > 0; };
+    auto each_element_of = [&](int q, auto&& body) {
+        for (int at = sources.First[static_cast<std::size_t>(q)]; at < sources.First[static_cast<std::size_t>(q) + 1]; ++at) {
+            int el = sources.Slot[static_cast<std::size_t>(at)] / Max_Element_Equations;
+            if (present(el)) body(el);
+        }
+    };
+    std::array<int, Max_Element_Equations> equations{};
+    std::vector<char> in(static_cast<std::size_t>(project.Num_Elements) + 1, 0);
+    // The opening elements and those out of balance, then rings of the
+    // elements that share a node with them.
+    for (int el = 1; el <= project.Num_Elements; ++el) {
+        if (!present(el)) continue;
+        bool core = mech.Parts[static_cast<std::size_t>(el)].Onset.Count > 0;
+        int count = core ? 0 : Element_Equations(project, mech, el, equations);
+        for (int i = 0; i < count && !core; ++i) {
+            int q = equations[static_cast<std::size_t>(i)];
+            core = q < first_out_of_plane && std::abs(run.Mech_Rhs[q]) > enough;
+        }
+        if (core) in[static_cast<std::size_t>(el)] = 1;
+    }
+    for (int ring = 1; ring <= rings; ++ring)
+        for (int el = 1; el <= project.Num_Elements; ++el) {
+            if (in[static_cast<std::size_t>(el)] != ring) continue;
+            int count = Element_Equations(project, mech, el, equations);
+            for (int i = 0; i < count; ++i)
+                if (equations[static_cast<std::size_t>(i)] < first_out_of_plane)
+                    each_element_of(equations[static_cast<std::size_t>(i)], [&](int e) {
+                        if (!in[static_cast<std::size_t>(e)]) in[static_cast<std::size_t>(e)] = static_cast<char>(ring + 1);
+                    });
+        }
+    zone.Elements.clear();
+    for (int el = 1; el <= project.Num_Elements; ++el)
+        if (in[static_cast<std::size_t>(el)]) zone.Elements.push_back(el);
+    // Free: an equation of the zone's elements alone, that no support acts on.
+    std::vector<char>& held = zone.Supported;
+    if (zone.Supported_Numbering != mech.Numbering || mech.Numbering == 0) {
+        held.assign(static_cast<std::size_t>(n) + 1, 0);
+        Mark_Supported_Equations(project, held);
+        zone.Supported_Numbering = mech.Numbering;
+    }
+    zone.Local.assign(static_cast<std::size_t>(n) + 1, 0);
+    zone.Equations.clear();
+    for (int el : zone.Elements) {
+        int count = Element_Equations(project, mech, el, equations);
+        for (int i = 0; i < count; ++i) {
+            int q = equations[static_cast<std::size_t>(i)];
+            if (q >= first_out_of_plane || held[static_cast<std::size_t>(q)] || !mech.Stiffened[q] ||
+                zone.Local[static_cast<std::size_t>(q)] != 0)
+                continue;
+            bool inside = true;
+            each_element_of(q, [&](int e) { inside = inside && in[static_cast<std::size_t>(e)]; });
+            zone.Local[static_cast<std::size_t>(q)] = inside ? 1 : -1;
+        }
+    }
+    for (int q = 1; q <= n; ++q) {
+        int& local = zone.Local[static_cast<std::size_t>(q)];
+        if (local == 1) {
+            zone.Equations.push_back(q);
+            local = static_cast<int>(zone.Equations.size());
+        } else {
+            local = 0;
+        }
+    }
+    if (zone.Equations.empty()) return false;
+    Node_Groups groups;
+    std::vector<int> group;
+    for (int el : zone.Elements) {
+        int count = Element_Equations(project, mech, el, equations);
+        group.clear();
+        for (int i = 0; i < count; ++i)
+            if (int local = zone.Local[static_cast<std::size_t>(equations[static_cast<std::size_t>(i)])]; local > 0)
+                group.push_back(local);
+        if (!group.empty()) groups.Add(group);
+    }
+    zone.Pattern = Pattern_Of_Groups(static_cast<int>(zone.Equations.size()), groups);
+    return true;
+}
+
+void Assemble_Zone(const Project_State& project, Mech_Work& mech, Element_Zone& zone) {
+    Pattern_View pattern = zone.Pattern.View();
+    zone.Matrix.assign(static_cast<std::size_t>(pattern.Length()) + 1, 0.0);
+    Section section = Model_Section(project);
+    std::span<const double> increments = run.Displacement_Increments.All();
+    thread_local std::vector<Element_Matrix> matrices;
+    std::vector<Element_Matrix>& made = matrices;  // the caller's, which the tasks write
+    made.resize(zone.Elements.size());
+    Parallel_For(0, static_cast<int>(zone.Elements.size()) - 1, [&](int i) {
+        thread_local Element_Kinematics k;
+        int el = zone.Elements[static_cast<std::size_t>(i)];
+        Element_Kinematics_Of(project, mech, el, k);
+        Make_Element_Matrix(mech, el, k, section, increments, made[static_cast<std::size_t>(i)]);
+    });
+    // In element order, so that the sums are the same for any number of threads.
+    std::array<int, Max_Element_Equations> equations{};
+    for (std::size_t e = 0; e < zone.Elements.size(); ++e) {
+        int count = Element_Equations(project, mech, zone.Elements[e], equations);
+        std::size_t at = 0;
+        for (int i = 0; i < count; ++i)
+            for (int j = i; j < count; ++j, ++at) {
+                int a = zone.Local[static_cast<std::size_t>(equations[static_cast<std::size_t>(i)])];
+                int b = zone.Local[static_cast<std::size_t>(equations[static_cast<std::size_t>(j)])];
+                if (a > 0 && b > 0) zone.Matrix[static_cast<std::size_t>(Entry_Address(pattern, a, b))] += made[e][at];
+            }
+    }
+}
+
+double Update_Zone(const Project_State& project, Mech_Work& mech, double dt, const Element_Zone& zone) {
+    Update_Points(project, mech, dt, Point_Pass::Iteration, zone.Elements);
+    const Equation_Sources& sources = Sources_Of(project, mech);
+    double largest = 0;
+    for (int q : zone.Equations) {
+        // As Add_Element_Forces and Update_All sum them.
+        double sum = 0;
+        for (int at = sources.First[static_cast<std::size_t>(q)]; at < sources.First[static_cast<std::size_t>(q) + 1]; ++at) {
+            int slot = sources.Slot[static_cast<std::size_t>(at)];
+            const Element_Part& part = mech.Parts[static_cast<std::size_t>(slot / Max_Element_Equations)];
+            int i = slot % Max_Element_Equations;
+            if (i < part.Count) sum += part.Forces[static_cast<std::size_t>(i)];
+        }
+        run.Internal_Forces[q] = sum + mech.Imposed_Forces[q];
+        run.Mech_Rhs[q] = run.External_Forces[q] - run.Internal_Forces[q];
+        largest = std::max(largest, std::abs(run.Mech_Rhs[q]));
+    }
+    return largest;
 }

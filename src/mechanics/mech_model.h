@@ -24,6 +24,7 @@
 #include "model/records.h"
 #include "model/project_state.h"
 #include "model/run_state.h"
+#include "numerics/matrix_pattern.h"
 #include "numerics/quadrilateral.h"
 
 /// Room for an element's equations: its corners' x and y, then the free out-of-plane terms.
@@ -304,10 +305,38 @@ struct Open_Set_Change {
     int Held = 0;    // cracks held after the change
     bool Changed() const { return Shut > 0 || Let_Go > 0; }
 };
-/// The set after an iterate's update, from the widths that update found.
-/// Every later update and matrix of the step takes it.
+/// The set after an iterate's update, from the widths that update found, of
+/// the elements listed in only, or of all where it lists none. Every later
+/// update and matrix of the step takes it.
 Open_Set_Change Update_Open_Set(const Project_State& project, Mech_Work& mech, Open_Set_Choice choice,
-                                double part = 0);
+                                double part = 0, std::span<const int> only = {});
+
+/// A patch of the mesh whose equations an iteration solves again on their own,
+/// every other equation held: its plane elements, and its free equations,
+/// those that its elements alone hold (no support, joint, bar or out-of-plane
+/// equation), with the pattern of their matrix.
+struct Element_Zone {
+    std::vector<int> Elements;   // increasing
+    std::vector<int> Equations;  // the free ones, increasing
+    std::vector<int> Local;      // by equation: its place in Equations from 1, 0 for a held one
+    Sparse_Pattern Pattern;      // of the free equations, in their order
+    std::vector<double> Matrix;  // at the pattern's addresses
+    std::vector<char> Supported;  // by equation: some support acts on it
+    unsigned Supported_Numbering = 0;
+};
+/// The zone of the elements whose cracks open in the step (Element_Part::Onset)
+/// or that hold an equation whose out-of-balance (Mech_Rhs) is beyond enough
+/// [N], and of `rings` rings of the elements next to them. False when it frees
+/// no equation.
+bool Find_Crack_Zone(const Project_State& project, Mech_Work& mech, double enough, int rings, Element_Zone& zone);
+/// The zone's matrix at the present iterate, its elements' as Assemble_Elements makes them.
+void Assemble_Zone(const Project_State& project, Mech_Work& mech, Element_Zone& zone);
+/// An iteration's update of the zone's elements alone, with the internal and
+/// out-of-balance forces (Mech_Rhs) of its free equations, bit for bit those
+/// of an update of all elements; the largest of the latter.
+double Update_Zone(const Project_State& project, Mech_Work& mech, double dt, const Element_Zone& zone);
+/// marks[q] = 1 for every equation q that a mesh support acts on, at any time.
+void Mark_Supported_Equations(const Project_State& project, std::vector<char>& marks);
 
 /// Imposed_Forces: the forces of the strains imposed in the step, as its first update found them.
 void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech);

@@ -191,6 +191,15 @@ void Add_Support_Springs(const Project_State& project, Mech_Work& mech) {
     }
 }
 
+void Mark_Supported_Equations(const Project_State& project, std::vector<char>& marks) {
+    for (int i = 1; i <= project.Num_Mesh_Supports; ++i) {
+        Support_Action a = Action_Of(project, project.Mesh_Supports[i]);
+        for (int k = 0; k < 2 * a.Nodes; ++k)
+            if (a.Weights[k / 2] != 0 && a.Equations[k] >= 1 && a.Equations[k] < static_cast<int>(marks.size()))
+                marks[static_cast<std::size_t>(a.Equations[k])] = 1;
+    }
+}
+
 void Compute_Support_Reactions(const Project_State& project, Mech_Work& mech, double t) {
     for (int i = 1; i <= project.Num_Mesh_Supports; ++i) Evaluate(project, mech, i, t);
 }

@@ -688,7 +688,9 @@ struct Sparse_Cholesky::Library {
     Factor_Plan plan;          // our own factorisation, when the tree is usable
     int refused = 0;           // the equation of the first pivot that was not positive
 
-    explicit Library(bool many_solves) {
+    bool trim = true;          // the heap after an analysis
+
+    Library(bool many_solves, Sparse_Cholesky::Ordering ordering) {
         openblas_set_num_threads(1);
         cholmod_start(&common);
         common.print = 0;
@@ -699,7 +701,8 @@ struct Sparse_Cholesky::Library {
         // smaller than minimum degree's, and their tree is balanced, so that
         // its subtrees solve in parallel.
         common.nmethods = 1;
-        common.method[0].ordering = CHOLMOD_NESDIS;
+        common.method[0].ordering = ordering == Sparse_Cholesky::Ordering::Minimum_Degree ? CHOLMOD_AMD : CHOLMOD_NESDIS;
+        trim = ordering == Sparse_Cholesky::Ordering::Nested_Dissection;
         common.postorder = true;
         // A supernode may take rows of zeros to grow, which speeds the
         // factorisation; a system solved many times for each factorisation
@@ -736,7 +739,8 @@ struct Sparse_Cholesky::Library {
     }
 };
 
-Sparse_Cholesky::Sparse_Cholesky(bool many_solves) : lib_(std::make_unique<Library>(many_solves)) {}
+Sparse_Cholesky::Sparse_Cholesky(bool many_solves, Ordering ordering)
+    : lib_(std::make_unique<Library>(many_solves, ordering)) {}
 Sparse_Cholesky::~Sparse_Cholesky() = default;
 
 bool Sparse_Cholesky::Analysed() const { return lib_->factor != nullptr; }
@@ -757,7 +761,7 @@ void Sparse_Cholesky::Analyse(const Pattern_View& pattern) {
     // the factor's values, which come next.
     cholmod_free_work(&l.common);
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    if (l.trim) malloc_trim(0);
 #endif
     if (!l.factor) throw std::bad_alloc();
     // Our own factorisation writes the values into the library's factor,

@@ -12,8 +12,13 @@
 
 class Sparse_Cholesky {
 public:
+    /// How the equations are ordered: by nested dissection, whose factors of
+    /// a plane mesh are the smaller, or by minimum degree, the quicker to find
+    /// for a pattern analysed again and again.
+    enum class Ordering { Nested_Dissection, Minimum_Degree };
+
     /// many_solves: a factor for many solves each, at some cost to its factorisation.
-    explicit Sparse_Cholesky(bool many_solves = false);
+    explicit Sparse_Cholesky(bool many_solves = false, Ordering ordering = Ordering::Nested_Dissection);
     ~Sparse_Cholesky();
     Sparse_Cholesky(const Sparse_Cholesky&) = delete;
     Sparse_Cholesky& operator=(const Sparse_Cholesky&) = delete;

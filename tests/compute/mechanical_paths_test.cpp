@@ -992,53 +992,58 @@ std::map<std::string, std::string> Result_Files(const std::filesystem::path& fol
 }
 
 // A cantilever of 32 × 8 elements whose end is pressed down until it cracks
-// at its root, with a bar along its top: its result files are the same, byte
-// for byte, on one thread and on two, five and eight, so that the element
-// loops give every thread a share.
+// at its root, with a bar along its top and without: its result files are the
+// same, byte for byte, on one thread and on two, five and eight, so that the
+// element loops, and without a bar the zone of its opening cracks, give every
+// thread a share.
 TEST(Mechanical_Threads, A_Cracking_Run_Writes_The_Same_Files_On_Any_Number_Of_Threads) {
     Scripted_Host host;
     Host_Scope scope{host};
     Test_Folder folder;
-    std::map<std::string, std::string> first;
-    for (int threads : {1, 2, 5, 8}) {
-        SCOPED_TRACE(testing::Message() << threads << " threads");
-        Builder b;
-        b.Grid(std::vector<double>(32, 25), std::vector<double>(8, 25));
-        b.All_Macros("Beam", 200);
-        for (int j = 0; j <= 8; ++j) {
-            b.Hold_Point(0, 25 * j, 0);
-            b.Hold_Point(0, 25 * j, 90);
+    for (bool bar : {true, false}) {
+        std::map<std::string, std::string> first;
+        for (int threads : {1, 2, 5, 8}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads" << (bar ? ", with a bar" : ""));
+            Builder b;
+            b.Grid(std::vector<double>(32, 25), std::vector<double>(8, 25));
+            b.All_Macros("Beam", 200);
+            for (int j = 0; j <= 8; ++j) {
+                b.Hold_Point(0, 25 * j, 0);
+                b.Hold_Point(0, 25 * j, 90);
+            }
+            if (bar) {
+                b.Bar(-10, 180, 790, 180, 10, "Steel");
+                b.Hold_Point(-10, 180, 0);
+                b.Hold_Point(-10, 180, 90);
+            }
+            int d = b.Function(Function_Kind::Displacement, {{0, 0}, {6, 1.5}, {100, 1.5}});
+            b.Hold_Point(800, 0, 90, d);
+            b.Hold_Point(800, 200, 90, d);
+            b.Steps(6, 0.25);
+            std::filesystem::path run_folder = folder / ((bar ? "bar_" : "plain_") + std::to_string(threads));
+            std::filesystem::path file =
+                b.Save("beam", run_folder, Database({Elastic("Beam", 2, "ISOT 0.3 0.03 0.2 0.2"), Steel_Material}));
+            ASSERT_FALSE(file.empty());
+            Init_Program();
+            ASSERT_TRUE(Load_Project(file));
+            host.Iteration_Answers.assign(1000, true);
+            Set_Parallel_Threads(threads);
+            int code = Run_Project_Computation(run_folder);
+            Set_Parallel_Threads(0);
+            ASSERT_EQ(code, 0) << testing::PrintToString(host.Texts());
+            double widest = 0;
+            for (int el = 1; el <= project.Num_Elements; ++el)
+                for (int p = 1; p <= 4; ++p) widest = std::max(widest, Committed_Point(el, p).Crack_Opening());
+            EXPECT_GT(widest, 0.01);  // it does crack
+            std::map<std::string, std::string> files = Result_Files(run_folder);
+            if (threads == 1) {
+                ASSERT_GE(files.size(), 10u);
+                first = files;
+                continue;
+            }
+            ASSERT_EQ(files.size(), first.size());
+            for (const auto& [name, bytes] : first) EXPECT_TRUE(files[name] == bytes) << name << " differs";
         }
-        b.Bar(-10, 180, 790, 180, 10, "Steel");
-        b.Hold_Point(-10, 180, 0);
-        b.Hold_Point(-10, 180, 90);
-        int d = b.Function(Function_Kind::Displacement, {{0, 0}, {6, 1.5}, {100, 1.5}});
-        b.Hold_Point(800, 0, 90, d);
-        b.Hold_Point(800, 200, 90, d);
-        b.Steps(6, 0.25);
-        std::filesystem::path run_folder = folder / std::to_string(threads);
-        std::filesystem::path file =
-            b.Save("beam", run_folder, Database({Elastic("Beam", 2, "ISOT 0.3 0.03 0.2 0.2"), Steel_Material}));
-        ASSERT_FALSE(file.empty());
-        Init_Program();
-        ASSERT_TRUE(Load_Project(file));
-        host.Iteration_Answers.assign(1000, true);
-        Set_Parallel_Threads(threads);
-        int code = Run_Project_Computation(run_folder);
-        Set_Parallel_Threads(0);
-        ASSERT_EQ(code, 0) << testing::PrintToString(host.Texts());
-        double widest = 0;
-        for (int el = 1; el <= project.Num_Elements; ++el)
-            for (int p = 1; p <= 4; ++p) widest = std::max(widest, Committed_Point(el, p).Crack_Opening());
-        EXPECT_GT(widest, 0.01);  // it does crack
-        std::map<std::string, std::string> files = Result_Files(run_folder);
-        if (threads == 1) {
-            ASSERT_GE(files.size(), 10u);
-            first = files;
-            continue;
-        }
-        ASSERT_EQ(files.size(), first.size());
-        for (const auto& [name, bytes] : first) EXPECT_TRUE(files[name] == bytes) << name << " differs";
     }
 }
 

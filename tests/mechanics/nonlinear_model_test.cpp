@@ -1,5 +1,6 @@
 // The assembled model where it is not linear: a cracking prism, a joint that
 // opens, closes and slides, and a bar pulled out of a block.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -195,6 +196,91 @@ TEST_F(Open_Cracks, A_Hold_Under_Its_Strength_Is_Kept_And_Accepted_Shut) {
         EXPECT_NEAR(Point(1, p).Stress(0).Now[1], 1.5, 1e-9) << "point " << p;
         EXPECT_GT(Point(2, p).Crack()->Strain[1], 0) << "point " << p;
     }
+}
+
+// A zone solved on its own: five elements of 100 mm in a row, two high, the
+// left side held and a node inside the zone held along y; the middle column
+// pulled open. The zone is that column and one ring; it frees only the nodes
+// its elements alone hold and no supported one, and its update gives the
+// forces an update of all elements gives there, bit for bit.
+class Crack_Zone : public Open_Cracks {
+protected:
+    void SetUp() override { Mech_Test::SetUp(); }
+};
+
+TEST_F(Crack_Zone, Frees_What_Its_Elements_Alone_Hold_And_Updates_As_The_Whole_Mesh) {
+    Material_Record m = Concrete("Linear Elastic", 30000, 0.2);
+    m.Name = "concrete";
+    m.Tensile_Strength = Constant_Function(3);
+    m.Compressive_Strength = Constant_Function(40);
+    m.Crack.Softening = true;
+    m.Crack.S1_Factor = 0.3;
+    m.Crack.W1 = 0.03;
+    m.Crack.W2 = 0.2;
+    m.Crack.Lch = 100;
+    Add_Material(m);
+    const int nx = 5, ny = 2;
+    Make_Grid(nx, ny, 100, 100, "concrete");
+    Hold_Node_Both_Ways(Node(nx, 0, 0));
+    for (int j = 1; j <= ny; ++j) Hold_Node(Node(nx, 0, j), 0);
+    Hold_Node(Node(nx, 2, 0), 90);
+    Prepare();
+    run.Mid_Time = 0.5;
+    Interpolate_To_Gauss_Points(project);
+    Assemble_Stiffness(project, mech, 1);
+    const std::array<double, nx> strain{0.5e-4, 0.5e-4, 3e-4, 0.5e-4, 0.5e-4};
+    for (int j = 0; j <= ny; ++j) {
+        double ux = 0;
+        for (int i = 1; i <= nx; ++i) {
+            ux += 100 * strain[static_cast<std::size_t>(i - 1)];
+            Move(Node(nx, i, j), ux);
+        }
+    }
+    iteration_.Update_Stresses(1);
+    Out_Of_Balance_Forces(mech);
+
+    Element_Zone zone;
+    ASSERT_TRUE(Find_Crack_Zone(project, mech, 1e300, 1, zone));
+    std::vector<int> elements;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 1; i <= 3; ++i) elements.push_back(j * nx + i + 1);  // columns 2 to 4
+    std::sort(elements.begin(), elements.end());
+    EXPECT_EQ(zone.Elements, elements);
+    std::vector<int> free;
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 2; i <= 3; ++i)
+            if (Node(nx, i, j) != Node(nx, 2, 0))
+                for (int d = 1; d <= 2; ++d) free.push_back(run.Mech_Dof_Map[2 * Node(nx, i, j) - 2 + d]);
+    std::sort(free.begin(), free.end());
+    EXPECT_EQ(zone.Equations, free);
+
+    // A pass's move of the free equations, then the zone's update against the whole mesh's.
+    for (std::size_t a = 0; a < zone.Equations.size(); ++a) {
+        int q = zone.Equations[a];
+        run.Displacements[q] += 1e-3 * static_cast<double>(a % 3) - 5e-4;
+        run.Displacement_Increments[q] = run.Displacements[q] - run.Displacements_Old[q];
+    }
+    double largest = Update_Zone(project, mech, 1, zone);
+    std::vector<double> internal, out_of_balance;
+    double most = 0;
+    for (int q : zone.Equations) {
+        internal.push_back(run.Internal_Forces[q]);
+        out_of_balance.push_back(run.Mech_Rhs[q]);
+        most = std::max(most, std::abs(run.Mech_Rhs[q]));
+    }
+    EXPECT_EQ(largest, most);
+    EXPECT_GT(largest, 0);
+    iteration_.Update_Stresses(1);
+    Out_Of_Balance_Forces(mech);
+    for (std::size_t a = 0; a < zone.Equations.size(); ++a) {
+        EXPECT_EQ(run.Internal_Forces[zone.Equations[a]], internal[a]) << "equation " << zone.Equations[a];
+        EXPECT_EQ(run.Mech_Rhs[zone.Equations[a]], out_of_balance[a]) << "equation " << zone.Equations[a];
+    }
+    // Out of balance beyond a force, an element joins the zone's core: all
+    // elements do here, but the held ones' equations stay held.
+    ASSERT_TRUE(Find_Crack_Zone(project, mech, 0, 0, zone));
+    EXPECT_EQ(static_cast<int>(zone.Elements.size()), project.Num_Elements);
+    for (int q : zone.Equations) EXPECT_NE(q, run.Mech_Dof_Map[2 * Node(nx, 0, 1) - 1]);
 }
 
 using Joint = Mech_Test;
