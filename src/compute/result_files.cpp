@@ -118,11 +118,23 @@ void Confirm_Replacing(const std::filesystem::path& chosen) {
         throw Result_Name_Error("results kept");
 }
 
+/// The result dialog opens beside a saved project, where its reopening looks
+/// for the results first; the work directory may still be that of another
+/// project, opened earlier.
+std::filesystem::path Result_Dialog_Folder(const Project_State& project) {
+    std::filesystem::path folder = std::filesystem::path(project.Project_File).parent_path();
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error) ||
+        std::filesystem::equivalent(folder, settings.Work_Dir, error))
+        return settings.Work_Dir;
+    return folder;
+}
+
 }  // namespace
 
 bool Select_Result_File(Project_State& project) {
     File_Dialog_Request request;
-    request.Initial_Dir = settings.Work_Dir;
+    request.Initial_Dir = Result_Dialog_Folder(project);
     request.Save = true;
     request.Overwrite_Prompt = true;
     if (project.Output_File.empty()) {

@@ -70,6 +70,25 @@ TEST_F(Compute_Test, TheChosenResultNameKeepsNoFolderAndTheSetsGoToTheChosenOne)
     EXPECT_EQ(project.Output_File, "");
 }
 
+TEST_F(Compute_Test, TheResultDialogOpensBesideTheSavedProjectNotInAnotherProjectsFolder) {
+    Test_Folder other;  // the work directory an earlier project left
+    settings.Work_Dir = other.Path().string();
+    struct Case {
+        std::string project_file;
+        fs::path folder;
+    };
+    for (const Case& c : {Case{"", other.Path()}, Case{(folder / "pour.QIM").string(), folder.Path()},
+                          Case{(other.Path() / "pour.QIM").string(), other.Path()}}) {
+        host.Clear();
+        project.Project_File = c.project_file;
+        project.Output_File = "wall";
+        host.File_Choices = {File_Dialog_Result{true, c.folder / "wall.res", 2}};
+        EXPECT_TRUE(Select_Result_File(project));
+        ASSERT_EQ(host.File_Requests.size(), 1u);
+        EXPECT_TRUE(fs::equivalent(host.File_Requests[0].Initial_Dir, c.folder)) << c.project_file;
+    }
+}
+
 TEST_F(Compute_Test, ResultsGoToTheChosenFolderAndThoseThereAreReplacedOnlyOnYes) {
     Test_Folder work;
     settings.Work_Dir = work.Path().string();

@@ -76,14 +76,15 @@ TEST_F(Walk, StartOpenTheCaseRunItAndLookAtTheResults) {
     EXPECT_LT(steps, all_steps);
     EXPECT_EQ(run_settings->Label15[1]->text().trimmed().toLongLong(), steps);
 
-    // Compute: the result file keeps the case's name, in the work directory; the
-    // run window waits for its button.
-    fs::path results_file = fs::path(settings.Work_Dir) / "RUN.RES";
+    // Compute: the result file keeps the case's name, beside the case rather than
+    // in the work directory; the run window waits for its button.
+    fs::path results_file = file.parent_path() / "RUN.RES";
     host.File_Choices.push_back({true, results_file, 2});
     Click_Toolbar1(7);
     ASSERT_EQ(host.File_Requests.size(), 1u);
     EXPECT_EQ(host.File_Requests[0].File_Name, "RUN.RES");
-    EXPECT_EQ(host.File_Requests[0].Initial_Dir, fs::path(settings.Work_Dir));
+    ASSERT_FALSE(fs::equivalent(file.parent_path(), settings.Work_Dir));
+    EXPECT_EQ(host.File_Requests[0].Initial_Dir, file.parent_path());
     EXPECT_FALSE(run_settings->isVisible());
     frmDiag* window = Loaded_Form<frmDiag>();
     ASSERT_NE(window, nullptr);
