@@ -110,6 +110,25 @@ namespace {
 
 Graph_Layout Layout_Frame(const Graph& graph, QRectF area, const Text_Measure& measure);
 
+constexpr double Note_Column_Gap = 4;  // [pixels] between columns of notes
+
+/// The room right of the frame that the notes at its right edge take, in as
+/// many columns as the frame's height makes them.
+double Notes_Overhang(const Graph& graph, const Graph_Layout& trial, const Text_Measure& measure) {
+    double widest = 0, height = 0;
+    for (const Graph_Note& note : graph.Notes) {
+        double x = trial.To_X(note.At.x());
+        if (!std::isfinite(x) || x < trial.Frame.right() - 1) continue;
+        QSizeF size = measure(note.Text);
+        widest = std::max(widest, size.width());
+        height += size.height();
+    }
+    if (widest <= 0) return 0;
+    double per_column = std::max(1.0, std::floor(trial.Frame.height() / std::max(1.0, measure("0").height())));
+    double columns = std::ceil(height / std::max(1.0, measure("0").height()) / per_column);
+    return 3 + columns * widest + (columns - 1) * Note_Column_Gap;
+}
+
 /// Each note right of its point and centred on it, inside the area and within
 /// the frame's height, so that a curve ending at an edge of the raster puts
 /// its note over no caption or axis label. Notes that would print over one
@@ -166,10 +185,30 @@ std::vector<Graph_Text> Place_Notes(const Graph& graph, const Graph_Layout& layo
             stacks.push_back(next);
         }
         for (const Stack& stack : stacks) {
-            double top = stack.Top;
-            for (std::size_t k = stack.Begin; k < stack.End; ++k) {
-                placed[column[k]].Box.moveTop(top);
-                top += placed[column[k]].Box.height();
+            // A stack taller than the frame goes on in columns beside it, rather
+            // than run down over the time axis' labels; each column stands
+            // centred where its own notes would stand.
+            double shift = 0;
+            for (std::size_t begin = stack.Begin; begin < stack.End;) {
+                std::size_t end = begin;
+                double height = 0, wanted = 0, widest = 0;
+                for (; end < stack.End; ++end) {
+                    const QRectF& box = placed[column[end]].Box;
+                    if (end > begin && height + box.height() > area.height() + 0.5) break;
+                    height += box.height(), wanted += box.top(), widest = std::max(widest, box.width());
+                }
+                double top = end - begin == stack.End - stack.Begin
+                                 ? stack.Top
+                                 : std::clamp(wanted / double(end - begin), area.top(),
+                                              std::max(area.top(), area.bottom() - height));
+                for (std::size_t k = begin; k < end; ++k) {
+                    QRectF& box = placed[column[k]].Box;
+                    box.moveTop(top);
+                    box.translate(shift, 0);
+                    top += box.height();
+                }
+                shift += widest + Note_Column_Gap;
+                begin = end;
             }
         }
         first = last;
@@ -292,9 +331,7 @@ Graph_Layout Layout_Frame(const Graph& graph, QRectF area, const Text_Measure& m
         for (const Graph_Text& label : trial.X.Labels)
             overhang = std::max(overhang, label.Box.right() - frame_right);
         // A note beside a curve's last point stands right of the frame, clear of it.
-        for (const Graph_Note& note : graph.Notes)
-            if (std::isfinite(trial.To_X(note.At.x())) && trial.To_X(note.At.x()) >= frame_right - 1)
-                overhang = std::max(overhang, 3 + measure(note.Text).width());
+        overhang = std::max(overhang, Notes_Overhang(graph, trial, measure));
         double wanted_margin = pad + std::max(em, overhang + 1);
 
         QRectF caption(trial.Frame.center().x() - x_caption.width() / 2, x_top, x_caption.width(), line);

@@ -232,6 +232,38 @@ TEST(Graph_Layout, NotesAtOnePointStandOneUnderTheOther) {
     EXPECT_DOUBLE_EQ(layout.Notes[5].Box.center().y(), layout.To_Y(45));
 }
 
+TEST(Graph_Layout, MoreNotesThanTheFrameIsHighStandInColumnsBesideIt) {
+    Graph graph = Test_Graph();
+    graph.X.Min = 0, graph.X.Max = 168;
+    graph.Y.Min = 0, graph.Y.Max = 50;
+    for (int i = 1; i <= 30; ++i) graph.Notes.push_back({{168, 20}, QString::number(i).rightJustified(3)});
+    Graph_Layout layout = Layout_Graph(graph, QRectF(0, 0, 420, 280), Cells);
+    ASSERT_EQ(layout.Notes.size(), graph.Notes.size());
+    std::vector<Graph_Text> texts = All_Texts(layout);
+    for (std::size_t i = 0; i < layout.Notes.size(); ++i) {
+        const QRectF& box = layout.Notes[i].Box;
+        EXPECT_TRUE(layout.Area.contains(box)) << i;
+        EXPECT_GE(box.left(), layout.Frame.right()) << i;
+        EXPECT_LE(box.bottom(), layout.Frame.bottom() + 0.5) << i;  // none down among the time labels
+        for (const Graph_Text& text : texts) EXPECT_FALSE(box.intersects(text.Box)) << i << " over " << text.Text.toStdString();
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(box.intersects(layout.Notes[j].Box)) << i << " over " << j;
+    }
+    // Read down each column and on to the next, in the order of the notes.
+    EXPECT_GT(layout.Notes.back().Box.left(), layout.Notes.front().Box.left());
+    EXPECT_LT(layout.Notes[1].Box.top(), layout.Notes[2].Box.top());
+
+    // A full column of notes up high, and one more low down: that one keeps beside its own point.
+    int fit = static_cast<int>(layout.Frame.height() / 14);
+    graph.Notes.clear();
+    for (int i = 1; i <= fit; ++i) graph.Notes.push_back({{168, 48}, QString::number(i).rightJustified(3)});
+    graph.Notes.push_back({{168, 0}, "in"});
+    Graph_Layout two = Layout_Graph(graph, QRectF(0, 0, 420, 280), Cells);
+    ASSERT_EQ(two.Frame.height(), layout.Frame.height());
+    const QRectF& low = two.Notes.back().Box;
+    EXPECT_GT(low.left(), two.Notes.front().Box.right());
+    EXPECT_NEAR(low.bottom(), two.Frame.bottom(), 0.5);
+}
+
 TEST(Graph_Layout, ThinnedPolylineKeepsEachColumnsEnvelope) {
     std::vector<QPointF> dense;
     for (int i = 0; i < 10000; ++i) dense.emplace_back(i / 100.0, std::sin(i * 0.37) * 50 + i * 0.001);
