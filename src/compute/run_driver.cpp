@@ -65,13 +65,14 @@ std::string Equation_Place(int equation) {
     return "node " + std::to_string((dof + 1) / 2) + " in " + (dof % 2 == 1 ? "x" : "y") + " direction";
 }
 
-/// Factorises the step's matrix unless the kept factors still fit it.
-void Factorize_Mechanical_System(Factor_Cache& factors) {
+/// Factorises the matrix of the step ending at t [h] unless the kept factors still fit it.
+void Factorize_Mechanical_System(Factor_Cache& factors, double t) {
     int column = factors.Try_Factorize(run.System_Matrix.All(), run.Mech_Pattern(), Mechanism_Pivot_Fraction);
     if (column < 0) throw Variant_Failed{};
     if (column == 0) return;
+    // When: supports that end, or elements that go, leave a mechanism only from some step on.
     Msg_Box("The supports leave the structure free to move at " + Equation_Place(column) +
-                ". Computations have been stopped.",
+                " in the step ending at " + Number_Text(t) + " h. Computations have been stopped.",
             Msg_Buttons::OK, Msg_Icon::Critical);
     run.Stop_Run = true;
     throw Variant_Stopped{};
@@ -491,7 +492,7 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     };
     auto factorize = [&] {
         long made = factors.Made();
-        Factorize_Mechanical_System(factors);
+        Factorize_Mechanical_System(factors, t);
         note(made);
     };
     // The matrix of the present state takes each opening crack with its own

@@ -610,6 +610,7 @@ TEST_F(Mechanical_Run_Test, SupportsThatLeaveAMechanismStopTheRunAtOnce) {
             ASSERT_EQ(host.Messages.size(), 1u) << nx << testing::PrintToString(host.Texts());
             EXPECT_TRUE(host.Messages[0].Text.starts_with("The supports leave the structure free to move at node "))
                 << host.Messages[0].Text;
+            EXPECT_NE(host.Messages[0].Text.find(" in the step ending at 1 h."), std::string::npos) << host.Messages[0].Text;
             said.push_back(host.Messages[0].Text);
             EXPECT_EQ(iterations.Count(), 0) << nx;
             EXPECT_TRUE(run.Stop_Run);
