@@ -41,7 +41,7 @@ struct Mech_Iteration_Work {
     struct {
         std::vector<int> Elements, Equations;
     } Zone_Analysed;  // the zone whose pattern Zone_Factors has analysed
-    std::vector<double> Zone_Update, Zone_Start;
+    std::vector<double> Zone_Update, Zone_Start, Zone_Trial;
 };
 
 struct Analysis {

@@ -312,6 +312,10 @@ constexpr double Fall_Part = 0.5;
 // the global solves are left with the elastic spreading of what it sheds.
 constexpr int Zone_Rings = 4;
 constexpr int Zone_Passes = 10;
+// A pass whose correction would raise the zone's out-of-balance takes half of
+// it instead, down to this many halvings: on its falling branches a crack's
+// matrix overshoots.
+constexpr int Zone_Halvings = 6;
 
 bool Even_Onset_Of(const Crack_Onset& onset) {
     return onset.Count > 1 && onset.Widest > 0 && onset.Sum >= Even_Onset * onset.Widest * onset.Count;
@@ -407,7 +411,8 @@ std::array<double, 2> Stiffest_Equations(const Mech_Work& mech) {
 /// `enough` [N]) solved on its own, each pass with the matrix of its present
 /// state and the set of held cracks updated after it, until its largest
 /// out-of-balance is within `enough` or no longer falls; a pass that would
-/// raise it is undone. Whether it moved.
+/// raise it takes a part of its correction, and is undone where no part lowers
+/// it. Whether it moved.
 bool Relax_Crack_Zone(Analysis& analysis, double dt, double enough) {
     const Project_State& project = analysis.Project;
     Mech_Work& mech = analysis.Mech;
@@ -443,6 +448,7 @@ bool Relax_Crack_Zone(Analysis& analysis, double dt, double enough) {
     };
     work.Zone_Update.resize(static_cast<std::size_t>(size) + 1);
     work.Zone_Start.resize(static_cast<std::size_t>(size) + 1);
+    work.Zone_Trial.resize(static_cast<std::size_t>(size) + 1);
     bool moved = false;
     double most = largest();
     for (int pass = 0; pass < Zone_Passes && most > enough && factorize(); ++pass) {
@@ -452,9 +458,16 @@ bool Relax_Crack_Zone(Analysis& analysis, double dt, double enough) {
             work.Zone_Update[static_cast<std::size_t>(a)] = run.Mech_Rhs[q];
         }
         work.Zone_Factors.Solve(work.Zone_Update);
-        for (int a = 1; a <= size; ++a) work.Zone_Update[static_cast<std::size_t>(a)] += work.Zone_Start[static_cast<std::size_t>(a)];
-        place(work.Zone_Update);
-        double now = Update_Zone(project, mech, dt, zone);
+        // The whole correction, or a part of it (Zone_Halvings).
+        double now = most;
+        double part = 1;
+        for (int halving = 0; halving <= Zone_Halvings && !(now < most); ++halving, part /= 2) {
+            for (int a = 1; a <= size; ++a)
+                work.Zone_Trial[static_cast<std::size_t>(a)] =
+                    work.Zone_Start[static_cast<std::size_t>(a)] + part * work.Zone_Update[static_cast<std::size_t>(a)];
+            place(work.Zone_Trial);
+            now = Update_Zone(project, mech, dt, zone);
+        }
         if (!(now < most)) {
             place(work.Zone_Start);
             Update_Zone(project, mech, dt, zone);
