@@ -255,7 +255,7 @@ bool Open_All_Result_Files(Project_State& project) {
     At_Least_One_Variant(project);
     // The reactions are those of the supports the run laid, which the file need not hold.
     Take_Mesh_Supports_Of_Design();
-    Take_Bar_Elements_Of_Numbering(project);
+    Take_Records_Of_Numbering(project, view.Pick_Tolerance);  // the run's reach for bar ends
     results.Sets_On_Hand = 0;
     // Sets that a stopped run never made are not offered; set 1 opens or says why it cannot.
     int sets = std::clamp(Leading_Result_Sets(), 1, project.Num_Variants);

@@ -169,26 +169,43 @@ void Clear_Supports(const Project_State& project) {
     run.Support_Values.Reset(project.Num_Mesh_Supports);
 }
 
+/// An acting interface's material and direction; one without a length or a
+/// material acts no more. Returns its length.
+double Complete_Interface(const Project_State& project, Interface_Record& f) {
+    if (!f.Active) return 0;
+    const auto& nodes = project.Nodes;
+    double dx = nodes[f.Node_2].X - nodes[f.Node_1].X, dy = nodes[f.Node_2].Y - nodes[f.Node_1].Y;
+    double length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0) {
+        f.Active = false;
+        return 0;
+    }
+    f.Material_No = Last_Material_Named(database, f.Layer_Type);
+    if (f.Material_No == 0) {
+        f.Active = false;
+        return length;
+    }
+    f.Cos = dx / length;
+    f.Sin = dy / length;
+    return length;
+}
+
+/// A bar element's material; it acts only with a steel of the database.
+bool Complete_Bar(Rebar_Record& bar) {
+    bar.Material_No = Last_Material_Named(database, bar.Material);
+    bar.Active = bar.Material_No != 0 && Material_Of(bar.Material_No).Is_Rebar;
+    return bar.Active;
+}
+
 void Initialise_Interfaces(Project_State& project) {
     const auto& nodes = project.Nodes;
     for (int j = 1; j <= project.Num_Interfaces; ++j) {
         Interface_Record& f = project.Interfaces[j];
         Interface_State& state = run.Interface_States[j];
         if (!f.Active) continue;
-        double dx = nodes[f.Node_2].X - nodes[f.Node_1].X, dy = nodes[f.Node_2].Y - nodes[f.Node_1].Y;
-        state.Length = std::sqrt(dx * dx + dy * dy);
-        if (state.Length <= 0) {
-            f.Active = false;
-            continue;
-        }
-        f.Material_No = Last_Material_Named(database, f.Layer_Type);
-        if (f.Material_No == 0) {
-            f.Active = false;
-            continue;
-        }
+        state.Length = Complete_Interface(project, f);
+        if (!f.Active) continue;
         const Material_Record& m = Material_Of(f.Material_No);
-        f.Cos = dx / state.Length;
-        f.Sin = dy / state.Length;
         static constexpr int normal_entry[] = {0, 7, 21, 33}, shear_entry[] = {0, 8, 22, 34};
         int type = std::clamp(m.Interface_Type, 0, 3);
         for (int p = 1; p <= 2; ++p) {
@@ -220,9 +237,6 @@ void Initialise_Rebars(Project_State& project) {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         Rebar_Record& bar = project.Rebars[b];
         Rebar_State& state = run.Rebar_States[b];
-        bar.Material_No = 0;
-        bar.Active = false;
-        bar.Material_No = Last_Material_Named(database, bar.Material);
         for (auto* v : {&state.Axial_Strain, &state.Plastic_Strain_Old, &state.Plastic_Strain, &state.Hardening_Old,
                         &state.Hardening, &state.Axial_Stress, &state.Tangent_Modulus, &state.Axial_Aux_Old, &state.Axial_Aux,
                         &state.Axial_Aux2_Old, &state.Axial_Aux2})
@@ -230,9 +244,8 @@ void Initialise_Rebars(Project_State& project) {
         state.Segment[1] = Rebar_Segment{};
         state.Area = bar.Diameter * 0.785398163 * bar.Diameter;
         state.Perimeter = bar.Diameter * 3.141592654;
-        if (bar.Material_No == 0 || !Material_Of(bar.Material_No).Is_Rebar) continue;
+        if (!Complete_Bar(bar)) continue;
         const Rebar_Data& r = Material_Of(bar.Material_No).Rebar;
-        bar.Active = true;
         state.Strain_Bound_1 = state.Strain_Bound_2 = r.Num_Steel_Points >= 2 ? r.Steel_Strain[2] : 0;
         state.Elastic_Modulus = state.Tangent_Modulus = Steel_Unloading_Modulus(r);
         double kb = r.Num_Bond_Points >= 2 && r.Bond_Slip[2] > 0 ? r.Bond_Stress[2] / r.Bond_Slip[2] : 0;
@@ -306,12 +319,8 @@ void Copy_Derived_Records(const Project_State& computed, Project_State& edited) 
     edited.Num_Extra_Nodes = computed.Num_Extra_Nodes;
 }
 
-void Take_Bar_Elements_Of_Numbering(Project_State& project) {
-    // Without joints and bars the numbering adds no nodes and makes no bar elements.
-    if (!project.Mech_Included ||
-        (project.Num_Interfaces == 0 && project.Num_Design_Rebars == 0 && project.Num_Extra_Nodes == 0 &&
-         project.Num_Rebars == 0))
-        return;
+void Take_Records_Of_Numbering(Project_State& project, double bar_end_tolerance) {
+    if (!project.Mech_Included) return;
     Project_State numbered = project;
     Mech_Work mech;
     try {
@@ -319,11 +328,11 @@ void Take_Bar_Elements_Of_Numbering(Project_State& project) {
     } catch (const std::exception&) {
         return;  // no run numbers this project (too many bar elements, as it has said)
     }
-    // The same counts keep the records that a run's start completed.
-    if (numbered.Num_Extra_Nodes == project.Num_Extra_Nodes && numbered.Num_Rebars == project.Num_Rebars) return;
-    project.Num_Extra_Nodes = numbered.Num_Extra_Nodes;
-    project.Num_Rebars = numbered.Num_Rebars;
-    project.Rebars = std::move(numbered.Rebars);
+    Link_Supports_To_Rebars(numbered, mech, bar_end_tolerance);
+    for (int j = 1; j <= numbered.Num_Interfaces; ++j) Complete_Interface(numbered, numbered.Interfaces[j]);
+    for (int b = 1; b <= numbered.Num_Rebars; ++b) Complete_Bar(numbered.Rebars[b]);
+    // Equal records are left as they are: a project saved after its run stays saved.
+    Copy_Derived_Records(numbered, project);
 }
 
 namespace {

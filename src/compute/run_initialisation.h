@@ -20,11 +20,12 @@ void Initialise_Computation(Project_State& project, int variant);
 /// `edited` takes them from `computed`, item by item as far as both hold it.
 void Copy_Derived_Records(const Project_State& computed, Project_State& edited);
 
-/// The bar elements and the extra nodes of joints and bars that the run's
-/// numbering makes from this project, taken when the project holds other
-/// counts (a project saved before its run holds none), so that its results
-/// are read against them. The run's equation structure is made anew.
-void Take_Bar_Elements_Of_Numbering(Project_State& project);
+/// What Copy_Derived_Records takes from a run, derived anew from this
+/// project as its run's numbering and start derive it, so that its results
+/// are read against the run's records: a project saved before its run holds
+/// none of them. A support within bar_end_tolerance [mm] of a bar end holds
+/// that end, as in the run. The run's equation structure is made anew.
+void Take_Records_Of_Numbering(Project_State& project, double bar_end_tolerance);
 
 struct Rebar_Data;
 

@@ -12,6 +12,7 @@
 #include "base/change_events.h"
 #include "base/scripted_host.h"
 #include "cases/mech_cases.h"
+#include "compute/point_values.h"
 #include "compute/project_run.h"
 #include "compute/result_files.h"
 #include "compute/result_format.h"
@@ -162,11 +163,22 @@ TEST_F(Mechanical_Case, A_Reinforced_Tie_Cracks_And_Its_End_Reactions_Balance) {
 
 namespace {
 
-// Saved before their runs, the joint and the tie hold neither the nodes that
-// the run adds for the joint and the bar, nor the bar elements: opened again
-// from their files, their results open all the same, bar stresses included.
+/// Ux at every element corner, as a result window shows it from the values read.
+std::vector<float> Corner_Ux(const Project_State& p) {
+    std::vector<float> ux;
+    for (int e = 1; e <= p.Num_Elements; ++e)
+        for (float v : Corner_Quantity_Values(p, 11, e)) ux.push_back(v);
+    return ux;
+}
+
+// Saved before their runs, the cases hold none of what the run's numbering
+// makes: the elements' equations, the nodes added for the joint and the bar,
+// the bar elements and the supports on their ends. Opened again from their
+// files, their results read as the run left them: the displacements at the
+// corners are those the run's own records give, whether a window reads the
+// whole step or only the elements it shows, and the bar is stressed.
 TEST(Mechanical_Results, ACaseSavedBeforeItsRunOpensItsResultsAgain) {
-    for (const char* name : {"joint", "tie"}) {
+    for (const char* name : {"bar", "joint", "tie"}) {
         SCOPED_TRACE(name);
         Scripted_Host host;
         Host_Scope scope{host};
@@ -175,25 +187,47 @@ TEST(Mechanical_Results, ACaseSavedBeforeItsRunOpensItsResultsAgain) {
         Init_Program();
         ASSERT_TRUE(Load_Project(file));
         ASSERT_EQ(project.Num_Extra_Nodes, 0);
+        ASSERT_EQ(project.Elements[1].Dof_Nodes[1], 0);
         ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
-        const int extra_nodes = project.Num_Extra_Nodes, bars = project.Num_Rebars;
-        ASSERT_GT(extra_nodes, 0);
-        const std::string output = project.Output_File;
+        const Project_State ran = project;
+        const int bars = project.Num_Rebars;
+        ASSERT_EQ(project.Num_Extra_Nodes > 0, std::string(name) != "bar");
 
         ASSERT_TRUE(Load_Project(file));
-        project.Output_File = output;
+        project.Output_File = ran.Output_File;
         results.Result_Folder = folder.Path();
         Set_Result_File_Names(project);
         ASSERT_TRUE(Open_All_Result_Files(project));
         EXPECT_TRUE(Read_Results_Header(project, 1)) << Result_Set_Refusal();
-        EXPECT_EQ(project.Num_Extra_Nodes, extra_nodes);
+        EXPECT_EQ(project.Num_Extra_Nodes, ran.Num_Extra_Nodes);
         EXPECT_EQ(project.Num_Rebars, bars);
+        EXPECT_EQ(project.Rebars, ran.Rebars);
+        for (int e = 1; e <= project.Num_Elements; ++e)
+            EXPECT_EQ(project.Elements[e].Dof_Nodes, ran.Elements[e].Dof_Nodes) << "element " << e;
+        for (int s = 1; s <= project.Num_Mesh_Supports; ++s)
+            EXPECT_EQ(project.Mesh_Supports[s].Dofs, ran.Mesh_Supports[s].Dofs) << "support " << s;
+
+        const int last = results.Num_Storages;
+        results.Result_Quantity = 11;
+        Read_Step_Results(project, 9, last, 1);
+        std::vector<float> whole = Corner_Ux(project);
+        EXPECT_EQ(whole, Corner_Ux(ran));
+        float largest = 0;
+        for (float v : whole) largest = std::max(largest, std::abs(v));
+        EXPECT_GT(largest, 0);
+        // The joint's nodes are all corners; the tie's bar ends lie beyond its concrete.
+        if (bars == 0) EXPECT_EQ(largest, std::max(std::abs(results.Shown_Max), std::abs(results.Shown_Min)));
+        std::vector<int> shown(static_cast<std::size_t>(project.Num_Elements));
+        for (int e = 1; e <= project.Num_Elements; ++e) shown[static_cast<std::size_t>(e - 1)] = e;
+        results.Nodal_Values.Clear();
+        Read_Element_Results(project, 9, last, 1, shown);
+        EXPECT_EQ(Corner_Ux(project), whole);
         if (bars > 0) {
             run.Rebar_States.Clear();  // nothing of the run's own
-            Read_Step_Results(project, 15, results.Num_Storages, 1);
-            double largest = 0;
-            for (int b = 1; b <= bars; ++b) largest = std::max(largest, std::abs(run.Rebar_States[b].Axial_Stress));
-            EXPECT_GT(largest, 0);  // the pulled bar is stressed
+            Read_Step_Results(project, 15, last, 1);
+            double stressed = 0;
+            for (int b = 1; b <= bars; ++b) stressed = std::max(stressed, std::abs(run.Rebar_States[b].Axial_Stress));
+            EXPECT_GT(stressed, 0);  // the pulled bar is stressed
         }
         Abandon_Result_Files();
 
