@@ -633,8 +633,8 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     Balance nearest;  // the iterate of the step nearest to balance
     // The zone of the opening cracks settled on its own, and the balance of all after it.
     auto relax_zone = [&] {
-        if (!iteration || mech.Onset.Count == 0 || project.Num_Interfaces > 0 || project.Num_Rebars > 0 ||
-            balance.Within(Balance_Limit()) || !Relax_Crack_Zone(analysis, dt, balance.Reference * Balance_Limit()))
+        if (!iteration || mech.Onset.Count == 0 || balance.Within(Balance_Limit()) ||
+            !Relax_Crack_Zone(analysis, dt, balance.Reference * Balance_Limit()))
             return false;
         evaluate();
         balance = Balance_Of_Iterate(mech, work, stiffest);

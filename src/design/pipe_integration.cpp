@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "base/host.h"
+#include "mechanics/mech_model.h"
 #include "model/project.h"
+#include "numerics/quadrilateral.h"
 
 namespace {
 
@@ -32,6 +34,9 @@ public:
         std::vector<Slot> slots = Slots_Of(n);
         for (const Slot& s : slots)
             if (rebuilt_[s.Element]) return "it lies too close to another pipe";
+        // Its nearest node would be named instead, which does not tell where the fault lies.
+        if (Locate_Point(p_.Num_Elements, [this](int e) { return Element_Quad(p_, p_.Elements[e]); }, x, y).Element == 0)
+            return "it lies outside the mesh";
         if (slots.size() != 4 || !Closed_Fan(slots))
             return "the mesh node nearest to it is not surrounded by exactly four elements";
         if (On_Segment_End(n)) return "the mesh node nearest to it ends a mesh border or an interface";

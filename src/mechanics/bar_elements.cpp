@@ -136,6 +136,16 @@ double Thermal_Dilatation(const Piece& piece) {
 
 }  // namespace
 
+void Mark_Bar_Equations(const Project_State& project, std::vector<char>& marks) {
+    for (int b = 1; b <= project.Num_Rebars; ++b) {
+        const Rebar_Record& piece = project.Rebars[b];
+        for (int d = 1; d <= piece.Dof_Count; ++d) {
+            int q = piece.Dof_List[static_cast<std::size_t>(d)] > 0 ? Equation_Of(piece.Dof_List[static_cast<std::size_t>(d)]) : 0;
+            if (q >= 1 && q < static_cast<int>(marks.size())) marks[static_cast<std::size_t>(q)] = 1;
+        }
+    }
+}
+
 void Begin_Bar_Step(const Project_State& project, Mech_Work& mech, bool new_variant) {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         Piece piece = Piece_Of(project, b);

@@ -1039,11 +1039,13 @@ bool Find_Crack_Zone(const Project_State& project, Mech_Work& mech, double enoug
     zone.Elements.clear();
     for (int el = 1; el <= project.Num_Elements; ++el)
         if (in[static_cast<std::size_t>(el)]) zone.Elements.push_back(el);
-    // Free: an equation of the zone's elements alone, that no support acts on.
+    // Free: an equation of the zone's elements alone, that no support, bar or joint acts on.
     std::vector<char>& held = zone.Supported;
     if (zone.Supported_Numbering != mech.Numbering || mech.Numbering == 0) {
         held.assign(static_cast<std::size_t>(n) + 1, 0);
         Mark_Supported_Equations(project, held);
+        Mark_Bar_Equations(project, held);
+        Mark_Joint_Equations(project, held);
         zone.Supported_Numbering = mech.Numbering;
     }
     zone.Local.assign(static_cast<std::size_t>(n) + 1, 0);

@@ -38,6 +38,16 @@ bool Acts(const Project_State& project, Mech_Work& mech, const Joint& f) {
 
 }  // namespace
 
+void Mark_Joint_Equations(const Project_State& project, std::vector<char>& marks) {
+    for (int j = 1; j <= project.Num_Interfaces; ++j) {
+        Joint f = Joint_Of(project, j);
+        if (f.State.Element_1 < 1 || f.State.Element_2 < 1) continue;  // on no element pair
+        for (int p = 1; p <= 2; ++p)
+            for (int q : Point_Equations(project, f, p))
+                if (q >= 1 && q < static_cast<int>(marks.size())) marks[static_cast<std::size_t>(q)] = 1;
+    }
+}
+
 void Refresh_Interface_Laws(const Project_State& project, Mech_Work& mech) {
     // The cohesion factor is the run's start value of the joint.
     for (int j = 1; j <= project.Num_Interfaces; ++j) {

@@ -321,7 +321,7 @@ struct Element_Zone {
     std::vector<int> Local;      // by equation: its place in Equations from 1, 0 for a held one
     Sparse_Pattern Pattern;      // of the free equations, in their order
     std::vector<double> Matrix;  // at the pattern's addresses
-    std::vector<char> Supported;  // by equation: some support acts on it
+    std::vector<char> Supported;  // by equation: some support, bar or joint acts on it
     unsigned Supported_Numbering = 0;
 };
 /// The zone of the elements whose cracks open in the step (Element_Part::Onset)
@@ -335,8 +335,11 @@ void Assemble_Zone(const Project_State& project, Mech_Work& mech, Element_Zone& 
 /// out-of-balance forces (Mech_Rhs) of its free equations, bit for bit those
 /// of an update of all elements; the largest of the latter.
 double Update_Zone(const Project_State& project, Mech_Work& mech, double dt, const Element_Zone& zone);
-/// marks[q] = 1 for every equation q that a mesh support acts on, at any time.
+/// marks[q] = 1 for every equation q that a mesh support, a bar or a joint
+/// acts on, at any time.
 void Mark_Supported_Equations(const Project_State& project, std::vector<char>& marks);
+void Mark_Bar_Equations(const Project_State& project, std::vector<char>& marks);
+void Mark_Joint_Equations(const Project_State& project, std::vector<char>& marks);
 
 /// Imposed_Forces: the forces of the strains imposed in the step, as its first update found them.
 void Sum_Imposed_Forces(const Project_State& project, Mech_Work& mech);

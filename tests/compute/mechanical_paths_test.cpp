@@ -994,8 +994,7 @@ std::map<std::string, std::string> Result_Files(const std::filesystem::path& fol
 // A cantilever of 32 × 8 elements whose end is pressed down until it cracks
 // at its root, with a bar along its top and without: its result files are the
 // same, byte for byte, on one thread and on two, five and eight, so that the
-// element loops, and without a bar the zone of its opening cracks, give every
-// thread a share.
+// element loops and the zone of its opening cracks give every thread a share.
 TEST(Mechanical_Threads, A_Cracking_Run_Writes_The_Same_Files_On_Any_Number_Of_Threads) {
     Scripted_Host host;
     Host_Scope scope{host};

@@ -66,6 +66,7 @@ TEST_F(Pipe_Integration, APipeThatCannotBeIntegratedChangesNothing) {
         const char* Why;
     } cases[] = {
         {1000, 0, 40, 0, "not surrounded by exactly four elements"},  // on the outline
+        {1000, 2300, 40, 0, "it lies outside the mesh"},                // above the section
         {1000, 1000, 0, 0, "diameter is not positive"},
         {1000, 1000, 2100, 0, "radius reaches a corner"},
         {1000, 1000, 40, -1, "too close to another pipe"},

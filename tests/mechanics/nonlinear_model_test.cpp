@@ -199,10 +199,11 @@ TEST_F(Open_Cracks, A_Hold_Under_Its_Strength_Is_Kept_And_Accepted_Shut) {
 }
 
 // A zone solved on its own: five elements of 100 mm in a row, two high, the
-// left side held and a node inside the zone held along y; the middle column
-// pulled open. The zone is that column and one ring; it frees only the nodes
-// its elements alone hold and no supported one, and its update gives the
-// forces an update of all elements gives there, bit for bit.
+// left side held, a node inside the zone held along y and a short bar in the
+// upper element of the fourth column; the middle column pulled open. The zone
+// is that column and one ring; it frees only the nodes its elements alone hold,
+// none that a support or the bar acts on, and its update gives the forces an
+// update of all elements gives there, bit for bit.
 class Crack_Zone : public Open_Cracks {
 protected:
     void SetUp() override { Mech_Test::SetUp(); }
@@ -219,12 +220,20 @@ TEST_F(Crack_Zone, Frees_What_Its_Elements_Alone_Hold_And_Updates_As_The_Whole_M
     m.Crack.W2 = 0.2;
     m.Crack.Lch = 100;
     Add_Material(m);
+    Add_Material(Bar_Steel({{0, 0}, {0.1, 5}, {1, 10}}));
     const int nx = 5, ny = 2;
     Make_Grid(nx, ny, 100, 100, "concrete");
     Hold_Node_Both_Ways(Node(nx, 0, 0));
     for (int j = 1; j <= ny; ++j) Hold_Node(Node(nx, 0, j), 0);
     Hold_Node(Node(nx, 2, 0), 90);
+    Rebar_Record bar = Default_New_Rebar();
+    bar.Material = "steel";
+    bar.Diameter = 10;
+    bar.X = {0, 320, 380};
+    bar.Y = {0, 150, 150};
+    project.Num_Design_Rebars = project.Design_Rebars.Add(bar);
     Prepare();
+    ASSERT_EQ(project.Num_Rebars, 1);
     run.Mid_Time = 0.5;
     Interpolate_To_Gauss_Points(project);
     Assemble_Stiffness(project, mech, 1);
@@ -249,7 +258,7 @@ TEST_F(Crack_Zone, Frees_What_Its_Elements_Alone_Hold_And_Updates_As_The_Whole_M
     std::vector<int> free;
     for (int j = 0; j <= ny; ++j)
         for (int i = 2; i <= 3; ++i)
-            if (Node(nx, i, j) != Node(nx, 2, 0))
+            if (Node(nx, i, j) != Node(nx, 2, 0) && !(i == 3 && j >= 1))  // the support's, the bar host's
                 for (int d = 1; d <= 2; ++d) free.push_back(run.Mech_Dof_Map[2 * Node(nx, i, j) - 2 + d]);
     std::sort(free.begin(), free.end());
     EXPECT_EQ(zone.Equations, free);
