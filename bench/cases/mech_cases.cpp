@@ -214,6 +214,7 @@ Iteration_Counter::Iteration_Counter(const std::vector<Iteration_Query>& questio
         if (static_cast<int>(figures_.Solves.size()) >= r.Steps) return;  // a step without mechanics
         figures_.Solves.push_back(r.Step_Solves);
         figures_.Factorisations.push_back(r.Step_Factorisations);
+        figures_.Zone_Passes.push_back(r.Step_Zone_Passes);
         figures_.Questions.push_back(static_cast<int>(questions.size() - questions_before_));
         questions_before_ = questions.size();
         double ratio = r.Step_Reference_Force > 0 ? r.Step_Out_Of_Balance / r.Step_Reference_Force : 0.0;

@@ -38,6 +38,7 @@ std::filesystem::path Write_Case(const std::string& name, const std::filesystem:
 struct Iteration_Figures {
     std::vector<int> Solves;           // per accepted mechanical step
     std::vector<int> Factorisations;
+    std::vector<int> Zone_Passes;      // solves of the zone of opening cracks alone
     std::vector<int> Questions;        // iteration-limit questions per step
     double Largest_Ratio = 0;          // of out-of-balance to reference force at acceptance
 

@@ -458,6 +458,7 @@ bool Relax_Crack_Zone(Analysis& analysis, double dt, double enough) {
             work.Zone_Update[static_cast<std::size_t>(a)] = run.Mech_Rhs[q];
         }
         work.Zone_Factors.Solve(work.Zone_Update);
+        run.Mech_Iteration.Step_Zone_Passes += 1;
         // The whole correction, or a part of it (Zone_Halvings).
         double now = most;
         double part = 1;
@@ -493,6 +494,7 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     Factor_Cache& factors = analysis.Mech_Factors;
     record.Step_Solves = 0;
     record.Step_Factorisations = 0;
+    record.Step_Zone_Passes = 0;
     // What a factorisation was made of, for the steps after it.
     auto note = [&](long made) {
         if (factors.Made() == made) return;
@@ -846,6 +848,7 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     record.Steps += 1;
     record.Solves += record.Step_Solves;
     record.Factorisations += record.Step_Factorisations;
+    record.Zone_Passes += record.Step_Zone_Passes;
     record.Largest_Ratio = std::max(record.Largest_Ratio, balance.Ratio());
     return iteration && !accept;
 }
