@@ -219,7 +219,7 @@ private:
     }
 
     void Mechanical() {
-        // The FE nodes only: the extra nodes of joints and bars are not shown.
+        // The FE nodes only; a step's legend also counts the extra nodes of joints and bars.
         Take(Value_Place::Node_Dofs, true, [this](const Rows& rows) {
             return Place_Ranges(rows, project_.Num_Nodes, [](int i, int) {
                 Place_Values v{};

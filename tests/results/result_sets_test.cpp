@@ -16,6 +16,7 @@
 #include "model/run_state.h"
 #include "result_case.h"
 #include "compute/cooling.h"
+#include "compute/point_values.h"
 #include "results/forms/frmMatK.h"
 #include "results/forms/frmResA.h"
 #include "results/forms/frmresB.h"
@@ -144,8 +145,9 @@ TEST_F(Two_Result_Sets, ASetThatCannotBeReadLeavesThePanelsWithTheSetShown) {
 
 namespace {
 
-// Saved before its run, the tie holds no bar elements: opened again, its
-// results show, with the tab of its bars.
+// Saved before its run, the tie holds no bar elements and no equations of
+// its elements: opened again, its results show, with the tab of its bars, and
+// its displacements at the last step reach the run's largest.
 TEST(Reopened_Results, ATieSavedBeforeItsRunShowsItsResultsWithItsBars) {
     const fs::path previous_folder = fs::current_path();
     const Settings_State saved_settings = settings;
@@ -168,6 +170,14 @@ TEST(Reopened_Results, ATieSavedBeforeItsRunShowsItsResultsWithItsBars) {
     frmresB* tabs = Loaded_Form<frmresB>();
     ASSERT_TRUE(tabs);
     EXPECT_TRUE(tabs->SSTab1->Tab_Visible(9));  // the bars
+    results.Actual_Storage = results.Num_Storages;
+    tabs->SSTab1->Set_Tab(4);
+    ASSERT_EQ(results.Result_Quantity, 11);
+    float largest = 0;
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (float ux : Corner_Quantity_Values(project, 11, e)) largest = std::max(largest, std::abs(ux));
+    EXPECT_NEAR(largest, results.Extreme_Max[11], 1e-5 * results.Extreme_Max[11]);
+    EXPECT_GT(largest, 0);
 
     Unload_Form<frmResA>();
     Unload_Form<frmresB>();
