@@ -100,17 +100,7 @@ class Open_Cracks : public Mech_Test {
 protected:
     void SetUp() override {
         Mech_Test::SetUp();
-        Material_Record m = Concrete("Linear Elastic", 30000, 0);
-        m.Name = "concrete";
-        m.Tensile_Strength = Constant_Function(3);
-        m.Compressive_Strength = Constant_Function(40);
-        m.Crack.Softening = true;
-        m.Crack.S1_Factor = 0.3;
-        m.Crack.W1 = 0.03;
-        m.Crack.W2 = 0.2;
-        m.Crack.Alfa = 0.2;
-        m.Crack.Lch = 100;
-        Add_Material(m);
+        Add_Cracking_Concrete(0);
         Make_Grid(2, 1, 100, 100, "concrete");
         Hold_Node_Both_Ways(Node(2, 0, 0));
         Hold_Node(Node(2, 0, 1), 0);
@@ -129,6 +119,20 @@ protected:
         }
         iteration_.Update_Stresses(1);
         return Update_Open_Set(project, mech, choice, 0.5);
+    }
+    /// "concrete" of the law of the prism above, of Poisson ratio nu.
+    static void Add_Cracking_Concrete(double nu) {
+        Material_Record m = Concrete("Linear Elastic", 30000, nu);
+        m.Name = "concrete";
+        m.Tensile_Strength = Constant_Function(3);
+        m.Compressive_Strength = Constant_Function(40);
+        m.Crack.Softening = true;
+        m.Crack.S1_Factor = 0.3;
+        m.Crack.W1 = 0.03;
+        m.Crack.W2 = 0.2;
+        m.Crack.Alfa = 0.2;
+        m.Crack.Lch = 100;
+        Add_Material(m);
     }
     static void Move(int node, double ux) {
         int q = run.Mech_Dof_Map[2 * node - 1];
@@ -210,16 +214,7 @@ protected:
 };
 
 TEST_F(Crack_Zone, Frees_What_Its_Elements_Alone_Hold_And_Updates_As_The_Whole_Mesh) {
-    Material_Record m = Concrete("Linear Elastic", 30000, 0.2);
-    m.Name = "concrete";
-    m.Tensile_Strength = Constant_Function(3);
-    m.Compressive_Strength = Constant_Function(40);
-    m.Crack.Softening = true;
-    m.Crack.S1_Factor = 0.3;
-    m.Crack.W1 = 0.03;
-    m.Crack.W2 = 0.2;
-    m.Crack.Lch = 100;
-    Add_Material(m);
+    Add_Cracking_Concrete(0.2);
     Add_Material(Bar_Steel({{0, 0}, {0.1, 5}, {1, 10}}));
     const int nx = 5, ny = 2;
     Make_Grid(nx, ny, 100, 100, "concrete");
