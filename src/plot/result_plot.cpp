@@ -457,11 +457,12 @@ void Draw_Deformed(Canvas& c, const Result_Marks& marks, double t) {
     for (int e : present) {
         std::vector<Picture_Point> ring;
         try {
-            for (int k = 1; k <= 4; ++k) {
-                int n = project.Elements[e].Corner[static_cast<std::size_t>(k)];
-                Picture_Point p = Node_Point(c, n);
-                ring.push_back(
-                    {p.X + results.Nodal_Values[2 * n - 1] * factor, p.Y - results.Nodal_Values[2 * n] * factor});
+            // Each corner moves with its element's own node: the two sides of a joint part.
+            const Element_Record& element = project.Elements[e];
+            for (std::size_t k = 1; k <= 4; ++k) {
+                Picture_Point p = Node_Point(c, element.Corner[k]);
+                ring.push_back({p.X + results.Nodal_Values[element.Dof_Nodes[2 * k - 1]] * factor,
+                                p.Y - results.Nodal_Values[element.Dof_Nodes[2 * k]] * factor});
             }
         } catch (const std::out_of_range&) {
             continue;  // no displacements in the step
