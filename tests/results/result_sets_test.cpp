@@ -146,32 +146,53 @@ TEST_F(Two_Result_Sets, ASetThatCannotBeReadLeavesThePanelsWithTheSetShown) {
 
 namespace {
 
-// Saved before its run, the tie holds no bar elements and no equations of
-// its elements: opened again, its results show, with the tab of its bars, and
-// its displacements at the last step reach the run's largest.
-TEST(Reopened_Results, ATieSavedBeforeItsRunShowsItsResultsWithItsBars) {
+/// A case saved before its run, run without windows and opened again from
+/// its file, with the result panels shown on its results.
+class Reopened_Results : public ::testing::Test {
+protected:
+    void Open(const char* name) {
+        fs::path file = mech_cases::Write_Case(name, folder.Path());
+        Init_Program();
+        ASSERT_TRUE(Load_Project(file));
+        ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
+        const std::string output = project.Output_File;
+        ASSERT_TRUE(Load_Project(file));
+        ASSERT_EQ(project.Num_Extra_Nodes, 0);
+        project.Output_File = output;
+        results.Result_Folder = folder.Path();
+        Set_Result_File_Names(project);
+        Prepare_Result_Panels();
+        ASSERT_EQ(Show_Result_Panels(), Results_Outcome::Shown) << Result_Set_Refusal();
+        tabs = Loaded_Form<frmresB>();
+        panel = Loaded_Form<frmResA>();
+        ASSERT_TRUE(tabs && panel);
+        results.Actual_Storage = results.Num_Storages;
+    }
+
+    void TearDown() override {
+        Unload_Form<frmResA>();
+        Unload_Form<frmresB>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Abandon_Result_Files();
+        fs::current_path(previous_folder);
+        settings = saved_settings;
+    }
+
     const fs::path previous_folder = fs::current_path();
     const Settings_State saved_settings = settings;
     Scripted_Host host;
     Host_Scope scope{host};
     Test_Folder folder;
-    fs::path file = mech_cases::Write_Case("tie", folder.Path());
-    Init_Program();
-    ASSERT_TRUE(Load_Project(file));
-    ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
-    const std::string output = project.Output_File;
+    frmresB* tabs = nullptr;
+    frmResA* panel = nullptr;
+};
 
-    ASSERT_TRUE(Load_Project(file));
-    ASSERT_EQ(project.Num_Rebars, 0);
-    project.Output_File = output;
-    results.Result_Folder = folder.Path();
-    Set_Result_File_Names(project);
-    Prepare_Result_Panels();
-    EXPECT_EQ(Show_Result_Panels(), Results_Outcome::Shown) << Result_Set_Refusal();
-    frmresB* tabs = Loaded_Form<frmresB>();
-    ASSERT_TRUE(tabs);
+// The tie holds no bar elements and no equations of its elements in its
+// file: its results show, with the tab of its bars, and its displacements at
+// the last step reach the run's largest.
+TEST_F(Reopened_Results, ATieSavedBeforeItsRunShowsItsResultsWithItsBars) {
+    Open("tie");
     EXPECT_TRUE(tabs->SSTab1->Tab_Visible(9));  // the bars
-    results.Actual_Storage = results.Num_Storages;
     tabs->SSTab1->Set_Tab(4);
     ASSERT_EQ(results.Result_Quantity, 11);
     float largest = 0;
@@ -179,38 +200,12 @@ TEST(Reopened_Results, ATieSavedBeforeItsRunShowsItsResultsWithItsBars) {
         for (float ux : Corner_Quantity_Values(project, 11, e)) largest = std::max(largest, std::abs(ux));
     EXPECT_NEAR(largest, results.Extreme_Max[11], 1e-5 * results.Extreme_Max[11]);
     EXPECT_GT(largest, 0);
-
-    Unload_Form<frmResA>();
-    Unload_Form<frmresB>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Abandon_Result_Files();
-    fs::current_path(previous_folder);
-    settings = saved_settings;
 }
 
-// Opened again from a file saved before its run, the joint's deformed mesh
-// parts at the joint: each element's side there moves with its own node.
-TEST(Reopened_Results, TheDeformedMeshOfAJointPartsAtTheJoint) {
-    const fs::path previous_folder = fs::current_path();
-    const Settings_State saved_settings = settings;
-    Scripted_Host host;
-    Host_Scope scope{host};
-    Test_Folder folder;
-    fs::path file = mech_cases::Write_Case("joint", folder.Path());
-    Init_Program();
-    ASSERT_TRUE(Load_Project(file));
-    ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
-    const std::string output = project.Output_File;
-    ASSERT_TRUE(Load_Project(file));
-    project.Output_File = output;
-    results.Result_Folder = folder.Path();
-    Set_Result_File_Names(project);
-    Prepare_Result_Panels();
-    ASSERT_EQ(Show_Result_Panels(), Results_Outcome::Shown) << Result_Set_Refusal();
-    frmresB* tabs = Loaded_Form<frmresB>();
-    frmResA* panel = Loaded_Form<frmResA>();
-    ASSERT_TRUE(tabs && panel);
-    results.Actual_Storage = results.Num_Storages;
+// The joint's deformed mesh parts at the joint: each element's side there
+// moves with its own node.
+TEST_F(Reopened_Results, TheDeformedMeshOfAJointPartsAtTheJoint) {
+    Open("joint");
     tabs->SSTab1->Set_Tab(4);
     tabs->SSTab5->Set_Tab(2);
     ASSERT_EQ(results.Result_Quantity, 20);
@@ -222,32 +217,24 @@ TEST(Reopened_Results, TheDeformedMeshOfAJointPartsAtTheJoint) {
             if (project.Elements[e].Dof_Nodes[2 * k] > 2 * project.Num_Nodes) element = e, corner = k;
     ASSERT_GT(element, 0);
     const Element_Record& el = project.Elements[element];
-    const Node_Record& node = project.Nodes[el.Corner[corner]];
-    const double factor = 33.333 / results.Scale_Max[20];
     const int n = el.Corner[corner];
+    const Node_Record& node = project.Nodes[n];
+    const double factor = 33.333 / results.Scale_Max[20];
     double own = results.Nodal_Values[el.Dof_Nodes[2 * corner - 1]] * factor;
     double kept = results.Nodal_Values[2 * n - 1] * factor;
     ASSERT_GT(std::abs(own - kept), 10);  // the joint is open by some picture units
     QImage shown = panel->Picture1->Image().convertToFormat(QImage::Format_RGB32);
     double ratio = shown.devicePixelRatio();
-    auto inked_near = [&](double x) {
-        // Along the side, a little way from the corner, where no other line runs.
-        const Node_Record& next = project.Nodes[el.Corner[corner % 4 + 1]];
-        double y = Picture_Y(node.Y + 0.3 * (next.Y - node.Y)) - results.Nodal_Values[el.Dof_Nodes[2 * corner]] * factor;
-        for (int dx = -2; dx <= 2; ++dx) {
-            QRgb p = shown.pixel(static_cast<int>((x + dx) * ratio), static_cast<int>(y * ratio));
-            if (qBlue(p) > 120 && qRed(p) < 60) return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(inked_near(Picture_X(node.X) + own));
-
-    Unload_Form<frmResA>();
-    Unload_Form<frmresB>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Abandon_Result_Files();
-    fs::current_path(previous_folder);
-    settings = saved_settings;
+    // Along the side, a little way from the corner, where no other line runs.
+    const Node_Record& next = project.Nodes[el.Corner[corner % 4 + 1]];
+    double x = Picture_X(node.X) + own;
+    double y = Picture_Y(node.Y + 0.3 * (next.Y - node.Y)) - results.Nodal_Values[el.Dof_Nodes[2 * corner]] * factor;
+    bool inked = false;
+    for (int dx = -2; dx <= 2; ++dx) {
+        QRgb p = shown.pixel(static_cast<int>((x + dx) * ratio), static_cast<int>(y * ratio));
+        inked = inked || (qBlue(p) > 120 && qRed(p) < 60);
+    }
+    EXPECT_TRUE(inked);
 }
 
 }  // namespace
