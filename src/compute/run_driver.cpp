@@ -760,7 +760,12 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
         if (!holding && relax_zone()) {
             last_e = e;
             last_d = d;
-            if (block_iteration > 1 && Settled(e, d) && balance.Within(Balance_Limit())) break;
+            if (block_iteration > 1 && Settled(e, d) && balance.Within(Balance_Limit())) {
+                // In balance, as below: only the holds that are no state of their law go, and then the step goes on.
+                if (!Update_Open_Set(project, mech, Open_Set_Choice::Let_Go_Only).Changed()) break;
+                evaluate();
+                balance = Balance_Of_Iterate(mech, work, stiffest);
+            }
             // The zone's cracks have moved on: the matrix of where they now
             // stand. After the step's first solve the step's own factors
             // serve, on which most steps then converge.

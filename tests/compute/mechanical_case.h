@@ -15,6 +15,7 @@
 #include "base/scripted_host.h"
 #include "cases/mech_cases.h"
 #include "compute/project_run.h"
+#include "mechanics/point_record.h"
 #include "model/defaults.h"
 #include "model/project.h"
 #include "model/results_state.h"
@@ -45,10 +46,12 @@ protected:
         Init_Program();
         ASSERT_TRUE(Load_Project(file)) << testing::PrintToString(host.Texts());
         double worst = 0, unbalanced = 0;
+        int held_open = 0;
         Subscription steps = Subscribe<Run_Diagnostics>([&](const Run_Diagnostics& d) {
             const Mech_Iteration_Record& r = run.Mech_Iteration;
             worst = std::max(worst, r.Step_Out_Of_Balance / std::max(r.Step_Reference_Force, 1e-300));
             unbalanced = std::max(unbalanced, Unbalance());
+            held_open += Held_Open();
             each_step(results.Diag_Times[d.Index]);
         });
         ASSERT_EQ(Run_Project_Computation(folder.Path()), 0) << testing::PrintToString(host.Texts());
@@ -56,7 +59,20 @@ protected:
         EXPECT_EQ(host.Messages.size(), messages) << testing::PrintToString(host.Texts());
         EXPECT_LE(worst, settings.Convergence_Limits[4]);
         EXPECT_LE(unbalanced, settings.Convergence_Limits[4]) << "the reactions do not balance the loads";
+        EXPECT_EQ(held_open, 0) << "cracks accepted shut by a hold where their law opens them";
         EXPECT_EQ(run.Mech_Iteration.Steps, run.Num_Time_Steps);
+    }
+
+    /// The points of the accepted step whose crack the iteration holds shut
+    /// where its own law would open it: a hold that is no state of the law.
+    static int Held_Open() {
+        int count = 0;
+        for (int el = 1; el <= project.Num_Elements; ++el)
+            for (int p = 1; p <= 4; ++p) {
+                const Crack_Record* crack = Committed_Point(el, p).Crack();
+                if (crack && crack->Hold.Held && crack->Hold.Width > 0) ++count;
+            }
+        return count;
     }
 
     /// How far the stored reactions are from balancing the loads of the step,
