@@ -216,7 +216,9 @@ TEST(Mechanical_Results, ACaseSavedBeforeItsRunOpensItsResultsAgain) {
         for (float v : whole) largest = std::max(largest, std::abs(v));
         EXPECT_GT(largest, 0);
         // The joint's nodes are all corners; the tie's bar ends lie beyond its concrete.
-        if (bars == 0) EXPECT_EQ(largest, std::max(std::abs(results.Shown_Max), std::abs(results.Shown_Min)));
+        if (bars == 0) {
+            EXPECT_EQ(largest, std::max(std::abs(results.Shown_Max), std::abs(results.Shown_Min)));
+        }
         std::vector<int> shown(static_cast<std::size_t>(project.Num_Elements));
         for (int e = 1; e <= project.Num_Elements; ++e) shown[static_cast<std::size_t>(e - 1)] = e;
         results.Nodal_Values.Clear();
