@@ -768,8 +768,10 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
             }
             // The zone's cracks have moved on: the matrix of where they now
             // stand. After the step's first solve the step's own factors
-            // serve, on which most steps then converge.
-            if (block_iteration > 1) refactorize();
+            // serve, on which most steps then converge; and after a zone that
+            // ends in balance the factors kept serve the little that is left,
+            // which fresh ones of a softening state would only magnify.
+            if (block_iteration > 1 && !balance.Within(Balance_Limit())) refactorize();
             else work.Mixing.Restart();  // its updates led elsewhere
             least_since_factors = last_ratio = balance.Ratio();
             continue;
