@@ -121,6 +121,13 @@ public:
         project.Point_T_Items.Reset(0);
     }
 
+    /// Plane stress, or plane strain with the out-of-plane dilatation free or fixed.
+    void Section(bool plane_strain, bool dilatation_fixed) {
+        project.Out_Of_Plane.Plane_Stress = !plane_strain;
+        project.Out_Of_Plane.Plane_Strain = plane_strain;
+        project.Out_Of_Plane.Dilatation_Fixed = dilatation_fixed;
+    }
+
     /// Columns of the given widths and rows of the given heights from (0, 0).
     void Grid(std::vector<double> widths, std::vector<double> heights) {
         columns_ = static_cast<int>(widths.size());

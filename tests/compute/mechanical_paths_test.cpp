@@ -785,9 +785,7 @@ TEST_F(Mechanical_Path, A_Held_Square_Warmed_Takes_Its_Sections_Stress_And_Trans
         Builder b;
         b.Grid({100, 100}, {100, 100});
         b.All_Macros("Chain", 1000);
-        project.Out_Of_Plane.Plane_Stress = !c.Plane_Strain;
-        project.Out_Of_Plane.Plane_Strain = c.Plane_Strain;
-        project.Out_Of_Plane.Dilatation_Fixed = c.Dilatation_Fixed;
+        b.Section(c.Plane_Strain, c.Dilatation_Fixed);
         int temperature = b.Function(Function_Kind::Temperature, {{0, 20}, {2, 20 + warm}, {3, 20 + warm}, {4, 20 + warm - cool}, {100, 20 + warm - cool}});
         for (int i = 0; i <= 2; ++i)
             for (int j = 0; j <= 2; ++j) {
@@ -917,9 +915,7 @@ TEST_F(Mechanical_Path, A_Square_Held_Along_Z_Cracks_Across_Z_When_Cooled) {
         Builder b;
         b.Grid({100, 100}, {100, 100});
         b.All_Macros("Cracking", 1000);
-        project.Out_Of_Plane.Plane_Stress = !c.Plane_Strain;
-        project.Out_Of_Plane.Plane_Strain = c.Plane_Strain;
-        project.Out_Of_Plane.Dilatation_Fixed = c.Dilatation_Fixed;
+        b.Section(c.Plane_Strain, c.Dilatation_Fixed);
         int temperature = b.Function(Function_Kind::Temperature, {{0, 20}, {2, 20 - cool}, {3, 20 - cool}, {5, 20}, {100, 20}});
         for (int i = 0; i <= 2; ++i)
             for (int j = 0; j <= 2; ++j) b.Prescribe_Temperature(100 * i, 100 * j, temperature);
