@@ -144,6 +144,48 @@ TEST_F(Two_Result_Sets, ASetThatCannotBeReadLeavesThePanelsWithTheSetShown) {
     std::ofstream(header, std::ios::binary) << kept;
 }
 
+TEST_F(Two_Result_Sets, ASetWhoseFileWentMissingLeavesTheChoiceOpenToTheOthersAndToItselfRestored) {
+    double first_maximum = results.Extreme_Max[1];
+    fs::path channel = Result_Path(Channel_File_Name(results.Result_File_Names[2], 2));
+    fs::path aside = folder->Path() / "aside";
+    fs::rename(channel, aside);
+    struct Put_Back {
+        fs::path from, to;
+        ~Put_Back() {
+            if (fs::exists(from)) fs::rename(from, to);
+        }
+    } put_back{aside, channel};
+
+    frmMatK& list = Open_List();
+    list.List1->Set_List_Index(1);
+    QTest::mouseClick(list.Command1, Qt::LeftButton);
+    std::vector<std::string> texts = host->Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "Results (" + project.Output_File + ") not available");
+    EXPECT_EQ(results.Actual_Variant, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The set shown can be chosen again while the other is broken.
+    host->Clear();
+    frmMatK& again = Open_List();
+    ASSERT_EQ(again.List1->List_Count(), 2);
+    again.List1->Set_List_Index(0);
+    QTest::mouseClick(again.Command1, Qt::LeftButton);
+    EXPECT_TRUE(host->Messages.empty()) << host->Texts().front();
+    EXPECT_EQ(results.Actual_Variant, 1);
+    EXPECT_EQ(results.Extreme_Max[1], first_maximum);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Once its file is back, the other set is shown.
+    fs::rename(aside, channel);
+    frmMatK& restored = Open_List();
+    restored.List1->Set_List_Index(1);
+    QTest::mouseClick(restored.Command1, Qt::LeftButton);
+    EXPECT_TRUE(host->Messages.empty()) << host->Texts().front();
+    EXPECT_EQ(results.Actual_Variant, 2);
+    EXPECT_LT(results.Extreme_Max[1], first_maximum);
+}
+
 namespace {
 
 /// A case saved before its run, run without windows and opened again from

@@ -16,9 +16,10 @@
 
 namespace {
 
-/// Opens and reads the header of a set; the message of a failure is shown.
+/// Opens and reads the header of a set; the message of a failure is shown. The other sets stay open as
+/// they are, so that a set whose files went missing leaves the others to be chosen.
 bool Load_Set(int set) {
-    if (!Open_All_Result_Files(project)) {
+    if (!Open_Result_Files(project, set, Open_Mode::Read)) {
         Msg_Box("Results (" + project.Output_File + ") not available", Msg_Buttons::OK, Msg_Icon::Exclamation);
         return false;
     }
@@ -60,8 +61,8 @@ void frmMatK::Command1_Click() {
         Unload();
         return;
     }
-    // The panels, the header and Actual_Variant stay with the set shown before.
-    if (previous >= 1 && Open_All_Result_Files(project) && Read_Results_Header(project, previous)) {
+    // The panels, the header and Actual_Variant stay with the set shown before, whose files are still open.
+    if (previous >= 1 && Read_Results_Header(project, previous)) {
         Results_Loaded();
         Announce(Result_Set_Read{false});
     }
