@@ -117,6 +117,38 @@ TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
     settings.SI_Units = true;
 }
 
+TEST_F(Result_Mouse, ACutThatCrossesNoElementShowsNoLengthAndNoRange) {
+    QTimer::singleShot(0, [] {
+        if (frmcut* direction = Loaded_Form<frmcut>()) direction->Command1->click();
+    });
+    Click(panel->Toolbar1, Linecut);
+    Drag(At(-1600, 3100), At(-1100, 3100));  // beside the section
+    ASSERT_TRUE(results.Line_Cut_Shown);
+    ASSERT_EQ(results.Num_Linecut_Pieces, 0);
+    ASSERT_GT(results.Linecut_Length, 400);
+    frmLineCut* cut = Loaded_Form<frmLineCut>();
+    ASSERT_TRUE(cut && cut->isVisible());
+    auto texts = [](const Graph_Scale& scale) {
+        std::vector<std::string> all;
+        for (const Graph_Text& t : scale.Labels) all.push_back(t.Text.toStdString());
+        return all;
+    };
+    const Graph_Layout& graph = cut->Plot_Layout();
+    EXPECT_EQ(texts(graph.X), (std::vector<std::string>{"0", "0.000"}));
+    EXPECT_EQ(texts(graph.Y), (std::vector<std::string>{"0.00", "0.00"}));
+    // No curve: nothing red inside the frame.
+    QImage image = cut->Picture1->Image().convertToFormat(QImage::Format_RGB32);
+    double ratio = image.devicePixelRatio();
+    QRect frame = graph.Frame.adjusted(1, 1, -1, -1).toRect();
+    int red = 0;
+    for (int py = frame.top(); py <= frame.bottom(); ++py)
+        for (int px = frame.left(); px <= frame.right(); ++px) {
+            QRgb c = image.pixel(static_cast<int>(px * ratio), static_cast<int>(py * ratio));
+            if (qRed(c) > 180 && qGreen(c) < 100 && qBlue(c) < 100) ++red;
+        }
+    EXPECT_EQ(red, 0);
+}
+
 TEST_F(Result_Mouse, WithTheEvolutionPlotOpenTheReadOutGivesTheShownStorage) {
     results.Actual_Storage = 5;
     tabs->SSTab1_Click(0);

@@ -148,11 +148,54 @@ void frmLineCut::Plot_Cut() {
                 v_min = std::min(v_min, p.Value[k]), v_max = std::max(v_max, p.Value[k]);
             }
     };
-    if (r.Num_Linecut_Pieces > 0) {
+    // A cut that crosses no element has no range: every range is 0, and the limits keep what they hold.
+    bool crossed = r.Num_Linecut_Pieces > 0;
+    if (crossed) {
         widen(r.Linecut_Pieces, true);
         if (stress) widen(r.Linecut_Ft_Pieces, false);
     }
     Text2->Set_Value(r.Ft_Factor);
+    if (crossed) Take_Value_Limits(row, v_min, v_max);
+    if (s_max <= s_min) s_max = s_min + 1;
+    if (v_max <= v_min) v_max = v_min + 1;
+    if (crossed && row.Cut_Within_One) {
+        s_min = v_min = 0;
+        s_max = std::min(s_max, 1.0), v_max = std::min(v_max, 1.0);
+        if (s_max <= 0) s_max = 1;
+        if (v_max <= 0) v_max = 1;
+    }
+    double length = crossed ? (s_max - s_min) * r.Linecut_Length / 1000 : 0;
+    if (!settings.SI_Units) length = UnitConv(true, 7, length);
+
+    if (const Graph_Title& title = row.Cut_Graph; *title.Title.SI) {
+        title_ = Q(In_Units(title.Title));
+        auto [max_text, min_text] = crossed ? Range_Texts(title, v_min, v_max)
+                                            : std::pair{Unpadded_Number(0, title.Width, title.Decimals),
+                                                        Unpadded_Number(0, title.Width, title.Decimals)};
+        max_text_ = Q(max_text);
+        min_text_ = Q(min_text);
+    } else {
+        title_.clear(), max_text_.clear(), min_text_.clear();  // no zeros under another quantity's title
+    }
+
+    Graph graph;
+    graph.X.Caption = settings.SI_Units ? "Distance [m]" : "Distance [yd]";
+    graph.X.Min = s_min, graph.X.Max = s_max, graph.X.Intervals = 10, graph.X.Tick_Labels = false;
+    graph.X.Labels = {{s_min, "0"}, {s_max, Q(Unpadded_Number(length, 7, 3))}};
+    graph.Y.Caption = title_;
+    graph.Y.Min = v_min, graph.Y.Max = v_max, graph.Y.Intervals = 10, graph.Y.Tick_Labels = false;
+    if (!max_text_.isEmpty()) graph.Y.Labels = {{v_min, min_text_}, {v_max, max_text_}};
+    Add_Pieces(graph, r.Linecut_Pieces, 1, stress ? settings.Color_Pending : settings.Color_Curve,
+               stress ? "stress" : QString());
+    if (stress) {
+        Add_Pieces(graph, r.Linecut_Ft_Pieces, 1, settings.Color_Curve, "ft");
+        Add_Pieces(graph, r.Linecut_Ft_Pieces, r.Ft_Factor, Reduced_Strength, "factor * ft");
+    }
+    layout_ = Draw_Graph(*Picture1, graph);
+    Frame2->setVisible(row.Ft_Factor || stress);
+}
+
+void frmLineCut::Take_Value_Limits(const Result_Quantity_Row& row, double& v_min, double& v_max) {
     // Limits held for a quantity of another unit would hide this one's curve off the axis.
     if (Check1->Value() == 1 && limits_unit_ != row.Unit.SI) Check1->Set_Value(0);
     limits_unit_ = row.Unit.SI;
@@ -171,41 +214,6 @@ void frmLineCut::Plot_Cut() {
         Text1[1]->Set_Value(v_min);
     }
     limits_si_ = settings.SI_Units;
-    if (s_max <= s_min) s_max = s_min + 1;
-    if (v_max <= v_min) v_max = v_min + 1;
-    if (row.Cut_Within_One) {
-        s_min = v_min = 0;
-        s_max = std::min(s_max, 1.0), v_max = std::min(v_max, 1.0);
-        if (s_max <= 0) s_max = 1;
-        if (v_max <= 0) v_max = 1;
-    }
-
-    if (const Graph_Title& title = row.Cut_Graph; *title.Title.SI) {
-        title_ = Q(In_Units(title.Title));
-        auto [max_text, min_text] = Range_Texts(title, v_min, v_max);
-        max_text_ = Q(max_text);
-        min_text_ = Q(min_text);
-    } else {
-        title_.clear(), max_text_.clear(), min_text_.clear();  // no zeros under another quantity's title
-    }
-    double length = (s_max - s_min) * r.Linecut_Length / 1000;
-    if (!settings.SI_Units) length = UnitConv(true, 7, length);
-
-    Graph graph;
-    graph.X.Caption = settings.SI_Units ? "Distance [m]" : "Distance [yd]";
-    graph.X.Min = s_min, graph.X.Max = s_max, graph.X.Intervals = 10, graph.X.Tick_Labels = false;
-    graph.X.Labels = {{s_min, "0"}, {s_max, Q(Unpadded_Number(length, 7, 3))}};
-    graph.Y.Caption = title_;
-    graph.Y.Min = v_min, graph.Y.Max = v_max, graph.Y.Intervals = 10, graph.Y.Tick_Labels = false;
-    if (!max_text_.isEmpty()) graph.Y.Labels = {{v_min, min_text_}, {v_max, max_text_}};
-    Add_Pieces(graph, r.Linecut_Pieces, 1, stress ? settings.Color_Pending : settings.Color_Curve,
-               stress ? "stress" : QString());
-    if (stress) {
-        Add_Pieces(graph, r.Linecut_Ft_Pieces, 1, settings.Color_Curve, "ft");
-        Add_Pieces(graph, r.Linecut_Ft_Pieces, r.Ft_Factor, Reduced_Strength, "factor * ft");
-    }
-    Draw_Graph(*Picture1, graph);
-    Frame2->setVisible(row.Ft_Factor || stress);
 }
 
 QSize frmLineCut::sizeHint() const {

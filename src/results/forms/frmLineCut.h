@@ -11,6 +11,7 @@
 #include "ui/form.h"
 
 class NumberBox;
+struct Result_Quantity_Row;
 class Picture;
 
 class frmLineCut : public Form {
@@ -29,6 +30,8 @@ public:
 
     /// Draws the graph from the pieces the cut left.
     void Plot_Cut();
+    /// Where the last graph put its texts.
+    const Graph_Layout& Plot_Layout() const { return layout_; }
 
     QSize sizeHint() const override;
 
@@ -39,6 +42,9 @@ protected:
 private:
     void Text1_Accepted(int index, double value);
     void Text2_Accepted(double value);
+    /// The value axis' limits: those held while "Fixed axis" is ticked, else the range shown, which the
+    /// boxes then show.
+    void Take_Value_Limits(const Result_Quantity_Row& row, double& v_min, double& v_max);
     /// Directly below the result tabs, as wide as they are, within the client area.
     void Keep_Below_Tabs();
 
@@ -49,4 +55,5 @@ private:
     std::string limits_unit_;       // the unit of the quantity they were held for
     Subscription units_;
     QString title_, max_text_, min_text_;
+    Graph_Layout layout_;
 };
