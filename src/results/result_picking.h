@@ -1,5 +1,5 @@
 #pragma once
-// What the mouse finds on the result picture: the position to 0.1 mm, the
+// What the mouse finds on the result picture: the snapped position, the
 // element and local point under it, and the nearest support with its reaction.
 
 #include <cstdint>
@@ -22,7 +22,7 @@ double Snap_Coordinate(double value, double snap_size);
 
 /// The first element, in numbering order, present at t that holds the local
 /// point: the search point (x, y) must lie in its bounding box, and the local
-/// coordinates are those of (local_x, local_y), the position rounded to 0.1 mm.
+/// coordinates are those of (local_x, local_y), the snapped position.
 Element_Point Locate_Element(double x, double y, double local_x, double local_y, double t);
 
 /// The highest-numbered element, present or not, whose corners wind round the

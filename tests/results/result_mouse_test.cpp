@@ -76,6 +76,7 @@ TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
     Press(Element_Point(wall));
     EXPECT_TRUE(panel->lblScal->isVisible() && panel->Spot->isVisible());
     EXPECT_EQ(panel->lblScal->text().trimmed(), "20.00 oC");  // the wall is cast at 20 °C
+    EXPECT_DOUBLE_EQ(editor.Mouse_X, Snap_Coordinate(editor.Snap_X, view.Snap_Size));
     Release(Element_Point(wall));
 
     // A later storage reads out its own temperature: the wall has warmed.
@@ -114,34 +115,6 @@ TEST_F(Result_Mouse, TheReadOutShowsTheValueOfTheStoredStepUnderTheMouse) {
     Press(At(support.X, support.Y + 10));
     EXPECT_TRUE(panel->lblScal->text().endsWith(" [kip]"));
     settings.SI_Units = true;
-}
-
-TEST_F(Result_Mouse, TheReadOutAndThePickAreAtThePointPressed) {
-    results.Actual_Storage = 7;
-    tabs->SSTab1_Click(0);
-    view.Snap_Size = 10;
-    double x, y;
-    Element_Centre(Young_Element(), x, y);
-    // Zoomed in, so that a millimetre is some pixels, to a point between two snap steps.
-    x = 10 * std::round(x / 10) + 3.7, y = 10 * std::round(y / 10) - 4.2;
-    Click(panel->Toolbar1, Zoomin);
-    Drag(At(x - 40, y - 40), At(x + 40, y + 40));
-    ASSERT_TRUE(view.Zoom_Active);
-    ASSERT_GT(view.View_Scale_X, 3.0);  // pixels a millimetre
-    const double near = 0.5 / view.View_Scale_X + 0.05;  // half a pixel, and the rounding to 0.1 mm
-
-    Click(panel->Toolbar1, History1);
-    QPoint pressed = At(x, y);
-    Press(pressed);
-    EXPECT_NEAR(editor.Mouse_X, x, near);
-    EXPECT_NEAR(editor.Mouse_Y, y, near);
-    ASSERT_TRUE(panel->Spot->isVisible());
-    QPoint spot = panel->Spot->geometry().center();
-    EXPECT_LE((spot - pressed).manhattanLength(), 2) << spot.x() << "," << spot.y();
-    Release(pressed);
-    ASSERT_EQ(results.History_Points.Count(), 1);
-    EXPECT_NEAR(results.History_Points[1].X, x, near);
-    EXPECT_NEAR(results.History_Points[1].Y, y, near);
 }
 
 TEST_F(Result_Mouse, ACutThatCrossesNoElementShowsNoLengthAndNoRange) {

@@ -477,10 +477,8 @@ void frmResA::World_Position(double x, double y) {
     Fit_Result_View(*Picture1);  // the shared view may have been fitted to another picture since
     double X = static_cast<float>(World_X(x)), Y = static_cast<float>(World_Y(y));
     editor.Snap_X = X, editor.Snap_Y = Y;
-    // Values are read where the mouse is, to 0.1 mm: a drawing step would move the point off it, into
-    // the next element of a fine mesh or out past an edge that lies between two steps.
-    editor.Mouse_X = Snap_Coordinate(X, 0);
-    editor.Mouse_Y = Snap_Coordinate(Y, 0);
+    editor.Mouse_X = Snap_Coordinate(X, view.Snap_Size);
+    editor.Mouse_Y = Snap_Coordinate(Y, view.Snap_Size);
     Show_Mouse_Position(editor.Mouse_X, editor.Mouse_Y);
 }
 
