@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -108,7 +109,44 @@ void Sequential_Reader::Fail(const std::string& what) const {
 }
 
 void Sequential_Reader::Fail_Value(const std::string& what) const {
-    throw Data_Error(what + " in line " + std::to_string(value_line_));
+    throw Data_Error(what + " in line " + std::to_string(value_line_) + ": " + Value_Line_Text());
+}
+
+std::string Sequential_Reader::Value_Line_Text() const {
+    std::size_t start = std::min(value_start_, text_.size());
+    while (start > 0 && !Is_Line_End(text_[start - 1])) --start;
+    std::size_t end = start;
+    while (end < text_.size() && !Is_Line_End(text_[end])) ++end;
+    constexpr std::size_t longest = 60;
+    std::string_view line = text_.substr(start, end - start);
+    bool cut = line.size() > longest;
+    if (cut) {
+        std::size_t at = longest;
+        while (at > 0 && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) --at;  // not inside a character
+        line = line.substr(0, at);
+    }
+    // A file of another kind may hold control characters, which a message box cannot show.
+    std::string shown(line);
+    for (char& c : shown)
+        if (c == '\t')
+            c = ' ';
+        else if (static_cast<unsigned char>(c) < 0x20)
+            c = '?';
+    return "\"" + shown + (cut ? "...\"" : "\"");
+}
+
+void Sequential_Reader::Expect_Line_End() const {
+    if (separator_ != ',') return;
+    std::string_view rest = text_.substr(value_start_);
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    bool decimal_comma = false;
+    for (std::size_t i = 1; i + 1 < rest.size() && !Is_Line_End(rest[i]); ++i)
+        if (rest[i] == ',' && digit(rest[i - 1]) && digit(rest[i + 1])) decimal_comma = true;
+    Fail_Value(decimal_comma ? "a number with a decimal comma" : "a value too many");
+}
+
+void Sequential_Reader::Expect_More_On_Line() const {
+    if (separator_ != ',') Fail_Value("a value too few");
 }
 
 void Sequential_Reader::Skip_Blanks() {
@@ -123,19 +161,23 @@ bool Sequential_Reader::At_End() const {
 
 void Sequential_Reader::End_Of_Value() {
     Skip_Blanks();
+    separator_ = 0;
     if (pos_ >= text_.size()) return;
     char c = text_[pos_];
     if (c == ',') {
         ++pos_;
+        separator_ = ',';
     } else if (c == '\r') {
         ++pos_;
         if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
         ++line_;
+        separator_ = '\n';
     } else if (c == '\n') {
         ++pos_;
         ++line_;
+        separator_ = '\n';
     } else {
-        Fail("text after a value");
+        Fail_Value("text after a value");
     }
 }
 
@@ -149,6 +191,7 @@ std::string_view Sequential_Reader::Token() {
     if (end == start) Fail("an empty value");
     std::string_view token = text_.substr(start, end - start);
     value_line_ = line_;
+    value_start_ = start;
     End_Of_Value();
     return token;
 }
@@ -158,6 +201,8 @@ std::string Sequential_Reader::String() {
     if (pos_ >= text_.size()) Fail("end of file");
     if (text_[pos_] != '"') return std::string(Token());
     std::size_t open = pos_;
+    value_line_ = line_;
+    value_start_ = open;
     std::size_t line_end = open + 1;
     while (line_end < text_.size() && !Is_Line_End(text_[line_end])) ++line_end;
     std::string_view line = text_.substr(open + 1, line_end - open - 1);

@@ -2,7 +2,8 @@
 // The notation of sequential text files: one value per line, or several on a
 // line separated by commas; strings in double quotes, flags #TRUE# / #FALSE#,
 // numbers in invariant notation with a point. Lines end in CR LF when written;
-// the reader takes values in order and ignores where the lines end.
+// the reader takes values in order, and a caller that knows the layout checks
+// where the lines end.
 
 #include <cstdint>
 #include <stdexcept>
@@ -59,6 +60,15 @@ public:
     int Line() const { return line_; }
     /// The line of the last value taken.
     int Value_Line() const { return value_line_; }
+    /// That line as the file has it, in quotes, cut when long.
+    std::string Value_Line_Text() const;
+
+    /// For a reader that knows the layout: the last value ended its line (or
+    /// the file). A comma there is most often a decimal comma, which would
+    /// shift every later value.
+    void Expect_Line_End() const;
+    /// The last value was followed by another on its line.
+    void Expect_More_On_Line() const;
 
 private:
     std::string_view Token();
@@ -73,6 +83,8 @@ private:
     std::size_t pos_ = 0;
     int line_ = 1;
     int value_line_ = 1;
+    std::size_t value_start_ = 0;
+    char separator_ = 0;  // what ended the last value: ',', '\n', or 0 at the file's end
 };
 
 /// A number in the file's notation: 15 or 7 significant digits, exponent as in 1E-08.

@@ -74,23 +74,24 @@ public:
 
     explicit Reader(std::string_view text) : in(text) {}
 
+    /// Each value on a line of its own, as the writer puts it: a comma after
+    /// one would shift every later value.
     template <class... T>
     void operator()(T&&... values) {
-        (Get(values), ...);
+        ((Get(values), in.Expect_Line_End()), ...);
     }
     template <class... T>
     void Line(T&&... values) {
-        (Get(values), ...);
+        std::size_t left = sizeof...(T);
+        ((Get(values), --left > 0 ? in.Expect_More_On_Line() : in.Expect_Line_End()), ...);
     }
     void Count(int& n, int limit) {
         n = in.Int();
-        count_line_ = in.Value_Line();
-        Check_Count(n, limit);
+        Check_Count_Read(n, limit);
     }
     void Long_Count(int& n, int limit) {
         n = in.Long();
-        count_line_ = in.Value_Line();
-        Check_Count(n, limit);
+        Check_Count_Read(n, limit);
     }
     /// Makes the list anew for n items of at least `least` values each, when
     /// the rest of the file can hold them. Entry 0 stays: in the design lists
@@ -111,6 +112,13 @@ public:
     Sequential_Reader in;
 
 private:
+    void Check_Count_Read(int n, int limit) {
+        in.Expect_Line_End();
+        count_line_ = in.Value_Line();
+        if (n < 0 || n > limit)
+            throw Data_Error("a count outside 0 to " + std::to_string(limit) + " in line " +
+                             std::to_string(count_line_) + ": " + in.Value_Line_Text());
+    }
     void Check_Room(int n, int least) const {
         if (static_cast<std::size_t>(n) * static_cast<std::size_t>(least) > in.Values_Left_At_Most())
             throw Data_Error("a count in line " + std::to_string(count_line_) +
@@ -722,10 +730,11 @@ int Read_Project_Text(std::string_view bytes, const Project_Parts& parts) {
     bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
     std::string decoded = ascii ? std::string() : To_Utf8(bytes);
     Reader file(ascii ? bytes : std::string_view(decoded));
-    int version = file.in.Int();
+    int version = 0;
+    file(version);
     // Older numbers read like 100, newer like 109.
     file.Version = std::clamp(version, 100, Project_File_Version);
-    parts.Material_File = file.in.String();
+    file(parts.Material_File);
     Body(file, parts);
     Check_References(parts.Project);
     Limit_Current_Items(parts.Project, parts.Current);

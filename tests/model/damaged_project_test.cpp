@@ -180,3 +180,37 @@ TEST(Damaged_Files, ADatabaseFileLargerThanAnyDatabaseIsNotRead) {
     database = Material_Database{};
     database_settings = Database_Settings{};
 }
+
+TEST(Damaged_Files, AValueThatShiftsTheRestIsRefusedAtItsOwnLine) {
+    // An editor set to a decimal comma, a line emptied or cut short: the
+    // message names the line that holds the fault, and what it holds.
+    const std::string bytes = Read_File_Bytes(Test_Data("wall_on_slab.QIM"));
+    const std::vector<std::size_t> starts = Line_Starts(bytes);
+    auto with_line = [&](int line, const std::string& text) {
+        return bytes.substr(0, starts[line - 1]) + text + bytes.substr(starts[line] - 2);
+    };
+    struct Case {
+        std::string damaged;
+        std::string said;
+    };
+    const Case cases[] = {
+        {with_line(2054, "0,9"), "a number with a decimal comma in line 2054: \"0,9\""},  // a border's Es
+        {with_line(31, "-1350,0,5"), "a number with a decimal comma in line 31: \"-1350,0,5\""},
+        {with_line(30, "-1500"), "a value too few in line 30: \"-1500\""},
+        {with_line(2, "\"wall_on_slab.txt\",7"), "a value too many in line 2"},
+        {with_line(2054, ""), "an empty value in line 2054"},
+        {with_line(2054, "\r\n0.9"), "an empty value in line 2054"},
+        {with_line(2050, "-1"), "a count outside 0 to 32767 in line 2050: \"-1\""},
+        {with_line(2060, "40000"), "a value beyond a 2-byte field in line 2060: \"40000\""},
+        {bytes.substr(0, starts[starts.size() - 3]), "end of file in line " + std::to_string(starts.size() - 2)},
+    };
+    for (const Case& c : cases) {
+        Project_Image image;
+        try {
+            Read_Project_Text(c.damaged, image.Parts());
+            ADD_FAILURE() << "read well: " << c.said;
+        } catch (const Data_Error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.said, 0), 0u) << e.what();
+        }
+    }
+}

@@ -262,6 +262,9 @@ TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
     std::string counted = bytes;
     counted.replace(counted.find("\r\n165\r\n"), 9, "\r\n30000\r\n");  // the design nodes, in line 29
     folder.Write("counted.QIM", counted);
+    std::string comma = bytes;
+    comma.replace(comma.find("\r\n0.9\r\n"), 7, "\r\n0,9\r\n");  // a border's Es, in line 2054
+    folder.Write("comma.QIM", comma);
     folder.Write("database.QIM", Bytes(folder / "wall_on_slab.txt"));
     fs::create_directories(folder / "folder.QIM");
     // The message names the file and why, so that a cut copy is told from a file of another kind.
@@ -270,6 +273,7 @@ TEST_F(Project_Io, AFileThatCannotBeReadLeavesThePreviousModel) {
         {"letters.QIM", "not a number in line 9"}, {"empty.QIM", "end of file in line 1"},
         {"database.QIM", "not a number in line 1"},           {"folder.QIM", "it is not a regular file"},
         {"counted.QIM", "a count in line 29 beyond what the rest of the file can hold."},
+        {"comma.QIM", "a number with a decimal comma in line 2054: \"0,9\"."},
         {"missing.QIM", "there is no such file"}};
     for (const auto& [name, cause] : cases) {
         SCOPED_TRACE(name);
