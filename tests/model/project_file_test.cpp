@@ -74,6 +74,12 @@ TEST(Project_File, TheCaseProjectReadsAndIsWrittenBackByteForByte) {
     Read_Project_Text(Text_Of(image), again.Parts());
     EXPECT_TRUE(again.Project == image.Project);
 
+    // The other project of the tests, written by the program too, reads back to its own bytes.
+    std::string bar_bytes = Read_File_Bytes(Test_Data("softening_bar.QIM"));
+    Project_Image bar;
+    Read_Project_Text(bar_bytes, bar.Parts());
+    EXPECT_EQ(Text_Of(bar), bar_bytes);
+
     // Saved by an editor that puts a byte-order mark first, the file reads the same.
     Project_Image marked;
     EXPECT_EQ(Read_Project_Text("\xEF\xBB\xBF" + bytes, marked.Parts()), 109);
