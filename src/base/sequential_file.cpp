@@ -153,10 +153,18 @@ void Sequential_Reader::Skip_Blanks() {
     while (pos_ < text_.size() && Is_Blank(text_[pos_])) ++pos_;
 }
 
-bool Sequential_Reader::At_End() const {
-    for (std::size_t i = pos_; i < text_.size(); ++i)
-        if (!Is_Blank(text_[i]) && !Is_Line_End(text_[i])) return false;
-    return true;
+bool Sequential_Reader::At_End() const { return Line_Of_Rest() == 0; }
+
+int Sequential_Reader::Line_Of_Rest() const {
+    int line = line_;
+    for (std::size_t i = pos_; i < text_.size(); ++i) {
+        char c = text_[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n'))) ++line;
+        if (Is_Blank(c) || Is_Line_End(c)) continue;
+        // Older tools end a text file with Ctrl-Z.
+        return c == '\x1A' && i + 1 == text_.size() ? 0 : line;
+    }
+    return 0;
 }
 
 void Sequential_Reader::End_Of_Value() {

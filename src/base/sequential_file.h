@@ -55,7 +55,10 @@ public:
     /// At most this many values can still follow: every value takes at least
     /// one character and one separator.
     std::size_t Values_Left_At_Most() const { return (text_.size() - pos_ + 1) / 2; }
+    /// Nothing but blanks and line ends follows.
     bool At_End() const;
+    /// The line where something other than those follows; 0 when nothing does.
+    int Line_Of_Rest() const;
     /// The number of the line being read, from 1.
     int Line() const { return line_; }
     /// The line of the last value taken.

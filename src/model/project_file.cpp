@@ -736,6 +736,10 @@ int Read_Project_Text(std::string_view bytes, const Project_Parts& parts) {
     file.Version = std::clamp(version, 100, Project_File_Version);
     file(parts.Material_File);
     Body(file, parts);
+    // A line written twice near the end would otherwise read as if it were
+    // the next value; a newer version may add sections.
+    if (int rest = file.in.Line_Of_Rest(); rest > 0 && version <= Project_File_Version)
+        throw Data_Error("more than a project holds, from line " + std::to_string(rest));
     Check_References(parts.Project);
     Limit_Current_Items(parts.Project, parts.Current);
     return version;

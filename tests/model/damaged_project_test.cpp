@@ -203,6 +203,8 @@ TEST(Damaged_Files, AValueThatShiftsTheRestIsRefusedAtItsOwnLine) {
         {with_line(2050, "-1"), "a count outside 0 to 32767 in line 2050: \"-1\""},
         {with_line(2060, "40000"), "a value beyond a 2-byte field in line 2060: \"40000\""},
         {bytes.substr(0, starts[starts.size() - 3]), "end of file in line " + std::to_string(starts.size() - 2)},
+        // The last line written twice: the colour count, 0.
+        {bytes + "\r\n0\r\n", "more than a project holds, from line " + std::to_string(starts.size() + 1)},
     };
     for (const Case& c : cases) {
         Project_Image image;
@@ -212,5 +214,10 @@ TEST(Damaged_Files, AValueThatShiftsTheRestIsRefusedAtItsOwnLine) {
         } catch (const Data_Error& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.said, 0), 0u) << e.what();
         }
+    }
+    // What may follow: blank lines, the Ctrl-Z of older tools, and what a newer version adds.
+    for (const std::string& good : {bytes + "\r\n  \r\n", bytes + "\x1A", "110" + bytes.substr(3) + "#TRUE#\r\n"}) {
+        Project_Image image;
+        EXPECT_NO_THROW(Read_Project_Text(good, image.Parts()));
     }
 }
