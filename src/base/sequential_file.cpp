@@ -1,8 +1,8 @@
 #include "base/sequential_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 

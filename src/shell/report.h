@@ -1,6 +1,6 @@
 #pragma once
 // The printed input report: the stored S.I. values of a project as lines of
-// items in fixed columns, under one title line. Nothing here knows a printer;
+// items in columns, under one title line. Nothing here knows a printer;
 // the printer's own metrics lay the lines into pages.
 
 #include <array>
