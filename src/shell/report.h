@@ -1,6 +1,6 @@
 #pragma once
 // The printed input report: the stored S.I. values of a project as lines of
-// items in columns, under one title line. Nothing here knows a printer;
+// items in fixed columns, under one title line. Nothing here knows a printer;
 // the printer's own metrics lay the lines into pages.
 
 #include <array>
@@ -69,13 +69,6 @@ public:
     /// The header line and the unit line, then an empty line.
     void Heads(std::initializer_list<Head> heads);
 
-    /// A table of one line to a record, from its heads to End_Table: a
-    /// column moves right, with its head and the columns after it, as far as
-    /// its widest value before it needs, so that no value pushes the rest of
-    /// its line onto the next. Columns that hold their values stay put.
-    void Begin_Table() { table_start_ = document_.size(); }
-    void End_Table();
-
     Print_Document Take() { return std::move(document_); }
 
 private:
@@ -83,7 +76,6 @@ private:
     Print_Font font_ = Body_Font;
     Print_Line line_;
     Print_Document document_;
-    std::size_t table_start_ = 0;
 };
 
 // The sections, each with its title, heads and rows and the empty line after them.

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <vector>
 
 #include "shell/report.h"
 
@@ -24,11 +22,6 @@ std::string Significant(T value, int digits, char decimal_sign) {
 }
 
 std::string Signed(std::string digits) { return (digits[0] == '-' ? "" : " ") + digits + " "; }
-
-/// Characters, not bytes: a name may hold letters beyond ASCII.
-int Printed_Width(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 bool Any_Active(const List<Border_Record>& borders, int count, int Border_Record::*active) {
     for (int i = 1; i <= std::min(count, borders.Count()); ++i)
@@ -65,43 +58,6 @@ void Report_Writer::Heads(std::initializer_list<Head> heads) {
         if (*head.Unit) Text(head.Column, head.Unit);
     End_Line();
     Empty_Line();
-}
-
-void Report_Writer::End_Table() {
-    // The header and unit lines, an empty line, then the records.
-    const std::size_t data = table_start_ + 3;
-    // Per column, how far it must start right of the values before it, at
-    // their own start; each column moves at least as far as the one before.
-    struct Before {
-        int Column, Width;
-    };
-    std::map<int, std::vector<Before>> needs;
-    for (std::size_t l = data; l < document_.size(); ++l) {
-        const std::vector<Print_Item>& items = document_[l].Items;
-        if (!items.empty()) needs.try_emplace(items[0].Column);
-        for (std::size_t i = 1; i < items.size(); ++i) {
-            const Print_Item& previous = items[i - 1];
-            const Print_Item& item = items[i];
-            if (item.Column <= previous.Column) continue;  // goes on the next line by intent
-            // A text next to a value without its own blank keeps one between them.
-            bool touching = !previous.Text.empty() && previous.Text.back() != ' ' &&
-                            (item.Text.empty() || item.Text.front() != ' ');
-            needs[item.Column].push_back({previous.Column, Printed_Width(previous.Text) + touching});
-        }
-    }
-    std::map<int, int> shift;
-    int least = 0;
-    for (const auto& [column, befores] : needs) {
-        for (const Before& b : befores) least = std::max(least, b.Column + shift[b.Column] + b.Width - column);
-        shift[column] = least;
-    }
-    auto moved = [&](int column) {
-        auto after = shift.upper_bound(column);
-        return after == shift.begin() ? column : column + std::prev(after)->second;
-    };
-    // A head moves with the column it stands over.
-    for (std::size_t l = table_start_; l < document_.size(); ++l)
-        for (Print_Item& item : document_[l].Items) item.Column = moved(item.Column);
 }
 
 Print_Selection Printable_Groups(const Project_State& p) {

@@ -47,7 +47,6 @@ void Element_Section(const Project_State& p, Report_Writer& out) {
 
 void Period_Section(const Project_State& p, Report_Writer& out) {
     out.Title("PERIODS");
-    out.Begin_Table();
     out.Heads({{8, "nr.", "."}, {13, "from", "h"}, {19, "until", "h"}, {25, "stor.", "h"}, {31, "step", "h"}});
     for (int i = 1; i <= p.Num_Periods; ++i) {
         const Period_Record& period = p.Periods[i];
@@ -58,6 +57,5 @@ void Period_Section(const Project_State& p, Report_Writer& out) {
             .Number(30, period.Time_Increment)
             .End_Line();
     }
-    out.End_Table();
     out.Empty_Line();
 }

@@ -9,7 +9,6 @@
 
 void Macro_Section(const Project_State& p, Report_Writer& out) {
     out.Title("MACRO PROPERTIES");
-    out.Begin_Table();
     out.Heads({{8, "nr.", "."}, {12, "nodes", "."}, {28, "material", "."}, {44, "temp.", "oC"},
                {50, "hum.", "."}, {55, "moist.", "kg/m3"}, {62, "matu.", "h"}, {68, "thick.", "mm"},
                {75, "from", "h"}, {81, "until", "h"}, {87, "timew.", "h"}});
@@ -28,25 +27,21 @@ void Macro_Section(const Project_State& p, Report_Writer& out) {
             .Number(86, m.Dead_Weight_Time)
             .End_Line();
     }
-    out.End_Table();
     out.Empty_Line();
 }
 
 void Interface_Section(const Project_State& p, Report_Writer& out) {
     out.Title("INTERFACE PROPERTIES");
-    out.Begin_Table();
     out.Heads({{8, "nr.", "."}, {12, "nodes", "."}, {20, "layer type", "."}});
     for (int i = 1; i <= p.Num_Design_Interfaces; ++i) {
         const Interface_Record& f = p.Design_Interfaces[i];
         out.Number(7, i).Number(11, f.Node_1).Number(15, f.Node_2).Text(20, f.Layer_Type).End_Line();
     }
-    out.End_Table();
     out.Empty_Line();
 }
 
 void Rebar_Section(const Project_State& p, Report_Writer& out) {
     out.Title("REINFORCEMENT PROPERTIES");
-    out.Begin_Table();
     out.Heads({{8, "nr.", "."}, {12, "x1", "mm"}, {19, "y1", "mm"}, {26, "x2", "mm"}, {33, "y2", "mm"},
                {40, "material", "."}, {49, "diam.", "mm"}, {55, "lat.", "."}, {61, "from", "h"},
                {67, "until", "h"}});
@@ -64,7 +59,6 @@ void Rebar_Section(const Project_State& p, Report_Writer& out) {
             .Number(66, b.Present_Until)
             .End_Line();
     }
-    out.End_Table();
     out.Empty_Line();
 }
 

@@ -6,8 +6,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
-#include <regex>
-#include <sstream>
 
 #include "main_window_fixture.h"
 #include "model/settings.h"
@@ -184,16 +182,6 @@ TEST_F(Pdf_Print_Test, wall_on_slab_prints_into_a_pdf_with_each_section_in_order
         if (found != std::string::npos) at = found;
     }
     EXPECT_EQ(text.find("HYGRAL"), std::string::npos);  // no hygral border: not offered
-
-    // Each macro on one line of the page: its columns hold their values, and the table the page's width.
-    int macros = 0;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(" concrete ") != std::string::npos) {
-            ++macros;
-            EXPECT_TRUE(std::regex_search(line, std::regex("100000 +200000"))) << line;
-        }
-    EXPECT_EQ(macros, 128);
 }
 
 TEST_F(Pdf_Print_Test, a_folder_that_cannot_be_written_gives_the_message_and_no_file) {

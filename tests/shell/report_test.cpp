@@ -55,11 +55,12 @@ void Expect_Lines(const std::vector<std::string>& actual, const std::vector<std:
 
 const char* Every_Kind_Listing = R"(      MACRO PROPERTIES
 
-       nr. nodes           material              temp. hum. moist. matu. thick. from  until timew.
-       .   .               .                     oC    .    kg/m3  h     mm     h     h     h
+       nr. nodes           material        temp. hum. moist. matu. thick. from  until timew.
+       .   .               .               oC    .    kg/m3  h     mm     h     h     h
 
-       1   1   2   3   4   C30/37                20    1    130    0     1000   0     1000  1001
-       2   2   5   6   3   Concrete of long name 12.5  .95  125    24    250    48    1000  1001
+       1   1   2   3   4   C30/37          20    1    130    0     1000   0     1000  1001
+       2   2   5   6   3   Concrete of long name
+                                           12.5  .95  125    24    250    48    1000  1001
 
       INTERFACE PROPERTIES
 
@@ -70,11 +71,12 @@ const char* Every_Kind_Listing = R"(      MACRO PROPERTIES
 
       REINFORCEMENT PROPERTIES
 
-       nr. x1     y1     x2     y2     material          diam. lat.  from  until
-       .   mm     mm     mm     mm     .                 mm    .     h     h
+       nr. x1     y1     x2     y2     material diam. lat.  from  until
+       .   mm     mm     mm     mm     .        mm    .     h     h
 
-       1   100    50     900    50     B500              16    0     0     1000
-       2   100   -40.5   900   -40.5   Reinforcing steel 12    .5    24    1000
+       1   100    50     900    50     B500     16    0     0     1000
+       2   100   -40.5   900   -40.5   Reinforcing steel
+                                                12    .5    24    1000
 
       COOLING CIRCUIT PROPERTIES
 
@@ -191,11 +193,12 @@ const char* Every_Kind_Listing = R"(      MACRO PROPERTIES
 
       PERIODS
 
-       nr.  from  until  stor. step
-       .    h     h      h     h
+       nr.  from  until stor. step
+       .    h     h     h     h
 
-       1    0     72     12    1
-       2    72    168.5  24    .25
+       1    0     72    12    1
+       2    72    168.5
+                        24    .25
 )";
 }  // namespace
 
