@@ -2,7 +2,8 @@
 // "Compute" runs them, at the default limits. Per case: the solves,
 // factorisations and iteration-limit questions per step (mean, median, most),
 // the solves of the zone of opening cracks alone per step (mean, most), the
-// largest balance ratio at acceptance, the time, and whether it ended.
+// steps taken again in parts, the largest balance ratio at acceptance, the
+// time, and whether it ended.
 // Each question is answered "Yes", up to a thousand a case.
 //
 //   bench_cases [--plain] [NAME ...]   runs the cases (all when none is named);
@@ -54,9 +55,9 @@ void Run_Case(const std::string& name) {
     auto zone = mech_cases::Iteration_Figures::Of(f.Zone_Passes);
     int asked = 0;
     for (int q : f.Questions) asked += q;
-    std::printf("%-10s %6zu %7.2f %6d %6d %7.2f %6d %6d %7.3f %6d %6d %7.2f %6d %9.1e %8.2f %6s\n", name.c_str(),
+    std::printf("%-10s %6zu %7.2f %6d %6d %7.2f %6d %6d %7.3f %6d %6d %7.2f %6d %6d %9.1e %8.2f %6s\n", name.c_str(),
                 f.Solves.size(), solves.Mean, solves.Median, solves.Most, factors.Mean, factors.Median, factors.Most,
-                questions.Mean, questions.Most, asked, zone.Mean, zone.Most, f.Largest_Ratio, seconds,
+                questions.Mean, questions.Most, asked, zone.Mean, zone.Most, f.Parted(), f.Largest_Ratio, seconds,
                 ended ? "yes" : "EARLY");
     std::fflush(stdout);
     fs::remove_all(folder);
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
         args.erase(args.begin());
     }
     if (args.empty()) args = mech_cases::Names();
-    std::printf("%-10s %6s %7s %6s %6s %7s %6s %6s %7s %6s %6s %7s %6s %9s %8s %6s\n", "case", "steps", "solves",
-                "median", "most", "factor", "median", "most", "asked", "most", "all", "zone", "most", "ratio", "seconds",
+    std::printf("%-10s %6s %7s %6s %6s %7s %6s %6s %7s %6s %6s %7s %6s %6s %9s %8s %6s\n", "case", "steps", "solves",
+                "median", "most", "factor", "median", "most", "asked", "most", "all", "zone", "most", "parted", "ratio", "seconds",
                 "ended");
     for (const std::string& name : args) Run_Case(name);
     for (const auto& m : host.Messages) std::printf("message: %s\n", m.Text.c_str());

@@ -5,7 +5,8 @@
 // over 168 hourly steps, and the same chain without a crack model ("creep").
 // Per size: the time per step, the solves and
 // factorisations per step (mean, median, most), the solves of the zone of
-// opening cracks alone per step (mean, most), the largest out-of-balance
+// opening cracks alone per step (mean, most), the steps taken again in parts,
+// the largest out-of-balance
 // force and balance ratio at acceptance, the iteration-limit questions (all,
 // and per step: median, most), the threads used, the same run on one thread,
 // the time per element and step on all threads and on one, and the peak
@@ -187,6 +188,7 @@ struct Run_Figures {
     int Most_Solves = 0;
     mech_cases::Iteration_Figures::Spread Factorisations;  // per mechanical step
     mech_cases::Iteration_Figures::Spread Zone_Passes;     // per mechanical step
+    int Parted = 0;               // steps taken in parts
     mech_cases::Iteration_Figures::Spread Asked;           // iteration-limit questions per step
     double Out_Of_Balance = 0;    // the largest at acceptance [N]
     double Balance_Ratio = 0;     // the largest against the step's largest nodal force
@@ -222,6 +224,7 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
     f.Solves_Per_Step = kind.Mechanics ? double(iterations) / steps : double(after.Solves) / steps;
     f.Factorisations = mech_cases::Iteration_Figures::Of(counter.Figures().Factorisations);
     f.Zone_Passes = mech_cases::Iteration_Figures::Of(counter.Figures().Zone_Passes);
+    f.Parted = counter.Figures().Parted();
     f.Asked = mech_cases::Iteration_Figures::Of(counter.Figures().Questions);
     if (!step_solves.empty()) {
         // A few steps where cracks localise can carry the mean: the median and the most tell them apart.
@@ -234,9 +237,9 @@ Run_Figures Run_Block(const fs::path& file, const Kind& kind) {
 
 void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
     std::printf("\n%s: %d steps of %g h; the same run on one thread last\n", kind.Name(), kind.Steps, kind.Step);
-    std::printf("%5s %8s %8s %7s %8s %10s %8s %7s %7s %7s %7s %7s %7s %7s %10s %8s %7s %6s %6s %9s %8s %9s %9s %8s %8s\n",
+    std::printf("%5s %8s %8s %7s %8s %10s %8s %7s %7s %7s %7s %7s %7s %7s %7s %10s %8s %7s %6s %6s %9s %8s %9s %9s %8s %8s\n",
                 "n", "elements", "eq", "solver", "threads", "ms/step", "solves", "median", "most", "factor", "median",
-                "most", "zone", "most", "unbal. N", "ratio", "limits", "median", "most", "1 thr ms", "speedup", "us/el all", "us/el 1",
+                "most", "zone", "most", "parted", "unbal. N", "ratio", "limits", "median", "most", "1 thr ms", "speedup", "us/el all", "us/el 1",
                 "peak MB", "ended");
     std::random_device random;
     for (int n : sizes) {
@@ -255,12 +258,12 @@ void Sweep(const Kind& kind, const std::vector<int>& sizes, bool single) {
             one = all;
         }
         double elements = double(n) * n;
-        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %7d %7d %7.2f %7d %7d %7.2f %7d %10.3g %8.1e %7d %6d %6d %9.2f %8.2f "
+        std::printf("%5d %8d %8d %7s %8d %10.2f %8.2f %7d %7d %7.2f %7d %7d %7.2f %7d %7d %10.3g %8.1e %7d %6d %6d %9.2f %8.2f "
                     "%9.3f %9.3f %8.0f %8s\n",
                     n, n * n, equations, sparse ? "sparse" : "skyline", threads, all.Seconds_Per_Step * 1e3,
                     all.Solves_Per_Step, all.Median_Solves, all.Most_Solves, all.Factorisations.Mean,
                     all.Factorisations.Median, all.Factorisations.Most, all.Zone_Passes.Mean, all.Zone_Passes.Most,
-                    all.Out_Of_Balance, all.Balance_Ratio,
+                    all.Parted, all.Out_Of_Balance, all.Balance_Ratio,
                     all.Questions, all.Asked.Median, all.Asked.Most, one.Seconds_Per_Step * 1e3,
                     one.Seconds_Per_Step / all.Seconds_Per_Step, all.Seconds_Per_Step / elements * 1e6,
                     one.Seconds_Per_Step / elements * 1e6, Peak_Memory_MB(),

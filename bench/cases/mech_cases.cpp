@@ -207,6 +207,10 @@ Iteration_Figures::Spread Iteration_Figures::Of(std::vector<int> values) {
     return s;
 }
 
+int Iteration_Figures::Parted() const {
+    return static_cast<int>(std::count_if(Parts.begin(), Parts.end(), [](int p) { return p > 1; }));
+}
+
 Iteration_Counter::Iteration_Counter(const std::vector<Iteration_Query>& questions)
     : questions_before_(questions.size()) {
     steps_ = Subscribe<Run_Diagnostics>([this, &questions](const Run_Diagnostics&) {
@@ -215,6 +219,7 @@ Iteration_Counter::Iteration_Counter(const std::vector<Iteration_Query>& questio
         figures_.Solves.push_back(r.Step_Solves);
         figures_.Factorisations.push_back(r.Step_Factorisations);
         figures_.Zone_Passes.push_back(r.Step_Zone_Passes);
+        figures_.Parts.push_back(r.Step_Parts);
         figures_.Questions.push_back(static_cast<int>(questions.size() - questions_before_));
         questions_before_ = questions.size();
         double ratio = r.Step_Reference_Force > 0 ? r.Step_Out_Of_Balance / r.Step_Reference_Force : 0.0;

@@ -39,6 +39,7 @@ struct Iteration_Figures {
     std::vector<int> Solves;           // per accepted mechanical step
     std::vector<int> Factorisations;
     std::vector<int> Zone_Passes;      // solves of the zone of opening cracks alone
+    std::vector<int> Parts;            // the parts a step was taken in, after its whole did not settle
     std::vector<int> Questions;        // iteration-limit questions per step
     double Largest_Ratio = 0;          // of out-of-balance to reference force at acceptance
 
@@ -48,6 +49,8 @@ struct Iteration_Figures {
         int Most = 0;
     };
     static Spread Of(std::vector<int> values);
+    /// The steps taken in parts.
+    int Parted() const;
 };
 
 /// Collects the figures of every run while it lives; questions: the host's

@@ -43,6 +43,14 @@ void Commit_Crack_State(Crack_Record& c) {
     Commit(c.Sin);
 }
 
+/// The mechanical history of one point.
+void Commit_Mechanical_Point(const Point_Record& g, const Material_Record& m) {
+    if (m.Mechanical_Model.Of() != Mechanical_Kind::Other) Commit_Creep_State(g, m);
+    if (Crack_Record* crack = g.Crack()) Commit_Crack_State(*crack);
+    if (Vector_Pair* inelastic = g.Inelastic_Strain()) Commit(*inelastic);
+    Commit(g.Core().Max_Principal_Stress);
+}
+
 constexpr int Committed_Part = 256;  // elements
 
 // The creep models take the tensile strength kept at the interpolation (set
@@ -95,12 +103,7 @@ Committed_Points Commit_Gauss_Points(const Project_State& project, bool interpol
                 p.Tensile_Strength = p.Tensile_Strength_Saved;
             p.Compressive_Strength =
                 node ? node->Compressive * f : Function_Value(m.Compressive_Strength, t, maturity) * f;
-            if (!mech) continue;
-            Point_Record g = Mech_Point(e, k);
-            if (kind != Mechanical_Kind::Other) Commit_Creep_State(g, m);
-            if (Crack_Record* crack = g.Crack()) Commit_Crack_State(*crack);
-            if (Vector_Pair* inelastic = g.Inelastic_Strain()) Commit(*inelastic);
-            Commit(g.Core().Max_Principal_Stress);
+            if (mech) Commit_Mechanical_Point(Mech_Point(e, k), m);
         }
         // While the element's points are at hand.
         found.Unstorable_Bits |= Unstorable_Bits(e, mech);
@@ -169,6 +172,16 @@ void Commit_Mechanics(const Project_State& project) {
 }
 
 }  // namespace
+
+void Commit_Mechanical_Part(const Project_State& project, const Pending_Acceptance* acceptance) {
+    Parallel_For(1, project.Num_Elements, [&](int e) {
+        if (acceptance) Accept_Element(project, *acceptance, e);
+        const Material_Record& m = Run_Material(e);
+        if (!m.Has_Mechanical) return;
+        for (int k = 1; k <= 4; ++k) Commit_Mechanical_Point(Mech_Point(e, k), m);
+    });
+    Commit_Mechanics(project);
+}
 
 Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate, Heat_Work* heat,
                                   const Pending_Acceptance* acceptance) {

@@ -24,3 +24,9 @@ struct Pending_Acceptance;
 /// acceptance, each element's points take the accepted increments first.
 Committed_Points Commit_Time_Step(const Project_State& project, double t, bool interpolate = false,
                                   Heat_Work* heat = nullptr, const Pending_Acceptance* acceptance = nullptr);
+
+/// The end of a part of a mechanical step: the displacements, the points'
+/// mechanical history, the joints and the bars become the old values of the
+/// next part, after the points take the accepted increments where acceptance
+/// is given. Temperatures, moisture, maturities and strengths stay the step's.
+void Commit_Mechanical_Part(const Project_State& project, const Pending_Acceptance* acceptance);

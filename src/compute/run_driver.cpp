@@ -173,7 +173,7 @@ private:
         if (mech_) {
             // A step that takes the step's laws has its first pass over the elements do it.
             if (!iteration_shortcuts.Affine_Law) Interpolate_To_Gauss_Points(project_);
-            accepting = Solve_Mechanical_Step(analysis_, step_, dt_, t_, false);
+            accepting = Solve_Mechanical_Step(analysis_, step_, dt_, t_, false, &acceptance.Dt);
         }
 
         // Without mechanics the points take the step's temperatures in the commit's pass.
@@ -316,6 +316,13 @@ constexpr int Zone_Passes = 10;
 // it instead, down to this many halvings: on its falling branches a crack's
 // matrix overshoots.
 constexpr int Zone_Halvings = 6;
+
+// A step that its iteration does not bring into balance within the
+// iteration limit is taken again from its start in halves, each of which is
+// committed before the next, and a half that does not settle is halved
+// again, down to this many halvings; the finest parts ask at the limit.
+constexpr int Most_Step_Halvings = 4;
+struct Part_Unsettled {};
 
 bool Even_Onset_Of(const Crack_Onset& onset) {
     return onset.Count > 1 && onset.Widest > 0 && onset.Sum >= Even_Onset * onset.Widest * onset.Count;
@@ -484,17 +491,15 @@ bool Relax_Crack_Zone(Analysis& analysis, double dt, double enough) {
     return moved;
 }
 
-}  // namespace
-
-bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bool accept) {
+/// Solve_Mechanical_Step over the part of a step of length dt ending at t;
+/// unless it may ask, a part that reaches the iteration limit is given up
+/// (Part_Unsettled).
+bool Iterate_Mechanical_Part(Analysis& analysis, int step, double dt, double t, bool accept, bool may_ask) {
     const Project_State& project = analysis.Project;
     Mech_Iteration_Record& record = run.Mech_Iteration;
     Mech_Work& mech = analysis.Mech;
     Mech_Iteration_Work& work = analysis.Iteration;
     Factor_Cache& factors = analysis.Mech_Factors;
-    record.Step_Solves = 0;
-    record.Step_Factorisations = 0;
-    record.Step_Zone_Passes = 0;
     // What a factorisation was made of, for the steps after it.
     auto note = [&](long made) {
         if (factors.Made() == made) return;
@@ -651,6 +656,8 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
         block_iteration += 1;
         Announce(Run_Iteration{static_cast<long long>(iteration_block) * settings.Iteration_Limit + block_iteration});
         if (block_iteration >= settings.Iteration_Limit) {
+            // Where cracks open, a part of the step's change opens fewer of them at once.
+            if (!may_ask && mech.Onset.Count > 0) throw Part_Unsettled{};
             double limit = Balance_Limit();
             // Out of balance, and no nearer than some questions before: going
             // on would only ask again.
@@ -852,12 +859,151 @@ bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bo
     record.Variant_Steps += 1;
     record.Step_Out_Of_Balance = balance.Largest;
     record.Step_Reference_Force = balance.Reference;
+    record.Largest_Ratio = std::max(record.Largest_Ratio, balance.Ratio());
+    return iteration && !accept;
+}
+
+/// The change of a step from its start to its end: the nodes' temperatures
+/// and moisture potentials, and the points' maturities.
+struct Step_Change {
+    std::vector<double> Temperatures_Start, Temperatures_End, Moisture_Start, Moisture_End;
+    struct Maturities {
+        double Start = 0, End = 0, C_Start = 0, C_End = 0;
+    };
+    std::vector<std::array<Maturities, 4>> Points;  // of each element, from 1
+};
+
+Step_Change Change_Of_Step(const Project_State& project) {
+    Step_Change change;
+    auto all = [](const List<double>& values) { return std::vector<double>(values.All().begin(), values.All().end()); };
+    change.Temperatures_Start = all(run.Temperatures_Old);
+    change.Temperatures_End = all(run.Temperatures);
+    change.Moisture_Start = all(run.Moisture_Old);
+    change.Moisture_End = all(run.Moisture);
+    change.Points.resize(static_cast<std::size_t>(project.Num_Elements) + 1);
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int k = 1; k <= 4; ++k) {
+            const Thermal_Point_State& p = run.Thermal_States[e].Point[k];
+            change.Points[static_cast<std::size_t>(e)][static_cast<std::size_t>(k - 1)] = {p.Maturity_Old, p.Maturity,
+                                                                                           p.C_Maturity_Old, p.C_Maturity};
+        }
+    return change;
+}
+
+/// Puts the step's own fields back as it leaves, however it leaves; the points
+/// keep the last part's start maturities for their acceptance, which the
+/// commit then moves on.
+class Step_Fields_Kept {
+public:
+    explicit Step_Fields_Kept(const Step_Change& change) : change_(change) {}
+    Step_Fields_Kept(const Step_Fields_Kept&) = delete;
+    Step_Fields_Kept& operator=(const Step_Fields_Kept&) = delete;
+    ~Step_Fields_Kept() {
+        auto put = [](const std::vector<double>& values, List<double>& into) {
+            std::copy(values.begin(), values.end(), into.All().begin());
+        };
+        put(change_.Temperatures_Start, run.Temperatures_Old);
+        put(change_.Temperatures_End, run.Temperatures);
+        put(change_.Moisture_Start, run.Moisture_Old);
+        put(change_.Moisture_End, run.Moisture);
+        run.Mid_Time = mid_;
+    }
+
+private:
+    const Step_Change& change_;
+    double mid_ = run.Mid_Time;
+};
+
+/// The step's state a part `a` of the way through it, 0 to 1: its start and end themselves at 0 and 1.
+double Part_Way(double start, double end, double a) {
+    if (a >= 1) return end;
+    return start + a * (end - start);
+}
+
+/// The part of the step from a to b as the step the mechanics computes: the
+/// fields at its ends, from which the points take their strains, laws and strengths.
+void Take_Part_Of_Step(const Project_State& project, const Step_Change& change, double a, double b) {
+    std::span<double> t_old = run.Temperatures_Old.All(), t_new = run.Temperatures.All();
+    std::span<double> h_old = run.Moisture_Old.All(), h_new = run.Moisture.All();
+    for (std::size_t i = 1; i < change.Temperatures_Start.size(); ++i) {
+        t_old[i] = Part_Way(change.Temperatures_Start[i], change.Temperatures_End[i], a);
+        t_new[i] = Part_Way(change.Temperatures_Start[i], change.Temperatures_End[i], b);
+    }
+    for (std::size_t i = 1; i < change.Moisture_Start.size(); ++i) {
+        h_old[i] = Part_Way(change.Moisture_Start[i], change.Moisture_End[i], a);
+        h_new[i] = Part_Way(change.Moisture_Start[i], change.Moisture_End[i], b);
+    }
+    for (int e = 1; e <= project.Num_Elements; ++e)
+        for (int k = 1; k <= 4; ++k) {
+            Thermal_Point_State& p = run.Thermal_States[e].Point[k];
+            const Step_Change::Maturities& m = change.Points[static_cast<std::size_t>(e)][static_cast<std::size_t>(k - 1)];
+            p.Maturity_Old = Part_Way(m.Start, m.End, a);
+            p.Maturity = Part_Way(m.Start, m.End, b);
+            p.C_Maturity_Old = Part_Way(m.C_Start, m.C_End, a);
+            p.C_Maturity = Part_Way(m.C_Start, m.C_End, b);
+        }
+}
+
+}  // namespace
+
+bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bool accept, double* accepted_dt) {
+    const Project_State& project = analysis.Project;
+    Mech_Iteration_Record& record = run.Mech_Iteration;
+    Mech_Work& mech = analysis.Mech;
+    Mech_Iteration_Work& work = analysis.Iteration;
+    record.Step_Solves = 0;
+    record.Step_Factorisations = 0;
+    record.Step_Zone_Passes = 0;
+    record.Step_Parts = 1;
+    if (accepted_dt) *accepted_dt = dt;
+    bool accepting = false;
+    try {
+        accepting = Iterate_Mechanical_Part(analysis, step, dt, t, accept, false);
+    } catch (const Part_Unsettled&) {
+        // The step again from its start, in halves, each halved again where
+        // it does not settle, down to the finest parts, which ask.
+        const Step_Change change = Change_Of_Step(project);
+        Step_Fields_Kept kept(change);
+        const double start = t - dt;
+        std::vector<double> ends = {0.5, 1.0};
+        double done = 0;
+        mech.Start_Again = true;
+        record.Step_Parts = 0;
+        while (!ends.empty()) {
+            double a = done, b = ends.front();
+            double part_dt = (b - a) * dt;
+            Take_Part_Of_Step(project, change, a, b);
+            run.Mid_Time = start + (a + b) / 2 * dt;
+            if (!iteration_shortcuts.Affine_Law) Interpolate_To_Gauss_Points(project);
+            bool last = b >= 1;
+            bool finest = b - a <= std::ldexp(1.0, -Most_Step_Halvings);
+            try {
+                accepting = Iterate_Mechanical_Part(analysis, step, part_dt, start + b * dt, last && accept, finest);
+            } catch (const Part_Unsettled&) {
+                ends.insert(ends.begin(), (a + b) / 2);
+                mech.Start_Again = true;
+                continue;
+            }
+            record.Step_Parts += 1;
+            ends.erase(ends.begin());
+            done = b;
+            if (last) {
+                if (accepted_dt) *accepted_dt = part_dt;
+                break;
+            }
+            Pending_Acceptance acceptance{&mech, part_dt};
+            Commit_Mechanical_Part(project, accepting ? &acceptance : nullptr);
+            // The next part is carried on at this part's rates.
+            work.Rates = 1;
+            work.Rate_Step = step - 1;
+        }
+    }
     record.Steps += 1;
     record.Solves += record.Step_Solves;
     record.Factorisations += record.Step_Factorisations;
     record.Zone_Passes += record.Step_Zone_Passes;
-    record.Largest_Ratio = std::max(record.Largest_Ratio, balance.Ratio());
-    return iteration && !accept;
+    if (record.Step_Parts > 1) record.Steps_In_Parts += 1;
+    return accepting;
 }
 
 namespace {

@@ -38,7 +38,12 @@ Run_End Run_Computation(Project_State& project);
 /// stops falling. Its figures go to run.Mech_Iteration. A stop or a failure
 /// ends the variant by an exception, after its message. Without accept the
 /// points' acceptance is left to the commit: whether it waits there.
-bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bool accept = true);
+/// A step that its iteration does not bring into balance within the
+/// iteration limit is taken again from its start in parts, each in balance
+/// and committed before the next; the finest ask. accepted_dt: the length of
+/// the last part, whose acceptance is left to the commit.
+bool Solve_Mechanical_Step(Analysis& analysis, int step, double dt, double t, bool accept = true,
+                           double* accepted_dt = nullptr);
 
 /// The shortcuts of the mechanical iteration, on unless a comparison turns
 /// them off: the points' affine law within a step (mechanics.h,

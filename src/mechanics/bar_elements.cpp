@@ -146,7 +146,7 @@ void Mark_Bar_Equations(const Project_State& project, std::vector<char>& marks) 
     }
 }
 
-void Begin_Bar_Step(const Project_State& project, Mech_Work& mech, bool new_variant) {
+void Begin_Bar_Step(const Project_State& project, Mech_Work& mech, bool new_variant, bool again) {
     for (int b = 1; b <= project.Num_Rebars; ++b) {
         Piece piece = Piece_Of(project, b);
         // Every step starts from the committed history.
@@ -165,6 +165,11 @@ void Begin_Bar_Step(const Project_State& project, Mech_Work& mech, bool new_vari
             mech.Axial_Strain_Start[b] = 0;
             mech.Slip_Start[b] = {};
             mech.Lateral_Start[b] = mech.Lateral[b] = {};
+            continue;
+        }
+        // Taken again, the step keeps the start it had: the bar has since moved on with the iterates.
+        if (again) {
+            mech.Lateral[b] = mech.Lateral_Start[b];
             continue;
         }
         mech.Axial_Strain_Start[b] = piece.State.Axial_Strain;

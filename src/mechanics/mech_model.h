@@ -202,6 +202,9 @@ struct Mech_Work {
     unsigned Numbering = 0;    // 0 until numbered; an equation stands for one thing while it holds
     double Last_Mid_Time = 0;  // a step that does not come later begins a variant
     bool Stepped = false;
+    // The next Begin_Step takes the step's start again, after an iteration
+    // that was given up: the bars start where they started then.
+    bool Start_Again = false;
 };
 
 // ---------------------------------------------------------------- shared by the parts
@@ -348,7 +351,7 @@ void Refresh_Interface_Laws(const Project_State& project, Mech_Work& mech);
 void Update_Interfaces(const Project_State& project, Mech_Work& mech);
 void Assemble_Interfaces(const Project_State& project, Mech_Work& mech);
 
-void Begin_Bar_Step(const Project_State& project, Mech_Work& mech, bool new_variant);
+void Begin_Bar_Step(const Project_State& project, Mech_Work& mech, bool new_variant, bool again);
 void Update_Bars(const Project_State& project, Mech_Work& mech);
 /// Each bond with the secant of its present slip.
 void Assemble_Bars(const Project_State& project, Mech_Work& mech);

@@ -77,11 +77,13 @@ void Hold_Idle_Equations(Mech_Work& mech, bool find) {
 void Begin_Step(const Project_State& project, Mech_Work& mech, double dt, Point_Pass start,
                 std::span<const double> carried = {}) {
     // Time runs on within a variant; a step that does not come later starts a new one.
-    bool new_variant = !mech.Stepped || !(run.Mid_Time > mech.Last_Mid_Time);
+    bool again = mech.Start_Again;
+    mech.Start_Again = false;
+    bool new_variant = !again && (!mech.Stepped || !(run.Mid_Time > mech.Last_Mid_Time));
     mech.Stepped = true;
     mech.Last_Mid_Time = run.Mid_Time;
     mech.Steps_Begun += 1;
-    Begin_Bar_Step(project, mech, new_variant);
+    Begin_Bar_Step(project, mech, new_variant, again);
     Refresh_Interface_Laws(project, mech);
 
     if (new_variant) mech.Factorised.Factorisation = -1;

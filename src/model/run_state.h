@@ -252,6 +252,7 @@ struct Mech_Iteration_Record {
     int Step_Solves = 0;                // solves of the last step
     int Step_Factorisations = 0;
     int Step_Zone_Passes = 0;           // its solves of the zone of opening cracks alone
+    int Step_Parts = 1;                 // the parts it was taken in, after its whole failed
     double Step_Out_Of_Balance = 0;     // largest |out-of-balance force| at its acceptance [N]
     double Step_Reference_Force = 0;    // what its balance was measured against [N]
     int Steps = 0;                      // mechanical steps accepted in the run
@@ -259,6 +260,7 @@ struct Mech_Iteration_Record {
     long long Factorisations = 0;
     long long Zone_Passes = 0;
     int Diagonal_Steps = 0;             // whose kept factors their tangents showed to serve
+    int Steps_In_Parts = 0;             // taken again in parts
     double Largest_Ratio = 0;           // of out-of-balance to reference force, over those steps
     // The variant's accepted steps and the sum of their largest loads,
     // reactions or nodal forces [N], whose mean the balance keeps as a floor:

@@ -29,6 +29,7 @@ protected:
     Scripted_Host host;
     Host_Scope scope{host};
     Test_Folder folder;
+    int iteration_limit = 0;  // the program's own where 0
 
     /// Writes the named case and runs it as Run_File does.
     void Run(const std::string& name, const std::function<void(double)>& each_step) {
@@ -44,6 +45,7 @@ protected:
         // A test may run several projects with the one host: only this run's words count.
         const std::size_t questions = host.Iteration_Queries.size(), messages = host.Messages.size();
         Init_Program();
+        if (iteration_limit > 0) settings.Iteration_Limit = iteration_limit;
         ASSERT_TRUE(Load_Project(file)) << testing::PrintToString(host.Texts());
         double worst = 0, unbalanced = 0;
         int held_open = 0;

@@ -136,6 +136,28 @@ TEST_F(Mechanical_Case, A_Softening_Bar_Keeps_Equal_Forces_Until_Its_Crack_Is_Op
     }
 }
 
+// Where the iteration limit is too low for a cracking step, the step is taken
+// again in parts, each in balance and committed before the next: the bar's
+// elements still carry one force, and its thin element its strength.
+TEST_F(Mechanical_Case, A_Step_That_Does_Not_Settle_Whole_Is_Taken_In_Parts) {
+    iteration_limit = 4;
+    double peak = 0, worst = 0;
+    int parted = 0;
+    Run("bar", [&](double) {
+        std::vector<double> f = Element_Forces();
+        peak = std::max(peak, std::abs(f[2]));
+        auto [low, high] = std::minmax_element(f.begin(), f.end());
+        const Mech_Iteration_Record& r = run.Mech_Iteration;
+        double allowed = std::max(0.01 * std::abs(f[2]), 2 * settings.Convergence_Limits[4] * r.Step_Reference_Force);
+        worst = std::max(worst, (*high - *low) / allowed);
+        parted += r.Step_Parts > 1;
+    });
+    EXPECT_GT(parted, 0);
+    EXPECT_EQ(run.Mech_Iteration.Steps_In_Parts, parted);
+    EXPECT_NEAR(peak, Bar_Ft * Bar_Height * Bar_Thin, 0.03 * Bar_Ft * Bar_Height * Bar_Thin);
+    EXPECT_LE(worst, 1);
+}
+
 // Pulled by its bar, a tie cracks first where its concrete is evenly
 // stressed, at many points alike: it runs to its end unasked, cracked, and
 // the bar's end reactions along it balance in every step.

@@ -988,7 +988,7 @@ std::map<std::string, std::string> Result_Files(const std::filesystem::path& fol
 }
 
 // A cantilever of 32 × 8 elements whose end is pressed down until it cracks
-// at its root, with a bar along its top and without: its result files are the
+// at its root, with a bar along its top and without, unasked: its result files are the
 // same, byte for byte, on one thread and on two, five and eight, so that the
 // element loops and the zone of its opening cracks give every thread a share.
 TEST(Mechanical_Threads, A_Cracking_Run_Writes_The_Same_Files_On_Any_Number_Of_Threads) {
@@ -1021,11 +1021,11 @@ TEST(Mechanical_Threads, A_Cracking_Run_Writes_The_Same_Files_On_Any_Number_Of_T
             ASSERT_FALSE(file.empty());
             Init_Program();
             ASSERT_TRUE(Load_Project(file));
-            host.Iteration_Answers.assign(1000, true);
             Set_Parallel_Threads(threads);
             int code = Run_Project_Computation(run_folder);
             Set_Parallel_Threads(0);
             ASSERT_EQ(code, 0) << testing::PrintToString(host.Texts());
+            EXPECT_TRUE(host.Iteration_Queries.empty());
             double widest = 0;
             for (int el = 1; el <= project.Num_Elements; ++el)
                 for (int p = 1; p <= 4; ++p) widest = std::max(widest, Committed_Point(el, p).Crack_Opening());
