@@ -106,25 +106,36 @@ TEST_F(Mechanical_Case, A_Joint_Pulled_Past_Its_Last_Width_Carries_Nothing) {
     EXPECT_LE(Largest_Stress(Point_Stresses()), 1e-3);
 }
 
+/// The softening bar's forces over a run: the most its thin element carries,
+/// and the widest spread of its elements' forces against what balance allows.
+struct Bar_Forces {
+    double Peak = 0, Worst = 0;
+
+    void Take() {
+        std::vector<double> f = Element_Forces();
+        Peak = std::max(Peak, std::abs(f[2]));
+        auto [low, high] = std::minmax_element(f.begin(), f.end());
+        // Within 1 %, or, where the force has all but gone, within what the
+        // balance allows at the two ends of an element.
+        const Mech_Iteration_Record& r = run.Mech_Iteration;
+        double allowed = std::max(0.01 * std::abs(f[2]), 2 * settings.Convergence_Limits[4] * r.Step_Reference_Force);
+        Worst = std::max(Worst, (*high - *low) / allowed);
+    }
+    void Expect_One_Force_Up_To_The_Strength() const {
+        EXPECT_NEAR(Peak, Bar_Ft * Bar_Height * Bar_Thin, 0.03 * Bar_Ft * Bar_Height * Bar_Thin);
+        EXPECT_LE(Worst, 1);
+    }
+};
+
 // Past the peak and past the last width, on a softening branch and on one
 // twice as steep, which snaps back: in series, every element carries the
 // same force in every step, and only the thin one cracks.
 TEST_F(Mechanical_Case, A_Softening_Bar_Keeps_Equal_Forces_Until_Its_Crack_Is_Open) {
     for (const char* name : {"bar", "bar_steep"}) {
         SCOPED_TRACE(name);
-        double peak = 0, worst = 0;
-        Run(name, [&](double t) {
-            std::vector<double> f = Element_Forces();
-            peak = std::max(peak, std::abs(f[2]));
-            auto [low, high] = std::minmax_element(f.begin(), f.end());
-            // Within 1 %, or, where the force has all but gone, within what
-            // the balance allows at the two ends of an element.
-            const Mech_Iteration_Record& r = run.Mech_Iteration;
-            double allowed = std::max(0.01 * std::abs(f[2]), 2 * settings.Convergence_Limits[4] * r.Step_Reference_Force);
-            worst = std::max(worst, (*high - *low) / allowed);
-        });
-        EXPECT_NEAR(peak, Bar_Ft * Bar_Height * Bar_Thin, 0.03 * Bar_Ft * Bar_Height * Bar_Thin);
-        EXPECT_LE(worst, 1);
+        Bar_Forces forces;
+        Run(name, [&](double) { forces.Take(); });
+        forces.Expect_One_Force_Up_To_The_Strength();
         double last_width = std::string(name) == "bar" ? 0.3 : 0.15;
         for (int el = 1; el <= 5; ++el) {
             double opening = Committed_Point(el, 1).Crack_Opening();
@@ -141,21 +152,15 @@ TEST_F(Mechanical_Case, A_Softening_Bar_Keeps_Equal_Forces_Until_Its_Crack_Is_Op
 // elements still carry one force, and its thin element its strength.
 TEST_F(Mechanical_Case, A_Step_That_Does_Not_Settle_Whole_Is_Taken_In_Parts) {
     iteration_limit = 4;
-    double peak = 0, worst = 0;
+    Bar_Forces forces;
     int parted = 0;
     Run("bar", [&](double) {
-        std::vector<double> f = Element_Forces();
-        peak = std::max(peak, std::abs(f[2]));
-        auto [low, high] = std::minmax_element(f.begin(), f.end());
-        const Mech_Iteration_Record& r = run.Mech_Iteration;
-        double allowed = std::max(0.01 * std::abs(f[2]), 2 * settings.Convergence_Limits[4] * r.Step_Reference_Force);
-        worst = std::max(worst, (*high - *low) / allowed);
-        parted += r.Step_Parts > 1;
+        forces.Take();
+        parted += run.Mech_Iteration.Step_Parts > 1;
     });
     EXPECT_GT(parted, 0);
     EXPECT_EQ(run.Mech_Iteration.Steps_In_Parts, parted);
-    EXPECT_NEAR(peak, Bar_Ft * Bar_Height * Bar_Thin, 0.03 * Bar_Ft * Bar_Height * Bar_Thin);
-    EXPECT_LE(worst, 1);
+    forces.Expect_One_Force_Up_To_The_Strength();
 }
 
 // Pulled by its bar, a tie cracks first where its concrete is evenly
