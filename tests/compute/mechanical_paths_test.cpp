@@ -987,10 +987,33 @@ std::map<std::string, std::string> Result_Files(const std::filesystem::path& fol
     return files;
 }
 
+/// The widest gap, over the run's bar pieces, between a piece's axial strain
+/// and the stretch of its own ends over its length: the two agree however
+/// the steps were taken, where the host's temperature does not change.
+double Bar_Strain_Gap() {
+    double widest = 0;
+    std::span<const double> u = run.Displacements.All();
+    for (int b = 1; b <= project.Num_Rebars; ++b) {
+        const Rebar_Record& piece = project.Rebars[b];
+        if (!piece.Active) continue;
+        int own = piece.Dof_Count - 4;
+        auto along = [&](int end) {
+            int x = run.Mech_Dof_Map[piece.Dof_List[static_cast<std::size_t>(own + 2 * end - 1)]];
+            int y = run.Mech_Dof_Map[piece.Dof_List[static_cast<std::size_t>(own + 2 * end)]];
+            return piece.Cos * u[x] + piece.Sin * u[y];
+        };
+        double stretch = (along(2) - along(1)) / piece.Length;
+        widest = std::max(widest, std::abs(run.Rebar_States[b].Axial_Strain - stretch));
+    }
+    return widest;
+}
+
 // A cantilever of 32 × 8 elements whose end is pressed down until it cracks
-// at its root, with a bar along its top and without, unasked: its result files are the
-// same, byte for byte, on one thread and on two, five and eight, so that the
-// element loops and the zone of its opening cracks give every thread a share.
+// at its root, with a bar along its top and without, runs unasked, its bar
+// strained as its ends stretch though a step is taken in parts. Its result
+// files are the same, byte for byte, on one thread and on two, five and eight,
+// so that the element loops and the zone of its opening cracks give every
+// thread a share.
 TEST(Mechanical_Threads, A_Cracking_Run_Writes_The_Same_Files_On_Any_Number_Of_Threads) {
     Scripted_Host host;
     Host_Scope scope{host};
@@ -1026,6 +1049,11 @@ TEST(Mechanical_Threads, A_Cracking_Run_Writes_The_Same_Files_On_Any_Number_Of_T
             Set_Parallel_Threads(0);
             ASSERT_EQ(code, 0) << testing::PrintToString(host.Texts());
             EXPECT_TRUE(host.Iteration_Queries.empty());
+            if (bar) {
+                // A step is taken again in parts: the bar starts it where it started it the first time.
+                EXPECT_GT(run.Mech_Iteration.Steps_In_Parts, 0);
+                EXPECT_LE(Bar_Strain_Gap(), 1e-9);
+            }
             double widest = 0;
             for (int el = 1; el <= project.Num_Elements; ++el)
                 for (int p = 1; p <= 4; ++p) widest = std::max(widest, Committed_Point(el, p).Crack_Opening());
